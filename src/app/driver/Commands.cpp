@@ -1,0 +1,88 @@
+// The text commands of `updraft-drive`.
+
+#include <charconv>
+
+#include "app/driver/Driver.h"
+#include "app/driver/Json.h"
+
+namespace game::app {
+namespace {
+
+/// The words of one command, taken from the front.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest(Trimmed(line)) {}
+
+    bool IsEmpty() const { return rest.empty(); }
+
+    std::string Next() {
+        const std::size_t length = std::min(rest.find_first_of(Blanks), rest.size());
+        return Take(length);
+    }
+
+    /// All that is left, spaces and all.
+    std::string Rest() { return Take(rest.size()); }
+
+    float Number() {
+        const std::string word = Next();
+        float value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            throw std::invalid_argument('"' + word + "\" is not a number");
+        }
+        return value;
+    }
+
+private:
+    static constexpr std::string_view Blanks = " \t\r";
+
+    static std::string_view Trimmed(std::string_view text) {
+        text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+        return text.substr(0, text.find_last_not_of(Blanks) + 1);
+    }
+
+    std::string Take(std::size_t length) {
+        if (rest.empty()) throw std::invalid_argument("an argument is missing");
+        const std::string taken(rest.substr(0, length));
+        rest = Trimmed(rest.substr(length));
+        return taken;
+    }
+
+    std::string_view rest;
+};
+
+std::string Describe(const std::vector<Ref<SceneObject>>& objects) {
+    std::vector<std::string> entries;
+    for (const auto& object : objects) {
+        entries.push_back(
+            Json::Object({{"name", Json::Text(object->Name)}, {"position", Json::Position(object->Position())}}));
+    }
+    return Json::List(entries);
+}
+
+}  // namespace
+
+std::string Driver::Run(std::string_view line) {
+    Words words(line);
+    if (words.IsEmpty()) return {};
+    const std::string command = words.Next();
+    std::string output;
+    if (command == "wait") {
+        Wait(words.Number());
+        // TODO(input): key, mouse, touch, click, monkey
+    } else if (command == "start") {
+        Start();
+        // TODO(player): go
+    } else if (command == "look") {
+        output = Look();
+    } else if (command == "find") {
+        output = Describe(Find(words.Rest()));
+        // TODO(render): shot
+    } else {
+        throw std::invalid_argument("there is no such command");
+    }
+    if (!words.IsEmpty()) throw std::invalid_argument("too many arguments");
+    return output;
+}
+
+}  // namespace game::app

@@ -1,0 +1,52 @@
+#include "app/driver/Driver.h"
+
+#include "content/scenes/GameScenes.h"
+#include "engine/scene/Scenes.h"
+
+namespace game::app {
+namespace {
+
+EngineOptions Headless(EngineOptions options) {
+    options.Windowed = false;
+    if (!options.SimulatedClock) options.SimulatedClock = Clock::Now();
+    return options;
+}
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / static_cast<float>(Engine::FrameSeconds));
+}
+
+}  // namespace
+
+Driver::Driver(EngineOptions options) : run(Headless(std::move(options))) {
+    content::Launch();
+    Frames(1);
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !App::IsQuitting(); ++i) run.Frame();
+}
+
+void Driver::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+void Driver::Start() {
+    engine::Scenes::Load("Game");
+    Frames(2);
+}
+
+std::vector<Ref<SceneObject>> Driver::Find(std::string_view text) const {
+    return SceneObject::FindWhere(
+        [&](const SceneObject& object) { return object.Name.find(text) != std::string::npos; });
+}
+
+}  // namespace game::app

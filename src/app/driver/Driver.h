@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Game.h"
+#include "engine/Engine.h"
+
+namespace game::app {
+
+/// The whole game with no window, at exactly 60 frames per simulated second, steered as a player would steer it.
+/// `updraft-drive` and the play tests are built on it. What cannot be done throws.
+class Driver {
+public:
+    /// Launches the game and runs its first frame. Without a simulated clock the calendar starts at the present.
+    explicit Driver(EngineOptions options);
+
+    void Frames(int count);
+    void Wait(float seconds);
+    /// Runs until the condition holds, and tells whether it did within the time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    /// From launch to free play in the open world.
+    void Start();
+
+    /// The state that a player can see, as one line of JSON.
+    std::string Look() const;
+    /// The active objects whose name contains the text.
+    std::vector<Ref<SceneObject>> Find(std::string_view text) const;
+
+    /// Carries out one line of `updraft-drive`'s input, and returns what it prints.
+    std::string Run(std::string_view line);
+
+private:
+    Engine run;
+};
+
+}  // namespace game::app

@@ -1,0 +1,19 @@
+#include <csignal>
+
+#include "app/driver/CommandLine.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/base/Log.h"
+
+int main(int argc, char** argv) try {
+    const auto options = game::app::ReadCommandLine(game::app::Program::Game, argc, argv);
+    if (const int* status = std::get_if<int>(&options)) return *status;
+
+    engine::Engine run(std::get<engine::EngineOptions>(options));
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { engine::App::Quit(); });
+    game::content::Launch();
+    run.RunUntilQuit();
+    return 0;
+} catch (const std::exception& error) {
+    engine::Log::Error("{}", error.what());
+    return 1;
+}

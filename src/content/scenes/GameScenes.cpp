@@ -1,0 +1,31 @@
+#include "content/scenes/GameScenes.h"
+
+#include "core/Game.h"
+#include "engine/scene/Scenes.h"
+
+namespace game::content {
+
+void Launch() {
+    engine::Scenes::Register("Menu", BuildMenuScene);
+    engine::Scenes::Register("Game", BuildGameScene);
+    engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
+    engine::Scenes::Load("Menu");
+}
+
+void BuildMenuScene() {}
+
+void BuildGameScene() {
+    // Services
+
+    // The city
+
+    // The camera
+
+    // The hero
+
+    // Screens
+}
+
+void BuildPerformanceScene() {}
+
+}  // namespace game::content

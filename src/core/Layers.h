@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+/// The one table of layers. Which of them meet is in content/scenes/LayerMatrix.cpp.
+namespace game::Layer {
+
+enum : int {
+    Default = 0,
+    IgnoreRaycast = 2,
+    Water = 4,  ///< triggers whose object's height is the surface
+    UI = 5,
+    Terrain = 8,               ///< streets, pavements and all other ground
+    Character = 9,             ///< the capsules of the hero and of other people
+    SmallDynamic = 10,         ///< props that fall over
+    BigDynamic = 11,           ///< vehicles
+    Ragdoll = 12,              ///< the hero's ragdoll
+    SimpleStaticObject = 13,   ///< lamps, trees, fences; does the hero's ragdoll no impact damage
+    ComplexStaticObject = 14,  ///< buildings
+    Roof = 15,
+    CharacterSensor = 16,  ///< triggers that notice people only
+    TrafficSensor = 17,    ///< triggers that notice people and vehicles
+    ObstacleSensor = 18,   ///< triggers that notice walls, props, people and vehicles, but not the ground
+    VehicleSensor = 19,    ///< triggers that notice vehicles only
+    Map = 21,              ///< drawn only by the map's camera
+};
+
+inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});
+
+}  // namespace game::Layer

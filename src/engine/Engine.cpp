@@ -1,0 +1,124 @@
+#include "engine/Engine.h"
+
+#include <atomic>
+#include <thread>
+
+#include "engine/base/PerRun.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Callbacks.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+EngineOptions currentOptions;
+std::atomic<bool> quitting;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    EndRun();  // whatever was touched outside a run
+    currentOptions = std::move(options);
+    quitting = false;
+    Time::state = {};
+    Callbacks::ResetExceptionCount();
+    Random() = RandomSource(currentOptions.Seed);
+    if (currentOptions.SimulatedClock) Clock::Simulate(*currentOptions.SimulatedClock);
+
+    // TODO(storage): open the store
+
+    // TODO(platform): open the window
+
+    // TODO(audio): open the device
+}
+
+Engine::~Engine() {
+    Callbacks::SendQuit();
+    World::Get().DestroyScenes([](int scene) { return scene != World::OriginalsScene; });
+    World::Get().DestroyScenes([](int) { return true; });
+
+    // TODO(storage): commit
+
+    EndRun();
+}
+
+void Engine::Frame(double realSeconds) {
+    World& world = World::Get();
+    Time::BeginFrame(realSeconds);
+
+    // TODO(platform): pump the window's events
+
+    // TODO(input): begin the frame; pointer events
+
+    while (Time::NextStep()) PhysicsStep();
+
+    world.RunPhase(Callback::Frame);
+    world.Calls.RunDue();
+    world.Running.Run(Wait::Kind::Frame);
+
+    // TODO(animation): the other animators
+
+    world.RunPhase(Callback::LateFrame);
+
+    // TODO(gui): tweens, layout; Callback::DeveloperPanel
+
+    // TODO(audio): update
+
+    // TODO(render): draw
+
+    world.Running.Run(Wait::Kind::FrameEnd);
+    world.RunDestruction();
+    Scenes::RunRequests();
+
+    // TODO(storage): commit the frame
+}
+
+void Engine::PhysicsStep() {
+    World& world = World::Get();
+    world.RunPhase(Callback::PhysicsStep);
+
+    // TODO(animation): animators that drive a body
+
+    // TODO(navigation): agents and obstacles
+
+    // TODO(physics): simulate, then contact and trigger events
+
+    world.Running.Run(Wait::Kind::Step);
+}
+
+void Engine::RunUntilQuit() {
+    using Steady = std::chrono::steady_clock;
+    const std::chrono::duration<double> shortest(FrameSeconds);
+    auto previous = Steady::now();
+    while (!quitting) {
+        std::this_thread::sleep_until(previous + shortest);
+        const auto now = Steady::now();
+        Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+    }
+}
+
+const EngineOptions& App::Options() {
+    return currentOptions;
+}
+Vec2 App::ScreenSize() {
+    return Vec2(currentOptions.Width, currentOptions.Height);
+}
+
+void App::SetScreenSize(int width, int height) {
+    currentOptions.Width = width;
+    currentOptions.Height = height;
+}
+
+std::filesystem::path App::ShippedDataDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+void App::Quit() {
+    quitting = true;
+}
+bool App::IsQuitting() {
+    return quitting;
+}
+
+}  // namespace engine

@@ -1,0 +1,373 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Vec3 Unscale(Vec3 v, Vec3 scale) {
+    const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
+}
+
+void CollectWhere(const std::vector<SceneObject*>& objects, const std::function<bool(const SceneObject&)>& test,
+                  std::vector<Ref<SceneObject>>& found) {
+    for (SceneObject* object : objects) {
+        if (!object->IsOnInHierarchy()) continue;
+        if (test(*object)) found.push_back(object);
+        CollectWhere(object->Children(), test, found);
+    }
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name, SceneObject* parentObject, const Pose& pose)
+    : Name(std::move(name)), local(pose), parent(parentObject), layer(parent ? parent->layer : 0) {
+    World& all = World::Get();
+    scene = all.ReceivingScene;
+    Siblings().push_back(this);
+    isBeingBuilt = all.BuildDepth > 0;
+    if (isBeingBuilt) all.BeingBuilt.push_back(this);
+    isOnInHierarchy = !isBeingBuilt && (!parent || parent->isOnInHierarchy);
+}
+
+SceneObject::~SceneObject() {
+    for (SceneObject* child : children) delete child;
+}
+
+SceneObject& SceneObject::Create(std::string name, Vec3 position, Quat rotation) {
+    return *new SceneObject(std::move(name), nullptr, {position, rotation});
+}
+
+SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition, Quat localRotation) {
+    return *new SceneObject(std::move(name), this, {localPosition, localRotation});
+}
+
+void SceneObject::Destroy(float delay) {
+    if (!IsOriginal()) World::Get().DestroyLater(*this, delay);
+}
+
+void SceneObject::KeepAcrossLoads() {
+    if (!IsOriginal()) Root().scene = World::KeptScene;
+}
+
+SceneObject& SceneObject::SetLayer(int newLayer) {
+    if (std::exchange(layer, newLayer) != newLayer) Notify(ObjectChange::Layer);
+    return *this;
+}
+
+SceneObject& SceneObject::SetLayerBelow(int newLayer) {
+    for (SceneObject* child : children) child->SetLayerBelow(newLayer);
+    return SetLayer(newLayer);
+}
+
+bool SceneObject::IsOriginal() const {
+    return parent ? parent->IsOriginal() : scene == World::OriginalsScene;
+}
+
+void SceneObject::BecomeOriginal() {
+    LeaveSiblings();
+    scene = World::OriginalsScene;
+    Siblings().push_back(this);
+}
+
+// On and off
+
+void SceneObject::SetOn(bool on) {
+    if (std::exchange(isOn, on) != on) RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    // Nothing is deleted before the end of the frame, so the pointers hold whatever the callbacks do.
+    for (Component* component : affected) component->RefreshActivity();
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool on = isOn && !isBeingBuilt && (parent ? parent->isOnInHierarchy : scene != World::OriginalsScene);
+    if (std::exchange(isOnInHierarchy, on) == on) return;
+    for (const auto& component : components) affected.push_back(component.get());
+    for (SceneObject* child : children) child->SpreadActivity(affected);
+}
+
+BuildScope::BuildScope() {
+    ++World::Get().BuildDepth;
+}
+
+BuildScope::~BuildScope() {
+    World& all = World::Get();
+    if (--all.BuildDepth > 0) return;
+    const std::vector<SceneObject*> built = std::exchange(all.BeingBuilt, {});
+    for (SceneObject* object : built) object->isBeingBuilt = false;
+    std::vector<Component*> affected;
+    for (SceneObject* object : built) object->SpreadActivity(affected);
+    for (Component* component : affected) component->RefreshActivity();
+}
+
+// Hierarchy
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    if (parent) return parent->children;
+    return scene == World::OriginalsScene ? World::Get().OriginalTops : World::Get().Tops;
+}
+
+void SceneObject::LeaveSiblings() {
+    std::vector<SceneObject*>& siblings = Siblings();
+    // From the back: it is the recent objects that move and go.
+    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+}
+
+void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
+    if (newParent.Get() == parent) return;
+    if (newParent && newParent->IsUnder(*this)) throw std::logic_error(Path() + " cannot be put below itself");
+    const Pose before = WorldPose();
+    const int oldScene = Root().scene;
+    LeaveSiblings();
+    parent = newParent.Get();
+    scene = oldScene;
+    Siblings().push_back(this);
+    if (keep == Keep::WorldPose) {
+        local.Scale = parent ? Unscale(before.Scale, parent->Scale()) : before.Scale;
+        SetPose(before.Position, before.Rotation);
+    }
+    MarkMoved();
+    NotifyBelow(ObjectChange::Parent);
+    RefreshActivity();
+}
+
+SceneObject& SceneObject::Root() {
+    return parent ? parent->Root() : *this;
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
+
+Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (SceneObject* child : children) {
+        if (child->Name != path.substr(0, slash)) continue;
+        if (slash == path.npos) return child;
+        if (const auto found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return {};
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
+    for (SceneObject* child : children) {
+        if (child->Name == name) return child;
+        if (const auto found = child->FindDescendant(name)) return found;
+    }
+    return {};
+}
+
+int SceneObject::SiblingIndex() const {
+    const std::vector<SceneObject*>& siblings = Siblings();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    LeaveSiblings();
+    std::vector<SceneObject*>& siblings = Siblings();
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+std::string SceneObject::Path() const {
+    return parent ? parent->Path() + '/' + Name : Name;
+}
+
+// Transform
+
+void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
+    local.Position = position;
+    // Rotations that are multiplied up frame after frame drift from length 1.
+    local.Rotation = std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f ? glm::normalize(rotation) : rotation;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    local.Scale = scale;
+    MarkMoved();
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation) {
+    if (!parent) return SetLocalPose(position, rotation);
+    SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
+}
+
+Vec3 SceneObject::Forward() const {
+    return TransformDirection(Axis::Forward);
+}
+Vec3 SceneObject::Right() const {
+    return TransformDirection(Axis::Right);
+}
+Vec3 SceneObject::Up() const {
+    return TransformDirection(Axis::Up);
+}
+
+void SceneObject::LookAt(Vec3 point, Vec3 up) {
+    const Vec3 direction = point - Position();
+    if (!IsZero(direction)) SetRotation(LookRotation(direction, up));
+}
+
+void SceneObject::RotateAround(Vec3 point, Vec3 worldAxis, float degrees) {
+    const Quat turn = AngleAxis(degrees, worldAxis);
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+Vec3 SceneObject::TransformPoint(Vec3 point) const {
+    const Pose& pose = WorldPose();
+    return pose.Position + pose.Rotation * (pose.Scale * point);
+}
+
+Vec3 SceneObject::TransformDirection(Vec3 direction) const {
+    return Rotation() * direction;
+}
+Vec3 SceneObject::InverseTransformDirection(Vec3 direction) const {
+    return Inverse(Rotation()) * direction;
+}
+
+Vec3 SceneObject::InverseTransformPoint(Vec3 point) const {
+    return Unscale(InverseTransformDirection(point - Position()), Scale());
+}
+
+void SceneObject::UpdateWorldPose() const {
+    world = local;
+    if (parent) {
+        const Pose& above = parent->WorldPose();
+        world = {parent->TransformPoint(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+    }
+    isPoseStale = false;
+}
+
+void SceneObject::MarkMoved() {
+    if (isPoseStale) return;
+    isPoseStale = true;
+    for (SceneObject* child : children) child->MarkMoved();
+    Notify(ObjectChange::Pose);
+}
+
+void SceneObject::Notify(ObjectChange change) {
+    if (!isWatched) return;
+    for (const auto& component : components) {
+        if (component->status & Component::Watching) component->OnObjectChanged(change);
+    }
+}
+
+void SceneObject::NotifyBelow(ObjectChange change) {
+    Notify(change);
+    for (SceneObject* child : children) child->NotifyBelow(change);
+}
+
+// Components
+
+std::uint16_t SceneObject::NewClassIndex() {
+    static std::uint16_t count = 0;
+    return count++;
+}
+
+void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
+    components.emplace_back(component);
+    component->ownObject = this;
+    component->classIndex = classIndex;
+    component->RefreshActivity();
+}
+
+void* SceneObject::Filter::Match(Component* component) {
+    if (component->classIndex >= Offsets.size()) Offsets.resize(component->classIndex + 1, Unknown);
+    int& offset = Offsets[component->classIndex];
+    char* const address = reinterpret_cast<char*>(component);
+    if (offset == Unknown) {
+        char* const cast = static_cast<char*>(Cast(component));
+        offset = cast ? static_cast<int>(cast - address) : NoMatch;
+    }
+    return offset == NoMatch ? nullptr : address + offset;
+}
+
+Component* SceneObject::FindOwn(Filter& filter) const {
+    for (const auto& component : components) {
+        if (filter.Match(component.get())) return component.get();
+    }
+    return nullptr;
+}
+
+Component* SceneObject::FindUpwards(Filter& filter, Search search) const {
+    if (Component* own = FindOwn(filter)) return own;
+    const SceneObject* above = parent;
+    while (above && !above->isOn && search == Search::OnlyOn) above = above->parent;
+    return above ? above->FindUpwards(filter, search) : nullptr;
+}
+
+Component* SceneObject::FindDownwards(Filter& filter, Search search) const {
+    if (Component* own = FindOwn(filter)) return own;
+    for (const SceneObject* child : children) {
+        if (!child->isOn && search == Search::OnlyOn) continue;
+        if (Component* found = child->FindDownwards(filter, search)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::CollectOwn(Filter& filter, std::vector<Component*>& found) const {
+    for (const auto& component : components) {
+        if (filter.Match(component.get())) found.push_back(component.get());
+    }
+}
+
+void SceneObject::CollectDownwards(Filter& filter, Search search, std::vector<Component*>& found) const {
+    CollectOwn(filter, found);
+    for (const SceneObject* child : children) {
+        if (child->isOn || search == Search::IncludeOff) child->CollectDownwards(filter, search, found);
+    }
+}
+
+// The whole scene
+
+Component* SceneObject::FindAnywhere(Filter& filter, Search search) {
+    for (const SceneObject* top : World::Get().Tops) {
+        if (!top->isOn && search == Search::OnlyOn) continue;
+        if (Component* found = top->FindDownwards(filter, search)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Component*> SceneObject::CollectAnywhere(Filter& filter, Search search) {
+    std::vector<Component*> found;
+    for (const SceneObject* top : World::Get().Tops) {
+        if (top->isOn || search == Search::IncludeOff) top->CollectDownwards(filter, search, found);
+    }
+    return found;
+}
+
+std::vector<Ref<SceneObject>> SceneObject::FindWhere(const std::function<bool(const SceneObject&)>& test) {
+    std::vector<Ref<SceneObject>> found;
+    CollectWhere(World::Get().Tops, test, found);
+    return found;
+}
+
+Ref<SceneObject> SceneObject::FindByName(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& start : FindWhere([&](const SceneObject& object) { return object.Name == first; })) {
+        const Ref<SceneObject> found = slash == path.npos ? start : start->FindChild(path.substr(slash + 1));
+        if (found && found->isOnInHierarchy) return found;
+    }
+    return {};
+}
+
+Ref<SceneObject> SceneObject::FindByTag(std::string_view tag) {
+    const auto tagged = FindWhere([&](const SceneObject& object) { return object.Tag == tag; });
+    return tagged.empty() ? Ref<SceneObject>() : tagged.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+/// Whether a search also looks at objects that are switched off.
+enum class Search { OnlyOn, IncludeOff };
+
+enum class Keep { WorldPose, LocalPose };
+
+/// A named node of the scene: a transform with ordered children and ordered components.
+class SceneObject final : public Tracked {
+public:
+    std::string Name;
+    std::string Tag;
+
+    /// Makes an empty object at the top of the scene.
+    static SceneObject& Create(std::string name, Vec3 position = {}, Quat rotation = {});
+    /// Makes an empty last child, on this object's layer.
+    SceneObject& AddChild(std::string name, Vec3 localPosition = {}, Quat localRotation = {});
+    /// Destroys it and all below it at the end of the frame, or of the frame `delay` seconds of game time from now.
+    void Destroy(float delay = 0);
+    /// Lets the topmost object above this one outlive scene loads.
+    void KeepAcrossLoads();
+
+    int Layer() const { return layer; }
+    SceneObject& SetLayer(int newLayer);
+    SceneObject& SetLayerBelow(int newLayer);  ///< of this object and all below it
+
+    /// The template that built it; empty for other objects.
+    const Template& Source() const { return source; }
+    /// Whether it is, or lies below, a template's original.
+    bool IsOriginal() const;
+
+    // On and off
+
+    /// Its own flag.
+    bool IsOn() const { return isOn; }
+    bool IsOnInHierarchy() const { return isOnInHierarchy; }
+    /// The callbacks run inside this call, in hierarchy order.
+    void SetOn(bool on);
+
+    // Hierarchy
+
+    Ref<SceneObject> Parent() const { return parent; }
+    /// Makes it the last child of `newParent`, or a top object if that is empty.
+    void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
+    SceneObject& Root();
+    /// Also true of the object itself.
+    bool IsUnder(const SceneObject& ancestor) const;
+    /// The live list: copy it if the loop adds children or moves them away.
+    const std::vector<SceneObject*>& Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    SceneObject& Child(int index) const { return *children.at(index); }
+    /// By name or "a/b/c" path, switched off or not.
+    Ref<SceneObject> FindChild(std::string_view path) const;
+    /// The first object of that name at any depth below.
+    Ref<SceneObject> FindDescendant(std::string_view name) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    /// "Top/Middle/Name"
+    std::string Path() const;
+
+    // Transform
+
+    Vec3 LocalPosition() const { return local.Position; }
+    Quat LocalRotation() const { return local.Rotation; }
+    Vec3 LocalEulerAngles() const { return engine::EulerAngles(local.Rotation); }
+    Vec3 LocalScale() const { return local.Scale; }
+    void SetLocalPosition(Vec3 position) { SetLocalPose(position, local.Rotation); }
+    void SetLocalRotation(Quat rotation) { SetLocalPose(local.Position, rotation); }
+    void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
+    void SetLocalPose(Vec3 position, Quat rotation);
+    void SetLocalScale(Vec3 scale);
+
+    Vec3 Position() const { return WorldPose().Position; }
+    Quat Rotation() const { return WorldPose().Rotation; }
+    Vec3 EulerAngles() const { return engine::EulerAngles(Rotation()); }
+    /// The product of the scales from the top down; nothing is ever sheared.
+    Vec3 Scale() const { return WorldPose().Scale; }
+    Mat4 Matrix() const { return ComposeMatrix(Position(), Rotation(), Scale()); }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEulerAngles(Vec3 angles) { SetRotation(Euler(angles)); }
+    void SetPose(Vec3 position, Quat rotation);
+
+    Vec3 Forward() const;
+    Vec3 Right() const;
+    Vec3 Up() const;
+    void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
+    void LookAt(Vec3 point, Vec3 up = Axis::Up);
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    /// About its own axes.
+    void Rotate(Vec3 eulerAngles) { SetLocalRotation(local.Rotation * Euler(eulerAngles)); }
+    void RotateAround(Vec3 point, Vec3 worldAxis, float degrees);
+
+    /// From local to world space and back. Directions are not scaled.
+    Vec3 TransformPoint(Vec3 point) const;
+    Vec3 TransformDirection(Vec3 direction) const;
+    Vec3 InverseTransformPoint(Vec3 point) const;
+    Vec3 InverseTransformDirection(Vec3 direction) const;
+
+    // Components. `T` is a class, a base class or an interface; the searches above and below begin at this object.
+
+    /// On an object that is on, the component's `OnCreate` runs inside this call.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        static const std::uint16_t classIndex = NewClassIndex();
+        T* component = new T(std::forward<Args>(args)...);
+        Adopt(component, classIndex);
+        return *component;
+    }
+
+    template <class T>
+    Ref<T> Find() const {
+        return As<T>(FindOwn(FilterOf<T>()));
+    }
+    template <class T>
+    Ref<T> FindAbove(Search search = Search::OnlyOn) const {
+        return As<T>(FindUpwards(FilterOf<T>(), search));
+    }
+    /// Depth first. `OnlyOn` passes over the children whose own flag is off, so it works on templates too.
+    template <class T>
+    Ref<T> FindBelow(Search search = Search::OnlyOn) const {
+        return As<T>(FindDownwards(FilterOf<T>(), search));
+    }
+    template <class T>
+    std::vector<Ref<T>> FindAll() const {
+        std::vector<Component*> found;
+        CollectOwn(FilterOf<T>(), found);
+        return AllAs<T>(found);
+    }
+    template <class T>
+    std::vector<Ref<T>> FindAllBelow(Search search = Search::OnlyOn) const {
+        std::vector<Component*> found;
+        CollectDownwards(FilterOf<T>(), search, found);
+        return AllAs<T>(found);
+    }
+    template <class T>
+    T& FindOrAdd() {
+        const Ref<T> found = Find<T>();
+        return found ? *found : Add<T>();
+    }
+
+    // The whole scene. These walk every object: keep what they find.
+
+    template <class T>
+    static Ref<T> FindInScene(Search search = Search::OnlyOn) {
+        return As<T>(FindAnywhere(FilterOf<T>(), search));
+    }
+    template <class T>
+    static std::vector<Ref<T>> FindAllInScene(Search search = Search::OnlyOn) {
+        return AllAs<T>(CollectAnywhere(FilterOf<T>(), search));
+    }
+    /// An object that is on, by its name or by an "a/b/c" path that starts at any depth.
+    static Ref<SceneObject> FindByName(std::string_view path);
+    static Ref<SceneObject> FindByTag(std::string_view tag);
+    /// Every object that is on and passes the test, in hierarchy order.
+    static std::vector<Ref<SceneObject>> FindWhere(const std::function<bool(const SceneObject&)>& test);
+
+private:
+    friend class BuildScope;
+    friend class Callbacks;
+    friend class Component;
+    friend class Template;
+    friend class World;
+
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Scale{1};
+    };
+
+    /// Recognises the components that are a `T`, and remembers the answer for each class: `dynamic_cast` is slow.
+    struct Filter {
+        static constexpr int Unknown = INT_MIN;
+        static constexpr int NoMatch = INT_MAX;
+        void* (*Cast)(Component*);
+        std::vector<int> Offsets;  ///< from the component to its `T`, by class index
+
+        void* Match(Component* component);
+    };
+
+    template <class T>
+    static Filter& FilterOf() {
+        static Filter filter{[](Component* component) -> void* { return dynamic_cast<T*>(component); }, {}};
+        return filter;
+    }
+    template <class T>
+    static Ref<T> As(Component* component) {
+        return component ? Ref<T>(static_cast<T*>(FilterOf<T>().Match(component)), component->GetLifetime()) : Ref<T>();
+    }
+    template <class T>
+    static std::vector<Ref<T>> AllAs(const std::vector<Component*>& components) {
+        std::vector<Ref<T>> result;
+        result.reserve(components.size());
+        for (Component* component : components) result.push_back(As<T>(component));
+        return result;
+    }
+
+    SceneObject(std::string name, SceneObject* parentObject, const Pose& pose);
+    ~SceneObject() override;
+
+    static std::uint16_t NewClassIndex();
+    void Adopt(Component* component, std::uint16_t classIndex);
+    Component* FindOwn(Filter& filter) const;
+    Component* FindUpwards(Filter& filter, Search search) const;
+    Component* FindDownwards(Filter& filter, Search search) const;
+    void CollectOwn(Filter& filter, std::vector<Component*>& found) const;
+    void CollectDownwards(Filter& filter, Search search, std::vector<Component*>& found) const;
+    static Component* FindAnywhere(Filter& filter, Search search);
+    static std::vector<Component*> CollectAnywhere(Filter& filter, Search search);
+
+    const Pose& WorldPose() const {
+        if (isPoseStale) UpdateWorldPose();
+        return world;
+    }
+    void UpdateWorldPose() const;
+    void MarkMoved();
+    void Notify(ObjectChange change);
+    void NotifyBelow(ObjectChange change);
+
+    std::vector<SceneObject*>& Siblings() const;
+    void LeaveSiblings();
+    void BecomeOriginal();
+    /// Brings `isOnInHierarchy` up to date here and below, then makes the callbacks.
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+
+    Pose local;
+    mutable Pose world;
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    Template source;
+    int scene = 0;  ///< of a top object: which loaded scene takes it along
+    int layer = 0;
+    mutable bool isPoseStale = true;  ///< if set, it is set in all objects below too
+    bool isOn = true;
+    bool isOnInHierarchy = false;
+    bool isBeingBuilt = false;
+    bool isWatched = false;
+};
+
+/// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in
+/// hierarchy order, when the outermost scope ends. Scene builders and templates run inside one.
+class BuildScope {
+public:
+    BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    ~BuildScope();
+};
+
+/// A template whose top object carries a `T`; `->` reads that component on the original.
+template <class T>
+class TemplateOf : public Template {
+public:
+    using Template::Template;
+    TemplateOf() = default;
+    TemplateOf(Template untyped) : Template(std::move(untyped)) {}
+
+    T& operator*() const { return *Object().template Find<T>(); }
+    T* operator->() const { return &**this; }
+};
+
+}  // namespace engine

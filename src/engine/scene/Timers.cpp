@@ -1,0 +1,126 @@
+#include "engine/scene/Timers.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Callbacks.h"
+
+namespace engine {
+namespace {
+
+/// So that a wait of 0.1f seconds ends after six frames of 1/60, not seven.
+constexpr double RoundingSlack = 1e-6;
+
+}  // namespace
+
+RunningRoutine::RunningRoutine(Component& component, Routine routine)
+    : owner(&component), body(std::move(routine)), stack{body.handle} {
+    ++Routines::CountOf(component);
+}
+
+void RunningRoutine::Stop() {
+    if (IsStopped()) return;
+    --Routines::CountOf(*std::exchange(owner, nullptr));
+    EndLifetime();
+}
+
+bool RunningRoutine::IsDue(Wait::Kind phase) const {
+    if (IsStopped()) return false;
+    if (phase != Wait::Kind::Frame) return waitingFor == phase;
+    if (frameOfWait == Time::FrameCount()) return false;
+    switch (waitingFor) {
+        case Wait::Kind::GameTime: return Time::Precise() + RoundingSlack >= wakeTime;
+        case Wait::Kind::RealTime: return Time::PreciseReal() + RoundingSlack >= wakeTime;
+        default: return waitingFor == Wait::Kind::Frame;
+    }
+}
+
+void RunningRoutine::Resume() {
+    const Component& component = *owner;
+    while (!stack.empty()) {
+        const Routine::Handle innermost = stack.back();
+        innermost.resume();
+        if (innermost.done()) {
+            stack.pop_back();
+        } else if (innermost.promise().Waiting.For == Wait::Kind::Routine && !IsStopped()) {
+            stack.push_back(innermost.promise().Inner);
+        } else {
+            return BeginWait(innermost.promise().Waiting);
+        }
+    }
+    Stop();
+    Callbacks::Guarded(component, [this] { body.await_resume(); });
+}
+
+void RunningRoutine::BeginWait(Wait newWait) {
+    waitingFor = newWait.For;
+    wakeTime = (waitingFor == Wait::Kind::RealTime ? Time::PreciseReal() : Time::Precise()) + newWait.Duration;
+    frameOfWait = Time::FrameCount();
+}
+
+RoutineHandle Routines::Start(Component& owner, Routine routine) {
+    if (!owner.Object().IsOnInHierarchy() || (owner.status & Component::Retired)) {
+        Log::Warning("a routine cannot start on {}, which is off", owner.Object().Path());
+        return {};
+    }
+    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+    running.Resume();
+    return running;
+}
+
+void Routines::StopAll(const Component& owner) {
+    for (const auto& routine : routines) {
+        if (routine->owner == &owner) routine->Stop();
+    }
+}
+
+void Routines::Run(Wait::Kind phase) {
+    // Those started on the way are not in this round.
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (routines[i]->IsDue(phase)) routines[i]->Resume();
+    }
+    std::erase_if(routines, [](const auto& routine) { return routine->IsStopped(); });
+}
+
+void DelayedCalls::Add(Component& owner, std::string_view name, float delay, float period,
+                       std::function<void()> action) {
+    const Turn turn{Time::Precise() + (delay > 0 ? delay : 0), askedCount++};
+    calls.emplace(turn, Call{owner, std::string(name), period, std::move(action)});
+    ++owner.pendingCallCount;
+}
+
+void DelayedCalls::Cancel(Component& owner, std::optional<std::string_view> name) {
+    owner.pendingCallCount -= static_cast<int>(std::erase_if(calls, [&](const auto& entry) {
+        return entry.second.Owner == &owner && (!name || entry.second.Name == *name);
+    }));
+}
+
+bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
+    return std::ranges::any_of(
+        calls, [&](const auto& entry) { return entry.second.Owner == &owner && entry.second.Name == name; });
+}
+
+void DelayedCalls::RunDue() {
+    // What these calls ask for waits for the next frame, even with no delay.
+    const std::uint64_t askedBefore = askedCount;
+    for (auto next = calls.begin(); next != calls.end() && next->first.first <= Time::Precise() + RoundingSlack;) {
+        const auto [time, order] = next->first;
+        if (order >= askedBefore) {
+            ++next;
+            continue;
+        }
+        const Call call = std::move(calls.extract(next).mapped());
+        if (call.Owner) {
+            if (call.Period > 0) {
+                calls.emplace(Turn{time + call.Period, order}, call);
+            } else {
+                --call.Owner->pendingCallCount;
+            }
+            Callbacks::Guarded(*call.Owner, call.Action);
+        }
+        next = calls.begin();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+// The engine's side of `Component::StartRoutine` and `Component::CallLater`.
+namespace engine {
+
+class RunningRoutine : public Tracked {
+public:
+    RunningRoutine(Component& component, Routine routine);
+
+    /// Empties its handles at once; the coroutine's frame goes when nothing can be executing it.
+    void Stop();
+
+private:
+    friend class Routines;
+
+    bool IsStopped() const { return owner == nullptr; }
+    bool IsDue(Wait::Kind phase) const;
+    /// Runs it up to its next wait.
+    void Resume();
+    void BeginWait(Wait newWait);
+
+    Component* owner;
+    Routine body;
+    std::vector<Routine::Handle> stack;  ///< the body, and the routines that it is inside
+    Wait::Kind waitingFor = Wait::Kind::Frame;
+    double wakeTime = 0;
+    int frameOfWait = 0;
+};
+
+class Routines {
+public:
+    RoutineHandle Start(Component& owner, Routine routine);
+    void StopAll(const Component& owner);
+    /// Resumes those that wait for this moment: `Frame` (which also serves the timed waits), `FrameEnd` or `Step`.
+    void Run(Wait::Kind phase);
+
+private:
+    friend class RunningRoutine;
+    static int& CountOf(Component& owner) { return owner.routineCount; }
+
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+};
+
+class DelayedCalls {
+public:
+    /// A period of 0 calls once.
+    void Add(Component& owner, std::string_view name, float delay, float period, std::function<void()> action);
+    /// Without a name, all of the owner's.
+    void Cancel(Component& owner, std::optional<std::string_view> name);
+    bool IsPending(const Component& owner, std::string_view name) const;
+    void RunDue();
+
+private:
+    struct Call {
+        Ref<Component> Owner;
+        std::string Name;
+        float Period;
+        std::function<void()> Action;
+    };
+    /// When it is due, then its place in the order asked.
+    using Turn = std::pair<double, std::uint64_t>;
+
+    std::map<Turn, Call> calls;
+    std::uint64_t askedCount = 0;
+};
+
+}  // namespace engine
