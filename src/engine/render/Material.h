@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Shading {
+    Lit,    ///< sun, sky light, lamps and shadows
+    Unlit,  ///< its colours as they are
+    Water,  ///< moving waves on a level surface; vertex alpha below 1 is foam
+    Pulse,  ///< unlit: a ring that grows from the middle of the UV square and fades as `Progress` climbs
+};
+
+enum class Blending {
+    Opaque,  ///< turns into `Alpha` while the material's colour has an alpha below 1
+    Alpha,
+    Additive,
+};
+
+/// How a texture lies on a surface: uv × `Scale` + `Offset`.
+struct Tiling {
+    Vec2 Scale{1};
+    Vec2 Offset;
+};
+
+/// How a surface looks. Its colour is vertex colour × `Color` × `MainTexture`.
+/// A change shows at once on every renderer that shares the material.
+struct Material {
+    std::string Name;
+    engine::Shading Shading = engine::Shading::Lit;
+    engine::Blending Blending = engine::Blending::Opaque;
+    engine::Color Color;
+
+    TexturePtr MainTexture;  ///< "_MainTex"
+    Tiling MainTiling;       ///< its offset also makes water drift
+    TexturePtr Noise;        ///< "_Noise": a second texture, multiplied in
+    Tiling NoiseTiling;
+    Tiling BumpTiling;      ///< "_BumpMap": its offset moves the fine ripples of water
+    float SwellOffset = 0;  ///< "_OffsetYHeightMap": moves the long waves of water; repeats at 1
+
+    engine::Color EmissionColor{0, 0, 0, 1};  ///< "_EmissionColor": added, whatever the light
+    TexturePtr EmissionMap;                   ///< "_EmissionMap": multiplies `EmissionColor`
+
+    float Progress = 1;  ///< "_Progress": the share of a line that shows, or the phase of a `Pulse`
+    bool TwoSided = false;
+    bool NightOnly = false;  ///< fades in with `Lighting::NightGlow`: pools of lamplight, headlight beams
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+namespace Materials {
+/// The lit, opaque material that renderers start with. It is shared: do not change it.
+const MaterialPtr& Standard();
+
+// Each of these makes a new material.
+MaterialPtr Lit(Color color = Color::White, std::string name = {});
+MaterialPtr Unlit(Color color = Color::White, TexturePtr texture = {});
+/// Lit and see-through by the alpha of `color` and of the vertices: glass, smoke, bubbles.
+MaterialPtr Translucent(Color color = Color::White, TexturePtr texture = {});
+/// Unlit, see-through and two-sided: icons, markers, flames.
+MaterialPtr Overlay(Color color = Color::White, TexturePtr texture = {});
+/// Unlit, two-sided and added to what is behind it: sparks, beams, halos.
+MaterialPtr Additive(Color color = Color::White, TexturePtr texture = {});
+MaterialPtr Water(Color color = Color::White);
+}  // namespace Materials
+
+}  // namespace engine
