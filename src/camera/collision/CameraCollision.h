@@ -1,0 +1,63 @@
+#pragma once
+
+#include "camera/collision/ViewCollision.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+/// Keeps the view clear of solid geometry. Its tuning is the `CollisionConfig` on the same object; the modes smooth
+/// its answers themselves.
+class CameraCollision : public Component {
+public:
+    static constexpr float DistanceToSwitchNearClipPlanes = 2;  ///< metres
+    static constexpr float LowDistanceNearClipPlanes = 0.07f;   ///< the near plane of a camera closer than that
+
+    struct Clearance {
+        float CollisionTarget;    ///< the share of the way from the head to the look point that is free
+        float CollisionDistance;  ///< the free distance behind the point so reached
+    };
+
+    bool Enabled = true;
+
+    static Ref<CameraCollision> Instance() { return instance; }
+
+    /// `dir` is the view direction, `distance` the wanted distance behind `cameraTarget`.
+    Clearance ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    /// Null for an unknown name.
+    ViewCollision* GetCollisionAlgorithm(std::string_view algorithm);
+    ViewCollision::CollisionClass GetCollisionClass(const Collider& coll) const;
+    void ControllCameraNearClipPlanes(float collisionDistance);
+
+    void SetCollisionConfig(std::string_view modeName);
+    void Enable(bool status) { Enabled = status; }
+
+    float GetRaycastTolerance() const;
+    /// The share of the remaining way that the camera moves in, and back out, in one update.
+    float GetClipSpeed() const;
+    float GetReturnSpeed() const;
+    /// Seconds of smoothing of the look point towards the head, and back.
+    float GetTargetClipSpeed() const;
+    float GetReturnTargetSpeed() const;
+    /// Metres from the target up to its head point.
+    float GetHeadOffset() const;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    static inline Ref<CameraCollision> instance;
+
+    Ref<Camera> ViewCamera;
+    Ref<Config> config;
+    TargetCollision targetCollision{nullptr};
+    SimpleCollision simpleCollision{nullptr};
+    SphericalCollision sphericalCollision{nullptr};
+    VolumetricCollision volumetricCollision{nullptr};
+    float standartNeapClipPlane = 0;
+    float cameraNearClipPlanes = 0;  ///< as last given to the camera
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+struct RayHit;
+}
+
+namespace game {
+
+class Config;
+
+/// One way of measuring how much room the camera has behind its look point.
+class ViewCollision {
+public:
+    enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
+
+    explicit ViewCollision(Ref<Config> tuning) : config(tuning) {}
+    virtual ~ViewCollision() = default;
+
+    /// The free distance from `cameraTarget` against `cameraDir`, between "MinDistance" and `distance`.
+    virtual float Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) = 0;
+
+    static CollisionClass GetCollisionClass(const Collider& collider, std::string_view ignoreTag,
+                                            std::string_view transparentTag);
+    /// With the tags of the configuration's current mode.
+    static CollisionClass GetCollisionClass(const Collider& collider, const Config& config);
+
+protected:
+    /// Stops `tolerance` short of the nearest solid hit, and fades every transparent one.
+    float FreeDistance(const std::vector<RayHit>& hits, float distance, float tolerance) const;
+
+    Ref<Config> config;
+};
+
+/// A single ray.
+class SimpleCollision : public ViewCollision {
+public:
+    using ViewCollision::ViewCollision;
+    float Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) override;
+};
+
+/// A swept sphere; a ray where the sphere would start inside something solid.
+class SphericalCollision : public ViewCollision {
+public:
+    using ViewCollision::ViewCollision;
+    float Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) override;
+};
+
+/// A cone of rays, from a ring around the look point to a ring around the camera.
+class VolumetricCollision : public ViewCollision {
+public:
+    static constexpr int maxRays = 10;
+
+    using ViewCollision::ViewCollision;
+    float Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) override;
+};
+
+/// Keeps the look point itself out of walls.
+class TargetCollision {
+public:
+    explicit TargetCollision(Ref<Config> tuning) : config(tuning) {}
+
+    /// The share of the way from the head to the look point that is free.
+    float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
+
+private:
+    Ref<Config> config;
+};
+
+}  // namespace game
