@@ -80,8 +80,6 @@ void Engine::PhysicsStep() {
 
     // TODO(animation): animators that drive a body
 
-    // TODO(navigation): agents and obstacles
-
     // TODO(physics): simulate, then contact and trigger events
 
     world.Running.Run(Wait::Kind::Step);

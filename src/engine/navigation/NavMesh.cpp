@@ -1,0 +1,178 @@
+#include "engine/navigation/NavMesh.h"
+
+#include "engine/navigation/TileBaker.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int MaxCarvings = 128;
+constexpr int MaxSearchNodes = 16384;  ///< enough to cross the island
+constexpr int MaxPathPolygons = 1024;
+constexpr int MaxCorners = 256;
+constexpr int PolygonsPerTile = 512;
+
+/// Detour filters by flags, so each polygon gets the bit of its area as its flags.
+struct FlagsFromAreas final : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+        for (int polygon = 0; polygon < params->polyCount; ++polygon)
+            flags[polygon] = MaskOf(NavArea(areas[polygon] - 1));
+    }
+};
+
+dtQueryFilter ToDetour(const NavFilter& filter) {
+    dtQueryFilter result;
+    result.setIncludeFlags(filter.Areas);
+    for (int area = 0; area < NavAreaCount; ++area)
+        result.setAreaCost(RecastAreaOf(NavArea(area)), filter.Costs[size_t(area)]);
+    return result;
+}
+
+void Require(dtStatus status) {
+    if (dtStatusFailed(status)) throw std::runtime_error("The navigation mesh could not be built");
+}
+
+/// A polygon and a point on it.
+struct Spot {
+    dtPolyRef Polygon = 0;
+    Vec3 Position{0};
+};
+
+}  // namespace
+
+struct NavMesh::Detour {
+    explicit Detour(const NavGeometry& geometry) : Tiles(BakeTiles(geometry)) {
+        dtTileCacheParams& params = Tiles.Params;
+        params.maxTiles = std::max(1, int(Tiles.Layers.size()));
+        params.maxObstacles = MaxCarvings;
+        Require(Cache.init(&params, &Allocator, &Compressor, &Flags));
+
+        dtNavMeshParams layout{};
+        dtVcopy(layout.orig, params.orig);
+        layout.tileWidth = layout.tileHeight = float(params.width) * params.cs;
+        layout.maxTiles = params.maxTiles;
+        layout.maxPolys = PolygonsPerTile;
+        Require(Mesh.init(&layout));
+        Require(Query.init(&Mesh, MaxSearchNodes));
+
+        for (PackedLayer& layer : Tiles.Layers) {
+            dtCompressedTileRef tile = 0;
+            Require(Cache.addTile(layer.data(), int(layer.size()), 0, &tile));
+            Require(Cache.buildNavMeshTile(tile, &Mesh));
+        }
+    }
+
+    void RebuildCarvedTiles() {
+        while (!UpToDate) Cache.update(0, &Mesh, &UpToDate);
+        PendingRequests = 0;
+    }
+
+    /// Call before each change of a carving: the cache silently forgets tiles once 64 are waiting.
+    void MakeRoomForRequest() {
+        constexpr int MaxPendingRequests = 64 / DT_MAX_TOUCHED_TILES;
+        if (PendingRequests == MaxPendingRequests) RebuildCarvedTiles();
+        ++PendingRequests;
+        UpToDate = false;
+    }
+
+    Spot Locate(Vec3 position, Vec3 reach, const dtQueryFilter& filter) {
+        RebuildCarvedTiles();
+        Spot spot;
+        Query.findNearestPoly(&position.x, &reach.x, &filter, &spot.Polygon, &spot.Position.x);
+        return spot;
+    }
+
+    /// Pulls a string taut through the path's corridor.
+    void FindCorners(NavPath& path, Vec3 from, Vec3 to) const {
+        float corners[MaxCorners * 3];
+        int count = 0;
+        Query.findStraightPath(&from.x, &to.x, path.Polygons.data(), int(path.Polygons.size()), corners, nullptr,
+                               nullptr, &count, MaxCorners);
+        path.Corners.clear();
+        for (int i = 0; i < count; ++i)
+            path.Corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    }
+
+    BakedTiles Tiles;
+    dtTileCacheAlloc Allocator;
+    RunLengthCompressor Compressor;
+    FlagsFromAreas Flags;
+    dtTileCache Cache;
+    dtNavMesh Mesh;
+    dtNavMeshQuery Query;
+    bool UpToDate = true;
+    int PendingRequests = 0;
+};
+
+NavMesh::NavMesh(const NavGeometry& geometry) : detour(std::make_unique<Detour>(geometry)) {}
+NavMesh::~NavMesh() = default;
+
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, const NavFilter& filter) {
+    const dtQueryFilter allowed = ToDetour(filter);
+    const Spot start = detour->Locate(from, Reach, allowed);
+    Spot end = detour->Locate(to, Reach, allowed);
+    if (!start.Polygon || !end.Polygon) return {};
+
+    dtPolyRef polygons[MaxPathPolygons];
+    int count = 0;
+    detour->Query.findPath(start.Polygon, end.Polygon, &start.Position.x, &end.Position.x, &allowed, polygons, &count,
+                           MaxPathPolygons);
+    if (count == 0) return {};
+
+    NavPath path;
+    path.Polygons.assign(polygons, polygons + count);
+    path.Status = path.Polygons.back() == end.Polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
+    if (path.Status == NavPathStatus::Partial)
+        detour->Query.closestPointOnPoly(path.Polygons.back(), &to.x, &end.Position.x, nullptr);
+    detour->FindCorners(path, start.Position, end.Position);
+    return path;
+}
+
+bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter) {
+    const Spot here = detour->Locate(position, Reach, ToDetour(filter));
+    const auto reached = std::ranges::find(path.Polygons, here.Polygon);
+    if (reached == path.Polygons.end() || path.Corners.empty()) return false;
+    if (!std::all_of(reached, path.Polygons.end(),
+                     [&](dtPolyRef polygon) { return detour->Mesh.isValidPolyRef(polygon); }))
+        return false;
+
+    path.Polygons.erase(path.Polygons.begin(), reached);
+    detour->FindCorners(path, here.Position, path.Corners.back());
+    return true;
+}
+
+std::optional<NavHit> NavMesh::Nearest(Vec3 position, Vec3 reach, NavAreaMask areas) {
+    const Spot spot = detour->Locate(position, reach, ToDetour({.Areas = areas}));
+    if (!spot.Polygon) return std::nullopt;
+    NavHit hit{spot.Position};
+    detour->Mesh.getPolyFlags(spot.Polygon, &hit.Mask);
+    return hit;
+}
+
+NavMesh::CarvingId NavMesh::Carve(NavGeometry::Box box) {
+    // It reaches down by an agent's height, so that a car's body carves the ground under its wheels.
+    const dtTileCacheParams& params = detour->Tiles.Params;
+    const Vec3 halfSize =
+        box.Size / 2.0f + Vec3(params.walkableRadius, params.walkableHeight / 2, params.walkableRadius);
+    box.Centre.y -= params.walkableHeight / 2;
+
+    detour->MakeRoomForRequest();
+    dtObstacleRef carving = 0;
+    detour->Cache.addBoxObstacle(&box.Centre.x, &halfSize.x, glm::radians(box.Heading), &carving);
+    return carving;
+}
+
+void NavMesh::Restore(CarvingId carving) {
+    if (carving == 0) return;
+    detour->MakeRoomForRequest();
+    detour->Cache.removeObstacle(carving);
+}
+
+}  // namespace engine

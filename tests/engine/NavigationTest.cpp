@@ -1,0 +1,116 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::Near;
+
+/// A yard 60 m square with a wall across its middle, water along its east side and an islet beyond.
+class NavigationTest : public testing::EngineTest {
+protected:
+    NavigationTest() {
+        NavGeometry yard;
+        yard.AddFloor({0, 0, 0}, {60, 60});
+        yard.AddFloor({35, 0, 0}, {10, 60}, NavArea::Water);
+        yard.AddFloor({60, 0, 0}, {10, 10});
+        yard.Solids.push_back({{0, 1.5f, 0}, {20, 3, 6}});
+        mesh = std::make_shared<NavMesh>(yard);
+        surface = SceneObject::Create("Yard").Add<NavSurface>();
+        surface->Mesh = mesh;
+    }
+
+    static size_t CornersBetween(Vec3 from, Vec3 to) { return Navigation::CalculatePath(from, to).Corners.size(); }
+
+    static NavObstacle& AddObstacle(Vec3 position, Vec3 size, float heading = 0) {
+        auto& obstacle = SceneObject::Create("Obstacle", position, Euler(0, heading, 0)).Add<NavObstacle>();
+        obstacle.Size = size;
+        return obstacle;
+    }
+
+    std::shared_ptr<NavMesh> mesh;
+    Ref<NavSurface> surface;
+};
+
+TEST_F(NavigationTest, PathsGoRoundSolidsAndTellHowFarTheyGet) {
+    const NavPath round = Navigation::CalculatePath({2, 0, -10}, {2, 0, 10});
+    EXPECT_EQ(round.Status, NavPathStatus::Complete);
+    ASSERT_GE(round.Corners.size(), 4u);
+    EXPECT_TRUE(Near(round.Corners.front(), {2, 0, -10}, 0.11f));
+    EXPECT_TRUE(Near(round.Corners[1], {10.4f, 0, -3.4f}, 0.6f));
+    EXPECT_TRUE(Near(round.Corners.back(), {2, 0, 10}, 0.11f));
+
+    const NavPath toIslet = Navigation::CalculatePath({20, 0, 0}, {60, 0, 0});
+    EXPECT_EQ(toIslet.Status, NavPathStatus::Partial);
+    EXPECT_NEAR(toIslet.Corners.back().x, 39.6f, 0.5f);
+
+    for (Vec3 offMesh : {Vec3(0, 0, 0), Vec3(0, 0, 100), Vec3(20, 30, 0), Vec3(NAN)}) {
+        EXPECT_EQ(Navigation::CalculatePath({20, 0, 0}, offMesh).Status, NavPathStatus::Invalid);
+    }
+    surface->SetEnabled(false);
+    EXPECT_EQ(Navigation::CalculatePath({20, 0, 0}, {21, 0, 0}).Status, NavPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, MasksChooseTheGround) {
+    EXPECT_EQ(Navigation::NearestPoint({35, 1, 0}, 10)->Mask, MaskOf(NavArea::Water));
+    EXPECT_NEAR(Navigation::NearestPoint({35, 1, 0}, 10, MaskOf(NavArea::Walkable))->Position.x, 30, 0.5f);
+    EXPECT_FALSE(Navigation::NearestPoint({35, 1, 0}, 3, MaskOf(NavArea::Walkable)));
+
+    auto& agent = SceneObject::Create("Walker", {20, 0, 0}).Add<NavAgent>();
+    agent.SetDestination({36, 0, 0});
+    EXPECT_TRUE(Near(agent.SamplePathPosition(AllNavAreas, 4.5f)->Position, {24.5f, 0, 0}, 0.2f));
+    EXPECT_EQ(agent.SamplePathPosition(AllNavAreas, 50)->Mask, MaskOf(NavArea::Water));
+    EXPECT_FALSE(agent.SamplePathPosition(MaskOf(NavArea::Walkable), 50));
+}
+
+TEST_F(NavigationTest, ObstaclesCarveWhereTheyStandAndLeaveNoTrace) {
+    const Vec3 from(-20, 0, 10), to(-20, 0, 25);
+    NavObstacle& car = AddObstacle({-20, 1, 18}, {2, 1, 10}, 45);
+    EXPECT_GT(CornersBetween(from, to), 2u);
+    EXPECT_FALSE(Navigation::NearestPoint({-17.5f, 0, 20.5f}, 0.5f));
+    EXPECT_TRUE(Navigation::NearestPoint({-22.5f, 0, 20.5f}, 0.5f));
+
+    car.Object().SetPosition({20, 1, 18});
+    EXPECT_TRUE(Navigation::NearestPoint({-20, 0, 18}, 0.2f));
+    EXPECT_FALSE(Navigation::NearestPoint({20, 0, 18}, 0.5f));
+
+    // More changes at once than the tile cache queues.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<SceneObject>> crowd;
+        for (int i = 0; i < 100; ++i)
+            crowd.push_back(AddObstacle({-25 + i % 10 * 5, 0, -28 + i / 10 * 2}, {1, 1, 1}).Object());
+        EXPECT_FALSE(Navigation::NearestPoint({20, 0, -10}, 0.3f));
+        for (const auto& object : crowd) object->Destroy();
+        Frames(1);
+    }
+    EXPECT_TRUE(Navigation::NearestPoint({20, 0, -10}, 0.3f));
+}
+
+TEST_F(NavigationTest, AnAgentSteersAtOnceMovesNothingAndReplans) {
+    SceneObject& walker = SceneObject::Create("Walker", {2, 0, -10});
+    auto& agent = walker.Add<NavAgent>();
+    ASSERT_TRUE(agent.SetDestination({2, 0, 20}));
+    EXPECT_GT(agent.DesiredVelocity().x, 1);
+    EXPECT_NEAR(Length(agent.DesiredVelocity()), agent.Speed, 1e-3f);
+    Frames(10);
+    EXPECT_TRUE(Near(walker.Position(), {2, 0, -10}));
+
+    const Vec3 crate(6, 0, 12);
+    for (int step = 0; step < 400 && agent.RemainingDistance() > 0.3f; ++step) {
+        if (step == 20) AddObstacle(crate, {4, 2, 4});
+        walker.Translate(agent.DesiredVelocity() * 0.05f);
+        const Vec3 at = walker.Position();
+        ASSERT_FALSE(std::abs(at.x) < 10 && std::abs(at.z) < 3) << "in the wall";
+        ASSERT_GT(Distance(at, crate), 2) << "in the crate";
+    }
+    EXPECT_TRUE(Near(walker.Position(), {2, 0, 20}, 0.4f));
+
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.SetDestination({0, 0, 25}));
+    EXPECT_TRUE(Near(agent.SteeringTarget(), walker.Position()));
+}
+
+}  // namespace
+}  // namespace engine
