@@ -5,6 +5,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -28,7 +30,7 @@ Engine::Engine(EngineOptions options) {
 
     // TODO(storage): open the store
 
-    // TODO(platform): open the window
+    if (currentOptions.Windowed) Window::Open();
 
     // TODO(audio): open the device
 }
@@ -47,7 +49,7 @@ void Engine::Frame(double realSeconds) {
     World& world = World::Get();
     Time::BeginFrame(realSeconds);
 
-    // TODO(platform): pump the window's events
+    Window::PumpEvents();
 
     // TODO(input): begin the frame; pointer events
 
@@ -65,7 +67,7 @@ void Engine::Frame(double realSeconds) {
 
     // TODO(audio): update
 
-    // TODO(render): draw
+    Graphics::EndFrame();
 
     world.Running.Run(Wait::Kind::FrameEnd);
     world.RunDestruction();
@@ -76,6 +78,7 @@ void Engine::Frame(double realSeconds) {
 
 void Engine::PhysicsStep() {
     World& world = World::Get();
+    Graphics::BeginPhysicsStep();
     world.RunPhase(Callback::PhysicsStep);
 
     // TODO(animation): animators that drive a body
@@ -83,6 +86,7 @@ void Engine::PhysicsStep() {
     // TODO(physics): simulate, then contact and trigger events
 
     world.Running.Run(Wait::Kind::Step);
+    Graphics::EndPhysicsStep();
 }
 
 void Engine::RunUntilQuit() {

@@ -4,6 +4,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/Json.h"
+#include "engine/render/Graphics.h"
 
 namespace game::app {
 namespace {
@@ -77,7 +78,8 @@ std::string Driver::Run(std::string_view line) {
         output = Look();
     } else if (command == "find") {
         output = Describe(Find(words.Rest()));
-        // TODO(render): shot
+    } else if (command == "shot") {
+        if (!Graphics::Capture().SavePng(words.Rest())) throw std::runtime_error("the file cannot be written");
     } else {
         throw std::invalid_argument("there is no such command");
     }

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/TestYard.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 
@@ -9,6 +10,7 @@ void Launch() {
     engine::Scenes::Register("Menu", BuildMenuScene);
     engine::Scenes::Register("Game", BuildGameScene);
     engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
+    engine::Scenes::Register("TestYard", BuildTestYard);
     engine::Scenes::Load("Menu");
 }
 

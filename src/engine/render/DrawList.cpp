@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/base/Time.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/SceneObject.h"
 
@@ -58,7 +59,7 @@ void DrawList::Collect(const Frustum& volume, float stepShare) {
         const float away = Distance(viewer.Position(), box.ClosestPoint(viewer.Position()));
         if (!IsWorthDrawing(*renderer, box, away) || !volume.Touches(box)) continue;
 
-        renderer->wasDrawn = true;
+        renderer->lastDrawnFrame = Time::FrameCount();
         source = renderer;
         lag = renderer->motion.Lag(stepShare);
         distance = viewer.Orthographic ? Dot(box.Center() - viewer.Position(), viewer.Forward()) : away;

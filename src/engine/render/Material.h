@@ -9,6 +9,7 @@ namespace engine {
 
 enum class Shading {
     Lit,    ///< sun, sky light, lamps and shadows
+    Haze,   ///< as bright as the day, whichever way it faces; cheap: smoke, spray
     Unlit,  ///< its colours as they are
     Water,  ///< moving waves on a level surface; vertex alpha below 1 is foam
     Pulse,  ///< unlit: a ring that grows from the middle of the UV square and fades as `Progress` climbs
@@ -58,7 +59,7 @@ const MaterialPtr& Standard();
 // Each of these makes a new material.
 MaterialPtr Lit(Color color = Color::White, std::string name = {});
 MaterialPtr Unlit(Color color = Color::White, TexturePtr texture = {});
-/// Lit and see-through by the alpha of `color` and of the vertices: glass, smoke, bubbles.
+/// Lit and see-through by the alpha of `color` and of the vertices: glass, bubbles.
 MaterialPtr Translucent(Color color = Color::White, TexturePtr texture = {});
 /// Unlit, see-through and two-sided: icons, markers, flames.
 MaterialPtr Overlay(Color color = Color::White, TexturePtr texture = {});

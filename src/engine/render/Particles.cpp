@@ -60,7 +60,10 @@ void Particles::Advance(float seconds) {
 }
 
 void Particles::PlayAlone() {
-    if (emitting && Style.Loops) return;
+    const bool isRepeat = playedFrame == Time::FrameCount() && playedPlace == Object().Position();
+    if (emitting && (Style.Loops || isRepeat)) return;
+    playedFrame = Time::FrameCount();
+    playedPlace = Object().Position();
     Start();
     // Shared effects are moved and played several times in one frame, so the burst cannot wait.
     Emit(Style.Burst);
@@ -135,7 +138,7 @@ void Particles::Spawn(Vec3 origin, float age) {
     const Quat turn = Style.Attached ? Quat() : Object().Rotation();
     const Vec3 start = dice->InsideUnitSphere() * Style.Volume;
     const Vec3 heading = LookRotation(Style.Direction) * PickInCone(Style.Spread);
-    const Vec3 velocity = turn * (heading * scale * Pick(Style.Speed));
+    const Vec3 velocity = turn * (heading * Style.Squash * scale * Pick(Style.Speed));
     alive.push_back({.Position = (Style.Attached ? Vec3(0) : origin) + turn * (start * scale) + velocity * age,
                      .Velocity = velocity,
                      .Size = Pick(Style.Size) * scale.x,

@@ -30,6 +30,7 @@ struct ParticleStyle {
     Between Speed{0};         ///< m/s
     float Spread = 0;         ///< degrees from `Direction`; 180 is every way
     Vec3 Direction{0, 0, 1};  ///< in the object's space
+    Vec3 Squash{1};           ///< multiplies the velocity at birth, along the object's axes
     Vec3 Volume;              ///< radii of the ellipsoid in which they start
     float Gravity = 0;        ///< m/s² downwards; negative rises
     float Drag = 0;           ///< share of the speed lost per second
@@ -53,7 +54,8 @@ public:
 
     Particles();
 
-    /// Starts emitting, with the burst; particles that are alive stay. A loop that is emitting just goes on.
+    /// Starts emitting, with the burst; particles that are alive stay. A loop that is emitting just goes on,
+    /// and a second call in one frame and place does nothing.
     void Play();
     /// Stops emitting; those alive live on. Switching off stops and clears.
     void Stop();
@@ -101,6 +103,8 @@ private:
     bool playing = false;
     bool emitting = false;
     bool burstDue = false;
+    int playedFrame = -1;
+    Vec3 playedPlace;
     float playedFor = 0;
     float owed = 0;  ///< the fraction of a particle that the rates have earned so far
     Vec3 lastPosition;

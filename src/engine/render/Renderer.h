@@ -48,7 +48,7 @@ private:
 
     size_t place = 0;  ///< in `All`
     StepMotion motion;
-    bool wasDrawn = false;
+    int lastDrawnFrame = -1;  ///< only what is in sight has its motion followed
 };
 
 /// Renderers that share a mesh and its materials are drawn in one call.

@@ -13,13 +13,16 @@ constexpr float TeleportDistance = 5;  ///< metres in one step; such a jump is s
 }
 
 void StepMotion::BeginStep(const SceneObject& object) {
+    watched = object;
     fromPosition = object.Position();
     fromRotation = object.Rotation();
 }
 
-void StepMotion::EndStep(const SceneObject& object) {
-    toPosition = object.Position();
-    toRotation = object.Rotation();
+void StepMotion::EndStep() {
+    const SceneObject* object = std::exchange(watched, {}).Get();
+    if (!object) return Forget();
+    toPosition = object->Position();
+    toRotation = object->Rotation();
     moved = (toPosition != fromPosition || toRotation != fromRotation) &&
             Distance(fromPosition, toPosition) < TeleportDistance;
 }

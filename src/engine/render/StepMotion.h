@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -11,16 +12,17 @@ class SceneObject;
 class StepMotion {
 public:
     void BeginStep(const SceneObject& object);
-    void EndStep(const SceneObject& object);
+    /// Without a `BeginStep`, the object counts as still.
+    void EndStep();
     void Forget() { moved = false; }
 
     /// The world-space correction for a frame that comes `share` of a step after the latest one.
     Mat4 Lag(float share) const;
     /// The same without its turn.
     Vec3 Shift(float share) const;
-    bool Moved() const { return moved; }
 
 private:
+    Ref<const SceneObject> watched;
     Vec3 fromPosition{0}, toPosition{0};
     Quat fromRotation, toRotation;
     bool moved = false;

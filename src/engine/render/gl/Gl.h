@@ -77,6 +77,9 @@ struct TextureImage {
     static TextureImage& Of(const Texture& texture);
 };
 
+/// For the bound texture.
+void SetSampling(GLenum shrink, GLenum wrap);
+
 /// Binds the texture to a unit, which becomes the active one.
 void Bind(const Texture& texture, int unit = 0);
 

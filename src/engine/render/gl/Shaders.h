@@ -217,6 +217,8 @@ void main() {
     paint.rgb = Lit(paint.rgb, emitted, ray);
 #elif defined(WATER)
     paint = vec4(Water(paint, ray, away), 1.0);
+#elif defined(HAZE)
+    paint.rgb *= sqrt(skyLight.rgb + sunLight.rgb * 0.6);
 #else
     paint.rgb += emitted;
 #endif

@@ -1,0 +1,110 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/Callbacks.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int SmallestWidth = 320;
+constexpr int SmallestHeight = 240;
+
+// These last as long as the process, which frees them.
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The input service keeps mouse and fingers apart.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+}
+
+void CreateWindow(int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the world is drawn elsewhere and copied in
+    window = SDL_CreateWindow("Updraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3 is not available");
+}
+
+void FollowSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (width > 0 && height > 0) App::SetScreenSize(width, height);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    static bool minimised = false;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowSize();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Callbacks::SendAppFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return Callbacks::SendAppFocus(false);
+        default:
+            if (std::exchange(minimised, !Window::IsShowing()) == Window::IsShowing())
+                Callbacks::SendAppPause(minimised);
+    }
+}
+
+}  // namespace
+
+void Window::Open() {
+    StartVideo();
+    // Without a display SDL falls back, unasked, on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+
+    const EngineOptions& options = App::Options();
+    CreateWindow(options.Width, options.Height,
+                 SDL_WINDOW_RESIZABLE | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    // A late frame is better shown torn than held back, where the driver can do that.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    FollowSize();
+}
+
+void Window::RequireContext() {
+    if (context) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    StartVideo();
+    CreateWindow(SmallestWidth, SmallestHeight, SDL_WINDOW_HIDDEN);
+}
+
+bool Window::HasContext() {
+    return context != nullptr;
+}
+
+bool Window::IsShowing() {
+    return App::Options().Windowed && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
+}
+
+void Window::PumpEvents() {
+    if (!App::Options().Windowed) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) App::Quit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        // TODO(input): keys, mouse, fingers and the cursor lock
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace engine
