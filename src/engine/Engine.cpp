@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
@@ -59,7 +60,7 @@ void Engine::Frame(double realSeconds) {
     world.Calls.RunDue();
     world.Running.Run(Wait::Kind::Frame);
 
-    // TODO(animation): the other animators
+    Animator::FrameAll();
 
     world.RunPhase(Callback::LateFrame);
 
@@ -81,7 +82,7 @@ void Engine::PhysicsStep() {
     Graphics::BeginPhysicsStep();
     world.RunPhase(Callback::PhysicsStep);
 
-    // TODO(animation): animators that drive a body
+    Animator::StepAll();
 
     // TODO(physics): simulate, then contact and trigger events
 

@@ -146,10 +146,18 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsUnder(ancestor));
 }
 
+/// A bone that carries its rig's prefix also answers to its bare name in lower case: "rig:Hips" to "hips".
+static bool AnswersTo(std::string_view ownName, std::string_view name) {
+    if (ownName == name) return true;
+    if (ownName.size() <= name.size() || ownName[ownName.size() - name.size() - 1] != ':') return false;
+    const auto lowered = [](char bare, char own) { return bare == std::tolower(static_cast<unsigned char>(own)); };
+    return std::equal(name.rbegin(), name.rend(), ownName.rbegin(), lowered);
+}
+
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (SceneObject* child : children) {
-        if (child->Name != path.substr(0, slash)) continue;
+        if (!AnswersTo(child->Name, path.substr(0, slash))) continue;
         if (slash == path.npos) return child;
         if (const auto found = child->FindChild(path.substr(slash + 1))) return found;
     }
@@ -158,7 +166,7 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
 
 Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
     for (SceneObject* child : children) {
-        if (child->Name == name) return child;
+        if (AnswersTo(child->Name, name)) return child;
         if (const auto found = child->FindDescendant(name)) return found;
     }
     return {};

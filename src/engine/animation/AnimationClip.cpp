@@ -1,0 +1,85 @@
+#include "engine/animation/AnimationClip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Pose& Pose::Turn(std::string_view bone, Vec3 eulerAngles) {
+    return Turn(bone, Euler(eulerAngles));
+}
+
+Pose& Pose::Turn(std::string_view bone, Quat rotation) {
+    entries.push_back({std::string(bone), Channel::Rotation, {rotation.x, rotation.y, rotation.z, rotation.w}});
+    return *this;
+}
+
+Pose& Pose::Place(std::string_view bone, Vec3 position) {
+    entries.push_back({std::string(bone), Channel::Position, {position.x, position.y, position.z, 0}});
+    return *this;
+}
+
+Pose& Pose::Scale(std::string_view bone, Vec3 scale) {
+    entries.push_back({std::string(bone), Channel::Scale, {scale.x, scale.y, scale.z, 0}});
+    return *this;
+}
+
+AnimationClip::AnimationClip(std::string name, float seconds) : Name(std::move(name)), Length(seconds) {
+    if (!(Length > 0)) throw std::invalid_argument("Clip " + Name + " has no length");
+}
+
+AnimationClip& AnimationClip::Key(float seconds, const Pose& pose) {
+    for (const Pose::Entry& entry : pose.Entries()) {
+        auto track =
+            std::ranges::find_if(Tracks, [&](const Track& t) { return t.Kind == entry.Kind && t.Bone == entry.Bone; });
+        if (track == Tracks.end()) track = Tracks.insert(track, {entry.Bone, entry.Kind, {}, {}});
+        if (!track->Times.empty() && seconds <= track->Times.back()) {
+            throw std::invalid_argument("Keys of " + entry.Bone + " in clip " + Name + " are out of order");
+        }
+        track->Times.push_back(seconds);
+        track->Values.push_back(entry.Value);
+    }
+    return *this;
+}
+
+AnimationClip& AnimationClip::Event(float seconds, std::string name) {
+    Events.insert(std::ranges::upper_bound(Events, seconds, {}, &TimedEvent::Time), {seconds, std::move(name)});
+    return *this;
+}
+
+AnimationClip& AnimationClip::Looping() {
+    Loops = true;
+    return *this;
+}
+
+AnimationClip& AnimationClip::Eased() {
+    Eases = true;
+    return *this;
+}
+
+AnimationClip& AnimationClip::Moving(Vec3 velocity, float turnRate) {
+    RootVelocity = velocity;
+    RootTurnRate = turnRate;
+    return *this;
+}
+
+Vec4 AnimationClip::Sample(const Track& track, float seconds) const {
+    const size_t count = track.Times.size();
+    const size_t next = std::ranges::upper_bound(track.Times, seconds) - track.Times.begin();
+    if (!Loops && next == 0) return track.Values.front();
+    if (!Loops && next == count) return track.Values.back();
+
+    const size_t from = next == 0 ? count - 1 : next - 1;
+    const size_t to = next == count ? 0 : next;
+    const float start = track.Times[from] - (next == 0 ? Length : 0);
+    const float end = track.Times[to] + (next == count ? Length : 0);
+    float t = end > start ? (seconds - start) / (end - start) : 0;
+    if (Eases) t = t * t * (3 - 2 * t);
+
+    const Vec4& a = track.Values[from];
+    const Vec4& b = track.Values[to];
+    const bool longWayRound = track.Kind == Pose::Channel::Rotation && glm::dot(a, b) < 0;
+    return a * (1 - t) + b * (longWayRound ? -t : t);
+}
+
+}  // namespace engine

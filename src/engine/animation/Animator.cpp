@@ -1,0 +1,253 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/Poser.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Callbacks.h"
+
+namespace engine {
+namespace {
+
+constexpr float SwapFadeSeconds = 0.2f;
+
+/// Every animator that is on, in the order in which they came on; those that went off are swept out each frame.
+PerRun<std::vector<Ref<Animator>>> running;
+
+float Approach(float value, float goal, float lag, float seconds) {
+    const float next = lag > 0 ? goal + (value - goal) * std::exp(-seconds / lag) : goal;
+    return std::abs(next - goal) < 1e-4f ? goal : next;
+}
+
+/// Decides who is worth posing in this frame. It asks the camera, not the renderer, so drawing makes no difference.
+class Audience {
+public:
+    Audience() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        eye = camera->Object().Position();
+        view = Frustum(camera->ProjectionMatrix() * camera->ViewMatrix());
+    }
+
+    bool Notices(const SceneObject& figure, float alwaysWithin, size_t turn) const {
+        constexpr float MetresPerSkippedFrame = 25;
+        constexpr float Room = 3;  // the figure, its shadow, and a camera that turns after this
+        if (!eye || alwaysWithin == Infinity) return true;
+        const float distance = Distance(*eye, figure.Position());
+        if (distance < alwaysWithin) return true;
+        const int period = 1 + TruncateToInt(distance / MetresPerSkippedFrame) % 1000;
+        if ((Time::FrameCount() + turn) % period != 0) return false;
+        const Vec3 room = figure.Scale() * Room;
+        return view.Touches(Bounds{figure.Position() - room, figure.Position() + room});
+    }
+
+private:
+    std::optional<Vec3> eye;
+    Frustum view;
+};
+
+}  // namespace
+
+Animator::Animator(AnimatorController controller) : controller(std::move(controller)) {
+    Restart();
+}
+
+Animator::~Animator() = default;
+
+void Animator::OnSwitchedOn() {
+    if (!std::exchange(isListed, true)) running->push_back(this);
+}
+
+void Animator::OnSwitchedOff() {
+    hasPosed = false;
+    if (!Object().IsOnInHierarchy()) Restart();
+}
+
+void Animator::SetController(AnimatorController newController) {
+    if (newController == controller) return;
+    const bool wasInMotion = hasPosed;
+    controller = std::move(newController);
+    Rebind();
+    if (controller && wasInMotion) BoundPoser().FadeFromPresentPose(SwapFadeSeconds);
+}
+
+void Animator::Rebind() {
+    poser.reset();
+    hasPosed = false;
+    Restart();
+}
+
+void Animator::Restart() {
+    ++restarts;
+    parameters.clear();
+    layers.clear();
+    notices.clear();
+    ik = {};
+    deltaPosition = velocity = {};
+    deltaYaw = unposedSeconds = 0;
+    if (poser) poser->FadeFromPresentPose(0);
+    if (!controller) return;
+    for (const StateMachine::Parameter& parameter : controller->Parameters) parameters.push_back(parameter.Initial);
+    blendParameters = parameters;
+    for (const AnimatorLayer& layer : controller->Layers) layers.emplace_back(layer);
+    for (size_t layer = 0; layer < layers.size(); ++layer) Enter(layer, 0, 0, 0);
+}
+
+void Animator::SetFloat(AnimatorId name, float value) {
+    const int index = controller ? controller->FindParameter(name) : -1;
+    if (index >= 0 && !std::isnan(value)) parameters[index] = value;
+}
+
+void Animator::SetFloat(AnimatorId name, float value, float dampTime, float deltaTime) {
+    SetFloat(name, Approach(GetFloat(name), value, dampTime, deltaTime));
+}
+
+float Animator::GetFloat(AnimatorId name) const {
+    const int index = controller ? controller->FindParameter(name) : -1;
+    return index < 0 ? 0 : parameters[index];
+}
+
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+    return static_cast<size_t>(layer) < layers.size() ? layers[layer].Info() : AnimatorStateInfo();
+}
+
+void Animator::Play(AnimatorId state, float fadeSeconds, int layer, float normalizedTime) {
+    const int index = static_cast<size_t>(layer) < layers.size() ? layers[layer].Layer().Find(state) : -1;
+    if (index >= 0) Enter(layer, index, fadeSeconds, normalizedTime);
+}
+
+Quat Animator::RootRotation() const {
+    return Object().Rotation() * Euler(0, deltaYaw, 0);
+}
+
+Ref<SceneObject> Animator::Bone(HumanBone bone) {
+    return controller ? BoundPoser().Human()[static_cast<int>(bone)] : nullptr;
+}
+
+Poser& Animator::BoundPoser() {
+    if (!poser) poser = std::make_unique<Poser>(*controller, Object());
+    return *poser;
+}
+
+void Animator::StepAll() {
+    for (size_t i = 0; i < running->size(); ++i) {
+        Animator* animator = (*running)[i].Get();
+        if (animator && animator->Clock == AnimatorClock::PhysicsStep) animator->Tick(Time::Step);
+    }
+}
+
+void Animator::FrameAll() {
+    std::erase_if(*running, [](const Ref<Animator>& animator) {
+        return !animator || !(animator->isListed = animator->IsActive());
+    });
+    if (running->empty()) return;
+
+    const Audience audience;
+    for (size_t i = 0; i < running->size(); ++i) {
+        Animator& animator = *(*running)[i];
+        const float seconds = animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
+        if (animator.Clock != AnimatorClock::PhysicsStep && seconds > 0) animator.Tick(seconds);
+        if (!animator.IsActive() || !animator.controller || (seconds == 0 && animator.hasPosed)) continue;
+
+        animator.unposedSeconds += seconds;
+        if (!animator.hasPosed || audience.Notices(animator.Object(), animator.controller->AlwaysPosedWithin, i)) {
+            animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
+        }
+    }
+}
+
+void Animator::Tick(float seconds) {
+    if (!IsActive() || !controller) return;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        blendParameters[i] = Approach(blendParameters[i], parameters[i], controller->Parameters[i].BlendLag, seconds);
+    }
+    for (size_t layer = 0; layer < layers.size(); ++layer) TickLayer(layer, seconds * Speed);
+    if (SendNotices()) MoveRoot(seconds);
+}
+
+void Animator::TickLayer(size_t index, float seconds) {
+    Playback& layer = layers[index];
+    std::vector<const std::string*> events;
+    layer.Advance(seconds, blendParameters, events);
+    for (const std::string* name : events) notices.push_back({Notice::Kind::Event, {}, {}, name});
+
+    if (const Transition* transition = layer.TakeTransition(*controller, parameters)) {
+        const float time = transition->KeepsPhase ? layer.Info().NormalizedTime : 0;
+        Enter(index, transition->TargetIndex, transition->FadeTime,
+              layer.Visits().back().Loops ? Repeat(time, 1) : time);
+    }
+    Queue(Notice::Kind::Update, index);
+}
+
+void Animator::Enter(size_t layer, int state, float fadeSeconds, float normalizedTime) {
+    if (!layers[layer].Visits().empty()) Queue(Notice::Kind::Exit, layer);
+    layers[layer].Enter(state, fadeSeconds, normalizedTime, blendParameters);
+    Queue(Notice::Kind::Enter, layer);
+}
+
+void Animator::Queue(Notice::Kind what, size_t layer) {
+    for (const auto& behaviour : layers[layer].Behaviours()) notices.push_back({what, behaviour, layers[layer].Info()});
+}
+
+bool Animator::SendNotices() {
+    if (notices.empty()) return true;
+    const AnimatorController keepsEventNames = controller;
+    const int restartsBefore = restarts;
+    for (const Notice& notice : std::exchange(notices, {})) {
+        Callbacks::Guarded(*this, [&] {
+            switch (notice.What) {
+                case Notice::Kind::Enter: return notice.Behaviour->OnStateEnter(*this, notice.State);
+                case Notice::Kind::Update: return notice.Behaviour->OnStateUpdate(*this, notice.State);
+                case Notice::Kind::Exit: return notice.Behaviour->OnStateExit(*this, notice.State);
+                case Notice::Kind::Event: return Callbacks::SendAnimationEvent(Object(), *notice.EventName);
+            }
+        });
+        if (restarts != restartsBefore) return false;
+    }
+    return IsActive();
+}
+
+/// A receiver may pool or re-parent a child, hence the index.
+template <class Send>
+bool Animator::SendDown(Callback callback, Send send) {
+    bool taken = Callbacks::IsWanted(Object(), callback) && send(Object());
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        SceneObject& child = Object().Child(i);
+        if (Callbacks::IsWanted(child, callback) && !child.Find<Animator>()) taken |= send(child);
+    }
+    return taken;
+}
+
+void Animator::MoveRoot(float seconds) {
+    const Vec4 rate = layers.front().RootRate() * Speed;
+    velocity = {};
+    if (!IsZero(Vec3(rate))) {
+        const Ref<SceneObject> hips = Bone(HumanBone::Hips);
+        const SceneObject& sized = hips ? *hips->Parent() : Object();
+        velocity = Object().Rotation() * (Vec3(rate) * sized.Scale());
+    }
+    deltaPosition = velocity * seconds;
+    deltaYaw = rate.w * seconds;
+
+    const bool taken = SendDown(Callback::RootMotion, Callbacks::SendRootMotion);
+    if (!taken && ApplyRootMotion && (!IsZero(velocity) || deltaYaw != 0)) {
+        Object().SetPose(Object().Position() + deltaPosition, RootRotation());
+    }
+}
+
+void Animator::PoseBones(float seconds) {
+    // Physics steps and frames do not keep time with each other; without this, limbs would judder.
+    const float ahead = Clock == AnimatorClock::PhysicsStep ? Clamp01(Time::StepFraction()) * Time::Step * Speed : 0;
+    BoundPoser().Apply(layers, ahead, seconds);
+    hasPosed = true;
+    if (!poser->IsWholeHuman()) return;
+
+    const int restartsBefore = restarts;
+    SendDown(Callback::AnimatorIK, [](SceneObject& object) {
+        Callbacks::SendAnimatorIK(object);
+        return true;
+    });
+    if (restarts == restartsBefore) ik.Solve(Object(), poser->Human(), 1 - layers.front().SoloWeight(), seconds);
+}
+
+}  // namespace engine

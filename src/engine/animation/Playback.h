@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/animation/StateMachine.h"
+
+namespace engine {
+
+/// One layer of one animator at play: its current state, and those still fading out beneath it.
+class Playback {
+public:
+    /// One stay in a state.
+    struct Visit {
+        const AnimatorState* State;
+        double Time = 0;  ///< normalised
+        float FadeSeconds = 0;
+        float Faded = 1;      ///< 0 on entering, 1 once it has covered those before it
+        float Weight = 1;     ///< its share of the layer
+        float Frequency = 1;  ///< passes a second at speed 1
+        float Speed = 1;
+        bool Loops = false;
+        std::vector<Motion::WeightedClip> Clips;
+    };
+
+    using Values = std::span<const float>;
+
+    explicit Playback(const AnimatorLayer& layer);
+
+    /// Lets time pass. The names of the events that the current state passes are appended.
+    void Advance(float seconds, Values blendParameters, std::vector<const std::string*>& events);
+    /// The first transition that is open, with its triggers used up; or null.
+    const Transition* TakeTransition(const StateMachine& machine, std::span<float> parameters) const;
+    void Enter(int state, float fadeSeconds, double time, Values blendParameters);
+
+    const AnimatorLayer& Layer() const { return *layer; }
+    /// Oldest first; empty until a state has been entered.
+    const std::vector<Visit>& Visits() const { return visits; }
+    AnimatorStateInfo Info() const;
+    /// Those of the current state.
+    const std::vector<std::shared_ptr<StateBehaviour>>& Behaviours();
+    /// The share of the layer that solo states have.
+    float SoloWeight() const;
+    /// In the animator's axes: x, y, z in m/s, and w in degrees per second.
+    Vec4 RootRate() const;
+
+private:
+    static void Weigh(Visit& visit, Values blendParameters);
+    static void CollectEvents(const Visit& visit, double from, std::vector<const std::string*>& events);
+    bool IsOpen(const Transition& transition, Values parameters) const;
+    void ShareWeights();
+
+    const AnimatorLayer* layer;
+    std::vector<Visit> visits;
+    int current = 0;
+    std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;  ///< by state, made on first entry
+};
+
+}  // namespace engine

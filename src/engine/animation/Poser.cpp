@@ -1,0 +1,156 @@
+#include "engine/animation/Poser.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+using Channel = Pose::Channel;
+
+Vec4 Pack(Quat rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quat Unpack(Vec4 value) {
+    return glm::normalize(Quat(value.w, value.x, value.y, value.z));
+}
+
+Vec4 Read(const SceneObject& bone, Channel kind) {
+    if (kind == Channel::Rotation) return Pack(bone.LocalRotation());
+    return {kind == Channel::Position ? bone.LocalPosition() : bone.LocalScale(), 0};
+}
+
+/// A rotation and its negative are the same; only those on one side may be added up.
+Vec4 OnSideOf(Vec4 reference, Vec4 value, Channel kind) {
+    return kind == Channel::Rotation && glm::dot(reference, value) < 0 ? -value : value;
+}
+
+Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
+    return from * (1 - t) + OnSideOf(from, to, kind) * t;
+}
+
+/// The root and all below it, shallowest first, so that a figure's own bones come before those of one that it carries.
+std::vector<SceneObject*> BreadthFirst(SceneObject& root) {
+    std::vector<SceneObject*> objects{&root};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& children = objects[i]->Children();
+        objects.insert(objects.end(), children.begin(), children.end());
+    }
+    return objects;
+}
+
+}  // namespace
+
+Poser::Poser(const StateMachine& machine, SceneObject& root) {
+    const std::vector<SceneObject*> objects = BreadthFirst(root);
+    const auto find = [&](const std::string& name) -> Ref<SceneObject> {
+        if (name.empty()) return root;
+        const auto found = std::ranges::find(objects, name, &SceneObject::Name);
+        return found == objects.end() ? nullptr : *found;
+    };
+    for (const auto& [name, kind] : machine.Channels) {
+        const Ref<SceneObject> bone = find(name);
+        targets.push_back({bone, kind, bone ? Read(*bone, kind) : Pack(Quat())});
+    }
+    for (const AnimatorLayer& layer : machine.Layers) masks.push_back(MaskOf(layer, find(layer.MaskRoot)));
+    if (machine.Humanoid) std::ranges::transform(*machine.Humanoid, human.begin(), find);
+}
+
+Poser::Mask Poser::MaskOf(const AnimatorLayer& layer, Ref<SceneObject> top) const {
+    Mask mask;
+    if (layer.MaskRoot.empty()) return mask;
+    for (const Target& target : targets) mask.Covers.push_back(top && target.Bone && target.Bone->IsUnder(*top));
+    if (top) {
+        mask.Root = RotationOf(top);
+        mask.Parent = RotationOf(top->Parent());
+    }
+    return mask;
+}
+
+int Poser::RotationOf(Ref<SceneObject> bone) const {
+    const auto found =
+        std::ranges::find_if(targets, [&](const Target& t) { return t.Kind == Channel::Rotation && t.Bone == bone; });
+    return found == targets.end() ? -1 : static_cast<int>(found - targets.begin());
+}
+
+bool Poser::IsWholeHuman() const {
+    return std::ranges::all_of(human, [](const Ref<SceneObject>& bone) { return static_cast<bool>(bone); });
+}
+
+void Poser::FadeFromPresentPose(float seconds) {
+    fadeSeconds = fadeLeft = seconds;
+}
+
+void Poser::Apply(const std::vector<Playback>& layers, float ahead, float elapsed) {
+    for (Target& target : targets) target.Value = target.Rest;
+    const float upperWeight = 1 - layers.front().SoloWeight();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const float weight = i == 0 ? 1 : upperWeight;
+        const auto plays = [](const Playback::Visit& visit) { return !visit.Clips.empty(); };
+        if (weight <= 0 || std::ranges::none_of(layers[i].Visits(), plays)) continue;
+        Gather(layers[i], ahead);
+        Steady(masks[i]);
+        Overlay(masks[i], layers[i].Layer().Additive, weight);
+    }
+
+    fadeLeft -= elapsed;
+    if (fadeLeft > 0) {
+        for (Target& target : targets)
+            target.Value = Mix(target.Value, target.Rest, fadeLeft / fadeSeconds, target.Kind);
+    }
+    Write();
+}
+
+void Poser::Gather(const Playback& layer, float ahead) {
+    for (Target& target : targets) {
+        target.Sum = {};
+        target.SumWeight = 0;
+    }
+    for (const Playback::Visit& visit : layer.Visits()) {
+        const double time = visit.Time + ahead * visit.Speed * visit.Frequency;
+        for (const auto& [clip, channels, share] : visit.Clips) {
+            const float weight = share * visit.Weight;
+            const auto phase = static_cast<float>(clip->Loops ? time - std::floor(time) : time);
+            for (size_t track = 0; track < clip->Tracks.size(); ++track) {
+                Target& target = targets[channels[track]];
+                const Vec4 value = clip->Sample(clip->Tracks[track], phase * clip->Length);
+                target.Sum += OnSideOf(target.Sum, value, target.Kind) * weight;
+                target.SumWeight += weight;
+            }
+        }
+    }
+}
+
+void Poser::Steady(const Mask& mask) {
+    if (mask.Root < 0 || mask.Parent < 0) return;
+    Target& top = targets[mask.Root];
+    const Target& parent = targets[mask.Parent];
+    if (top.SumWeight <= 0 || parent.SumWeight <= 0) return;
+    top.Sum = Pack(Inverse(Unpack(parent.Value)) * Unpack(parent.Sum) * Unpack(top.Sum)) * top.SumWeight;
+}
+
+void Poser::Overlay(const Mask& mask, bool additive, float weight) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Target& target = targets[i];
+        if (target.SumWeight <= 0 || (!mask.Covers.empty() && !mask.Covers[i])) continue;
+        Vec4 value = target.Sum / target.SumWeight;
+        if (additive && target.Kind == Channel::Rotation) value = Pack(Unpack(target.Value) * Unpack(value));
+        target.Value = Mix(target.Value, value, Clamp01(target.SumWeight) * weight, target.Kind);
+    }
+}
+
+void Poser::Write() const {
+    for (const Target& target : targets) {
+        SceneObject* bone = target.Bone.Get();
+        if (!bone) continue;
+        switch (target.Kind) {
+            case Channel::Rotation: bone->SetLocalRotation(Unpack(target.Value)); break;
+            case Channel::Position: bone->SetLocalPosition(Vec3(target.Value)); break;
+            case Channel::Scale: bone->SetLocalScale(Vec3(target.Value)); break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/animation/HumanIk.h"
+#include "engine/animation/Playback.h"
+
+namespace engine {
+
+/// Ties a machine's channels to the objects below one animator, blends what the layers play, and writes it to them.
+class Poser {
+public:
+    Poser(const StateMachine& machine, SceneObject& root);
+
+    /// Lets the next poses start from how the bones stand now.
+    void FadeFromPresentPose(float seconds);
+    /// `ahead`: seconds by which to look past the layers' own time. `elapsed`: seconds since the last pose.
+    void Apply(const std::vector<Playback>& layers, float ahead, float elapsed);
+
+    /// All empty unless the machine is humanoid.
+    const HumanIk::Bones& Human() const { return human; }
+    bool IsWholeHuman() const;
+
+private:
+    struct Target {
+        Ref<SceneObject> Bone;
+        Pose::Channel Kind;
+        Vec4 Rest;  ///< as found; shows where no clip says otherwise
+        Vec4 Value;
+        Vec4 Sum;
+        float SumWeight = 0;
+    };
+    struct Mask {
+        std::vector<bool> Covers;  ///< by channel; empty for all
+        int Root = -1;             ///< the rotation channels of the masked bone and its parent
+        int Parent = -1;
+    };
+
+    Mask MaskOf(const AnimatorLayer& layer, Ref<SceneObject> top) const;
+    int RotationOf(Ref<SceneObject> bone) const;
+    void Gather(const Playback& layer, float ahead);
+    void Steady(const Mask& mask);
+    void Overlay(const Mask& mask, bool additive, float weight);
+    void Write() const;
+
+    std::vector<Target> targets;
+    std::vector<Mask> masks;
+    HumanIk::Bones human;
+    float fadeSeconds = 0;
+    float fadeLeft = 0;
+};
+
+}  // namespace engine
