@@ -5,6 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -52,7 +54,9 @@ void Engine::Frame(double realSeconds) {
 
     Window::PumpEvents();
 
-    // TODO(input): begin the frame; pointer events
+    InputFeed::BeginFrame();
+    Gui::SendPointerEvents();
+    VirtualInput::BeginFrame();
 
     while (Time::NextStep()) PhysicsStep();
 
@@ -64,7 +68,7 @@ void Engine::Frame(double realSeconds) {
 
     world.RunPhase(Callback::LateFrame);
 
-    // TODO(gui): tweens, layout; Callback::DeveloperPanel
+    Gui::EndFrame();
 
     // TODO(audio): update
 
@@ -87,6 +91,7 @@ void Engine::PhysicsStep() {
     // TODO(physics): simulate, then contact and trigger events
 
     world.Running.Run(Wait::Kind::Step);
+    VirtualInput::EndStep();
     Graphics::EndPhysicsStep();
 }
 
@@ -119,6 +124,9 @@ std::filesystem::path App::ShippedDataDir() {
 
 void App::Quit() {
     quitting = true;
+}
+void App::CancelQuit() {
+    quitting = false;
 }
 bool App::IsQuitting() {
     return quitting;

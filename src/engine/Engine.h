@@ -58,6 +58,7 @@ std::filesystem::path ShippedDataDir();
 
 /// Ends the run after this frame. Safe in a signal handler.
 void Quit();
+void CancelQuit();
 bool IsQuitting();
 
 }  // namespace App

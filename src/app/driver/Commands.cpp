@@ -24,6 +24,20 @@ public:
     /// All that is left, spaces and all.
     std::string Rest() { return Take(rest.size()); }
 
+    /// Takes a word from the back.
+    std::string Last() {
+        const std::size_t blank = rest.find_last_of(Blanks);
+        if (blank == rest.npos) throw std::invalid_argument("an argument is missing");
+        const std::string word(rest.substr(blank + 1));
+        rest = Trimmed(rest.substr(0, blank));
+        return word;
+    }
+
+    Vec2 Pair() {
+        const float x = Number();
+        return {x, Number()};
+    }
+
     float Number() {
         const std::string word = Next();
         float value = 0;
@@ -52,6 +66,26 @@ private:
     std::string_view rest;
 };
 
+Key KeyNamed(const std::string& name) {
+    const Key key = Keys::FromName(name);
+    if (key == Key::None) throw std::invalid_argument("there is no key named \"" + name + '"');
+    return key;
+}
+
+void UseKey(Driver& driver, Key key, const std::string& action) {
+    if (action == "down") return driver.KeyDown(key);
+    if (action == "up") return driver.KeyUp(key);
+    if (action == "tap") return driver.TapKey(key);
+    throw std::invalid_argument("expected down, up or tap");
+}
+
+TouchPhase PhaseNamed(const std::string& name) {
+    if (name == "down") return TouchPhase::Began;
+    if (name == "move") return TouchPhase::Held;
+    if (name == "up") return TouchPhase::Ended;
+    throw std::invalid_argument("expected down, move or up");
+}
+
 std::string Describe(const std::vector<Ref<SceneObject>>& objects) {
     std::vector<std::string> entries;
     for (const auto& object : objects) {
@@ -70,7 +104,19 @@ std::string Driver::Run(std::string_view line) {
     std::string output;
     if (command == "wait") {
         Wait(words.Number());
-        // TODO(input): key, mouse, touch, click, monkey
+    } else if (command == "key") {
+        const std::string action = words.Last();
+        UseKey(*this, KeyNamed(words.Rest()), action);
+    } else if (command == "mouse") {
+        MoveMouse(words.Pair());
+    } else if (command == "touch") {
+        const int id = RoundToInt(words.Number());
+        const TouchPhase phase = PhaseNamed(words.Next());
+        Finger(id, phase, words.Pair());
+    } else if (command == "click") {
+        Click(words.Rest());
+    } else if (command == "monkey") {
+        Monkey(words.Number());
     } else if (command == "start") {
         Start();
         // TODO(player): go

@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "engine/Engine.h"
+#include "engine/input/Devices.h"
 
 namespace game::app {
 
@@ -22,6 +23,20 @@ public:
     /// Runs until the condition holds, and tells whether it did within the time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+    /// Each of these runs the frame or two in which the game notices it. Pixels count from the top left.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void TapKey(Key key);
+    void MoveMouse(Vec2 pixels);
+    void Finger(int id, TouchPhase phase, Vec2 position);
+    /// Presses, through the pointer, the visible button with that label or object name.
+    void Click(std::string_view text);
+    bool CanClick(std::string_view text) const;
+    /// Whether a visible text contains this one.
+    bool Sees(std::string_view text) const;
+    /// Random keys, looks, touches and clicks.
+    void Monkey(float seconds);
+
     /// From launch to free play in the open world.
     void Start();
 
@@ -35,6 +50,7 @@ public:
 
 private:
     Engine run;
+    RandomSource monkeyRandom{App::Options().Seed};
 };
 
 }  // namespace game::app

@@ -1,0 +1,215 @@
+#include "engine/gui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/base/PerRun.h"
+#include "engine/gui/Graphic.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+PerRun<std::vector<Ref<Canvas>>> canvases;
+
+}  // namespace
+
+Vec2 RectTransform::AnchoredPosition() const {
+    const Vec2 local(Object().LocalPosition());
+    return local == appliedPosition ? anchoredPosition : local - AnchorPoint(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    anchoredPosition = position;
+    appliedPosition = Vec2(Object().LocalPosition());
+    ApplyWithin(ParentRect());
+}
+
+Vec2 RectTransform::Size() const {
+    return LocalRect().Size();
+}
+
+Rect RectTransform::LocalRect() const {
+    return Object().Find<Canvas>() ? Rect::Around({}, Canvas::Size()) : RectWithin(ParentRect());
+}
+
+Rect RectTransform::ScreenRect() {
+    Apply();
+    const Rect local = LocalRect();
+    const Vec2 origin(Object().Position()), scale(Object().Scale());
+    return {origin + local.Min * scale, origin + local.Max * scale};
+}
+
+void RectTransform::Apply() {
+    if (Object().Find<Canvas>()) {
+        Object().SetLocalScale(Vec3(Canvas::Scale()));
+        Object().SetLocalPosition(Vec3(App::ScreenSize() / 2.f, 0));
+        return;
+    }
+    if (const auto parent = Object().Parent()) {
+        if (const auto above = parent->Find<RectTransform>()) above->Apply();
+    }
+    ApplyWithin(ParentRect());
+}
+
+Rect RectTransform::ParentRect() const {
+    const auto parent = Object().Parent();
+    const auto above = parent ? parent->Find<RectTransform>() : nullptr;
+    return above ? above->LocalRect() : Rect{};
+}
+
+Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
+    return parent.Min + parent.Size() * (AnchorMin + (AnchorMax - AnchorMin) * Pivot);
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    const Vec2 size = parent.Size() * (AnchorMax - AnchorMin) + SizeDelta;
+    return Rect::FromSize(-size * Pivot, size);
+}
+
+void RectTransform::ApplyWithin(const Rect& parent) {
+    const Vec2 local(Object().LocalPosition());
+    const Vec2 anchor = AnchorPoint(parent);
+    if (local != appliedPosition) anchoredPosition = local - anchor;
+    appliedPosition = anchor + anchoredPosition;
+    if (appliedPosition != local) Object().SetLocalPosition(Vec3(appliedPosition, 0));
+}
+
+// Canvas
+
+float Canvas::Scale() {
+    const Vec2 ratio = App::ScreenSize() / ReferenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::Size() {
+    return App::ScreenSize() / Scale();
+}
+
+std::vector<Ref<Canvas>> Canvas::All() {
+    std::vector<Ref<Canvas>> sorted = *canvases;
+    std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) { return canvas->SortOrder; });
+    return sorted;
+}
+
+void Canvas::OnSwitchedOn() {
+    canvases->push_back(this);
+    LayOut();
+}
+
+void Canvas::OnSwitchedOff() {
+    std::erase(*canvases, Ref<Canvas>(this));
+}
+
+void Canvas::LayOut() {
+    const bool fitsScreen =
+        Object().LocalScale().x == Scale() && Vec2(Object().LocalPosition()) == App::ScreenSize() / 2.f;
+    if (!fitsScreen) Object().FindOrAdd<RectTransform>().Apply();
+    LayOutChildren(Object(), Rect::Around({}, Size()));
+}
+
+void Canvas::LayOutChildren(SceneObject& object, const Rect& rect) {
+    if (object.Children().empty()) return;
+    if (const auto layout = object.Find<Layout>(); layout && layout->IsEnabled()) layout->Arrange(rect.Size());
+    for (SceneObject* child : object.Children()) {
+        RectTransform* element = child->IsOn() ? child->Find<RectTransform>().Get() : nullptr;
+        if (!element) continue;
+        Layout::Fit(*element);
+        element->ApplyWithin(rect);
+        LayOutChildren(*child, element->RectWithin(rect));
+    }
+}
+
+// Layout
+
+void Layout::Fit(RectTransform& element) {
+    const SceneObject& object = element.Object();
+    if (const auto text = object.Find<Text>()) {
+        if (text->Fit == TextFit::GrowWide) element.SizeDelta.x = text->PreferredSize(Infinity).x;
+        if (text->Fit == TextFit::GrowTall) element.SizeDelta.y = text->PreferredSize(element.Size().x).y;
+    } else if (const auto fitter = object.Find<AspectFitter>(); fitter && fitter->IsEnabled()) {
+        element.SizeDelta.x = element.Size().y * fitter->AspectRatio;
+    } else if (const auto layout = object.Find<Layout>(); layout && layout->FitContent && layout->IsEnabled()) {
+        const auto members = layout->Members();
+        const int axis = layout->MainAxis();
+        const float length =
+            layout->Arrangement == Kind::Grid
+                ? layout->GridSize(static_cast<int>(members.size()), element.Size().x - 2 * layout->Padding.x).y
+                : layout->LineLength(members);
+        element.SizeDelta[axis] = length + 2 * layout->Padding[axis];
+    }
+}
+
+std::vector<RectTransform*> Layout::Members() const {
+    std::vector<RectTransform*> members;
+    for (SceneObject* child : Object().Children()) {
+        RectTransform* element = child->IsOn() ? child->Find<RectTransform>().Get() : nullptr;
+        if (!element || element->IgnoresLayout) continue;
+        element->AnchorMin = element->AnchorMax = Anchor::TopLeft;
+        Fit(*element);
+        members.push_back(element);
+    }
+    return members;
+}
+
+int Layout::ColumnCount(float width) const {
+    return Columns > 0 ? Columns : std::max(1, FloorToInt((width + Spacing.x) / (CellSize.x + Spacing.x) + 1e-3f));
+}
+
+Vec2 Layout::GridSize(int count, float width) const {
+    const int columns = ColumnCount(width);
+    const Vec2 cells(std::min(columns, count), (count + columns - 1) / columns);
+    return glm::max(cells * (CellSize + Spacing) - Spacing, Vec2());
+}
+
+float Layout::LineLength(const std::vector<RectTransform*>& members) const {
+    const int axis = MainAxis();
+    float length = members.empty() ? 0 : -Spacing[axis];
+    for (const RectTransform* member : members)
+        length += Spacing[axis] + (member->Flex > 0 ? 0 : member->SizeDelta[axis]);
+    return length;
+}
+
+void Layout::Arrange(Vec2 size) {
+    const Vec2 room = size - 2.f * Padding;
+    if (Arrangement == Kind::Grid) {
+        ArrangeGrid(Members(), room);
+    } else {
+        ArrangeLine(Members(), room);
+    }
+}
+
+void Layout::ArrangeLine(const std::vector<RectTransform*>& members, Vec2 room) const {
+    const int along = MainAxis(), across = 1 - along;
+    const Vec2 fromTopLeft{Alignment.x, 1 - Alignment.y};
+    const float spare = room[along] - LineLength(members);
+    float flexSum = 0;
+    for (const RectTransform* member : members) flexSum += member->Flex;
+
+    Vec2 corner;
+    corner[along] = flexSum > 0 ? 0 : spare * fromTopLeft[along];
+    for (RectTransform* member : members) {
+        if (member->Flex > 0) member->SizeDelta[along] = std::max(spare, 0.f) * member->Flex / flexSum;
+        if (Stretch) member->SizeDelta[across] = room[across];
+        corner[across] = (room[across] - member->SizeDelta[across]) * fromTopLeft[across];
+        Put(*member, corner);
+        corner[along] += member->SizeDelta[along] + Spacing[along];
+    }
+}
+
+void Layout::ArrangeGrid(const std::vector<RectTransform*>& members, Vec2 room) const {
+    const int count = static_cast<int>(members.size());
+    const int columns = ColumnCount(room.x);
+    const Vec2 corner = (room - GridSize(count, room.x)) * Vec2(Alignment.x, 1 - Alignment.y);
+    for (int i = 0; i < count; ++i) {
+        members[i]->SizeDelta = CellSize;
+        Put(*members[i], corner + Vec2(i % columns, i / columns) * (CellSize + Spacing));
+    }
+}
+
+void Layout::Put(RectTransform& member, Vec2 fromTopLeft) const {
+    const Vec2 corner = fromTopLeft + Padding;
+    member.SetAnchoredPosition(Vec2(corner.x, -corner.y) + member.SizeDelta * (member.Pivot - Anchor::TopLeft));
+}
+
+}  // namespace engine

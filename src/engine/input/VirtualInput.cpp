@@ -1,0 +1,143 @@
+#include "engine/input/VirtualInput.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/base/PerRun.h"
+
+namespace engine {
+namespace {
+
+bool Counts(Key key) {
+    return Keys::IsHeld(key) && (!Keys::IsMouseButton(key) || Mouse::IsLocked());
+}
+
+float ValueOf(MouseMotion motion) {
+    if (motion == MouseMotion::Wheel) return Mouse::Wheel();
+    if (motion == MouseMotion::None || !Mouse::IsLocked()) return 0;
+    const Vec2 share = Mouse::Delta() / std::max(App::ScreenSize().x, App::ScreenSize().y);
+    return motion == MouseMotion::X ? share.x : share.y;
+}
+
+/// All that is known of one name.
+struct Channel {
+    std::vector<const VirtualControl*> Controls;
+    std::vector<const KeyBinding*> Bindings;
+
+    bool PressedOnScreen = false;
+    bool PressedByKey = false;
+    bool Held = false;
+    bool SeenByStep = false;
+    int DownFrame = -1;
+    int DownStep = -1;
+    int UpFrame = -1;
+
+    bool Works(const KeyBinding& binding) const { return !binding.NeedsControl || !Controls.empty(); }
+
+    float OnScreenValue() const {
+        const auto moved =
+            std::find_if(Controls.rbegin(), Controls.rend(), [](auto* control) { return control->Value() != 0; });
+        return moved == Controls.rend() ? 0 : (*moved)->Value();
+    }
+
+    float BoundValue() const {
+        for (const KeyBinding* binding : Bindings) {
+            if (!Works(*binding)) continue;
+            const float keys = Counts(binding->Positive) - Counts(binding->Negative);
+            const float value = keys + ValueOf(binding->Motion) * binding->Scale;
+            if (value != 0) return value;
+        }
+        return 0;
+    }
+
+    /// `source` is one of the two pressed flags.
+    void SetPressed(bool& source, bool pressed) {
+        const bool wasPressed = PressedOnScreen || PressedByKey;
+        source = pressed;
+        if (!pressed || wasPressed) return;
+        Held = true;
+        SeenByStep = false;
+        DownFrame = Time::FrameCount();
+        DownStep = Time::StepCount() + 1;
+    }
+
+    void BeginFrame() {
+        SetPressed(PressedByKey,
+                   std::ranges::any_of(Bindings, [&](auto* b) { return Works(*b) && Counts(b->Positive); }));
+        const bool lastedLongEnough = SeenByStep || (Time::Scale() == 0 && Time::FrameCount() > DownFrame);
+        if (!Held || PressedOnScreen || PressedByKey || !lastedLongEnough) return;
+        Held = false;
+        UpFrame = Time::FrameCount();
+    }
+};
+
+PerRun<std::map<std::string, Channel, std::less<>>> channels;
+
+Channel& ChannelOf(std::string_view name) {
+    const auto found = channels->find(name);
+    return found != channels->end() ? found->second : (*channels)[std::string(name)];
+}
+
+}  // namespace
+
+void VirtualControl::Register(std::string_view controlName) {
+    Unregister();
+    name = controlName;
+    if (!name.empty()) ChannelOf(name).Controls.push_back(this);
+}
+
+void VirtualControl::Unregister() {
+    if (!name.empty() && channels.IfMade()) std::erase(ChannelOf(name).Controls, this);
+    name.clear();
+    value = 0;
+}
+
+void VirtualInput::SetBindings(std::span<const KeyBinding> bindings) {
+    for (auto& [name, channel] : *channels) channel.Bindings.clear();
+    for (const KeyBinding& binding : bindings) ChannelOf(binding.Name).Bindings.push_back(&binding);
+}
+
+float VirtualInput::Axis(std::string_view name) {
+    const Channel& channel = ChannelOf(name);
+    const float onScreen = channel.OnScreenValue();
+    return onScreen != 0 ? onScreen : channel.BoundValue();
+}
+
+float VirtualInput::OnScreenAxis(std::string_view name) {
+    return ChannelOf(name).OnScreenValue();
+}
+bool VirtualInput::HasControl(std::string_view name) {
+    return !ChannelOf(name).Controls.empty();
+}
+bool VirtualInput::Button(std::string_view name) {
+    return ChannelOf(name).Held;
+}
+bool VirtualInput::ButtonUp(std::string_view name) {
+    return ChannelOf(name).UpFrame == Time::FrameCount();
+}
+
+bool VirtualInput::ButtonDown(std::string_view name) {
+    const Channel& channel = ChannelOf(name);
+    if (Time::InPhysicsStep()) return channel.Held && channel.DownStep == Time::StepCount();
+    return channel.DownFrame == Time::FrameCount();
+}
+
+void VirtualInput::Press(std::string_view name) {
+    Channel& channel = ChannelOf(name);
+    channel.SetPressed(channel.PressedOnScreen, true);
+}
+
+void VirtualInput::Release(std::string_view name) {
+    ChannelOf(name).PressedOnScreen = false;
+}
+
+void VirtualInput::BeginFrame() {
+    for (auto& [name, channel] : *channels) channel.BeginFrame();
+}
+
+void VirtualInput::EndStep() {
+    for (auto& [name, channel] : *channels) channel.SeenByStep = Time::FrameCount() > channel.DownFrame;
+}
+
+}  // namespace engine

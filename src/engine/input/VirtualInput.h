@@ -1,0 +1,68 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/input/Devices.h"
+
+namespace engine {
+
+enum class MouseMotion { None, X, Y, Wheel };
+
+/// Lets keys or the mouse stand in for the on-screen control of a name. A name may have several bindings. Mouse buttons
+/// and the X and Y motions count only while the cursor is locked.
+struct KeyBinding {
+    std::string_view Name;
+    Key Positive = Key::None;  ///< also presses the button of that name
+    Key Negative = Key::None;
+    MouseMotion Motion = MouseMotion::None;  ///< X and Y as a share of the longer screen side per frame
+    float Scale = 1;                         ///< of the motion
+    bool NeedsControl = true;                ///< works only while a control of that name is registered
+};
+
+/// An on-screen control's hold on a named axis or button, from `Register` until `Unregister` or its own end. Where
+/// several share a name, the latest whose value is not zero counts.
+class VirtualControl {
+public:
+    VirtualControl() = default;
+    VirtualControl(const VirtualControl&) = delete;
+    ~VirtualControl() { Unregister(); }
+
+    /// Starts at 0.
+    void Register(std::string_view controlName);
+    void Unregister();
+    /// Does nothing while not registered.
+    void Set(float newValue) { value = name.empty() ? 0 : newValue; }
+    float Value() const { return value; }
+
+private:
+    std::string name;
+    float value = 0;
+};
+
+/// Named axes and buttons. An unknown name reads as 0, or as not pressed.
+namespace VirtualInput {
+
+/// The bindings must outlive the run.
+void SetBindings(std::span<const KeyBinding> bindings);
+
+/// The on-screen value where it is not zero, else that of the bound keys or mouse.
+float Axis(std::string_view name);
+float OnScreenAxis(std::string_view name);
+bool HasControl(std::string_view name);
+
+/// However short a press, it is held until a physics step has run in a later frame (one frame during a pause).
+bool Button(std::string_view name);
+/// In the frame of the press; inside physics steps, in the first step after it.
+bool ButtonDown(std::string_view name);
+bool ButtonUp(std::string_view name);
+void Press(std::string_view name);
+void Release(std::string_view name);
+
+/// For the engine: after the pointer events, and after each physics step.
+void BeginFrame();
+void EndStep();
+
+}  // namespace VirtualInput
+}  // namespace engine
