@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/PerRun.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/VirtualInput.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine {
 namespace {
@@ -31,11 +33,11 @@ Engine::Engine(EngineOptions options) {
     Random() = RandomSource(currentOptions.Seed);
     if (currentOptions.SimulatedClock) Clock::Simulate(*currentOptions.SimulatedClock);
 
-    // TODO(storage): open the store
+    Prefs::Open();
 
     if (currentOptions.Windowed) Window::Open();
 
-    // TODO(audio): open the device
+    if (currentOptions.Windowed) Audio::OpenDevice();
 }
 
 Engine::~Engine() {
@@ -43,7 +45,8 @@ Engine::~Engine() {
     World::Get().DestroyScenes([](int scene) { return scene != World::OriginalsScene; });
     World::Get().DestroyScenes([](int) { return true; });
 
-    // TODO(storage): commit
+    Prefs::Save();
+    Prefs::CommitIfSaved();
 
     EndRun();
 }
@@ -70,7 +73,7 @@ void Engine::Frame(double realSeconds) {
 
     Gui::EndFrame();
 
-    // TODO(audio): update
+    Audio::Update();
 
     Graphics::EndFrame();
 
@@ -78,7 +81,7 @@ void Engine::Frame(double realSeconds) {
     world.RunDestruction();
     Scenes::RunRequests();
 
-    // TODO(storage): commit the frame
+    Prefs::CommitIfSaved();
 }
 
 void Engine::PhysicsStep() {

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/CoreServices.h"
 #include "content/scenes/TestYard.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
@@ -14,10 +15,14 @@ void Launch() {
     engine::Scenes::Load("Menu");
 }
 
-void BuildMenuScene() {}
+void BuildMenuScene() {
+    BuildCoreServices();
+}
 
 void BuildGameScene() {
     // Services
+    BuildCoreServices();
+    BuildWorldServices();
 
     // The city
 
@@ -28,6 +33,8 @@ void BuildGameScene() {
     // Screens
 }
 
-void BuildPerformanceScene() {}
+void BuildPerformanceScene() {
+    BuildCoreServices();
+}
 
 }  // namespace game::content

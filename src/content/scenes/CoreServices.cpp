@@ -1,0 +1,23 @@
+#include "content/scenes/CoreServices.h"
+
+#include "content/sounds/SoundObjects.h"
+#include "core/events/MainThreadExecuter.h"
+#include "core/pool/PoolManager.h"
+#include "core/sectors/StashManager.h"
+#include "core/session/GameManager.h"
+
+namespace game::content {
+
+void BuildCoreServices() {
+    SceneObject::Create("PoolManager").Add<PoolManager>();
+    AddPointSounds(SceneObject::Create("PointSoundManager"));
+    SceneObject::Create("MainThreadExecuter").Add<MainThreadExecuter>();
+}
+
+void BuildWorldServices() {
+    SceneObject::Create("GameManager").Add<GameManager>();
+    SceneObject::Create("SectorManager").Add<SectorManager>();
+    SceneObject::Create("StashManager").Add<StashManager>();
+}
+
+}  // namespace game::content
