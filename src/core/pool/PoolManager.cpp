@@ -1,6 +1,7 @@
 #include "core/pool/PoolManager.h"
 
 #include "core/session/GameManager.h"
+#include "engine/gui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr int RefillCount = 3;
 
 void Reparent(SceneObject& copy, Ref<SceneObject> parent) {
-    copy.SetParent(parent);  // TODO(gui): Keep::LocalPose for a screen element
+    copy.SetParent(parent, copy.Find<RectTransform>() ? Keep::LocalPose : Keep::WorldPose);
 }
 
 void ForEachInitable(const SceneObject& copy, void (IInitable::*operation)()) {

@@ -1,5 +1,7 @@
 #include "core/sectors/SectorManager.h"
 
+#include "engine/render/Camera.h"
+
 namespace game {
 namespace {
 
@@ -27,7 +29,7 @@ void SectorManager::OnCreate() {
 /// The grid's own centre while the scene has no camera.
 SceneObject& SectorManager::Viewer() {
     if (!dynamicWorldCenter) {
-        dynamicWorldCenter = SceneObject::FindByTag("MainCamera");  // TODO(render): the main camera's object
+        if (const Ref<Camera> camera = Camera::Main()) dynamicWorldCenter = camera->Object();
         if (dynamicWorldCenter) dynamicWorldCenterOld = dynamicWorldCenter->Position();
     }
     return dynamicWorldCenter ? *dynamicWorldCenter : Object();

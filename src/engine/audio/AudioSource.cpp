@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -21,13 +22,13 @@ struct Mixer {
 PerRun<Mixer> mixer;
 
 bool IsOver(const Voice& voice) {
-    return voice.State == Playback::Finished || voice.State == Playback::Stopped;
+    return voice.State == VoiceState::Finished || voice.State == VoiceState::Stopped;
 }
 
 /// Takes over what the source's fields say now.
 void FollowSource(Voice& voice) {
     if (!voice.Source || (!voice.IsOneShot && voice.Source->Clip != voice.Clip)) {
-        voice.State = Playback::Stopped;
+        voice.State = VoiceState::Stopped;
         return;
     }
     voice.Pitch = voice.Source->Pitch > LowestPitch ? std::min(voice.Source->Pitch, HighestPitch) : LowestPitch;
@@ -50,13 +51,13 @@ void PlaceForListener(Voice& voice, const SceneObject* listener) {
 }
 
 void Advance(Voice& voice) {
-    if (voice.State != Playback::Playing) return;
+    if (voice.State != VoiceState::Playing) return;
     voice.Time += Time::RealDelta() * voice.Pitch;
     if (voice.Time < voice.Clip->Length) return;
     if (voice.Loop && voice.Clip->Length > 0) {
         voice.Time = std::fmod(voice.Time, voice.Clip->Length);
     } else {
-        voice.State = Playback::Finished;
+        voice.State = VoiceState::Finished;
     }
 }
 
@@ -78,31 +79,31 @@ bool AudioSource::HasVoice() const {
 }
 
 void AudioSource::Play() {
-    if (HasVoice() && voice->State == Playback::Paused) return Resume();
-    if (voice) voice->State = Playback::Stopped;
+    if (HasVoice() && voice->State == VoiceState::Paused) return Resume();
+    if (voice) voice->State = VoiceState::Stopped;
     if (!Clip || !IsActive()) return;
     voice = std::make_shared<Voice>(Voice{.Clip = Clip, .Source = this, .Time = std::exchange(startTime, 0)});
     mixer->Voices.push_back(voice);
 }
 
 void AudioSource::Stop() {
-    if (HasVoice()) voice->State = Playback::Stopped;
+    if (HasVoice()) voice->State = VoiceState::Stopped;
     for (const std::shared_ptr<Voice>& shot : oneShots) {
-        if (!IsOver(*shot)) shot->State = Playback::Stopped;
+        if (!IsOver(*shot)) shot->State = VoiceState::Stopped;
     }
     oneShots.clear();
 }
 
 void AudioSource::Pause() {
-    if (HasVoice()) voice->State = Playback::Paused;
+    if (HasVoice()) voice->State = VoiceState::Paused;
 }
 
 void AudioSource::Resume() {
-    if (HasVoice()) voice->State = Playback::Playing;
+    if (HasVoice()) voice->State = VoiceState::Playing;
 }
 
 bool AudioSource::IsPlaying() const {
-    return (HasVoice() && voice->State == Playback::Playing) ||
+    return (HasVoice() && voice->State == VoiceState::Playing) ||
            std::ranges::any_of(oneShots, [](const auto& shot) { return !IsOver(*shot); });
 }
 
@@ -155,7 +156,8 @@ void Audio::Update() {
     for (const auto& voice : voices) FollowSource(*voice);
     std::erase_if(voices, [](const auto& voice) { return IsOver(*voice); });
     if (mixer->Device) {
-        const SceneObject* listener = nullptr;  // TODO(render): the main camera's object
+        const Ref<Camera> camera = Camera::Main();
+        const SceneObject* listener = camera ? &camera->Object() : nullptr;
         for (const auto& voice : voices) PlaceForListener(*voice, listener);
         mixer->Device->Follow(voices);
     }

@@ -16,8 +16,8 @@ constexpr float AudibleGain = 0.002f;
 constexpr float LongestClipToWaitFor = 3;
 
 std::vector<std::shared_ptr<Voice>> Loudest(std::vector<std::shared_ptr<Voice>> voices) {
-    std::erase_if(voices,
-                  [](const auto& voice) { return voice->State != Playback::Playing || !(voice->Gain > AudibleGain); });
+    std::erase_if(
+        voices, [](const auto& voice) { return voice->State != VoiceState::Playing || !(voice->Gain > AudibleGain); });
     std::ranges::stable_sort(voices, std::greater(), [](const auto& voice) { return voice->Gain; });
     voices.resize(std::min(voices.size(), ChannelCount - SpareChannels));
     return voices;
@@ -73,7 +73,7 @@ void SoundDevice::Release(Channel& channel) {
     if (channel.IsFading || !IsSounding(channel.Source)) {
         alSourceStop(channel.Source);
         channel = {.Source = channel.Source};
-    } else if (channel.Heard->State != Playback::Finished) {
+    } else if (channel.Heard->State != VoiceState::Finished) {
         alSourcef(channel.Source, AL_GAIN, 0);
         channel.IsFading = true;
     }

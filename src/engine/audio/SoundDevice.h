@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Playback { Playing, Paused, Finished, Stopped };
+enum class VoiceState { Playing, Paused, Finished, Stopped };
 
 /// One clip being played, whether or not anybody hears it.
 struct Voice {
@@ -19,7 +19,7 @@ struct Voice {
     float VolumeScale = 1;
     double Time = 0;  ///< seconds into the clip
     int SeekCount = 0;
-    Playback State = Playback::Playing;
+    VoiceState State = VoiceState::Playing;
 
     // How it sounds to the listener in this frame.
     float Gain = 0;

@@ -55,7 +55,7 @@ public:
 
     explicit operator bool() const { return call && !key.IsOrphan(); }
     void operator()(Args... args) const {
-        if (*this) std::function(call)(args...);  // a copy, since the call may assign to this listener
+        if (*this) std::function<void(Args...)>{call}(args...);  // a copy, since the call may assign to this listener
     }
 
     /// The same owner and method. A lambda equals nothing.
