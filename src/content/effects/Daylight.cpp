@@ -8,24 +8,25 @@ namespace {
 
 /// Degrees by which the sun's path leans to one side, so that walls along both axes catch light at noon.
 constexpr float PathLean = 32;
+constexpr float SunIntensity = 1.15f;
 
 }  // namespace
 
 constexpr TimeOfDay Day{.Lighting = {}, .SunColor = Color::Hex(0xffecc8), .SunAngle = 50};
 
-constexpr TimeOfDay Dusk{.Lighting = {.SkyLight = Color::Hex(0x8f88ad),
-                                      .GroundLight = Color::Hex(0x77606a),
+constexpr TimeOfDay Dusk{.Lighting = {.SkyLight = Color::Hex(0xa59cc0),
+                                      .GroundLight = Color::Hex(0x8c727a),
                                       .Zenith = Color::Hex(0x434e94),
                                       .Horizon = Color::Hex(0xeaa88c),
                                       .Halo = Color::Hex(0xffb45a),
                                       .Clouds = Color::Hex(0xffbfa3),
-                                      .Stars = 0.2f,
+                                      .Stars = 0.12f,
                                       .NightGlow = 0.5f},
                          .SunColor = Color::Hex(0xffb070),
                          .SunAngle = 166};
 
-constexpr TimeOfDay Night{.Lighting = {.SkyLight = Color::Hex(0x4c5a88),
-                                       .GroundLight = Color::Hex(0x3c3c56),
+constexpr TimeOfDay Night{.Lighting = {.SkyLight = Color::Hex(0x586694),
+                                       .GroundLight = Color::Hex(0x484662),
                                        .Zenith = Color::Hex(0x090e28),
                                        .Horizon = Color::Hex(0x26325a),
                                        .Halo = Color::Hex(0x40528a),
@@ -39,6 +40,7 @@ Light& AddSun(const TimeOfDay& time) {
     Environment::Current() = {};
     Light& sun = SceneObject::Create("Sun").Add<Light>();
     sun.Type = LightType::Sun;
+    sun.Intensity = SunIntensity;
     Set(sun, time);
     return sun;
 }

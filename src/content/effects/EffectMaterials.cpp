@@ -33,13 +33,12 @@ float Spikes(Vec2 point) {
     return InverseLerp(reach, reach * 0.6f, Length(point));
 }
 
-/// A heap of balls, each a little darker towards its rim.
+/// A dot with a ragged, soft rim and a mottled inside.
 Color Cloud(Vec2 uv) {
-    constexpr Vec3 Balls[] = {{0, 0, 0.62f},        {0.42f, 0.22f, 0.46f},  {-0.1f, 0.52f, 0.4f},
-                              {-0.5f, 0.1f, 0.42f}, {-0.2f, -0.46f, 0.44f}, {0.38f, -0.4f, 0.36f}};
-    float depth = 0;
-    for (const Vec3 ball : Balls) depth = std::max(depth, ball.z - Distance(uv * 2.f - 1.f, Vec2(ball)));
-    return Color::White.Shaded(Lerp(0.86f, 1, depth / 0.3f)).WithAlpha(InverseLerp(0, 0.17f, depth));
+    const float billow = 0.7f * Noise(uv.x * 3.3f + 7, uv.y * 3.3f) + 0.3f * Noise(uv.x * 7, uv.y * 7 + 3);
+    const float reach = Lerp(0.55f, 1, InverseLerp(0.25f, 0.7f, billow));
+    const float opacity = SmoothStep(0, 1, InverseLerp(reach, reach * 0.55f, Length(uv * 2.f - 1.f)));
+    return Color::White.Shaded(Lerp(0.86f, 1.06f, billow)).WithAlpha(opacity);
 }
 
 TexturePtr CloudTexture() {

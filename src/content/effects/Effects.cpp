@@ -256,13 +256,13 @@ Particles& Explosion(SceneObject& parent) {
     AddTopLayer(effect, "Fireball", Look::Flame(),
                 {.Burst = 18,
                  .Lifetime = {0.4f, 0.85f},
-                 .Speed = {4, 13},
+                 .Speed = {5, 16},
                  .Spread = 105,
                  .Direction = Axis::Up,
                  .Volume = Vec3(0.6f),
                  .Gravity = -6,
                  .Drag = 5,
-                 .Size = {1, 1.6f},
+                 .Size = {1.4f, 2.2f},
                  .Growth = 2,
                  .Spin = 80,
                  .Colors = Burning()});
@@ -308,8 +308,8 @@ Particles& Fire(SceneObject& parent) {
                  .Direction = Axis::Up,
                  .Volume = {0.4f, 0.1f, 0.4f},
                  .Gravity = -3.5f,
-                 .Size = {0.55f, 0.85f},
-                 .Growth = 0.4f,
+                 .Size = {0.7f, 1},
+                 .Growth = 0.5f,
                  .Spin = 120,
                  .Colors = Burning()});
     return effect;

@@ -81,7 +81,7 @@ void main() {
 #ifdef LIT
     vec3 squaredScale = world[0].xyz * world[0].xyz + world[1].xyz * world[1].xyz + world[2].xyz * world[2].xyz;
     vNormal = vec4(normalize(vec4(normal / squaredScale, 0.0) * world), skin.w / 255.0);
-    vGlow = glow.rgb * glow.rgb * max(glow.a, skyLight.w) * 1.3;
+    vGlow = glow.rgb * glow.rgb * max(glow.a, skyLight.w) * 0.95;
 #endif
 #if defined(TEXTURED) || defined(PULSE)
     vUv = uv;
