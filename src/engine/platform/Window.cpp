@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/input/Devices.h"
 #include "engine/scene/Callbacks.h"
 
 namespace engine {
@@ -54,11 +55,52 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowSize();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Callbacks::SendAppFocus(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return Callbacks::SendAppFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::ReleaseAll(); return Callbacks::SendAppFocus(false);
         default:
             if (std::exchange(minimised, !Window::IsShowing()) == Window::IsShowing())
                 Callbacks::SendAppPause(minimised);
     }
+}
+
+/// By its place on the keyboard, so that W A S D lie together in every layout.
+void ReportKey(const SDL_KeyboardEvent& event) {
+    const Key key = Keys::FromName(SDL_GetScancodeName(event.keysym.scancode));
+    if (key != Key::None && !event.repeat) InputFeed::KeyChanged(key, event.state == SDL_PRESSED);
+}
+
+void ReportButton(const SDL_MouseButtonEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    InputFeed::MouseMoved({event.x, event.y}, {});
+    if (event.button == SDL_BUTTON_LEFT) InputFeed::KeyChanged(Key::MouseLeft, down);
+    if (event.button == SDL_BUTTON_RIGHT) InputFeed::KeyChanged(Key::MouseRight, down);
+    if (event.button == SDL_BUTTON_MIDDLE) InputFeed::KeyChanged(Key::MouseMiddle, down);
+}
+
+void ReportFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
+    InputFeed::FingerChanged(static_cast<int>(event.fingerId), phase, Vec2(event.x, event.y) * App::ScreenSize());
+}
+
+void Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return App::Quit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return ReportKey(event.key);
+        case SDL_TEXTINPUT: return InputFeed::TextTyped(event.text.text);
+        case SDL_MOUSEMOTION:
+            return InputFeed::MouseMoved({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return ReportButton(event.button);
+        case SDL_MOUSEWHEEL: return InputFeed::WheelTurned(event.wheel.preciseY);
+        case SDL_FINGERDOWN: return ReportFinger(event.tfinger, TouchPhase::Began);
+        case SDL_FINGERMOTION: return ReportFinger(event.tfinger, TouchPhase::Held);
+        case SDL_FINGERUP: return ReportFinger(event.tfinger, TouchPhase::Ended);
+    }
+}
+
+void FollowCursorState() {
+    if (Mouse::IsLocked() != bool(SDL_GetRelativeMouseMode())) SDL_SetRelativeMouseMode(SDL_bool(Mouse::IsLocked()));
+    SDL_ShowCursor(Mouse::IsVisible());
 }
 
 }  // namespace
@@ -97,10 +139,9 @@ bool Window::IsShowing() {
 void Window::PumpEvents() {
     if (!App::Options().Windowed) return;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) App::Quit();
-        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
-        // TODO(input): keys, mouse, fingers and the cursor lock
+        Handle(event);
     }
+    FollowCursorState();
 }
 
 void Window::Present() {

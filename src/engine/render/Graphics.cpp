@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/gui/Gui.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/ScenePainter.h"
 #include "engine/scene/SceneObject.h"
@@ -141,8 +142,7 @@ void Graphics::DrawScreen(unsigned framebuffer, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     if (effect) painter.Hatch(world, *effect);
 
-    // From here on: the whole target is bound, with depth test, culling and blending off.
-    // TODO(gui): draw the screens and the developer panels over `size` pixels (a multiple of the screen's in a capture)
+    Gui::Draw();
 }
 
 }  // namespace engine
