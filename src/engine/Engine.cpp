@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -87,11 +88,12 @@ void Engine::Frame(double realSeconds) {
 void Engine::PhysicsStep() {
     World& world = World::Get();
     Graphics::BeginPhysicsStep();
+    Physics::BeginStep();
     world.RunPhase(Callback::PhysicsStep);
 
     Animator::StepAll();
 
-    // TODO(physics): simulate, then contact and trigger events
+    Physics::Simulate();
 
     world.Running.Run(Wait::Kind::Step);
     VirtualInput::EndStep();

@@ -2,12 +2,14 @@
 
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/TestYard.h"
+#include "content/scenes/LayerMatrix.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 
 namespace game::content {
 
 void Launch() {
+    SetUpLayerMatrix();
     engine::Scenes::Register("Menu", BuildMenuScene);
     engine::Scenes::Register("Game", BuildGameScene);
     engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);

@@ -1,0 +1,41 @@
+#include "content/scenes/LayerMatrix.h"
+
+#include "core/Game.h"
+#include "engine/physics/Physics.h"
+
+namespace game::content {
+namespace {
+
+using namespace Layer;
+
+constexpr int LayerCount = 32;
+constexpr LayerMask People = MaskOf({Character, Ragdoll});
+constexpr LayerMask Movers = People | MaskOf({Default, IgnoreRaycast, SmallDynamic, BigDynamic});
+
+struct Restriction {
+    int Layer;
+    LayerMask MeetsOnly;
+};
+
+/// Two layers meet unless the row of either rules it out.
+constexpr Restriction Restrictions[] = {
+    {UI, 0},
+    {Map, 0},
+    {Water, Movers},
+    {CharacterSensor, People},
+    {TrafficSensor, People | MaskOf({BigDynamic})},
+    {ObstacleSensor, People | MaskOf({SmallDynamic, BigDynamic, SimpleStaticObject, ComplexStaticObject})},
+    {VehicleSensor, MaskOf({BigDynamic})},
+};
+
+}  // namespace
+
+void SetUpLayerMatrix() {
+    for (const Restriction& row : Restrictions) {
+        for (int other = 0; other < LayerCount; ++other) {
+            if (!HasLayer(row.MeetsOnly, other)) Physics::SetLayersMeet(row.Layer, other, false);
+        }
+    }
+}
+
+}  // namespace game::content

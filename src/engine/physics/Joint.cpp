@@ -1,0 +1,87 @@
+#include "engine/physics/Joint.h"
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include "engine/physics/detail/Simulation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+using namespace physics;
+
+namespace {
+
+constexpr float MostTwist = 85;       // the middle one of three Euler angles must keep clear of 90
+constexpr float LimbFriction = 1.5f;  // N m: lets a ragdoll come to rest
+constexpr int FirstAngularAxis = 3;
+
+Quat FrameOf(Vec3 x, Vec3 y) {
+    return LookRotation(Cross(x, y), y);
+}
+
+void SetAxis(btGeneric6DofSpring2Constraint& constraint, int axis, AngleRange range, float friction) {
+    const int index = FirstAngularAxis + axis;
+    // Bullet measures these angles the other way round.
+    constraint.setLimitReversed(index, range.Low * DegToRad, range.High * DegToRad);
+    constraint.enableMotor(index, friction > 0 && range.Low != range.High);
+    constraint.setMaxMotorForce(index, friction);
+}
+
+}  // namespace
+
+Joint::Joint(Quat localFrame) : frame(localFrame) {}
+
+Joint::~Joint() = default;
+
+void Joint::Connect(Body& other) {
+    const SceneObject& base = other.Object();
+    connected = other;
+    anchorOnConnected = base.InverseTransformPoint(Object().Position());
+    frameOnConnected = Inverse(base.Rotation()) * Object().Rotation() * frame;
+    state.reset();
+}
+
+void Joint::OnSwitchedOn() {
+    Simulation::Get().Add(*this);
+}
+
+void Joint::OnSwitchedOff() {
+    Simulation::Get().Remove(*this);
+}
+
+JointState* Joint::Prepare() {
+    const Ref<Body> own = Object().Find<Body>();
+    if (!own || !connected || !own->State().IsListed || !connected->State().IsListed) return nullptr;
+    BodyState& base = connected->State();
+    BodyState& limb = own->State();
+    const btTransform onBase(ToBullet(frameOnConnected),
+                             ToBullet(anchorOnConnected * connected->Object().Scale()) - base.Center);
+    const btTransform onLimb(ToBullet(frame), -limb.Center);
+    if (!state || state->Limb != &limb) {
+        state = std::make_unique<JointState>(
+            &base, &limb,
+            std::make_unique<btGeneric6DofSpring2Constraint>(base.Rigid, limb.Rigid, onBase, onLimb, RO_ZYX));
+    }
+    limb.JoinedTo = &base;
+
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->Constraint);
+    constraint.setFrames(onBase, onLimb);
+    SetAxis(constraint, 0, aboutX, Friction);
+    SetAxis(constraint, 1, aboutY, Friction);
+    SetAxis(constraint, 2, aboutZ, Friction);
+    return state.get();
+}
+
+RagdollJoint::RagdollJoint(Vec3 alongBone, Vec3 bendAxis, AngleRange bend, float swing, float twist)
+    : Joint(FrameOf(bendAxis, alongBone)) {
+    Friction = LimbFriction;
+    aboutX = bend;
+    aboutY = AngleRange::Around(std::min(twist, MostTwist));
+    aboutZ = AngleRange::Around(swing);
+}
+
+Hinge::Hinge(Vec3 localAxis, AngleRange limits) : Joint(FromToRotation(Axis::Right, localAxis)) {
+    aboutX = limits;
+}
+
+}  // namespace engine

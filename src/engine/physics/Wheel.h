@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Body;
+namespace physics {
+class WheelSolver;
+}
+
+/// A ray, a spring, a damper and a tyre that carry the nearest `Body` above. The object's position is the wheel's
+/// centre at the top of its travel. It rolls on the solid colliders whose layer meets its own, and takes them to stand
+/// still. Lengths are metres: the object's scale does not apply. Every field keeps its value until it is rewritten.
+class Wheel final : public Component {
+public:
+    float Radius = 0.35f;
+    float SuspensionDistance = 0.3f;  ///< from the top of the travel to the bottom, where the spring is slack
+    float Spring = 25'000;            ///< N/m
+    float Damper = 3'000;             ///< N s/m
+    float Mass = 20;                  ///< kg; only its spin feels it
+    float ForwardGrip = 1.2f;         ///< the most force along the wheel, as a multiple of its load
+    float SideGrip = 1.2f;            ///< and across it
+    /// Where the tyre pushes: 0 at the ground, as in life; 1 level with the centre of mass, where it tips nothing.
+    float ForceHeight = 0.7f;
+
+    float MotorTorque = 0;  ///< N m; positive drives forwards
+    float BrakeTorque = 0;  ///< N m; locks the wheel and never reverses it
+    float SteerAngle = 0;   ///< positive turns right
+
+    /// Sets the spring so that `kilograms` press it half way, and the damper to that share of the critical one.
+    void TuneFor(float kilograms, float dampingRatio = 0.6f);
+
+    bool IsGrounded() const { return isGrounded; }
+    /// Positive forwards.
+    float Rpm() const { return spin * 60 / (2 * Pi); }
+    /// Of its centre.
+    Vec3 WorldPosition() const;
+    /// Steered and spun.
+    Quat WorldRotation() const;
+
+private:
+    friend class physics::WheelSolver;
+
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+    void OnObjectChanged(ObjectChange change) override;
+    Quat SteeredRotation() const;
+
+    Ref<Body> body;
+    bool isGrounded = false;
+    bool hasSensed = false;
+    float extension = 0;  ///< of the suspension; negative when it is pressed beyond its stop
+    Vec3 groundPoint;
+    Vec3 groundNormal;
+    float spin = 0;  ///< rad/s
+    float turned = 0;
+    float lastBrakeTorque = 0;
+};
+
+}  // namespace engine

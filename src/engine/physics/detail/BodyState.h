@@ -1,0 +1,81 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/detail/Convert.h"
+
+namespace engine::physics {
+
+struct Proxy;
+
+/// A body as the simulation sees it.
+struct BodyState {
+    /// What waits for the next simulation.
+    struct Push {
+        btVector3 Impulse{0, 0, 0};
+        btVector3 VelocityChange{0, 0, 0};
+    };
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+        bool operator==(const Pose&) const = default;
+    };
+
+    explicit BodyState(engine::Body& owner);
+
+    engine::Body& Owner;
+    btRigidBody Rigid;  ///< stands at the centre of mass, along the object's axes, and has no shape of its own
+    std::vector<Proxy*> Colliders;
+
+    float Mass = 0;
+    RotationLocks Locks;
+    bool IsKinematic = false;
+    bool UsesGravity = true;
+    std::optional<Vec3> GivenCenter;
+    std::optional<Vec3> GivenInertia;
+    btVector3 Center{0, 0, 0};
+    btVector3 Inertia{1, 1, 1};
+    bool IsMassStale = true;
+
+    Push Linear;
+    Push Angular;
+    Pose BeforeStep;
+    Pose AfterStep;
+    btVector3 VelocityBeforeSolve{0, 0, 0};
+
+    bool IsListed = false;
+    bool IsAsleep = false;
+    bool IsDisplaced = false;     ///< someone else moved its object
+    bool HasOldVelocity = false;  ///< left from before it was switched off
+    float RestTime = 0;
+
+    // Valid during one step.
+    int Index = 0;
+    int Depth = 0;  ///< in the hierarchy
+    BodyState* JoinedTo = nullptr;
+
+    bool IsMoving() const { return !IsKinematic && !IsAsleep; }
+    void WakeUp();
+    void FallAsleep();
+    void Stop();
+    void ClearPushes() { Linear = Angular = {}; }
+    Pose ObjectPose() const;
+
+    // In the order of a step.
+    void UpdateMass();
+    void ReadPose();
+    void ApplyForces();
+    /// Moves the body and its object by that share of a step.
+    void Advance(btScalar share);
+    void UpdateRestTime();
+
+private:
+    btVector3 Unlocked() const { return {Locks.X ? 0.0 : 1.0, Locks.Y ? 0.0 : 1.0, Locks.Z ? 0.0 : 1.0}; }
+    void WeighColliders();
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BoundsTree.h"
+#include "engine/physics/detail/Geometry.h"
+
+namespace engine::physics {
+
+class Pair;
+
+/// A collider as the simulation sees it.
+struct Proxy {
+    explicit Proxy(Collider& owner) : Owner(owner) {}
+
+    Collider& Owner;
+    BodyState* Body = nullptr;
+    ShapeSpec Spec;
+    PlacedShape Placed;
+    btDbvtVolume Bounds;
+    int Layer = 0;
+    bool IsTrigger = false;
+
+    btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
+    BoundsTree* Tree = nullptr;
+    std::vector<Pair*> Pairs;
+
+    unsigned Moves = 0;       ///< grows whenever its pose or shape changes
+    unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
+    bool IsListed = false;    ///< switched on
+    bool HasMoved = false;    ///< since the set last caught up
+    bool HasChanged = false;  ///< likewise, in anything but its pose
+    bool NeedsPairs = false;
+
+    /// Takes over the collider's shape and pose. True if the shape is a new one.
+    bool Fit();
+    bool IsDynamic() const { return Body && !Body->IsKinematic; }
+    bool IsMoving() const { return Body && Body->IsMoving(); }
+    engine::Body* BodyComponent() const { return Body ? &Body->Owner : nullptr; }
+};
+
+/// All colliders that are on, and the pairs of them that are near each other. Scenery costs nothing while it is left
+/// alone: only what has been marked is looked at.
+class ColliderSet {
+public:
+    ColliderSet();
+    ~ColliderSet();
+
+    void Add(Proxy& proxy);
+    /// Its pairs end without an event.
+    void Remove(Proxy& proxy);
+    void MarkMoved(Proxy& proxy);
+    void MarkChanged(Proxy& proxy);
+    void MarkChanged(Collider& collider) { collider.MarkChanged(); }
+    /// Takes the collider off its body; it looks for one again when the set catches up.
+    void Detach(Proxy& proxy);
+
+    /// Takes in what has been marked.
+    void CatchUp() {
+        if (!marked.empty()) RefitMarked();
+    }
+    /// Catches up, pairs what has come near and forgets the pairs that have ended.
+    void UpdatePairs();
+    const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
+
+    void SetLayersMeet(int a, int b, bool meet);
+    bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
+    /// Whether the two collide, or one notices the other.
+    bool Interact(const Proxy& a, const Proxy& b) const;
+
+    template <class Visit>
+    void Along(const Path& path, const Visit& visit) {
+        Search([&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
+    }
+    template <class Visit>
+    void Within(const btDbvtVolume& bounds, const Visit& visit) {
+        Search([&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
+    }
+
+    btCollisionDispatcher& Dispatcher() { return dispatcher; }
+
+private:
+    /// Leaves the choice of pairs to this class.
+    struct OpenDispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
+    };
+
+    template <class Meets, class Visit>
+    void Search(const Meets& meets, const Visit& visit) {
+        CatchUp();
+        onBodies.Search(meets, visit);
+        scenery.Search(meets, visit);
+    }
+
+    void RefitMarked();
+    void Refit(Proxy& proxy);
+    void Attach(Proxy& proxy);
+    void UpdateLeaf(Proxy& proxy);
+    void AskForPairs(Proxy& proxy);
+    void FindPairs(Proxy& proxy);
+
+    btDefaultCollisionConfiguration configuration;
+    OpenDispatcher dispatcher;
+    btRigidBody sceneryBody;  ///< what the solver takes all scenery for
+    BoundsTree scenery;
+    BoundsTree onBodies;
+    std::array<LayerMask, 32> layersMet;
+    std::vector<Proxy*> marked;
+    std::vector<Proxy*> unpaired;
+    std::vector<std::unique_ptr<Pair>> pairs;  ///< oldest first, which is the order of their events
+};
+
+}  // namespace engine::physics

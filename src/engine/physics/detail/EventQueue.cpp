@@ -1,0 +1,52 @@
+#include "engine/physics/detail/EventQueue.h"
+
+#include "engine/scene/Callbacks.h"
+
+namespace engine::physics {
+namespace {
+
+/// The collider's object, and its body's if that is another.
+std::array<SceneObject*, 2> ReceiversOf(const Proxy& proxy) {
+    SceneObject* own = &proxy.Owner.Object();
+    SceneObject* ofBody = proxy.Body ? &proxy.Body->Owner.Object() : nullptr;
+    return {own, ofBody == own ? nullptr : ofBody};
+}
+
+}  // namespace
+
+void EventQueue::Note(const Pair& pair, bool wasTouching) {
+    if (pair.IsSensing()) {
+        if (pair.IsTouching() != wasTouching) Queue(pair, wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
+        if (pair.IsTouching()) Queue(pair, Callback::TriggerStay);
+    } else if (pair.IsTouching()) {
+        Queue(pair, wasTouching ? Callback::ContactStay : Callback::ContactBegin);
+    } else if (wasTouching) {
+        Queue(pair, Callback::ContactEnd);
+    }
+}
+
+void EventQueue::Queue(const Pair& pair, Callback phase) {
+    for (const Proxy* own : {&pair.A(), &pair.B()}) {
+        for (SceneObject* receiver : ReceiversOf(*own)) {
+            if (!receiver || !Callbacks::IsWanted(*receiver, phase)) continue;
+            const int contactIndex = pair.IsSensing() ? -1 : static_cast<int>(contacts.size());
+            if (!pair.IsSensing()) contacts.push_back(pair.ContactOf(*own));
+            entries.push_back({phase, own, own->TimesOff, receiver, &pair.OtherThan(*own).Owner, contactIndex});
+        }
+    }
+}
+
+void EventQueue::Send() {
+    for (const Entry& entry : entries) {
+        if (entry.Own->TimesOff != entry.TimesOff) continue;
+        if (entry.ContactIndex < 0) {
+            Callbacks::SendTrigger(*entry.Receiver, entry.Phase, *entry.Other);
+        } else {
+            Callbacks::SendContact(*entry.Receiver, entry.Phase, contacts[entry.ContactIndex]);
+        }
+    }
+    entries.clear();
+    contacts.clear();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/detail/Pair.h"
+
+namespace engine::physics {
+
+/// The contact and trigger events of one step. They wait until it is over, since their callbacks change the scene.
+class EventQueue {
+public:
+    /// Queues what follows from the pair's state now and before.
+    void Note(const Pair& pair, bool wasTouching);
+    void Send();
+
+private:
+    struct Entry {
+        Callback Phase;
+        const Proxy* Own;  ///< lives to the end of the frame, as does every component
+        unsigned TimesOff;
+        SceneObject* Receiver;
+        Collider* Other;
+        int ContactIndex;  ///< -1 for a trigger event
+    };
+
+    void Queue(const Pair& pair, Callback phase);
+
+    std::vector<Entry> entries;
+    std::vector<Contact> contacts;
+};
+
+}  // namespace engine::physics

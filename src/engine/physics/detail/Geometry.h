@@ -1,0 +1,44 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <optional>
+
+#include "engine/physics/ShapeSpec.h"
+#include "engine/physics/detail/Convert.h"
+
+namespace engine::physics {
+
+/// A shape somewhere in the world, and the exact tests on it.
+struct PlacedShape {
+    std::shared_ptr<btCollisionShape> Shape;
+    btTransform Pose = btTransform::getIdentity();
+
+    btDbvtVolume Bounds() const;
+    /// Half the size along the shape's own axes.
+    btVector3 HalfExtents() const;
+};
+
+struct CastHit {
+    btScalar Fraction;  ///< of the motion
+    btVector3 Point;
+    btVector3 Normal;
+};
+
+std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec);
+
+/// Misses a target that the ray starts in.
+std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target);
+
+/// Where a convex shape has sunk `depth` into the target. Misses what it is that deep in already.
+std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& motion, btScalar depth,
+                                 const PlacedShape& target);
+
+/// Whether two shapes overlap or are at most `gap` apart. Two triangle meshes never are.
+bool AreWithin(const PlacedShape& a, const PlacedShape& b, btScalar gap);
+
+/// The point itself when it is inside. For a triangle mesh, the nearest point of its bounds.
+btVector3 ClosestPoint(const PlacedShape& shape, const btVector3& point);
+
+}  // namespace engine::physics

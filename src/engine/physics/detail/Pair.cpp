@@ -1,0 +1,144 @@
+#include "engine/physics/detail/Pair.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine::physics {
+namespace {
+
+// A contact begins at one gap and ends at a wider one, so that it does not flicker.
+constexpr btScalar TouchingGap = 0.005;
+constexpr btScalar PartingGap = 0.03;
+
+float CombinedFriction(const PhysicsMaterial& a, const PhysicsMaterial& b) {
+    switch (std::max(a.FrictionCombine, b.FrictionCombine)) {
+        case PhysicsMaterial::Combine::Minimum: return std::min(a.Friction, b.Friction);
+        case PhysicsMaterial::Combine::Multiply: return a.Friction * b.Friction;
+        case PhysicsMaterial::Combine::Maximum: return std::max(a.Friction, b.Friction);
+        case PhysicsMaterial::Combine::Average: break;
+    }
+    return (a.Friction + b.Friction) / 2;
+}
+
+Vec3 VelocityBeforeSolve(const Proxy& proxy) {
+    return proxy.Body ? FromBullet(proxy.Body->VelocityBeforeSolve) : Vec3();
+}
+
+template <class Visit>
+void ForEachPoint(const btManifoldArray& manifolds, const Visit& visit) {
+    for (int m = 0; m < manifolds.size(); ++m) {
+        for (int p = 0; p < manifolds[m]->getNumContacts(); ++p) visit(*manifolds[m], manifolds[m]->getContactPoint(p));
+    }
+}
+
+}  // namespace
+
+Pair::Pair(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody)
+    : a(&first), b(&second), dispatcher(algorithms), scenery(sceneryBody), isSensing(a->IsTrigger || b->IsTrigger) {
+    a->Pairs.push_back(this);
+    b->Pairs.push_back(this);
+}
+
+bool Pair::HasLapsed() const {
+    if (IsDissolved()) return false;
+    return isSensing != (a->IsTrigger || b->IsTrigger) || (!isTouching && !Intersect(a->Leaf->volume, b->Leaf->volume));
+}
+
+void Pair::Dissolve() {
+    ForgetPoints();
+    std::erase(a->Pairs, this);
+    std::erase(b->Pairs, this);
+    a = b = nullptr;
+}
+
+void Pair::ForgetPoints() {
+    movesSeen = 0;
+    manifolds.clear();
+    if (!algorithm) return;
+    algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(std::exchange(algorithm, nullptr));
+}
+
+void Pair::Collide(bool mayCollide) {
+    btDbvtVolume reach = a->Bounds;
+    reach.Expand({PartingGap, PartingGap, PartingGap});
+    if (!mayCollide || !Intersect(reach, b->Bounds)) {
+        ForgetPoints();
+        return;
+    }
+    const unsigned moves = a->Moves + b->Moves;
+    if (std::exchange(movesSeen, moves) == moves && !a->IsMoving() && !b->IsMoving()) return;
+
+    const btCollisionObjectWrapper first(nullptr, a->Placed.Shape.get(), &RigidOf(*a), a->Placed.Pose, -1, -1);
+    const btCollisionObjectWrapper second(nullptr, b->Placed.Shape.get(), &RigidOf(*b), b->Placed.Pose, -1, -1);
+    if (!algorithm) algorithm = dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    btManifoldResult result(&first, &second);
+    algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
+    manifolds.resize(0);
+    algorithm->getAllContactManifolds(manifolds);
+    ApplyMaterials();
+}
+
+void Pair::ApplyMaterials() {
+    const PhysicsMaterial& first = a->Owner.Material;
+    const PhysicsMaterial& second = b->Owner.Material;
+    ForEachPoint(manifolds, [&](const btPersistentManifold&, btManifoldPoint& point) {
+        point.m_combinedFriction = CombinedFriction(first, second);
+        point.m_combinedRestitution = (first.Bounciness + second.Bounciness) / 2;
+    });
+}
+
+void Pair::UpdateContact() {
+    if (!algorithm) {
+        isTouching = false;
+        return;
+    }
+    relativeVelocity = VelocityBeforeSolve(*b) - VelocityBeforeSolve(*a);
+    impulse = {};
+    int count = 0;
+    btScalar deepest = BT_LARGE_FLOAT;
+    ForEachPoint(manifolds, [&](const btPersistentManifold& manifold, const btManifoldPoint& point) {
+        const bool counts = isTouching || point.getDistance() <= TouchingGap || point.getAppliedImpulse() > 0;
+        if (!counts || count == Contact::MaxPoints) return;
+        const Vec3 normal = FromBullet(point.m_normalWorldOnB) * (manifold.getBody0() == &RigidOf(*a) ? 1.f : -1.f);
+        impulse += normal * static_cast<float>(point.getAppliedImpulse());
+        points[count] = {FromBullet(point.getPositionWorldOnB()), normal};
+        if (point.getDistance() < deepest) {
+            deepest = point.getDistance();
+            std::swap(points[0], points[count]);
+        }
+        ++count;
+    });
+    if (count > 0) pointCount = count;
+    isTouching = count > 0 || (isTouching && AreWithin(a->Placed, b->Placed, PartingGap));
+}
+
+Contact Pair::ContactOf(const Proxy& own) const {
+    const Proxy& other = OtherThan(own);
+    const float side = &own == a ? 1 : -1;
+    Contact contact{.Own = own.Owner,
+                    .Other = other.Owner,
+                    .OtherObject = other.Owner.Object(),
+                    .OtherBody = other.BodyComponent(),
+                    .Point = points[0].Point,
+                    .Normal = points[0].Normal * side,
+                    .Impulse = impulse * side,
+                    .RelativeVelocity = relativeVelocity * side,
+                    .AllPoints = points,
+                    .PointCount = pointCount};
+    for (ContactPoint& point : contact.AllPoints) point.Normal *= side;
+    return contact;
+}
+
+void Pair::UpdateOverlap(bool mayOverlap) {
+    if (!mayOverlap) {
+        isTouching = false;
+        movesSeen = 0;
+    } else if (const unsigned moves = a->Moves + b->Moves; std::exchange(movesSeen, moves) != moves) {
+        isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, b->Placed, 0);
+    }
+}
+
+}  // namespace engine::physics

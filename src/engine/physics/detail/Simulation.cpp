@@ -1,0 +1,252 @@
+#include "engine/physics/detail/Simulation.h"
+
+#include <chrono>
+#include <numeric>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Joint.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float TimeToSleep = 0.6f;
+constexpr btScalar LongestUnsweptMove = 0.2;  // m in a step; less for a collider thinner than that
+constexpr btScalar SweepDepth = 0.03;         // m that a sweep lets a body sink in, for the next step to find
+
+btContactSolverInfo SolverSettings() {
+    btContactSolverInfo info;
+    info.m_timeStep = Time::Step;
+    info.m_numIterations = 12;
+    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS;
+    info.m_splitImpulsePenetrationThreshold = 0;  // overlaps are undone by moving, which leaves no velocity behind
+    info.m_erp2 = 0.4;
+    info.m_linearSlop = 0.002;
+    info.m_restitutionVelocityThreshold = 1;
+    return info;
+}
+
+int DepthOf(const SceneObject& object) {
+    return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
+}
+
+btVector3 VelocityOf(const Proxy& proxy) {
+    return proxy.Body ? proxy.Body->Rigid.getLinearVelocity() : btVector3(0, 0, 0);
+}
+
+bool HasPoints(const Pair& pair) {
+    for (int i = 0; i < pair.Manifolds().size(); ++i) {
+        if (pair.Manifolds()[i]->getNumContacts() > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Simulation::Groups::Reset(std::size_t count) {
+    parents.resize(count);
+    std::iota(parents.begin(), parents.end(), 0);
+}
+
+int Simulation::Groups::Of(const BodyState& body) {
+    int index = body.Index;
+    while (parents[index] != index) index = parents[index] = parents[parents[index]];
+    return index;
+}
+
+void Simulation::Groups::Join(const BodyState& a, const BodyState& b) {
+    if (a.IsKinematic || b.IsKinematic) return;
+    const int group = Of(a);
+    parents[Of(b)] = group;
+}
+
+Simulation& Simulation::Get() {
+    static PerRun<Simulation> simulation;
+    return *simulation;
+}
+
+void Simulation::Add(BodyState& body) {
+    if (std::exchange(body.HasOldVelocity, false)) body.Stop();
+    body.IsListed = body.IsDisplaced = body.IsMassStale = true;
+    body.BeforeStep = body.AfterStep = body.ObjectPose();
+    body.WakeUp();
+    bodies.push_back(&body);
+    for (const Ref<Collider>& collider : body.Owner.Object().FindAllBelow<Collider>()) Colliders.MarkChanged(*collider);
+}
+
+void Simulation::Remove(BodyState& body) {
+    while (!body.Colliders.empty()) {
+        Colliders.MarkChanged(*body.Colliders.back());
+        Colliders.Detach(*body.Colliders.back());
+    }
+    body.IsListed = false;
+    body.HasOldVelocity = true;
+    body.ClearPushes();
+    std::erase(bodies, &body);
+}
+
+void Simulation::BeginStep() {
+    for (BodyState* body : bodies) body->BeforeStep = body->ObjectPose();
+}
+
+void Simulation::Step() {
+    const auto start = std::chrono::steady_clock::now();
+    Colliders.UpdatePairs();
+    Wheels.WakeDrivenBodies();
+    PrepareBodies();
+    PrepareJoints();
+    FindContacts();
+    WakeIslands();
+    for (BodyState* body : moving) body->ApplyForces();
+    Wheels.Solve();
+    Solve();
+    NoteContacts();
+    MoveBodies();
+    Colliders.UpdatePairs();
+    Wheels.SenseGround();
+    SleepIslands();
+    NoteOverlaps();
+    secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    events.Send();
+}
+
+void Simulation::PrepareBodies() {
+    int index = 0;
+    for (BodyState* body : bodies) {
+        body->Index = index++;
+        body->JoinedTo = nullptr;
+        body->UpdateMass();
+        if (std::exchange(body->IsDisplaced, false)) {
+            body->ReadPose();
+            body->WakeUp();
+        }
+    }
+}
+
+void Simulation::PrepareJoints() {
+    linked.clear();
+    assemblies.Reset(bodies.size());
+    for (Joint* joint : joints) {
+        if (JointState* state = joint->Prepare()) {
+            linked.push_back(state);
+            assemblies.Join(*state->Base, *state->Limb);
+        }
+    }
+}
+
+bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
+    if (a.IsTrigger || b.IsTrigger || !(a.IsDynamic() || b.IsDynamic()) || !Colliders.Interact(a, b)) return false;
+    return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
+}
+
+void Simulation::FindContacts() {
+    islands = assemblies;
+    for (const auto& pair : Colliders.Pairs()) {
+        if (pair->IsSensing()) continue;
+        pair->Collide(MayCollide(pair->A(), pair->B()));
+        if (pair->A().Body && pair->B().Body && HasPoints(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
+    }
+}
+
+void Simulation::WakeIslands() {
+    std::vector<bool> isAwake(bodies.size());
+    for (const BodyState* body : bodies) {
+        if (body->IsMoving()) isAwake[islands.Of(*body)] = true;
+    }
+    moving.clear();
+    for (BodyState* body : bodies) {
+        if (!isAwake[islands.Of(*body)]) continue;
+        if (body->IsAsleep) body->WakeUp();
+        moving.push_back(body);
+    }
+}
+
+void Simulation::Solve() {
+    if (moving.empty()) return;
+    std::vector<btCollisionObject*> rigids;
+    for (BodyState* body : moving) rigids.push_back(&body->Rigid);
+
+    std::vector<btPersistentManifold*> manifolds;
+    for (const auto& pair : Colliders.Pairs()) {
+        if (!pair->A().IsMoving() && !pair->B().IsMoving()) continue;
+        for (int i = 0; i < pair->Manifolds().size(); ++i) {
+            if (pair->Manifolds()[i]->getNumContacts() > 0) manifolds.push_back(pair->Manifolds()[i]);
+        }
+    }
+
+    std::vector<btTypedConstraint*> constraints;
+    for (const JointState* joint : linked) {
+        if (joint->Base->IsMoving() || joint->Limb->IsMoving()) constraints.push_back(joint->Constraint.get());
+    }
+
+    solver.solveGroup(rigids.data(), static_cast<int>(rigids.size()), manifolds.data(),
+                      static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
+                      SolverSettings(), nullptr, &Colliders.Dispatcher());
+}
+
+void Simulation::NoteContacts() {
+    for (const auto& pair : Colliders.Pairs()) {
+        if (pair->IsSensing()) continue;
+        const bool wasTouching = pair->IsTouching();
+        pair->UpdateContact();
+        events.Note(*pair, wasTouching);
+    }
+}
+
+btScalar Simulation::FreeShare(const BodyState& body) {
+    const btVector3 motion = body.Rigid.getLinearVelocity() * Time::Step;
+    btScalar share = 1;
+    if (motion.length() < SweepDepth) return share;
+    for (const Proxy* own : body.Colliders) {
+        if (own->IsTrigger) continue;
+        const btVector3 half = own->Placed.HalfExtents();
+        if (motion.length() < std::min(half[half.minAxis()], LongestUnsweptMove)) continue;
+        Colliders.Along({own->Bounds.Center(), motion, own->Bounds.Extents()}, [&](const Proxy& other) {
+            if (!MayCollide(*own, other)) return;
+            if (other.Body && assemblies.Of(*other.Body) == assemblies.Of(body)) return;
+            const btVector3 closing = motion - VelocityOf(other) * Time::Step;
+            if (const auto hit = CastShape(own->Placed, closing, SweepDepth, other.Placed)) {
+                share = std::min(share, hit->Fraction);
+            }
+        });
+    }
+    return share;
+}
+
+void Simulation::MoveBodies() {
+    // What joints hold together stops together, or they would stretch.
+    std::vector<btScalar> shares(bodies.size(), 1);
+    for (BodyState* body : moving) {
+        btScalar& share = shares[assemblies.Of(*body)];
+        share = std::min(share, FreeShare(*body));
+        body->Depth = DepthOf(body->Owner.Object());
+    }
+    // Parents first: moving an object carries its children along.
+    std::ranges::stable_sort(moving, {}, &BodyState::Depth);
+    for (BodyState* body : moving) body->Advance(shares[assemblies.Of(*body)]);
+    for (BodyState* body : bodies) body->AfterStep = body->ObjectPose();
+}
+
+void Simulation::SleepIslands() {
+    std::vector<bool> isRestless(bodies.size());
+    for (BodyState* body : moving) {
+        body->UpdateRestTime();
+        if (body->RestTime < TimeToSleep) isRestless[islands.Of(*body)] = true;
+    }
+    for (BodyState* body : moving) {
+        if (!isRestless[islands.Of(*body)]) body->FallAsleep();
+    }
+}
+
+void Simulation::NoteOverlaps() {
+    for (const auto& pair : Colliders.Pairs()) {
+        if (!pair->IsSensing()) continue;
+        const bool wasTouching = pair->IsTouching();
+        pair->UpdateOverlap(Colliders.Interact(pair->A(), pair->B()));
+        events.Note(*pair, wasTouching);
+    }
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
+#include "engine/physics/detail/ColliderSet.h"
+#include "engine/physics/detail/EventQueue.h"
+#include "engine/physics/detail/WheelSolver.h"
+
+namespace engine {
+class Joint;
+}
+
+namespace engine::physics {
+
+struct JointState {
+    BodyState* Base;
+    BodyState* Limb;
+    std::unique_ptr<btTypedConstraint> Constraint;
+};
+
+/// One step of physics, put together from Bullet's trees, contact algorithms and solver. Bullet's ready-made world is
+/// not used: it filters and reports whole bodies where the game needs single colliders, and visits all scenery in
+/// every step.
+class Simulation {
+public:
+    static Simulation& Get();
+
+    ColliderSet Colliders;
+    WheelSolver Wheels{Colliders};
+
+    void Add(BodyState& body);
+    void Remove(BodyState& body);
+    void Add(Joint& joint) { joints.push_back(&joint); }
+    void Remove(Joint& joint) { std::erase(joints, &joint); }
+
+    void BeginStep();
+    void Step();
+    double SecondsSpent() const { return secondsSpent; }
+
+private:
+    /// Disjoint sets of bodies, by index.
+    class Groups {
+    public:
+        void Reset(std::size_t count);
+        int Of(const BodyState& body);
+        /// Unless one is kinematic: those pass nothing on.
+        void Join(const BodyState& a, const BodyState& b);
+
+    private:
+        std::vector<int> parents;
+    };
+
+    void PrepareBodies();
+    void PrepareJoints();
+    void FindContacts();
+    void WakeIslands();
+    void Solve();
+    void NoteContacts();
+    void MoveBodies();
+    void SleepIslands();
+    void NoteOverlaps();
+
+    bool MayCollide(const Proxy& a, const Proxy& b) const;
+    /// The share of this step that the body can travel before it would sink deep into something.
+    btScalar FreeShare(const BodyState& body);
+
+    btSequentialImpulseConstraintSolver solver;
+    EventQueue events;
+    std::vector<BodyState*> bodies;
+    std::vector<Joint*> joints;
+    double secondsSpent = 0;
+
+    // Valid during one step.
+    std::vector<BodyState*> moving;
+    std::vector<JointState*> linked;
+    Groups assemblies;  ///< held together by joints
+    Groups islands;     ///< by joints or contacts; they wake and sleep as one
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,181 @@
+#include "engine/physics/detail/WheelSolver.h"
+
+#include "engine/base/Time.h"
+#include "engine/physics/Wheel.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr btScalar Step = Time::Step;
+constexpr int Passes = 8;
+constexpr btScalar SteepestGround = 0.25;      // the cosine between the ground's normal and the strut
+constexpr btScalar PeakSlipAngle = 0.09;       // rad, at which the side force reaches the grip
+constexpr btScalar RollingResistance = 0.015;  // as a share of the load
+constexpr btScalar AirDrag = 0.5;              // per second, on a free wheel's spin
+constexpr btScalar FastestSpin = 400;          // rad/s
+constexpr btScalar StopRecovery = 0.2;         // the share of an overtravel that one step undoes
+
+/// One direction in which a tyre pushes the body, and the impulse it has given so far in this step.
+class Row {
+public:
+    btScalar Response;  ///< m/s per N s
+
+    Row(btRigidBody& pushed, const btVector3& point, const btVector3& along)
+        : Response(pushed.computeImpulseDenominator(point, along)),
+          body(&pushed),
+          arm(point - pushed.getCenterOfMassPosition()),
+          direction(along) {}
+
+    /// The point's speed along the direction if this row did not push.
+    btScalar FreeSpeed() const { return body->getVelocityInLocalPoint(arm).dot(direction) - impulse * Response; }
+    btScalar Impulse() const { return impulse; }
+    void Push(btScalar total) { body->applyImpulse(direction * (total - std::exchange(impulse, total)), arm); }
+
+private:
+    btRigidBody* body;
+    btVector3 arm;
+    btVector3 direction;
+    btScalar impulse = 0;
+};
+
+btScalar SpinInertia(const Wheel& wheel) {
+    return wheel.Mass * Square(wheel.Radius) / 2;
+}
+
+btScalar Limited(btScalar value, btScalar limit) {
+    return std::clamp(value, -limit, limit);
+}
+
+}  // namespace
+
+/// A wheel on the ground during one step. Each force is solved for the velocity at the step's end, so none overshoots.
+struct WheelSolver::Tyre {
+    Wheel* Owner;
+    Row Support;
+    Row Along;
+    Row Across;
+
+    void SolveSuspension() {
+        const btScalar speed = Support.FreeSpeed();
+        const btScalar compression = Owner->SuspensionDistance - std::max(Owner->extension, 0.f);
+        const btScalar damping = Step * (Owner->Spring * Step + Owner->Damper);
+        const btScalar spring =
+            (Step * Owner->Spring * compression - damping * speed) / (1 + damping * Support.Response);
+        const btScalar stopSpeed = -Owner->extension / Step * (Owner->extension < 0 ? StopRecovery : 1);
+        Support.Push(std::max({spring, (stopSpeed - speed) / Support.Response, 0.0}));
+    }
+
+    /// The side force grows with the slip angle, so a tyre that does not roll does not slip at all.
+    void SolveSideGrip() {
+        const btScalar grip = Owner->SideGrip * Support.Impulse();
+        if (grip <= 0) return Across.Push(0);
+        const btScalar softness = std::abs(Along.FreeSpeed()) * PeakSlipAngle / grip;
+        Across.Push(Limited(-Across.FreeSpeed() / (Across.Response + softness), grip));
+    }
+
+    /// Brake, spin and grip at once: the wheel is too light beside the body for taking turns to converge.
+    void SolveRolling() {
+        const btScalar speed = Along.FreeSpeed();
+        const btScalar radius = Owner->Radius;
+        const btScalar inertia = SpinInertia(*Owner);
+        const btScalar grip = Owner->ForwardGrip * Support.Impulse();
+        const btScalar lockedPush = Limited(-speed / Along.Response, grip);
+        const btScalar braking = Limited(inertia * Owner->spin - lockedPush * radius, BrakeImpulse());
+        const btScalar treadSpeed = (Owner->spin - braking / inertia) * radius;
+        Along.Push(Limited((treadSpeed - speed) / (Along.Response + radius * radius / inertia), grip));
+    }
+
+    btScalar BrakeImpulse() const {
+        return std::abs(Owner->BrakeTorque) * Step + RollingResistance * Support.Impulse() * Owner->Radius;
+    }
+};
+
+WheelSolver::WheelSolver(ColliderSet& ground) : colliders(ground) {}
+
+WheelSolver::~WheelSolver() = default;
+
+BodyState* WheelSolver::CarriedBy(const Wheel& wheel) {
+    return wheel.body && wheel.body->State().IsListed ? &wheel.body->State() : nullptr;
+}
+
+void WheelSolver::WakeDrivenBodies() {
+    for (Wheel* wheel : wheels) {
+        BodyState* body = CarriedBy(*wheel);
+        if (!body) continue;
+        const bool released = wheel->BrakeTorque < std::exchange(wheel->lastBrakeTorque, wheel->BrakeTorque);
+        if (released || std::abs(wheel->MotorTorque) > wheel->BrakeTorque) body->WakeUp();
+        if (body->IsDisplaced || !wheel->hasSensed) Sense(*wheel);
+    }
+}
+
+void WheelSolver::Solve() {
+    tyres.clear();
+    for (Wheel* wheel : wheels) {
+        BodyState* body = CarriedBy(*wheel);
+        if (!body || !body->IsMoving()) {
+            wheel->spin = 0;
+            continue;
+        }
+        wheel->spin += wheel->MotorTorque * Step / SpinInertia(*wheel);
+        if (wheel->isGrounded) {
+            tyres.push_back(MakeTyre(*wheel, *body));
+        } else {
+            Spin(*wheel, 0,
+                 (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
+        }
+    }
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (Tyre& tyre : tyres) tyre.SolveSuspension();
+        for (Tyre& tyre : tyres) tyre.SolveRolling();
+        for (Tyre& tyre : tyres) tyre.SolveSideGrip();
+    }
+    for (const Tyre& tyre : tyres) Spin(*tyre.Owner, tyre.Along.Impulse(), tyre.BrakeImpulse());
+}
+
+void WheelSolver::SenseGround() {
+    for (Wheel* wheel : wheels) {
+        const BodyState* body = CarriedBy(*wheel);
+        if (body && body->IsMoving()) Sense(*wheel);
+    }
+}
+
+WheelSolver::Tyre WheelSolver::MakeTyre(Wheel& wheel, BodyState& body) {
+    const btVector3 normal = ToBullet(wheel.groundNormal);
+    const btVector3 along = ToBullet(wheel.SteeredRotation() * Axis::Right).cross(normal).safeNormalize();
+    const btVector3 ground = ToBullet(wheel.groundPoint);
+    const btScalar height = (body.Rigid.getCenterOfMassPosition() - ground).dot(normal);
+    const btVector3 raised = ground + normal * height * wheel.ForceHeight;
+    return {&wheel, Row(body.Rigid, ground, normal), Row(body.Rigid, raised, along),
+            Row(body.Rigid, raised, normal.cross(along))};
+}
+
+void WheelSolver::Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpulse) {
+    const btScalar inertia = SpinInertia(wheel);
+    const btScalar unbraked = wheel.spin - groundImpulse * wheel.Radius / inertia;
+    wheel.spin = Limited(unbraked - Limited(unbraked, brakeImpulse / inertia), FastestSpin);
+    wheel.turned = Repeat(wheel.turned + wheel.spin * Time::Step * RadToDeg, 360);
+}
+
+void WheelSolver::Sense(Wheel& wheel) {
+    const SceneObject& strut = wheel.Object();
+    const BodyState* own = CarriedBy(wheel);
+    const btVector3 up = ToBullet(strut.Up());
+    const float length = wheel.SuspensionDistance + wheel.Radius;
+    Path path{ToBullet(strut.Position()), -up * length};
+
+    wheel.isGrounded = false;
+    colliders.Along(path, [&](const Proxy& proxy) {
+        if (proxy.IsTrigger || proxy.Body == own || !colliders.LayersMeet(strut.Layer(), proxy.Layer)) return;
+        const auto hit = CastRay(path.From, path.Motion, proxy.Placed);
+        if (!hit || hit->Fraction > path.Reach || hit->Normal.dot(up) < SteepestGround) return;
+        path.Reach = hit->Fraction;
+        wheel.isGrounded = true;
+        wheel.groundPoint = FromBullet(hit->Point);
+        wheel.groundNormal = FromBullet(hit->Normal);
+    });
+    wheel.extension = path.Reach * length - wheel.Radius;
+    wheel.hasSensed = true;
+}
+
+}  // namespace engine::physics
