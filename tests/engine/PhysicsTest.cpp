@@ -1,0 +1,511 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/base/Time.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Wheel.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Near;
+
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string> Events;  ///< without the stays
+    std::vector<Contact> Begun;
+    int Stays = 0;
+    std::function<void()> AfterEvent = [] {};
+
+    void Note(const char* what, const SceneObject& other) {
+        Events.push_back(what + (' ' + other.Name));
+        AfterEvent();
+    }
+    void OnContactBegin(const Contact& contact) override {
+        Begun.push_back(contact);
+        Note("begin", *contact.OtherObject);
+    }
+    void OnContactStay(const Contact&) override { ++Stays; }
+    void OnContactEnd(const Contact& contact) override { Note("end", *contact.OtherObject); }
+    void OnTriggerEnter(Collider& other) override { Note("enter", other.Object()); }
+    void OnTriggerStay(Collider&) override { ++Stays; }
+    void OnTriggerExit(Collider& other) override { Note("exit", other.Object()); }
+};
+
+SceneObject& Block(const char* name, Vec3 position, Vec3 size = Vec3(1)) {
+    SceneObject& block = SceneObject::Create(name, position);
+    block.Add<BoxCollider>(size);
+    return block;
+}
+
+SceneObject& Ground() {
+    return Block("ground", {0, -1, 0}, {1000, 2, 1000});
+}
+
+Body& Crate(const char* name, Vec3 position, float mass = 10) {
+    return Block(name, position).Add<Body>(mass);
+}
+
+Body& Floating(const char* name, Vec3 position = {}) {
+    return Crate(name, position).SetUseGravity(false);
+}
+
+/// A square of two triangles that faces up.
+std::shared_ptr<CollisionMesh> Sheet(float half) {
+    const Vec3 corners[] = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<CollisionMesh>(corners, indices);
+}
+
+using BodyTest = testing::EngineTest;
+using ContactTest = testing::EngineTest;
+using TriggerTest = testing::EngineTest;
+using QueryTest = testing::EngineTest;
+using JointTest = testing::EngineTest;
+
+TEST_F(BodyTest, PushesWaitForTheSimulationAndSurviveAVelocityWrite) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.2f},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 10},
+                                                 {ForceMode::VelocityChange, 100}};
+    for (const auto& [mode, gain] : cases) {
+        Body& body = Floating("crate");
+        body.AddForce({100, 0, 0}, mode);
+        body.SetVelocity({0, 0, 1});
+        EXPECT_TRUE(Near(body.Velocity(), {0, 0, 1}));
+        Steps(2);
+        EXPECT_TRUE(Near(body.Velocity(), {gain, 0, 1}));
+        body.Object().SetOn(false);
+    }
+}
+
+TEST_F(BodyTest, DragIsARateAndSpinIsCappedAndLockedAboutOwnAxes) {
+    Body& body = Floating("crate");
+    body.Drag = 5;
+    body.AngularDrag = 0;
+    body.MaxAngularSpeed = 2;
+    body.SetLocks(RotationLocks::Roll());
+    body.Object().SetRotation(Euler(0, 90, 0));  // its forward is the world's x
+    body.SetVelocity({10, 0, 0});
+    body.AddTorque({50, 0, 50}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_TRUE(Near(body.Velocity(), {9, 0, 0}));
+    EXPECT_TRUE(Near(body.AngularVelocity(), {0, 0, 2}));
+}
+
+TEST_F(BodyTest, IsSwitchedOnAtRestUnlessWrittenWhileOff) {
+    Body& body = Floating("crate");
+    SceneObject& crate = body.Object();
+    body.SetVelocity({5, 0, 0});
+    crate.SetOn(false);
+    crate.SetOn(true);
+    EXPECT_EQ(body.Speed(), 0);
+
+    crate.SetOn(false);
+    crate.SetPosition({0, 7, 0});
+    body.SetVelocity({0, 0, 50});
+    crate.SetOn(true);
+    Steps(1);
+    EXPECT_TRUE(Near(crate.Position(), {0, 7, 1}));
+}
+
+TEST_F(BodyTest, FollowsChangesOfShapeScaleParentAndKind) {
+    Ground();
+    Body& body = Crate("crate", {0, 0.5f, 0});
+    SceneObject& crate = body.Object();
+    Wait(2);
+    ASSERT_TRUE(body.IsSleeping());
+
+    crate.SetLocalScale(Vec3(2));
+    Wait(2);
+    EXPECT_NEAR(crate.Position().y, 1, 0.01f);
+    crate.Find<BoxCollider>()->SetSize({1, 0.5f, 1});
+    Wait(2);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.01f);
+
+    SceneObject& load = Block("load", {0, 3, 0});
+    load.SetParent(crate);
+    EXPECT_EQ(Physics::Raycast({0, 9, 0}, Axis::Down)->Body, &body);
+    EXPECT_GT(body.CenterOfMass().y, 0.2f);
+
+    body.SetKinematic();
+    crate.SetPosition({0, 5, 0});
+    Wait(1);
+    EXPECT_EQ(crate.Position().y, 5);
+    body.SetKinematic(false);
+    Wait(0.5f);
+    EXPECT_LT(crate.Position().y, 4);
+}
+
+TEST_F(BodyTest, WakesWhenItsSupportGoes) {
+    SceneObject& ground = Ground();
+    Body& lower = Crate("lower", {0, 0.5f, 0});
+    Body& upper = Crate("upper", {0, 1.5f, 0});
+    Wait(3);
+    ASSERT_TRUE(lower.IsSleeping() && upper.IsSleeping());
+    ground.SetOn(false);
+    Wait(1);
+    EXPECT_LT(upper.Object().Position().y, -2);
+}
+
+TEST_F(BodyTest, IsDrawnMovingEvenlyBetweenSteps) {
+    Body& body = Floating("crate");
+    body.SetVelocity({6, 0, 0});
+    Steps(2);
+    const auto drawnX = [&] { return TransformPoint(body.DrawCorrection(), body.Object().Position()).x; };
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = drawnX();
+        Frames(1);
+        EXPECT_NEAR(drawnX() - before, 0.1f, 1e-3f);
+    }
+}
+
+TEST_F(BodyTest, TheSamePileFallsTheSameWayTwice) {
+    const auto pile = [this] {
+        Restart();
+        Ground();
+        std::vector<Ref<SceneObject>> crates;
+        for (int i = 0; i < 30; ++i)
+            crates.push_back(Crate("crate", Random().InsideUnitSphere() + Vec3(0, 2 + i, 0)).Object());
+        Wait(4);
+        std::vector<Vec3> places;
+        for (const auto& crate : crates) places.push_back(crate->Position());
+        return places;
+    };
+    const std::vector<Vec3> first = pile();
+    EXPECT_TRUE(first == pile());
+}
+
+TEST_F(ContactTest, NamesTheChildColliderAndReachesItsObjectAndTheBody) {
+    Recorder& onGround = Ground().Add<Recorder>();
+    SceneObject& cart = SceneObject::Create("cart", {0, 1.6f, 0});
+    Body& body = cart.Add<Body>(10).SetUseGravity(false);
+    SceneObject& foot = cart.AddChild("foot", {0, -1, 0});
+    foot.Add<SphereCollider>(0.5f);
+    Recorder& onCart = cart.Add<Recorder>();
+    Recorder& onFoot = foot.Add<Recorder>();
+    body.SetVelocity({0, -8, 0});
+    Steps(5);
+
+    EXPECT_THAT(onGround.Events, ElementsAre("begin foot"));
+    EXPECT_THAT(onFoot.Events, ElementsAre("begin ground"));
+    ASSERT_THAT(onCart.Events, ElementsAre("begin ground"));
+    const Contact& contact = onCart.Begun[0];
+    EXPECT_TRUE(Near(contact.Normal, Axis::Up, 1e-3f));
+    EXPECT_TRUE(Near(contact.Point, {}, 0.1f));
+    EXPECT_TRUE(Near(contact.Impulse, {0, 80, 0}, 1));
+    EXPECT_NEAR(contact.ImpactSpeed(), 8, 0.01f);
+    EXPECT_NEAR(onGround.Begun[0].ImpactSpeed(), 8, 0.01f);
+    EXPECT_EQ(onGround.Begun[0].OtherBody, &body);
+}
+
+TEST_F(ContactTest, DoesNotFlickerWhileSlidingOrSleeping) {
+    Ground();
+    Body& body = Crate("crate", {0, 0.6f, 0});
+    Recorder& recorder = body.Object().Add<Recorder>();
+    body.SetVelocity({7, 0, 0});
+    Steps(200);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_GT(recorder.Stays, 185);
+    body.SetVelocity({0, 5, 0});
+    Steps(10);
+    EXPECT_THAT(recorder.Events, ElementsAre("begin ground", "end ground"));
+}
+
+TEST_F(ContactTest, EachColliderHasItsOwnLayerAndMaterial) {
+    Ground().SetLayer(3);
+    Physics::SetLayersMeet(3, 4, false);
+    Body& body = Crate("sledge", {0, 0.5f, 0}).SetLocks(RotationLocks::All());
+    body.Object().Find<Collider>()->Material = PhysicsMaterial::Frictionless();
+    body.Object().AddChild("keel", {0, -1, 0}).SetLayer(4).Add<BoxCollider>();
+    body.SetVelocity({3, 0, 0});
+    Steps(50);
+    EXPECT_TRUE(Near(body.Object().Position(), {3, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(ContactTest, FastBodiesHitThinThingsAtFullSpeed) {
+    Block("pane", {0, 0, 0}, {4, 0.02f, 4});
+    SceneObject::Create("sheet", {10, 0, 0}).Add<MeshCollider>(Sheet(2));
+    Floating("crate", {20, -0.5f, 0});
+    for (const float x : {0.f, 10.f, 20.f}) {
+        SceneObject& shot = SceneObject::Create("shot", {x, 10.7f, 0});
+        shot.Add<SphereCollider>(0.05f);
+        shot.Add<Body>(0.01f).SetUseGravity(false).SetVelocity({0, -150, 0});
+        Recorder& recorder = shot.Add<Recorder>();
+        Steps(10);
+        ASSERT_EQ(recorder.Begun.size(), 1u) << x;
+        EXPECT_NEAR(recorder.Begun[0].ImpactSpeed(), 150, 1) << x;
+        EXPECT_GT(shot.Position().y, -0.1f) << x;
+    }
+}
+
+TEST_F(ContactTest, ACapsuleRunsAcrossSeamsAndAlongAWallUndisturbed) {
+    for (int i = 0; i < 10; ++i) Block("slab", {400, -0.5f, i * 4.f}, {8, 1, 4});
+    Block("wall", {400.8f, 2, 20}, {1, 4, 60});
+    SceneObject& runner = SceneObject::Create("runner", {400, 0.9f, 0});
+    runner.Add<CapsuleCollider>(0.3f, 1.8f).Material = PhysicsMaterial::Frictionless();
+    Body& body = runner.Add<Body>(75).SetLocks(RotationLocks::All());
+    for (int step = 0; step < 100; ++step) {
+        body.SetVelocity({1, body.Velocity().y, 15});
+        Steps(1);
+        ASSERT_NEAR(runner.Position().y, 0.9f, 0.03f) << step;
+    }
+    EXPECT_TRUE(Near(runner.Position(), {400, 0.9f, 30}, 0.1f));
+}
+
+TEST_F(TriggerTest, ReportsEveryKindOfColliderThatIsAlreadyInside) {
+    Block("static", {-3, 0, 0});
+    Crate("kinematic", {-1.5f, 0, 0}).SetKinematic();
+    Body& sleeper = Floating("sleeping");
+    Block("trigger", {1.5f, 0, 0}).Find<Collider>()->SetTrigger();
+    Block("other layer", {3, 0, 0}).SetLayer(7);
+    Block("in the corner of the bounds", {4.5f, 4.5f, 0});
+    Physics::SetLayersMeet(0, 7, false);
+    Wait(1);
+    ASSERT_TRUE(sleeper.IsSleeping());
+
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.Add<SphereCollider>(5).SetTrigger();
+    Recorder& recorder = zone.Add<Recorder>();
+    Steps(3);
+    EXPECT_THAT(recorder.Events,
+                testing::UnorderedElementsAre("enter static", "enter kinematic", "enter sleeping", "enter trigger"));
+    EXPECT_EQ(recorder.Stays, 12);
+}
+
+TEST_F(TriggerTest, LeavingSendsAnExitButSwitchingOffAndReshapingDoNot) {
+    SceneObject& zone = Block("zone", {}, Vec3(4));
+    zone.Find<Collider>()->SetTrigger();
+    Recorder& recorder = zone.Add<Recorder>();
+    Body& body = Floating("crate", {-4, 0, 0});
+    body.SetVelocity({4, 0, 0});
+    Wait(1);
+    body.Object().Find<BoxCollider>()->SetSize(Vec3(0.5f));
+    Wait(1);
+    EXPECT_THAT(recorder.Events, ElementsAre("enter crate", "exit crate"));
+
+    recorder.Events.clear();
+    body.Object().SetPosition({});
+    Steps(1);
+    body.Object().SetOn(false);
+    Steps(2);
+    EXPECT_THAT(recorder.Events, ElementsAre("enter crate"));
+}
+
+TEST_F(TriggerTest, AnObjectSwitchedOffByOneEventGetsNoOtherOfThatStep) {
+    Block("a", {-1, 0, 0});
+    Block("b", {1, 0, 0});
+    SceneObject& shot = Block("shot", {}, Vec3(4));
+    shot.Find<Collider>()->SetTrigger();
+    Recorder& recorder = shot.Add<Recorder>();
+    recorder.AfterEvent = [&] {  // back to its pool, and out again elsewhere
+        shot.SetOn(false);
+        shot.SetPosition({50, 0, 0});
+        shot.SetOn(true);
+    };
+    Steps(3);
+    EXPECT_EQ(recorder.Events.size(), 1u);
+    EXPECT_EQ(recorder.Stays, 0);
+}
+
+TEST_F(QueryTest, RaysHitEveryShapeFromOutsideOnly) {
+    const Vec3 cube[] = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                         {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
+    SceneObject::Create("box").Add<BoxCollider>(Vec3(2));
+    SceneObject::Create("sphere", {10, 0, 0}).Add<SphereCollider>(1);
+    SceneObject::Create("capsule", {20, 0, 0}).Add<CapsuleCollider>(0.5f, 2);
+    SceneObject::Create("hull", {30, 0, 0}).Add<MeshCollider>(std::make_shared<CollisionMesh>(cube), true);
+    SceneObject::Create("mesh", {40, 1, 0}).Add<MeshCollider>(Sheet(1));
+    for (float x = 0; x <= 40; x += 10) {
+        const auto hit = Physics::Raycast({x, 5, 0}, {0, -3, 0});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->Distance, 4, 0.01f) << x;
+        EXPECT_TRUE(Near(hit->Point, {x, 1, 0}, 0.01f));
+        EXPECT_TRUE(Near(hit->Normal, Axis::Up, 0.01f));
+        EXPECT_FALSE(Physics::Raycast({x, 5, 0}, Axis::Down, 3.9f)) << x;
+        EXPECT_FALSE(Physics::Raycast({x + 0.1f, 0.2f, 0}, Axis::Up)) << x;
+        EXPECT_FALSE(Physics::Raycast({x + 0.1f, 0.2f, 0}, Axis::Down)) << x;
+        EXPECT_FALSE(Physics::Raycast({x, 5, 0}, {})) << x;
+
+        const auto swept = Physics::SphereCast({x, 5, 0}, 0.5f, Axis::Down, 10);
+        ASSERT_TRUE(swept) << x;
+        EXPECT_NEAR(swept->Distance, 3.5f, 0.05f) << x;
+        EXPECT_TRUE(Near(swept->Point, {x, 1, 0}, 0.05f));
+        EXPECT_TRUE(Near(swept->Normal, Axis::Up, 0.01f));
+        EXPECT_FALSE(Physics::SphereCast({x, 1.2f, 0}, 0.5f, Axis::Down, 10)) << x;
+    }
+}
+
+TEST_F(QueryTest, FiltersSortsAndSeesWritesWhilePaused) {
+    SceneObject& far = Floating("far", {0, 0, 9}).Object();
+    Block("masked", {0, 0, 6}).SetLayer(7);
+    Block("trigger", {0, 0, 3}).Find<Collider>()->SetTrigger();
+    const auto names = [](LayerMask mask, Triggers triggers) {
+        std::vector<std::string> found;
+        for (const RaycastHit& hit : Physics::RaycastAll({}, Axis::Forward, 20, mask, triggers))
+            found.push_back(hit.Object->Name);
+        return found;
+    };
+    EXPECT_THAT(names(AllLayers, Triggers::Hit), ElementsAre("trigger", "masked", "far"));
+    EXPECT_THAT(names(MaskOf({0}), Triggers::Ignore), ElementsAre("far"));
+
+    Time::SetScale(0);
+    Frames(2);
+    far.SetPosition({0, 0, 1});
+    EXPECT_EQ(Physics::Linecast({}, {0, 0, 20})->Object, &far);
+}
+
+TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
+    SceneObject& ball = SceneObject::Create("ball");
+    const Collider& collider = ball.Add<SphereCollider>(1);
+    SceneObject::Create("sheet", {0, -5, 0}).Add<MeshCollider>(Sheet(9));
+    for (const auto& [x, count] : {std::pair{0.7f, 1u}, std::pair{0.95f, 0u}}) {
+        EXPECT_EQ(Physics::OverlapSphere({x, x, 0}, 0.1f).size(), count);
+        EXPECT_EQ(Physics::OverlapBox({x, x, 0}, {0.1f, 3, 3}, Euler(0, 0, 45)).size(), count);
+        EXPECT_EQ(Physics::OverlapCapsule({2 * x, 0, 0}, {0, 2 * x, 0}, 0.1f).size(), count);
+    }
+    EXPECT_EQ(Physics::OverlapSphere({3, -4.5f, 0}, 0.6f).size(), 1u);
+    EXPECT_THAT(Physics::OverlapSphere({3, -4.5f, 0}, 0.4f), IsEmpty());
+    EXPECT_TRUE(Near(collider.ClosestPoint({3, 4, 0}), {0.6f, 0.8f, 0}, 1e-3f));
+    EXPECT_TRUE(Near(collider.ClosestPoint({0.2f, 0, 0}), {0.2f, 0, 0}));
+}
+
+TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
+    Ground();
+    Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
+    SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
+    turret.Add<BoxCollider>();
+    Body& body = turret.Add<Body>(20);
+    turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100}).Connect(hull);
+    for (const auto& [torque, heading] : {std::pair{30.f, 120.f}, std::pair{-30.f, -10.f}}) {
+        for (int step = 0; step < 150; ++step) {
+            body.AddTorque({0, torque, 0});
+            if (step == 50) body.AddRelativeForce({0, 0, -500}, ForceMode::VelocityChange);
+            Steps(1);
+            ASSERT_TRUE(Near(turret.LocalPosition(), {0, 0.9f, 0}, 0.05f)) << step;
+        }
+        EXPECT_NEAR(DeltaAngle(heading, turret.LocalEulerAngles().y), 0, 1);
+    }
+}
+
+SceneObject& Limb(SceneObject& parent, Vec3 at, Vec3 along, float radius, float mass, AngleRange bend, float swing) {
+    SceneObject& limb = parent.AddChild("limb", at);
+    limb.Add<CapsuleCollider>(radius, Length(along), along / 2.f, along.x != 0 ? CapsuleAxis::X : CapsuleAxis::Y);
+    limb.Add<Body>(mass);
+    limb.Add<RagdollJoint>(Normalized(along), along.x != 0 ? Axis::Up : Axis::Right, bend, swing, swing / 2)
+        .Connect(*parent.Find<Body>());
+    return limb;
+}
+
+TEST_F(JointTest, AThrownRagdollHoldsTogetherAndSettles) {
+    Ground();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        SceneObject& hips = SceneObject::Create("hips", {attempt * 50.f, 2, 0}, Random().Rotation());
+        hips.Add<BoxCollider>(Vec3(0.3f, 0.2f, 0.2f));
+        hips.Add<Body>(12);
+        SceneObject& chest = Limb(hips, {0, 0.1f, 0}, {0, 0.45f, 0}, 0.14f, 18, {-20, 40}, 20);
+        Limb(chest, {0, 0.45f, 0}, {0, 0.26f, 0}, 0.11f, 5, {-30, 40}, 25);
+        std::vector<Ref<SceneObject>> shins;
+        for (const float side : {-1.f, 1.f}) {
+            SceneObject& thigh = Limb(hips, {side * 0.1f, -0.1f, 0}, {0, -0.42f, 0}, 0.08f, 8, {-90, 20}, 35);
+            shins.push_back(Limb(thigh, {0, -0.42f, 0}, {0, -0.45f, 0}, 0.06f, 5, {0, 120}, 0));
+            SceneObject& arm = Limb(chest, {side * 0.2f, 0.38f, 0}, {side * 0.28f, 0, 0}, 0.05f, 3, {-70, 70}, 70);
+            Limb(arm, {side * 0.28f, 0, 0}, {side * 0.35f, 0, 0}, 0.045f, 2, {-60, 60}, 0);
+        }
+        hips.Find<Body>()->AddForce({0, -300, attempt * 200.f}, ForceMode::Impulse);
+        Wait(7);
+
+        for (const auto& body : hips.FindAllBelow<Body>())
+            EXPECT_TRUE(body->IsSleeping()) << attempt << ' ' << body->Speed();
+        EXPECT_NEAR(hips.Position().y, 0.2f, 0.25f);
+        for (const auto& shin : shins) {
+            EXPECT_TRUE(Near(shin->LocalPosition(), {0, -0.42f, 0}, 0.02f));
+            const float bend = SignedAngle(Axis::Down, shin->LocalRotation() * Axis::Down, Axis::Right);
+            EXPECT_TRUE(bend > -5 && bend < 125) << bend;
+        }
+    }
+}
+
+class WheelTest : public testing::EngineTest {
+protected:
+    WheelTest() {
+        car.Add<BoxCollider>(Vec3(1.8f, 1, 4.2f), Vec3(0, 0.85f, 0));
+        body.SetCenterOfMass({0, 0.55f, 0});
+        for (const Vec3 corner : {Vec3(-1, 1, 1), Vec3(1, 1, 1), Vec3(-1, 1, -1), Vec3(1, 1, -1)}) {
+            Wheel& wheel = car.AddChild("wheel", corner * Vec3(0.8f, 0.5f, 1.35f)).Add<Wheel>();
+            wheel.TuneFor(1500 / 4);
+            wheels.push_back(wheel);
+        }
+    }
+
+    void SetAll(float Wheel::*setting, float value) {
+        for (const auto& wheel : wheels) (*wheel).*setting = value;
+    }
+
+    SceneObject& ground = Ground();
+    SceneObject& car = SceneObject::Create("car");
+    Body& body = car.Add<Body>(1500);
+    std::vector<Ref<Wheel>> wheels;
+};
+
+TEST_F(WheelTest, AParkedCarStandsStillAndSleepsEvenOnASlope) {
+    for (const auto& [slope, brake] : {std::pair{0.f, 10.f}, std::pair{12.f, 1000.f}}) {
+        ground.SetRotation(Euler(slope, 0, slope / 2));
+        car.SetPose({0, 0.1f, 0}, ground.Rotation());
+        SetAll(&Wheel::BrakeTorque, brake);
+        Wait(2);
+        const Vec3 parked = car.Position();
+        for (int second = 0; second < 60; ++second) {
+            if (second < 30) body.WakeUp();  // it is not sleep alone that holds it
+            Wait(1);
+        }
+        EXPECT_TRUE(Near(car.Position(), parked, 0.01f)) << slope;
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_NEAR(Physics::Raycast(wheels[0]->WorldPosition(), -car.Up())->Distance, wheels[0]->Radius, 0.01f);
+    }
+    SetAll(&Wheel::BrakeTorque, 0);
+    Wait(1);
+    EXPECT_GT(body.Speed(), 1);
+}
+
+TEST_F(WheelTest, CornersOnSideGripAloneWithoutTipping) {
+    float turned = 0;
+    for (int step = 0; step < 500; ++step) {
+        if (body.Speed() < 60 / 3.6f) body.AddRelativeForce({0, 0, 16'000});
+        if (step == 120) wheels[0]->SteerAngle = wheels[1]->SteerAngle = 30;
+        Steps(1);
+        turned += body.AngularVelocity().y * Time::Step * RadToDeg;
+        ASSERT_LT(Angle(car.Up(), Axis::Up), 8);
+        ASSERT_LT(Angle(car.Forward(), Flat(body.Velocity())), 15);
+        for (const auto& wheel : wheels) ASSERT_TRUE(wheel->IsGrounded());
+    }
+    EXPECT_NEAR(body.Speed() * 3.6f, 60, 2);
+    EXPECT_GT(turned, 220);
+}
+
+TEST_F(WheelTest, MotorSpinsItAndABrakeStopsWithoutReversing) {
+    SetAll(&Wheel::MotorTorque, -300);
+    Wait(3);
+    EXPECT_LT(body.Velocity().z, -5);
+    EXPECT_NEAR(wheels[0]->Rpm(), body.Velocity().z / (2 * Pi * wheels[0]->Radius) * 60, 3);
+
+    SetAll(&Wheel::MotorTorque, 0);
+    SetAll(&Wheel::BrakeTorque, 800'000);
+    for (int step = 0; step < 100; ++step) {
+        Steps(1);
+        ASSERT_EQ(wheels[0]->Rpm(), 0);
+        ASSERT_LT(body.Velocity().z, 0.05f);
+    }
+    EXPECT_LT(body.Speed(), 0.01f);
+
+    car.SetPosition({0, 50, 0});
+    SetAll(&Wheel::BrakeTorque, 0);
+    SetAll(&Wheel::MotorTorque, 100);
+    Wait(0.5f);
+    EXPECT_FALSE(wheels[0]->IsGrounded());
+    EXPECT_GT(wheels[0]->Rpm(), 200);
+}
+
+}  // namespace
