@@ -3,7 +3,7 @@
 #include "core/Game.h"
 
 namespace engine {
-struct RayHit;
+struct RaycastHit;
 }
 
 namespace game {
@@ -28,7 +28,7 @@ public:
 
 protected:
     /// Stops `tolerance` short of the nearest solid hit, and fades every transparent one.
-    float FreeDistance(const std::vector<RayHit>& hits, float distance, float tolerance) const;
+    float FreeDistance(const std::vector<RaycastHit>& hits, float distance, float tolerance) const;
 
     Ref<Config> config;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+struct Material;
+}
+
+namespace game {
+
+/// Fades the objects that the camera looks through, and brings them back once it has stopped. It fades the material,
+/// so objects that share one fade together.
+class TransparencyManager : public Component {
+public:
+    float TransparencyMax = 0.5f;      ///< the alpha of what is in the way
+    float TransparencyFadeIn = 0.1f;   ///< seconds of smoothing towards that
+    float TransparencyFadeOut = 0.2f;  ///< and back
+
+    /// Made under the camera root if there is none.
+    static Ref<TransparencyManager> Instance();
+
+    /// Reports that the object is in the way now.
+    void UpdateObject(const SceneObject& obj);
+
+    /// Of its mesh's material; 1 without one.
+    static float GetAlpha(const SceneObject& obj);
+    static void SetAlpha(const SceneObject& obj, float alpha);
+
+private:
+    struct TransObject {
+        std::shared_ptr<Material> material;
+        float originalAlpha = 1;
+        float fadeoutTimer = 0;  ///< seconds since the last report
+    };
+
+    void OnFrame() override;
+    /// Materials outlive the scene.
+    void OnDestroy() override;
+    /// Returns whether the material is back as it was.
+    bool Fade(TransObject& entry);
+
+    static inline Ref<TransparencyManager> instance;
+
+    std::vector<TransObject> objects;
+    float fadeVelocity = 0;  ///< shared by all of them
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "camera/collision/ViewCollision.h"
+
+#include "camera/CameraManager.h"
+#include "camera/collision/IgnoreCollision.h"
+#include "camera/collision/TransparencyManager.h"
+#include "camera/config/Config.h"
+#include "camera/modes/CameraMode.h"
+#include "engine/physics/Physics.h"
+
+namespace game {
+namespace {
+
+constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
+/// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
+constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
+
+bool IsSolid(const Collider& collider, const Config& config) {
+    return ViewCollision::GetCollisionClass(collider, config) == ViewCollision::CollisionClass::Collision;
+}
+
+}  // namespace
+
+bool IgnoreCollision::IsWorkingForCurrentCamera() const {
+    if (NeededCameraMods.empty()) return true;
+    const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
+    return mode && std::ranges::count(NeededCameraMods, mode->Type()) > 0;
+}
+
+ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, std::string_view ignoreTag,
+                                                               std::string_view transparentTag) {
+    if (collider.IsTrigger()) return CollisionClass::Trigger;
+    const SceneObject& object = collider.Object();
+    const auto hasTag = [&](std::string_view tag) { return !tag.empty() && object.Tag == tag; };
+    const auto marker = object.Find<IgnoreCollision>();
+    if ((marker && marker->IsWorkingForCurrentCamera()) || hasTag(ignoreTag)) return CollisionClass::Ignore;
+    if (object.Find<TransparentCollision>() || hasTag(transparentTag)) return CollisionClass::IgnoreTransparent;
+    return CollisionClass::Collision;
+}
+
+ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const Config& config) {
+    return GetCollisionClass(collider, config.GetString("IgnoreCollisionTag"),
+                             config.GetString("TransparentCollisionTag"));
+}
+
+float ViewCollision::FreeDistance(const std::vector<RaycastHit>& hits, float distance, float tolerance) const {
+    float free = distance;
+    for (const RaycastHit& hit : hits) {
+        const CollisionClass kind = GetCollisionClass(*hit.Collider, *config);
+        if (kind == CollisionClass::Collision) free = std::min(free, hit.Distance - tolerance);
+        if (kind == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(*hit.Object);
+    }
+    return Clamp(free, config->GetFloat("MinDistance"), distance);
+}
+
+float SimpleCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
+    const float tolerance = config->GetFloat("RaycastTolerance");
+    return FreeDistance(Physics::RaycastAll(cameraTarget, -cameraDir, tolerance + distance), distance, tolerance);
+}
+
+float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
+    const float radius = config->GetFloat("SphereCastRadius");
+    const float tolerance = config->GetFloat("SphereCastTolerance");
+    const Vec3 start = cameraTarget + cameraDir * radius;
+    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(start, radius, Physics::DefaultMask),
+                                                  [&](const Ref<Collider>& other) { return IsSolid(*other, *config); });
+    const auto hits = startsInside
+                          ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius)
+                          : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance);
+    return FreeDistance(hits, distance, tolerance);
+}
+
+float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
+    const float tolerance = config->GetFloat("RaycastTolerance");
+    const Vec2 radii = config->GetVector2("ConeRadius");
+    const float segments = config->GetFloat("ConeSegments");
+    const Vec3 side = Cross(cameraDir, Axis::Up);
+    const Vec3 wanted = cameraTarget - cameraDir * distance;
+
+    std::vector<RaycastHit> hits;
+    for (size_t i = 0; i < ConeTilts.size() && static_cast<float>(i) < segments; ++i) {
+        const Vec3 spoke = AngleAxis(static_cast<float>(i) / segments * 360, cameraDir) * side;
+        const Vec3 start = cameraTarget + spoke * radii.x;
+        const Vec3 span = wanted + spoke * radii.y - start;
+        const auto found = Physics::RaycastAll(start, span + ConeTilts[i], tolerance + Length(span));
+        hits.insert(hits.end(), found.begin(), found.end());
+    }
+    return FreeDistance(hits, distance, tolerance + ConeClearance);
+}
+
+float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
+    const float clearance = config->GetFloat("TargetSphereRadius");
+    const Vec3 way = cameraTarget - targetHead;
+    for (const RaycastHit& hit : Physics::RaycastAll(targetHead, way, clearance + Length(way))) {
+        if (IsSolid(*hit.Collider, *config)) return InverseLerp(0, Length(way), hit.Distance - clearance);
+    }
+    return 1;
+}
+
+}  // namespace game

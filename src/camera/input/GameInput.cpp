@@ -1,0 +1,81 @@
+#include "camera/input/GameInput.h"
+
+#include "camera/CameraManager.h"
+#include "camera/collision/CameraCollision.h"
+#include "camera/input/CursorLocking.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "ui/controls/Controls.h"
+
+namespace game {
+namespace {
+
+constexpr std::pair<InputType, const char*> HeroButtons[] = {
+    {InputType::Reset, "Reset"},
+    {InputType::Aim, "Aim"},
+    {InputType::Fire, "Fire"},
+    {InputType::Crouch, "Crouch"},
+    {InputType::Walk, "Walk"},
+    {InputType::Jump, "Jump"},
+    {InputType::Sprint, "Sprint"},
+    {InputType::MeleeArm, "Jab"},
+    {InputType::MeleeFoot, "Cross"},
+    {InputType::ShootRope, "ShootRope"},
+    {InputType::Fly, "Fly"},
+    {InputType::Action, "Action"},
+    {InputType::Laser, "Laser"},
+    {InputType::Flame, "Flame"},
+    {InputType::Webthrow, "Webthrow"},
+    {InputType::Ballonthrow, "Ballonthrow"},
+    {InputType::Bubblethrow, "Bubblethrow"},
+};
+
+Vec2 ReadAxes(const char* horizontal, const char* vertical) {
+    return {Controls::GetAxis(horizontal), Controls::GetAxis(vertical)};
+}
+
+void Write(InputManager::Input& input, InputManager::InputValue value) {
+    input.Value = value;
+    input.Valid = true;
+}
+
+}  // namespace
+
+void GameInput::SetInput(InputManager::Inputs& inputs, InputType type, InputManager::InputValue value) {
+    InputManager::Input& input = inputs[static_cast<size_t>(type)];
+    if (input.Enabled) Write(input, value);
+}
+
+std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 mousePos) {
+    const Ray ray = CameraManager::Instance()->ViewCamera->ScreenPointToRay(mousePos);
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction)) {
+        const auto kind = CameraCollision::Instance()->GetCollisionClass(*hit.Collider);
+        if (kind == ViewCollision::CollisionClass::Collision) return hit.Point;
+    }
+    return std::nullopt;
+}
+
+Vec2 ThirdPersonInput::CameraAxes() {
+    return ReadAxes(HorizontalRName, VerticalRName);
+}
+
+void ThirdPersonInput::UpdateInput(InputManager::Inputs& inputs) {
+    Vec2 turn = CameraAxes();
+    if (turn == Vec2() && CursorLocking::IsLocked) turn = ReadAxes(MouseXName, MouseYName);
+    SetInput(inputs, InputType::Rotate, turn);
+
+    padFilter.AddSample(ReadAxes(HorizontalName, VerticalName));
+    SetInput(inputs, InputType::Move, padFilter.GetValue());
+
+    for (const auto& [type, button] : HeroButtons) SetInput(inputs, type, Controls::GetButton(button));
+}
+
+void CustomInput::OnWaypoint() {
+    if (const auto point = FindWaypointPosition(Mouse::Position())) Push(InputType::WaypointPos, *point);
+}
+
+void CustomInput::Push(InputType type, InputManager::InputValue value) {
+    Write(InputManager::Instance()->GetInput(type), value);
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "camera/modes/VehicleCameraMode.h"
+
+#include "camera/config/Config.h"
+#include "camera/input/GameInput.h"
+
+namespace game {
+namespace {
+
+constexpr float KilometresPerHour = 3.6f;   ///< in 1 m/s
+constexpr float KeepFollowingShare = 0.1f;  ///< of "WhenRotateSpeed": below it the camera stops following
+constexpr float ArrivedDegrees = 0.001f;
+
+}  // namespace
+
+void ChaseCameraMode::Init() {
+    FollowCameraMode::Init();
+    targetVelocity = {};
+    velocityFilter.Reset({});
+}
+
+float ChaseCameraMode::WantedDistance() const {
+    return config->GetFloat("Distance") + rollbackDistance;
+}
+
+void ChaseCameraMode::SetTargetVelocity(Vec3 velocity) {
+    targetVelocity = velocity;
+    velocityFilter.AddSample(velocity);
+}
+
+void ChaseCameraMode::PostUpdate() {
+    CheckResetInput();
+    UpdateFOV();
+    RotateCamera(ThirdPersonInput::CameraAxes());
+    if (rotationInput) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    UpdateDistance();
+    UpdateSnap(RestingPitch());
+    if (config->GetBool("AutoReset")) UpdateAutoReset();
+
+    const float speed = Length(velocityFilter.GetValue());
+    rollbackDistance = config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * speed);
+    PlaceCamera(angles.Direction());
+}
+
+void ChaseCameraMode::UpdateAutoReset() {
+    CountDownToAutoReset(config->GetFloat("AutoResetTimeout"));
+    if (resetTimeout > 0) {
+        autoCameraVelocityTurn = false;
+        return;
+    }
+
+    ViewAngles goal{ChooseHeading()};
+    goal.SetPitch(RestingPitch());
+    const float remaining = Angle(angles.Direction(), goal.Direction());
+    const float fastest =
+        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
+
+    const float turn = autoRotSpeed * Time::Delta();
+    angles = ViewAngles::Of(RotateTowards(angles.Direction(), goal.Direction(), turn));
+    if (std::min(turn, remaining) < ArrivedDegrees) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+}
+
+float ChaseCameraMode::ChooseHeading() {
+    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepFollowingShare : 1);
+    autoCameraVelocityTurn = Length(targetVelocity) * KilometresPerHour > threshold;
+    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    // Straight up or down has no heading.
+    const bool hasHeading = autoCameraVelocityTurn && !IsZero(Flat(targetVelocity));
+    return hasHeading ? ViewAngles::Of(targetVelocity).rotX : angles.rotX;
+}
+
+void VehicleCameraMode::FixedStepUpdate() {
+    if (!Target) return;
+    SampleTarget();
+    UpdateCollision(WantedDistance());
+    UpdateTargetDummy();
+
+    const Vec3 position = Target->Position();
+    SetTargetVelocity((position - lastTargetPos) / Time::Delta());
+    if (HasDeadZone()) {
+        SmoothTarget();
+        lastTargetPos = position;
+    } else {
+        lastTargetPos = SmoothDamp(lastTargetPos, position, springVelocity, config->GetFloat("Spring"), Time::Delta());
+        targetPos = lastTargetPos;
+    }
+}
+
+float VehicleCameraMode::RestingPitch() const {
+    return config->GetFloat("DefaultYRotation");
+}
+
+void FlyCameraMode::Init() {
+    ChaseCameraMode::Init();
+    config->LoadDefault();
+}
+
+void FlyCameraMode::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (FollowsRigidly() && Target) targetPos = Target->Position();
+    if (const auto velocity = MeasureVelocity()) SetTargetVelocity(*velocity);
+}
+
+void FlyCameraMode::FixedStepUpdate() {
+    SampleTarget();
+    UpdateCollision(WantedDistance());
+    SmoothTarget();
+}
+
+float FlyCameraMode::RestingPitch() const {
+    return ViewAngles::Of(Normalized(velocityFilter.GetValue())).Pitch();
+}
+
+}  // namespace game

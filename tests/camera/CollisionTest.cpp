@@ -1,0 +1,98 @@
+#include "CameraTest.h"
+#include "camera/collision/CameraCollision.h"
+#include "camera/collision/IgnoreCollision.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+namespace {
+
+class CollisionTest : public CameraTest {
+protected:
+    CollisionTest() { BuildRig(); }
+
+    static SceneObject& Pane(float distance, MaterialPtr material) {
+        SceneObject& pane = WallBehind(distance);
+        pane.Tag = "CameraTransparent";
+        pane.Add<MeshRenderer>().SetMaterial(std::move(material));
+        return pane;
+    }
+};
+
+TEST_F(CollisionTest, BackingIntoAWallPullsTheCameraInAndNeverThroughIt) {
+    const float Wall = 8;
+    const float FigureRadius = 0.3f;
+    const Vec3 freeOffset = View().Position();
+    WallBehind(Wall);
+
+    mover->Velocity = {0, 0, -3};
+    while (figure->Position().z > -Wall + FigureRadius + 0.06f) {
+        Frames(1);
+        ASSERT_GT(View().Position().z, -Wall);
+    }
+    mover->Velocity = {};
+    Wait(1);
+    EXPECT_GT(View().Position().z, -Wall + manager->ViewCamera->NearClip);
+    EXPECT_EQ(manager->ViewCamera->NearClip, CameraCollision::LowDistanceNearClipPlanes);
+
+    figure->SetPosition({});
+    Wait(Settle);
+    EXPECT_TRUE(Near(View().Position(), freeOffset, 0.02f));
+    EXPECT_GT(manager->ViewCamera->NearClip, CameraCollision::LowDistanceNearClipPlanes);
+}
+
+TEST_F(CollisionTest, EachAlgorithmStopsShortOfTheWall) {
+    WallBehind(2);
+    const auto collision = CameraCollision::Instance();
+    const auto free = [&](const char* algorithm) {
+        return collision->GetCollisionAlgorithm(algorithm)->Process({}, Axis::Forward, 4);
+    };
+    EXPECT_NEAR(free("Simple"), 1.5f, 0.02f);
+    EXPECT_NEAR(free("Spherical"), 1.45f, 0.02f);
+    EXPECT_NEAR(free("Volumetric"), 1, 0.1f);
+
+    collision->Enable(false);
+    EXPECT_EQ(collision->ProcessCollision({}, {}, Axis::Forward, 4).CollisionDistance, 4);
+}
+
+TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
+    Box({0.9f, 0, 0}, {1, 40, 40});
+    Wait(1);
+    EXPECT_LT(View().Position().x, 0.25f);
+}
+
+TEST_F(CollisionTest, PassesThroughTriggersThePlayerAndWhatIsIgnoredInThisMode) {
+    WallBehind(1).Find<Collider>()->SetTrigger(true);
+    WallBehind(1).Tag = "Player";
+    WallBehind(1).Add<IgnoreCollision>();
+    WallBehind(2).Add<IgnoreCollision>().NeededCameraMods = {Modes::Type::Fly};
+    Wait(1);
+    EXPECT_NEAR(View().Position().z, -1.5f, 0.2f);
+
+    manager->SetMode(Modes::Type::Fly);
+    Wait(Settle);
+    EXPECT_LT(View().Position().z, -4);
+}
+
+TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
+    const Vec3 rest = View().Position();
+    const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});
+    SceneObject& first = Pane(1, glass);
+    Wait(1);
+    SceneObject& second = Pane(2, glass);
+    Wait(1);
+    EXPECT_NEAR(glass->Color.a, 0.5f, 0.01f);
+    EXPECT_TRUE(Near(View().Position(), rest, 0.01f));
+
+    first.Destroy();
+    second.SetOn(false);
+    Wait(1.5f);
+    EXPECT_EQ(glass->Color.a, 0.9f);
+
+    second.SetOn(true);
+    Wait(1);
+    Restart();
+    EXPECT_EQ(glass->Color.a, 0.9f) << "the material outlives the scene";
+}
+
+}  // namespace
+}  // namespace game

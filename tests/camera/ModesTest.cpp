@@ -1,0 +1,173 @@
+#include "CameraTest.h"
+#include "camera/input/GameInput.h"
+#include "camera/modes/SimpleCameraModes.h"
+#include "camera/modes/ThirdPersonCameraMode.h"
+
+namespace game {
+namespace {
+
+class ModesTest : public CameraTest {
+protected:
+    ModesTest() { BuildRig(); }
+
+    void Select(Modes::Type type) {
+        manager->SetMode(type);
+        Wait(Settle);
+    }
+
+    /// Takes the hub over.
+    static CustomInput& Hands() {
+        InputManager::Instance()->SetInputPreset(InputPreset::Custom);
+        return *InputManager::Instance()->GetInputPresetCurrent().As<CustomInput>();
+    }
+
+    void Turn(Vec2 amount) {
+        Hands().OnRotate(amount);
+        Frames(1);
+        Hands().OnRotate({});
+    }
+};
+
+TEST_F(ModesTest, AimBlendsTheFieldOfViewInTheDocumentsTime) {
+    const float seconds = Tuning().Transitions.At("Aim");
+    const float from = Fov();
+    const float to = Tuning().GetFloat("Aim", "FOV");
+    Mode().SetCameraConfigMode("Aim");
+    Wait(seconds / 2);
+    EXPECT_NEAR(Fov(), Lerp(from, to, 0.625f), 0.1f);
+    Wait(seconds / 2);
+    EXPECT_NEAR(Fov(), to, 0.001f);
+}
+
+TEST_F(ModesTest, SwitchGlidesToTheNewPoseAndReportsOnce) {
+    int finished = 0;
+    manager->RegisterTransitionCallback({manager.Get(), [&] { ++finished; }});
+    for (const bool fast : {false, true}) {
+        finished = 0;
+        figure->SetEulerAngles({0, fast ? -70 : 100, 0});
+        const Vec3 before = View().Position();
+        manager->SetMode(fast ? Modes::Type::ThirdPerson : Modes::Type::ThirdPersonVehicle, fast);
+        Frames(1);
+        EXPECT_LT(Distance(View().Position(), before), 0.3f);
+        Wait(fast ? 0.3f : 0.7f);
+        EXPECT_EQ(finished, 0);
+        Wait(0.4f);
+        EXPECT_EQ(finished, 1);
+        EXPECT_NEAR(Yaw(), Heading(figure->Forward()), 0.01f);
+    }
+    EXPECT_THROW(manager->SetMode(Modes::Type::RTS), std::out_of_range);
+    EXPECT_EQ(Mode().Type(), Modes::Type::ThirdPerson);
+}
+
+TEST_F(ModesTest, TurnsWithinThePitchLimitsAndSnapsBackOnReset) {
+    Turn({0.2f, -1});
+    EXPECT_NEAR(Yaw(), 0.2f * Tuning().GetFloat("RotationSpeedX") * RadToDeg, 0.01f);
+    EXPECT_NEAR(Pitch(), Tuning().GetFloat("RotationYMax"), 0.01f);
+
+    Hands().OnRotate({});
+    InputManager::Instance()->GetInput(InputType::Reset).Value = true;
+    Frames(1);
+    EXPECT_NEAR(Yaw(), 0, 0.01f);
+    EXPECT_NEAR(Pitch(), Tuning().GetFloat("DefaultYRotation"), 0.01f);
+}
+
+TEST_F(ModesTest, SwingsEvenlyAfterAHeroWhoMovesSideways) {
+    mover->Velocity = {5, 0, 0};
+    Hands().OnMove({1, 0});
+    Wait(1);
+    const float expected = 0.2f * 5 * Tuning().GetFloat("FollowCoef") * RadToDeg / 60;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Yaw();
+        Frames(1);
+        EXPECT_NEAR(Yaw() - before, expected, 0.01f) << "also in frames without a physics step";
+    }
+}
+
+TEST_F(ModesTest, AutoResetWaitsAfterATurnAndOnlyTheSmallHeroDriftsUntouched) {
+    for (const auto type : {Modes::Type::ThirdPerson, Modes::Type::ThirdPersonBig}) {
+        figure->SetEulerAngles({});
+        Select(type);
+        dynamic_cast<HeroCameraMode&>(Mode()).AutoReset = true;
+        figure->SetEulerAngles({0, 60, 0});
+        Wait(1);
+        EXPECT_NEAR(Yaw(), type == Modes::Type::ThirdPerson ? 60 : 0, 0.1f);
+
+        Turn({-0.2f, 0});
+        const float left = Yaw();
+        Wait(0.9f);
+        EXPECT_NEAR(Yaw(), left, 0.01f);
+        Wait(1);
+        EXPECT_NEAR(Yaw(), 60, 6);
+    }
+}
+
+TEST_F(ModesTest, DeadZoneLetsTheTargetRoam) {
+    Tuning().SetVector2("Default", "DeadZone", {2, 1});
+    Frames(2);
+    const Vec3 rest = View().Position();
+    figure->SetPosition({1.5f, 0, 0});
+    Wait(1);
+    EXPECT_TRUE(Near(View().Position(), rest, 0.01f));
+    figure->SetPosition({5, 0, 0});
+    Wait(1);
+    EXPECT_NEAR(View().Position().x, rest.x + 3, 0.05f);
+}
+
+TEST_F(ModesTest, VehicleCameraPullsBackAndTurnsAlongTheTravelOnlyAtSpeed) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    const float parked = Length(Flat(View().Position()));
+    mover->Velocity = {1, 0, 0};
+    Wait(Settle);
+    EXPECT_NEAR(Yaw(), 0, 0.01f);
+
+    mover->Velocity = {30, 0, 0};
+    Wait(Settle);
+    EXPECT_NEAR(Yaw(), 90, 0.5f);
+    EXPECT_GT(Length(Flat(View().Position() - figure->Position())), parked + 1);
+
+    mover->Velocity = {0, 0, 1};
+    Wait(5);
+    EXPECT_NEAR(Yaw(), 0, 0.5f) << "once following, it goes on down to a crawl";
+}
+
+TEST_F(ModesTest, FlyCameraLooksAlongADiveAndForgetsChangedValues) {
+    Select(Modes::Type::Fly);
+    const float fov = Fov();
+    mover->Velocity = {-15, -15, 0};
+    Wait(5);
+    EXPECT_NEAR(Yaw(), -90, 1);
+    EXPECT_NEAR(Pitch(), 45, 1);
+
+    Tuning().SetFloat("Default", "FOV", 25);
+    manager->ResetCameraMode();
+    Select(Modes::Type::Fly);
+    EXPECT_EQ(Fov(), fov);
+}
+
+TEST_F(ModesTest, DeadCameraCirclesAndSurvivesItsTarget) {
+    Select(Modes::Type::Dead);
+    const float before = Yaw();
+    Wait(1);
+    EXPECT_NEAR(DeltaAngle(before, Yaw()), Tuning().GetFloat("RotationSpeed") * RadToDeg, 0.1f);
+    EXPECT_NEAR(Pitch(), Tuning().GetFloat("Angle"), 0.01f);
+    EXPECT_TRUE(manager->IsInCameraFrustrum(figure->Position()));
+    EXPECT_FALSE(manager->IsInCameraFrustrum(View().Position() - View().Forward()));
+
+    figure->Destroy();
+    Wait(0.5f);
+    EXPECT_TRUE(IsFinite(View().Position()));
+}
+
+TEST_F(ModesTest, ShopCameraGlidesBesideTheItem) {
+    auto& shop = SceneObject::Create("Shop").Add<ShopCameraMode>();
+    shop.CameraSpeed = 0.2f;
+    SceneObject& item = SceneObject::Create("Shelf", {10, 0, 0}).AddChild("Item", {0, 1, 3});
+    manager->SetMode(shop);
+    manager->SetCameraTarget(item);
+    Wait(Settle);
+    EXPECT_TRUE(Near(View().Position(), {8, 1, 3}, 0.01f));
+    EXPECT_NEAR(Yaw(), 90, 0.1f);
+}
+
+}  // namespace
+}  // namespace game
