@@ -125,7 +125,7 @@ private:
     Table oldParams;  ///< the blended values at the last switch
 };
 
-/// A configuration with a live editor, for `--developer`. While the editor is open S saves the document. Only its
+/// A configuration with a live editor: with `--developer` F2 opens it, and S then saves the document. Only its
 /// camera mode blends it, so its blends take their stated time.
 class EditableConfig : public Config {
 public:

@@ -59,15 +59,14 @@ Param Param::Deserialize(const BoxedList& data) {
 }
 
 void Param::Interpolate(const Param& p0, const Param& p1, float t) {
-    using Ease = Interpolation;
     if (const auto* to = std::get_if<RangeParam>(&p1.Value)) {
         const auto& from = std::get<RangeParam>(p0.Value);
-        Value = RangeParam{Ease::LerpS2(from.value, to->value, t), Ease::LerpS2(from.min, to->min, t),
-                           Ease::LerpS2(from.max, to->max, t)};
+        Value = RangeParam{Interpolation::LerpS2(from.value, to->value, t), Interpolation::LerpS2(from.min, to->min, t),
+                           Interpolation::LerpS2(from.max, to->max, t)};
     } else if (const auto* point = std::get_if<Vec3>(&p1.Value)) {
-        Value = Ease::LerpS2(std::get<Vec3>(p0.Value), *point, t);
+        Value = Interpolation::LerpS2(std::get<Vec3>(p0.Value), *point, t);
     } else if (const auto* pair = std::get_if<Vec2>(&p1.Value)) {
-        Value = Ease::LerpS2(std::get<Vec2>(p0.Value), *pair, t);
+        Value = Interpolation::LerpS2(std::get<Vec2>(p0.Value), *pair, t);
     } else {
         Value = p1.Value;
     }

@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/input/Devices.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -28,7 +27,9 @@ CameraMode::ViewAngles CameraMode::ViewAngles::Of(Vec3 direction) {
 }
 
 Vec3 CameraMode::ViewAngles::Direction() const {
-    return Math::ToCartesian(rotX, rotY);
+    Vec3 direction;
+    Math::ToCartesian(rotX, rotY, direction);
+    return direction;
 }
 
 void CameraMode::Init() {
@@ -92,7 +93,7 @@ float CameraMode::GetZoomFactor() const {
 
 void CameraMode::CreateTargetDummy() {
     targetDummy = Object().AddChild("TargetDummy");
-    AddMesh(*targetDummy, MeshBuilder().Ellipsoid({}, Vec3(0.5f)).Build(), {Materials::Lit(DummyColor)});
+    AddMesh(*targetDummy, Primitives::Sphere(), {Materials::Lit(DummyColor)});
     targetDummy->SetOn(ShowTargetDummy);
 }
 
