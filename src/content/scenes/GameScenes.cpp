@@ -1,8 +1,9 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
-#include "content/scenes/TestYard.h"
 #include "content/scenes/LayerMatrix.h"
+#include "content/scenes/TestYard.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 
@@ -29,6 +30,7 @@ void BuildGameScene() {
     // The city
 
     // The camera
+    BuildCameraRig();
 
     // The hero
 
