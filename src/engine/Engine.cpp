@@ -9,9 +9,9 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -88,7 +88,6 @@ void Engine::Frame(double realSeconds) {
 void Engine::PhysicsStep() {
     World& world = World::Get();
     Graphics::BeginPhysicsStep();
-    Physics::BeginStep();
     world.RunPhase(Callback::PhysicsStep);
 
     Animator::StepAll();

@@ -150,18 +150,6 @@ TEST_F(BodyTest, WakesWhenItsSupportGoes) {
     EXPECT_LT(upper.Object().Position().y, -2);
 }
 
-TEST_F(BodyTest, IsDrawnMovingEvenlyBetweenSteps) {
-    Body& body = Floating("crate");
-    body.SetVelocity({6, 0, 0});
-    Steps(2);
-    const auto drawnX = [&] { return TransformPoint(body.DrawCorrection(), body.Object().Position()).x; };
-    for (int frame = 0; frame < 12; ++frame) {
-        const float before = drawnX();
-        Frames(1);
-        EXPECT_NEAR(drawnX() - before, 0.1f, 1e-3f);
-    }
-}
-
 TEST_F(BodyTest, TheSamePileFallsTheSameWayTwice) {
     const auto pile = [this] {
         Restart();

@@ -181,19 +181,6 @@ void Body::WakeUp() {
     state->WakeUp();
 }
 
-Mat4 Body::DrawCorrection() const {
-    constexpr float TeleportDistance = 4;  // in one step: 720 km/h
-    const BodyState::Pose& from = state->BeforeStep;
-    const BodyState::Pose& to = state->AfterStep;
-    if (from == to || Distance(from.Position, to.Position) > TeleportDistance) return {};
-
-    const float fraction = Time::StepFraction();
-    const Quat turn = Slerp(from.Rotation, to.Rotation, fraction) * Inverse(to.Rotation);
-    const Vec3 shift = Lerp(from.Position, to.Position, fraction) - to.Position;
-    const Vec3 pivot = Object().Position();
-    return ComposeMatrix(pivot + shift - turn * pivot, turn);
-}
-
 void Body::OnSwitchedOn() {
     WatchObject();
     Simulation::Get().Add(*state);

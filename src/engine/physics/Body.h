@@ -89,10 +89,6 @@ public:
     void Sleep();
     void WakeUp();
 
-    /// For drawing only. Multiplied from the left onto the world matrix of anything on the body, it takes that back to
-    /// where it was at this frame's moment between the last two steps.
-    Mat4 DrawCorrection() const;
-
     physics::BodyState& State() const { return *state; }
 
 private:

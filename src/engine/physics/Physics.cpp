@@ -134,10 +134,6 @@ double SecondsSimulating() {
     return Simulation::Get().SecondsSpent();
 }
 
-void BeginStep() {
-    Simulation::Get().BeginStep();
-}
-
 void Simulate() {
     Simulation::Get().Step();
 }

@@ -57,10 +57,7 @@ bool LayersMeet(int a, int b);
 /// Real seconds spent simulating in this run, without the callbacks.
 double SecondsSimulating();
 
-// For the engine.
-/// Notes where the bodies are, for drawing between steps.
-void BeginStep();
-/// Simulates one step, then sends its contact and trigger events.
+/// For the engine: simulates one step, then sends its contact and trigger events.
 void Simulate();
 
 }  // namespace Physics

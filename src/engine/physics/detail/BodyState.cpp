@@ -66,8 +66,8 @@ void BodyState::Stop() {
     Rigid.setAngularVelocity({0, 0, 0});
 }
 
-BodyState::Pose BodyState::ObjectPose() const {
-    return {Owner.Object().Position(), Owner.Object().Rotation()};
+btTransform BodyState::ObjectPose() const {
+    return ToBullet(Owner.Object().Position(), Owner.Object().Rotation());
 }
 
 void BodyState::UpdateMass() {
@@ -80,13 +80,13 @@ void BodyState::UpdateMass() {
 }
 
 void BodyState::WeighColliders() {
-    const Pose pose = ObjectPose();
+    const btTransform pose = ObjectPose();
     std::vector<Lump> lumps;
     btScalar volume = 0;
     btVector3 moment(0, 0, 0);
     for (const Proxy* proxy : Colliders) {
         if (proxy->IsTrigger) continue;
-        const Lump& lump = lumps.emplace_back(LumpOf(proxy->Placed, ToBullet(pose.Position, pose.Rotation)));
+        const Lump& lump = lumps.emplace_back(LumpOf(proxy->Placed, pose));
         volume += lump.Volume;
         moment += lump.Center * lump.Volume;
     }
@@ -99,8 +99,7 @@ void BodyState::WeighColliders() {
 }
 
 void BodyState::ReadPose() {
-    const Pose pose = ObjectPose();
-    Rigid.setCenterOfMassTransform(ToBullet(pose.Position, pose.Rotation) * PoseAt(Center));
+    Rigid.setCenterOfMassTransform(ObjectPose() * PoseAt(Center));
 }
 
 void BodyState::ApplyForces() {
@@ -120,9 +119,8 @@ void BodyState::ApplyForces() {
 void BodyState::Advance(btScalar share) {
     btTransform next;
     Rigid.predictIntegratedTransform(Step * share, next);
-    Rigid.setCenterOfMassTransform(next);
     Owner.Object().SetPose(FromBullet(next * -Center), FromBullet(next.getRotation()));
-    AfterStep = ObjectPose();  // reading the pose also asks to hear of the next change
+    ReadPose();
     IsDisplaced = false;
 }
 

@@ -19,11 +19,6 @@ struct BodyState {
         btVector3 Impulse{0, 0, 0};
         btVector3 VelocityChange{0, 0, 0};
     };
-    struct Pose {
-        Vec3 Position;
-        Quat Rotation;
-        bool operator==(const Pose&) const = default;
-    };
 
     explicit BodyState(engine::Body& owner);
 
@@ -43,8 +38,6 @@ struct BodyState {
 
     Push Linear;
     Push Angular;
-    Pose BeforeStep;
-    Pose AfterStep;
     btVector3 VelocityBeforeSolve{0, 0, 0};
 
     bool IsListed = false;
@@ -63,7 +56,8 @@ struct BodyState {
     void FallAsleep();
     void Stop();
     void ClearPushes() { Linear = Angular = {}; }
-    Pose ObjectPose() const;
+    /// Reading it is also what asks the object to report its next move.
+    btTransform ObjectPose() const;
 
     // In the order of a step.
     void UpdateMass();

@@ -141,4 +141,36 @@ void Pair::UpdateOverlap(bool mayOverlap) {
     }
 }
 
+void SmoothSeams(const BodyState& body) {
+    constexpr btScalar Flush = 0.003;       // m
+    constexpr btScalar SteepestEdge = 0.7;  // the cosine between the two normals
+
+    struct Touch {
+        btManifoldPoint* Point;
+        btScalar Outwards;  ///< turns Bullet's normal into the one out of the scenery
+
+        btVector3 Normal() const { return Point->m_normalWorldOnB * Outwards; }
+        btVector3 OnScenery() const { return Outwards > 0 ? Point->m_positionWorldOnB : Point->m_positionWorldOnA; }
+    };
+    std::vector<Touch> touches;
+    for (const Proxy* own : body.Colliders) {
+        touches.clear();
+        for (const Pair* pair : own->Pairs) {
+            if (pair->OtherThan(*own).Body) continue;
+            ForEachPoint(pair->Manifolds(), [&](const btPersistentManifold& manifold, btManifoldPoint& point) {
+                touches.push_back({&point, manifold.getBody0() == &body.Rigid ? 1.0 : -1.0});
+            });
+        }
+        for (const Touch& edge : touches) {
+            for (const Touch& face : touches) {
+                if (face.Point->getDistance() < edge.Point->getDistance() &&
+                    face.Normal().dot(edge.Normal()) > SteepestEdge &&
+                    face.Normal().dot(edge.OnScenery() - face.OnScenery()) < Flush) {
+                    edge.Point->m_normalWorldOnB = face.Normal() * edge.Outwards;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace engine::physics

@@ -61,4 +61,8 @@ private:
     Vec3 relativeVelocity;
 };
 
+/// Where two pieces of scenery lie flush, the edge of the next one would trip a body that slides over it. Gives such
+/// contacts the normal of the surface that the body is already on.
+void SmoothSeams(const BodyState& body);
+
 }  // namespace engine::physics

@@ -69,7 +69,6 @@ Simulation& Simulation::Get() {
 void Simulation::Add(BodyState& body) {
     if (std::exchange(body.HasOldVelocity, false)) body.Stop();
     body.IsListed = body.IsDisplaced = body.IsMassStale = true;
-    body.BeforeStep = body.AfterStep = body.ObjectPose();
     body.WakeUp();
     bodies.push_back(&body);
     for (const Ref<Collider>& collider : body.Owner.Object().FindAllBelow<Collider>()) Colliders.MarkChanged(*collider);
@@ -86,10 +85,6 @@ void Simulation::Remove(BodyState& body) {
     std::erase(bodies, &body);
 }
 
-void Simulation::BeginStep() {
-    for (BodyState* body : bodies) body->BeforeStep = body->ObjectPose();
-}
-
 void Simulation::Step() {
     const auto start = std::chrono::steady_clock::now();
     Colliders.UpdatePairs();
@@ -99,6 +94,7 @@ void Simulation::Step() {
     FindContacts();
     WakeIslands();
     for (BodyState* body : moving) body->ApplyForces();
+    for (const BodyState* body : moving) SmoothSeams(*body);
     Wheels.Solve();
     Solve();
     NoteContacts();
@@ -226,7 +222,6 @@ void Simulation::MoveBodies() {
     // Parents first: moving an object carries its children along.
     std::ranges::stable_sort(moving, {}, &BodyState::Depth);
     for (BodyState* body : moving) body->Advance(shares[assemblies.Of(*body)]);
-    for (BodyState* body : bodies) body->AfterStep = body->ObjectPose();
 }
 
 void Simulation::SleepIslands() {

@@ -34,7 +34,6 @@ public:
     void Add(Joint& joint) { joints.push_back(&joint); }
     void Remove(Joint& joint) { std::erase(joints, &joint); }
 
-    void BeginStep();
     void Step();
     double SecondsSpent() const { return secondsSpent; }
 
