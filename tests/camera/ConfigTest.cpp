@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include "CameraTest.h"
 #include "camera/config/GameConfigs.h"
 #include "core/stored/CorvoSerializier.h"
+#include "core/util/IO.h"
 
 namespace game {
 namespace {
@@ -11,7 +10,7 @@ class ConfigTest : public CameraTest {
 protected:
     static void WriteDocument(const std::string& className, const std::string& text) {
         std::filesystem::create_directories(Config::ResourceDir());
-        std::ofstream(Config::ResourceDir() / (className + ".json")) << text;
+        IO::WriteTextFile(Config::ResourceDir() / (className + ".json"), text);
     }
 
     template <class T>
@@ -109,6 +108,15 @@ TEST_F(ConfigTest, WrittenDocumentReadsBack) {
     EXPECT_EQ(read.GetFloatMax("Cave", "HeadOffset"), 10);
     EXPECT_EQ(read.Transitions, config.Transitions);
     EXPECT_EQ(read.GetFloat("Cave", "Missing"), -1);
+}
+
+TEST_F(ConfigTest, FailedWriteLeavesTheFile) {
+    auto& config = Load<DeadConfig>({});
+    const auto before = IO::ReadTextFile(config.DefaultConfigPath());
+    config.AddMode("$type");
+    config.Serialize(config.DefaultConfigPath());
+    EXPECT_EQ(IO::ReadTextFile(config.DefaultConfigPath()), before);
+    EXPECT_EQ(Logged("is left as it was"), 1);
 }
 
 }  // namespace
