@@ -36,17 +36,19 @@ bool DrawList::Item::Matches(const Item& other) const {
 
 void DrawList::CollectVisible(const Viewpoint& viewpoint, float stepShare) {
     viewer = viewpoint;
+    share = stepShare;
     forShadows = false;
-    Collect(Frustum(viewpoint.ViewProjection()), stepShare);
+    Collect(Frustum(viewpoint.ViewProjection()));
 }
 
 void DrawList::CollectShadowCasters(const Viewpoint& viewpoint, const Frustum& volume, float stepShare) {
     viewer = viewpoint;
+    share = stepShare;
     forShadows = true;
-    Collect(volume, stepShare);
+    Collect(volume);
 }
 
-void DrawList::Collect(const Frustum& volume, float stepShare) {
+void DrawList::Collect(const Frustum& volume) {
     Solid.clear();
     Blended.clear();
     Bones.clear();
@@ -61,7 +63,7 @@ void DrawList::Collect(const Frustum& volume, float stepShare) {
 
         renderer->lastDrawnFrame = Time::FrameCount();
         source = renderer;
-        lag = renderer->motion.Lag(stepShare);
+        lag = renderer->motion.Lag(share);
         distance = viewer.Orthographic ? Dot(box.Center() - viewer.Position(), viewer.Forward()) : away;
         const auto firstLoose = static_cast<std::uint32_t>(loose.Indices.size());
         renderer->Draw(*this);
@@ -103,7 +105,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, const Texture* textu
 
 void DrawList::AddSkinned(const Mesh& mesh, std::span<const Mat4> poses) {
     const size_t first = Bones.size();
-    for (const Mat4& pose : poses) Bones.emplace_back(glm::transpose(lag * pose));
+    for (const Mat4& pose : poses) Bones.emplace_back(glm::transpose(pose));
     for (size_t slot = 0; slot < mesh.Parts.size(); ++slot)
         AddItem({.Mesh = &mesh, .Part = mesh.Parts[slot], .FirstBone = first, .BoneCount = poses.size()}, slot);
 }

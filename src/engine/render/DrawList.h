@@ -64,6 +64,7 @@ public:
     // For `Renderer::Draw`; all in world space.
 
     const Viewpoint& Viewer() const { return viewer; }
+    float StepShare() const { return share; }
     void AddMesh(const Mesh& mesh, const Mat4& world, const Texture* texture = nullptr);
     void AddSkinned(const Mesh& mesh, std::span<const Mat4> poses);
     /// `right` and `up` reach from the centre to the edges.
@@ -74,7 +75,7 @@ public:
     void StayInPlace() { lag = Mat4(1); }
 
 private:
-    void Collect(const Frustum& volume, float stepShare);
+    void Collect(const Frustum& volume);
     bool IsWorthDrawing(const Renderer& renderer, const Bounds& box, float away) const;
     void AddItem(Item item, size_t materialSlot);
     void AddLooseVertex(Vec3 position, Vec2 uv, Color color);
@@ -82,6 +83,7 @@ private:
     void Sort();
 
     Viewpoint viewer;
+    float share = 1;
     bool forShadows = false;
     Mesh loose;  ///< this pass's quads and ribbons
 

@@ -100,16 +100,16 @@ DrawStats Graphics::DrawUnseen() {
 }
 
 void Graphics::BeginPhysicsStep() {
-    if (!device.IfMade()) return;
+    if (!App::Options().Windowed) return;
     for (Renderer* renderer : Renderer::All())
-        if (renderer->lastDrawnFrame >= Time::FrameCount() - 1) renderer->motion.BeginStep(renderer->Object());
+        if (renderer->lastDrawnFrame >= Time::FrameCount() - 1) renderer->BeginStep();
     for (const Ref<Camera>& camera : Camera::All())
         camera->motion.BeginStep(camera->Follows ? *camera->Follows : camera->Object());
 }
 
 void Graphics::EndPhysicsStep() {
-    if (!device.IfMade()) return;
-    for (Renderer* renderer : Renderer::All()) renderer->motion.EndStep();
+    if (!App::Options().Windowed) return;
+    for (Renderer* renderer : Renderer::All()) renderer->EndStep();
     for (const Ref<Camera>& camera : Camera::All()) camera->motion.EndStep();
 }
 

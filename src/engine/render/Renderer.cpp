@@ -27,7 +27,7 @@ const std::vector<Renderer*>& Renderer::All() {
 void Renderer::OnSwitchedOn() {
     place = renderers->size();
     renderers->push_back(this);
-    motion.Forget();
+    EndStep();  // forgets how it moved before it was switched off
 }
 
 void Renderer::OnSwitchedOff() {
@@ -76,8 +76,21 @@ Bounds SkinnedRenderer::WorldBounds() const {
 void SkinnedRenderer::Draw(DrawList& list) const {
     std::array<Mat4, MaxBones> poses;
     const size_t count = std::min(Bones.size(), MaxBones);
-    for (size_t i = 0; i < count; ++i) poses[i] = Bones[i]->Matrix() * InverseBindPoses[i];
+    for (size_t i = 0; i < count; ++i) {
+        const Mat4 lag = i < boneMotions.size() ? boneMotions[i].Lag(list.StepShare()) : Mat4();
+        poses[i] = lag * Bones[i]->Matrix() * InverseBindPoses[i];
+    }
     list.AddSkinned(*Mesh, {poses.data(), count});
+}
+
+void SkinnedRenderer::BeginStep() {
+    boneMotions.resize(Bones.size());
+    for (size_t i = 0; i < Bones.size(); ++i)
+        if (Bones[i]) boneMotions[i].BeginStep(*Bones[i]);
+}
+
+void SkinnedRenderer::EndStep() {
+    for (StepMotion& boneMotion : boneMotions) boneMotion.EndStep();
 }
 
 SpriteRenderer::SpriteRenderer() {

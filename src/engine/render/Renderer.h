@@ -46,6 +46,9 @@ private:
     virtual bool HasAnythingToDraw() const = 0;
     virtual void Draw(DrawList& list) const = 0;
 
+    virtual void BeginStep() { motion.BeginStep(Object()); }
+    virtual void EndStep() { motion.EndStep(); }
+
     size_t place = 0;  ///< in `All`
     StepMotion motion;
     int lastDrawnFrame = -1;  ///< only what is in sight has its motion followed
@@ -81,6 +84,10 @@ public:
 private:
     bool HasAnythingToDraw() const override;
     void Draw(DrawList& list) const override;
+    void BeginStep() override;
+    void EndStep() override;
+
+    std::vector<StepMotion> boneMotions;  ///< physics steps move the bones of ragdolls and of most animators
 };
 
 /// A flat picture in its object's x and y, centred, upright when seen from -z; unlit and two-sided.
