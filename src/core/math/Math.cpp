@@ -1,6 +1,7 @@
 #include "core/math/Math.h"
 
 #include "core/math/Interpolation.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -54,8 +55,8 @@ Vec3 Math::Intersection3Planes(const Plane& p0, const Plane& p1, const Plane& p2
            Dot(p0.Normal, across12);
 }
 
-std::array<Vec3, 4> Math::GetNearPlanePoints(const Mat4& viewProjection) {
-    const Mat4 rows = glm::transpose(viewProjection);
+std::array<Vec3, 4> Math::GetNearPlanePoints(const Camera& camera) {
+    const Mat4 rows = glm::transpose(camera.ProjectionMatrix() * camera.ViewMatrix());
     const auto side = [&](int axis, float sign) {
         const Vec4 plane = rows[3] + sign * rows[axis];
         return Plane{Vec3(plane), plane.w};

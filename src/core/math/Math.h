@@ -2,6 +2,10 @@
 
 #include "core/Game.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// The camera's maths. Angles are radians here.
@@ -36,8 +40,8 @@ constexpr bool IsInRange(float a, float min, float max) {
 
 /// Not finite when two are parallel.
 Vec3 Intersection3Planes(const Plane& p0, const Plane& p1, const Plane& p2);
-/// The corners of a view's near plane: right-bottom, right-top, left-top, left-bottom.
-std::array<Vec3, 4> GetNearPlanePoints(const Mat4& viewProjection);
+/// The corners of the camera's near plane: right-bottom, right-top, left-top, left-bottom.
+std::array<Vec3, 4> GetNearPlanePoints(const Camera& camera);
 
 }  // namespace Math
 

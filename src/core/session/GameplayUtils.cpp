@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/storage/Prefs.h"
 
 namespace game::GameplayUtils {
@@ -25,6 +26,14 @@ void PauseGame() {
 void ResumeGame() {
     SoundManager::Instance().SetGameSoundMuted(false);
     Time::SetScale(currentTimeScale);
+}
+
+void PerformScreenshot(int superSize) {
+    const int multiple = std::max(superSize, 1);
+    const glm::ivec2 size = glm::ivec2(App::ScreenSize()) * multiple;
+    const std::string name =
+        fmt::format("screen-{}x{}-{}.png", size.x, size.y, Clock::Format(Clock::Now(), "%y%m%d-%I%M%S"));
+    Graphics::SaveScreenshot(App::Options().DataDir / name, multiple);
 }
 
 }  // namespace game::GameplayUtils

@@ -1,5 +1,7 @@
 #include "core/util/Debug.h"
 
+#include "engine/render/Renderer.h"
+
 namespace game::Debug {
 
 void Assert(bool condition, std::string_view message) {
@@ -26,6 +28,22 @@ void Destroy(Ref<SceneObject> object) {
 
 void Destroy(Ref<Component> component) {
     if (component) component->Destroy();
+}
+
+Vec3 GetCentroid(const SceneObject& object) {
+    const auto meshes = object.FindAllBelow<MeshRenderer>();
+    Vec3 sum;
+    for (const Ref<MeshRenderer>& mesh : meshes) sum += mesh->WorldBounds().Center();
+    if (!meshes.empty()) return sum / static_cast<float>(meshes.size());
+    const Ref<SkinnedRenderer> skin = object.FindBelow<SkinnedRenderer>();
+    return skin ? skin->WorldBounds().Center() : object.Position();
+}
+
+void SetVisible(Ref<SceneObject> object, bool status, bool includeInactive) {
+    if (!object) return;
+    const Search search = includeInactive ? Search::IncludeOff : Search::OnlyOn;
+    for (const Ref<MeshRenderer>& mesh : object->FindAllBelow<MeshRenderer>(search)) mesh->SetEnabled(status);
+    for (const Ref<SkinnedRenderer>& skin : object->FindAllBelow<SkinnedRenderer>(search)) skin->SetEnabled(status);
 }
 
 }  // namespace game::Debug

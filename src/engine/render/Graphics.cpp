@@ -64,7 +64,11 @@ gl::Target& TargetOf(const Texture& texture) {
 }
 
 void Save(const Screenshot& shot) try {
-    if (!Graphics::Capture(shot.Multiple).SavePng(shot.File)) Log::Error("Cannot write {}", shot.File.string());
+    if (Graphics::Capture(shot.Multiple).SavePng(shot.File)) {
+        Log::Info("Screenshot saved to location: {}", shot.File.string());
+    } else {
+        Log::Error("Cannot write {}", shot.File.string());
+    }
 } catch (const std::runtime_error& error) {
     Log::Error("No screenshot: {}", error.what());
 }

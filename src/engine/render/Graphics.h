@@ -28,7 +28,7 @@ public:
 
     /// The screen as it is now, at `multiple` times its size.
     static Texture Capture(int multiple = 1);
-    /// Saves a capture as a PNG file when this frame is drawn, and logs a failure.
+    /// Saves a capture as a PNG file when this frame is drawn, and logs how that went.
     static void SaveScreenshot(std::filesystem::path file, int multiple = 1);
     /// Draws one frame for nobody and waits until it is done: for measuring.
     static DrawStats DrawUnseen();

@@ -1,0 +1,81 @@
+#include "core/Game.h"
+#include "core/profile/BaseProfile.h"
+#include "core/profile/TimeManager.h"
+#include "engine/storage/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using Profile = testing::EngineTest;
+using Counts = OrderedMap<int, int>;
+
+TEST_F(Profile, AnUnreadableValueBecomesItsDefaultAndTheRestIsUntouched) {
+    BaseProfile::StoreValue(3, "Good");
+    Prefs::SetString("v1_3_Bad", "{\"$content\":");
+    Restart();
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("Bad"), 0);
+    EXPECT_EQ(Logged("BaseProfile: Error loading value with key = v1_3_Bad"), 1);
+    EXPECT_FALSE(BaseProfile::ResolveValueWitoutDefault<std::optional<Counts>>("Bad"));
+    EXPECT_THROW(BaseProfile::GetValue<int>("Bad"), BaseProfile::NullValueStoredExeption);
+    EXPECT_EQ(BaseProfile::ResolveValue("Bad", 7), 7);
+    EXPECT_EQ(Prefs::GetString("v1_3_Bad"), R"({"$content":7,"$type":"System.Int32"})");
+    EXPECT_EQ(BaseProfile::GetValue<int>("Good"), 3);
+}
+
+TEST_F(Profile, PrimitivesConvertAndOtherTypesDoNot) {
+    BaseProfile::StoreValue(2.5, "Real");
+    BaseProfile::StoreValue(std::string("42"), "Digits");
+    BaseProfile::StoreValue(std::string("many"), "Word");
+    BaseProfile::StoreValue(Counts{{1, 5}}, "Map");
+    EXPECT_EQ(BaseProfile::GetValue<int>("Real"), 2);
+    EXPECT_EQ(BaseProfile::GetValue<std::optional<float>>("Digits"), 42.f);
+    EXPECT_THROW(BaseProfile::GetValue<int>("Word"), StoredValueError);
+    EXPECT_EQ(BaseProfile::ResolveValue("Word", 9), 9);
+    EXPECT_THROW(BaseProfile::ResolveValue("Map", 0), std::bad_cast);
+    EXPECT_EQ(BaseProfile::GetValue<Counts>("Map").At(1), 5);
+}
+
+TEST_F(Profile, AValueThatCannotBeWrittenKeepsTheOldOne) {
+    BaseProfile::StoreValue(SystemSettingsList::FarClipPlane, "Key");
+    BaseProfile::StoreValue(SystemSettingsList{99}, "Key");
+    EXPECT_EQ(BaseProfile::GetValue<SystemSettingsList>("Key"), SystemSettingsList::FarClipPlane);
+}
+
+TEST_F(Profile, Arrays) {
+    EXPECT_TRUE(BaseProfile::ResolveArray<bool>("Taken").empty());
+    BaseProfile::StoreArray(std::vector{true, true}, "Taken");
+    BaseProfile::StoreLastElementOfArray(true, "Taken");
+    BaseProfile::ClearValue("Taken1");
+    EXPECT_EQ(BaseProfile::ResolveArray<bool>("Taken"), (std::vector{true, false, true}));
+    BaseProfile::ClearArray("Taken");
+    EXPECT_FALSE(BaseProfile::HasKey("Taken2"));
+    EXPECT_EQ(BaseProfile::GetValue<int>("TakenLength"), 0);
+}
+
+TEST_F(Profile, ANewGameKeepsTheSettings) {
+    BaseProfile::SetSoundVolume(0.8f);
+    BaseProfile::SetSkipTraining(true);
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    Restart();
+    EXPECT_FALSE(BaseProfile::SkipTraining());
+    EXPECT_EQ(Prefs::GetString("v1_3_SoundVolume"), R"({"$content":0.800000011920929,"$type":"System.Double"})");
+    BaseProfile::ClearProfile();
+    Restart();
+    EXPECT_EQ(BaseProfile::SoundVolume(), 1);
+}
+
+TEST_F(Profile, CooldownsAndDays) {
+    constexpr int64_t Hour = 3600 * TimeManager::TicksPerSecond;
+    const int64_t noon = TimeManager::Now();
+    Wait(0.1f);
+    EXPECT_EQ(TimeManager::RemainingCooldawn(noon, 3), 2);
+    EXPECT_TRUE(TimeManager::OnCoolDown(noon, 1));
+    Wait(1);
+    EXPECT_FALSE(TimeManager::OnCoolDown(noon, 1));
+    EXPECT_FALSE(TimeManager::AnotherDay(noon - 11 * Hour));
+    EXPECT_TRUE(TimeManager::AnotherDay(noon - 13 * Hour));
+}
+
+}  // namespace
+}  // namespace game
