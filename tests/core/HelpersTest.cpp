@@ -122,10 +122,9 @@ TEST_F(Helpers, Maths) {
     EXPECT_TRUE(Near(corners[0], camera.ViewportToWorldPoint({1, 0, camera.NearClip}), 1e-3f));
     EXPECT_TRUE(Near(corners[2], camera.ViewportToWorldPoint({0, 1, camera.NearClip}), 1e-3f));
 
-    Mesh ring;
-    RingPrimitive::GenerateGeometry(ring, 150, 150, 1, 1);
-    EXPECT_TRUE(Near(ring.Vertices.at(1).Position, {0, 0, 99}));
-    EXPECT_THAT(ring.Indices, testing::ElementsAre(0, 1, 3, 2, 0, 3, 2, 3, 5, 4, 2, 5, 4, 5, 1, 0, 4, 1));
+    const MeshPtr ring = RingPrimitive::GenerateGeometry(150, 150, 1, 1);
+    EXPECT_TRUE(Near(ring->Vertices.at(1).Position, {0, 0, 99}));
+    EXPECT_THAT(ring->Indices, testing::ElementsAre(0, 1, 3, 2, 0, 3, 2, 3, 5, 4, 2, 5, 4, 5, 1, 0, 4, 1));
 }
 
 TEST_F(Helpers, Files) {

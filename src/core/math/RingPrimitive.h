@@ -3,13 +3,12 @@
 #include "core/Game.h"
 #include "engine/render/Mesh.h"
 
-/// A flat elliptic ring, which the camera modes show while they are being tuned. Sizes are held to 0..100 m and
-/// `segments` to 3..100.
+/// A flat elliptical ring, as a debugging aid. `radiusA` lies along x, `radiusB` along z.
 namespace game::RingPrimitive {
 
 SceneObject& Create(float radiusA, float radiusB, float thickness, int segments, Color color);
-/// Reshapes a ring made by `Create`.
+/// Reshapes a ring that `Create` made.
 void Generate(SceneObject& ring, float radiusA, float radiusB, float thickness, int segments);
-void GenerateGeometry(Mesh& mesh, float radiusA, float radiusB, float thickness, int segments);
+MeshPtr GenerateGeometry(float radiusA, float radiusB, float thickness, int segments);
 
 }  // namespace game::RingPrimitive

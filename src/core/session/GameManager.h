@@ -25,9 +25,8 @@ public:
     static Ref<GameManager> Instance() { return FindInstance(instance); }
 
 private:
-    void OnCreate() override {
-        if (!instance) instance = this;
-    }
+    void OnCreate() override;
+    void OnStart() override;
 
     static inline Ref<GameManager> instance;
 };

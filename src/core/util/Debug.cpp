@@ -1,5 +1,6 @@
 #include "core/util/Debug.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 
 namespace game::Debug {
@@ -44,6 +45,11 @@ void SetVisible(Ref<SceneObject> object, bool status, bool includeInactive) {
     const Search search = includeInactive ? Search::IncludeOff : Search::OnlyOn;
     for (const Ref<MeshRenderer>& mesh : object->FindAllBelow<MeshRenderer>(search)) mesh->SetEnabled(status);
     for (const Ref<SkinnedRenderer>& skin : object->FindAllBelow<SkinnedRenderer>(search)) skin->SetEnabled(status);
+}
+
+void EnableCollider(Ref<SceneObject> object, bool status) {
+    if (!object) return;
+    for (const Ref<Collider>& collider : object->FindAllBelow<Collider>()) collider->SetEnabled(status);
 }
 
 }  // namespace game::Debug

@@ -116,9 +116,14 @@ void Window::Open() {
     CreateWindow(options.Width, options.Height,
                  SDL_WINDOW_RESIZABLE | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
-    // A late frame is better shown torn than held back, where the driver can do that.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    SetVerticalSync(true);
     FollowSize();
+}
+
+void Window::SetVerticalSync(bool on) {
+    if (!window) return;
+    // A late frame is better shown torn than held back, where the driver can do that.
+    if (!on || SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Window::RequireContext() {

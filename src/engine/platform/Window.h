@@ -17,6 +17,7 @@ public:
     /// Hands keys, mouse and fingers to the input service, and follows the window's size, focus and closing.
     static void PumpEvents();
     static void Present();
+    static void SetVerticalSync(bool on);
 };
 
 }  // namespace engine

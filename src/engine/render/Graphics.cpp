@@ -82,6 +82,10 @@ void Graphics::SetQuality(Quality quality) {
     settings->Level = quality;
 }
 
+void Graphics::SetVerticalSync(bool on) {
+    Window::SetVerticalSync(on);
+}
+
 Texture Graphics::Capture(int multiple) {
     const gl::Target& screen = HiddenScreen(multiple);
     DrawScreen(screen.Framebuffer(), screen.Size);

@@ -25,6 +25,8 @@ class Graphics {
 public:
     static Quality CurrentQuality();
     static void SetQuality(Quality quality);
+    /// On at launch. Frames are capped either way.
+    static void SetVerticalSync(bool on);
 
     /// The screen as it is now, at `multiple` times its size.
     static Texture Capture(int multiple = 1);
