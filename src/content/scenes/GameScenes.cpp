@@ -1,5 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/city/City.h"
+#include "content/effects/Daylight.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -28,6 +30,8 @@ void BuildGameScene() {
     BuildWorldServices();
 
     // The city
+    Daylight::AddSun();
+    BuildCity();
 
     // The camera
     BuildCameraRig();

@@ -46,6 +46,10 @@ struct Material {
     TexturePtr EmissionMap;                   ///< "_EmissionMap": multiplies `EmissionColor`
 
     float Progress = 1;  ///< "_Progress": the share of a line that shows, or the phase of a `Pulse`
+    /// For lit, opaque facades: `MainTexture` is glass where its alpha is 0. Gloss and glow then show only there, and
+    /// the vertex colour everywhere else. Each whole step of u is one window; vertex alpha is the share of them that
+    /// glow.
+    bool HasPanes = false;
     bool TwoSided = false;
     bool NightOnly = false;  ///< fades in with `Lighting::NightGlow`: pools of lamplight, headlight beams
 };

@@ -238,13 +238,13 @@ MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
     return Polygon({a, b, c});
 }
 
-MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvFrom, Vec2 uvTo) {
     const Vec3 normal = Cross(c - a, d - b);
     if (normal == Vec3(0)) return *this;
-    const std::uint32_t first = AddVertex(a, normal, {0, 0});
-    AddVertex(b, normal, {0, 1});
-    AddVertex(c, normal, {1, 1});
-    AddVertex(d, normal, {1, 0});
+    const std::uint32_t first = AddVertex(a, normal, uvFrom);
+    AddVertex(b, normal, {uvFrom.x, uvTo.y});
+    AddVertex(c, normal, uvTo);
+    AddVertex(d, normal, {uvTo.x, uvFrom.y});
     AddTriangle(first, first + 1, first + 2);
     AddTriangle(first, first + 2, first + 3);
     return *this;

@@ -82,7 +82,7 @@ public:
 
     MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c);
     /// A texture's bottom left, top left, top right and bottom right corners. 2.
-    MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+    MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvFrom = Vec2(0), Vec2 uvTo = Vec2(1));
     /// May be concave.
     MeshBuilder& Polygon(const Loop& corners);
     /// A rectangle seen from `facing`: upright on a wall; with its top towards +z on a floor. 2.

@@ -117,6 +117,9 @@ enum class BuildingKind {
 };
 
 struct Building {
+    static constexpr float GroundStoreyHeight = 4.6f;  ///< metres; houses and halls have their own
+    static constexpr float StoreyHeight = 3.4f;
+
     struct Tier {
         Plot Outline;
         int Storeys = 1;

@@ -7,8 +7,6 @@
 namespace game::content {
 namespace {
 
-constexpr float GroundStoreyHeight = 4.6f;
-constexpr float StoreyHeight = 3.4f;
 constexpr float HouseStoreyHeight = 3;
 constexpr float HallHeight = 8;
 
@@ -111,7 +109,7 @@ private:
     }
 
     Building& Build(BuildingKind kind, const Plot& outline, int storeys, std::vector<Compass> fronts) {
-        float height = GroundStoreyHeight + StoreyHeight * float(storeys - 1);
+        float height = Building::GroundStoreyHeight + Building::StoreyHeight * float(storeys - 1);
         if (kind == BuildingKind::House) height = HouseStoreyHeight * float(storeys);
         if (kind == BuildingKind::Warehouse || kind == BuildingKind::Factory) height = HallHeight * float(storeys);
         const Building::Tier ground{outline, storeys, CityPlan::PavementLevel, CityPlan::PavementLevel + height};
@@ -120,7 +118,7 @@ private:
 
     static void Stack(Building& building, const Plot& outline, int storeys) {
         const float bottom = building.Tiers.back().Top;
-        building.Tiers.push_back({outline, storeys, bottom, bottom + StoreyHeight * float(storeys)});
+        building.Tiers.push_back({outline, storeys, bottom, bottom + Building::StoreyHeight * float(storeys)});
     }
 
     /// Makes the cell a station's plaza if it is one of the sites.

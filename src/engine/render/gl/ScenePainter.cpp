@@ -21,10 +21,11 @@ enum : unsigned {
     Shadows = 128,
     Lamps = 256,
     Blended = 512,
-    Haze = 1024
+    Haze = 1024,
+    Panes = 2048
 };
 constexpr const char* Names[] = {"SKINNED", "DEPTH_ONLY", "LIT",   "WATER",   "PULSE", "TEXTURED",
-                                 "MAPS",    "SHADOWS",    "LAMPS", "BLENDED", "HAZE"};
+                                 "MAPS",    "SHADOWS",    "LAMPS", "BLENDED", "HAZE",  "PANES"};
 }  // namespace Feature
 
 enum TextureUnit { MainUnit, NoiseUnit, EmissionUnit, ShadowUnit };
@@ -207,7 +208,7 @@ unsigned ScenePainter::FeaturesOf(const DrawList::Item& item, Pass pass) const {
            when(material.Shading == Shading::Lit, Feature::Lit | shadows | when(light.HasLamps, Feature::Lamps)) |
            when(material.Shading == Shading::Water, Feature::Water | shadows) |
            when(material.Shading == Shading::Pulse, Feature::Pulse) |
-           when(material.Shading == Shading::Haze, Feature::Haze);
+           when(material.Shading == Shading::Haze, Feature::Haze) | when(material.HasPanes, Feature::Panes);
 }
 
 void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {

@@ -152,7 +152,8 @@ vec3 Lamps(vec3 normal) {
     return light;
 }
 
-vec3 Lit(vec3 albedo, vec3 emitted, vec3 ray) {
+// shine: how much of the gloss and of the glow shows.
+vec3 Lit(vec3 albedo, vec3 emitted, vec3 ray, vec2 shine) {
     vec3 normal = normalize(gl_FrontFacing ? vNormal.xyz : -vNormal.xyz);
     float facing = dot(normal, toLight.xyz);
     vec3 sun = sunLight.rgb * surface.x * Sunlit(normal);
@@ -163,10 +164,10 @@ vec3 Lit(vec3 albedo, vec3 emitted, vec3 ray) {
     vec3 mirrored = reflect(ray, normal);
     float grazing = 1.0 - abs(dot(ray, normal));
     vec3 sky = mix(horizon.rgb, zenith.rgb, clamp(mirrored.y * 1.5, 0.0, 1.0)) * clamp(1.0 + mirrored.y, 0.5, 1.0);
-    float gloss = vNormal.w;
+    float gloss = vNormal.w * shine.x;
     light = mix(light, sky * sky, gloss * gloss * (0.16 + 0.55 * grazing * grazing * grazing));
     light += sun * gloss * step(0.0, facing) * Glint(mirrored, 12.0 + 70.0 * gloss);
-    return Shown(light + vGlow + emitted * emitted);
+    return Shown(light + vGlow * shine.y + emitted * emitted);
 }
 #endif
 
@@ -200,7 +201,15 @@ void main() {
     ray /= away;
     vec4 paint = vAlbedo;
     vec3 emitted = emission.rgb;
-#ifdef TEXTURED
+    vec2 shine = vec2(1.0);
+#ifdef PANES
+    vec4 texel = texture(mainTexture, vUv);
+    float window = fract(floor(vUv.x) * 0.1031);
+    window = fract(window * (window + 33.33) * 47.0);
+    float shade = fract(window * 17.0);
+    shine = (1.0 - texel.a) * vec2(1.0, step(window, paint.a) * (0.25 + 0.35 * shade + texel.r));
+    paint = vec4(texel.rgb * mix(vec3(0.88 + 0.3 * shade), paint.rgb, texel.a), 1.0);
+#elif defined(TEXTURED)
     vec2 uv = vUv * mainTiling.xy + mainTiling.zw;
     paint *= texture(mainTexture, uv);
 #endif
@@ -214,7 +223,7 @@ void main() {
 #endif
 
 #if defined(LIT)
-    paint.rgb = Lit(paint.rgb, emitted, ray);
+    paint.rgb = Lit(paint.rgb, emitted, ray, shine);
 #elif defined(WATER)
     paint = vec4(Water(paint, ray, away), 1.0);
 #elif defined(HAZE)

@@ -1,0 +1,125 @@
+#include "content/city/City.h"
+
+#include "content/city/model/Facades.h"
+#include "content/city/model/Furniture.h"
+#include "content/effects/EffectMaterials.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+
+namespace game::content {
+namespace {
+
+// Metres from the camera.
+constexpr float DetailDistance = 110;
+constexpr float DecalDistance = 80;
+constexpr float PropDistance = 70;
+
+/// All of the city that outlives its scene.
+struct CityAssets {
+    struct Shape {
+        std::shared_ptr<const CollisionMesh> Mesh;
+        int Layer;
+    };
+
+    CityAssets() {
+        CityDraft draft;
+        for (auto model : {ModelStreets, ModelShore, ModelBuildings, ModelOpenSpaces, ModelFixtures, ModelLandmarks,
+                           ModelDocks, ModelSeafront}) {
+            model(draft);
+        }
+        for (auto& [square, shapes] : draft.Meshes)
+            Meshes.emplace_back(std::get<Stratum>(square), std::exchange(shapes, {}).Build());
+        for (const auto& shape : draft.Shapes)
+            Shapes.push_back({std::make_shared<CollisionMesh>(shape.Points, shape.Indices), shape.Layer});
+        for (const Fixture& fixture : draft.Plan.Fixtures) {
+            if (fixture.IsLoose() && !Props.contains(fixture.Kind)) Props[fixture.Kind] = ModelProp(fixture.Kind);
+        }
+        Solids = std::move(draft.Solids);
+        Sea = draft.Sea;
+        Walkable = std::make_shared<NavMesh>(draft.Navigation);
+        Facades->MainTexture = PaintFacadeTexture();
+        Facades->HasPanes = true;
+    }
+
+    std::vector<std::pair<Stratum, MeshPtr>> Meshes;
+    std::vector<CityDraft::Solid> Solids;
+    std::vector<Shape> Shapes;
+    std::map<FixtureKind, PropModel> Props;
+    MeshPtr Sea;
+    MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
+    std::shared_ptr<NavMesh> Walkable;
+};
+
+PerRun<CityAssets> assets;
+
+void AddScenery(SceneObject& scenery) {
+    for (const auto& [stratum, mesh] : assets->Meshes) {
+        MeshRenderer& renderer = AddMesh(scenery.AddChild("Square"), mesh, {Materials::Standard(), assets->Facades});
+        renderer.CastsShadows = stratum == Stratum::Mass || stratum == Stratum::Detail;
+        if (stratum == Stratum::Detail) renderer.DrawDistance = DetailDistance;
+        if (stratum == Stratum::Decals) renderer.DrawDistance = DecalDistance;
+        if (stratum == Stratum::Lamplight) renderer.SetMaterial(EffectMaterials::NightPool());
+    }
+}
+
+void AddColliders(SceneObject& solids) {
+    const auto add = [&](int layer, Vec3 position, float heading) -> SceneObject& {
+        return solids.AddChild(layer == Layer::Terrain ? "Ground" : "Solid", position, Euler(0, heading, 0))
+            .SetLayer(layer);
+    };
+    for (const auto& [box, layer] : assets->Solids) add(layer, box.Centre, box.Heading).Add<BoxCollider>(box.Size);
+    for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
+}
+
+/// Unseen walls keep swimmers and fliers inside the sector grid. Rays miss them, so they cannot be climbed.
+void AddWorldEdge(SceneObject& city) {
+    constexpr float Thickness = 50, Height = 2000, Margin = 12;  // the camera trails behind the hero
+    const Plot middles = Plot::Around({}, Vec2(CityPlan::WorldSize + Thickness - 2 * Margin));
+    for (Compass side : AllSides) {
+        SceneObject& wall = city.AddChild("World Edge", Raised(middles.Middle(side), 0), Euler(0, HeadingOf(side), 0));
+        wall.SetLayer(Layer::IgnoreRaycast).Add<BoxCollider>(Vec3(middles.Length(side), Height, Thickness));
+    }
+}
+
+void AddSea(SceneObject& city) {
+    constexpr float Depth = CityPlan::SeaLevel - CityPlan::SeaBedLevel + 2;
+    AddMesh(city.AddChild("Waves"), assets->Sea, {Materials::Water()}).CastsShadows = false;
+    SceneObject& sea = city.AddChild("Sea", {0, CityPlan::SeaLevel, 0}).SetLayer(Layer::Water);
+    sea.Add<BoxCollider>(Vec3(CityPlan::WorldSize, Depth, CityPlan::WorldSize), Vec3(0, -Depth / 2, 0)).SetTrigger();
+}
+
+void AddProps(SceneObject& props) {
+    for (const Fixture& fixture : CityPlan::Get().Fixtures) {
+        if (!fixture.IsLoose()) continue;
+        const PropModel& model = assets->Props.at(fixture.Kind);
+        SceneObject& prop =
+            props.AddChild(model.Name, fixture.Where.Position, fixture.Where.Rotation()).SetLayer(Layer::SmallDynamic);
+        AddMesh(prop, model.Mesh).DrawDistance = PropDistance;
+        prop.Add<BoxCollider>(model.Size, Above({}, model.Size));
+        // TODO(world): add a PseudoDynamicObject whose BodyMass is model.Mass
+    }
+}
+
+void AddLandmarks(SceneObject& landmarks) {
+    for (size_t index = 0; index < LandmarkCount; ++index) {
+        const Spot& spot = CityPlan::Get().At(Landmark(index));
+        landmarks.AddChild(std::string(NameOf(Landmark(index))), spot.Position, spot.Rotation());
+    }
+}
+
+}  // namespace
+
+SceneObject& BuildCity() {
+    SceneObject& city = SceneObject::Create("City");
+    city.Add<NavSurface>().Mesh = assets->Walkable;
+    AddLandmarks(city.AddChild("Landmarks"));
+    AddScenery(city.AddChild("Scenery"));
+    AddColliders(city.AddChild("Colliders"));
+    AddProps(city.AddChild("Props"));
+    AddSea(city);
+    AddWorldEdge(city);
+    return city;
+}
+
+}  // namespace game::content

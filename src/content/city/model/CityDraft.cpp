@@ -1,0 +1,73 @@
+#include "content/city/model/CityDraft.h"
+
+namespace game::content {
+namespace {
+
+/// Metres, by Stratum. Smaller squares cull more triangles and cost more draw calls.
+constexpr std::array<float, 5> SquareSizes{200, 100, 50, 100, 200};
+
+}  // namespace
+
+MeshBuilder& CityDraft::MeshAt(Stratum stratum, Vec2 point) {
+    const Vec2 square = (point + CityPlan::WorldSize / 2) / SquareSizes[size_t(stratum)];
+    return Meshes[{stratum, FloorToInt(square.x), FloorToInt(square.y)}];
+}
+
+void CityDraft::AddGround(const Plot& plot, float bottom, float top, NavArea area) {
+    Solids.push_back({{Raised(plot.Centre(), (bottom + top) / 2), Raised(plot.Size(), top - bottom)}, Layer::Terrain});
+    Navigation.AddFloor(Raised(plot.Centre(), top), plot.Size(), area);
+}
+
+void CityDraft::Cover(const Plot& plot, float height, Color color) {
+    MeshAt(Stratum::Ground, plot.Centre()).Paint(color).Panel(Raised(plot.Centre(), height), plot.Size(), Axis::Up);
+}
+
+std::vector<Plot> CityDraft::AroundStairwells(const Plot& plot) const {
+    std::vector<Plot> pieces{plot};
+    for (const MetroStation& station : Plan.MetroStations) {
+        std::vector<Plot> rest;
+        for (const Plot& piece : pieces) std::ranges::copy(piece.Without(station.Stairwell), std::back_inserter(rest));
+        pieces = std::move(rest);
+    }
+    return pieces;
+}
+
+Site::Site(CityDraft& city, Vec3 position, float heading) : City(city), origin{position, heading} {}
+
+Site::~Site() {
+    const Mat4 placement = ComposeMatrix(origin.Position, origin.Rotation());
+    for (const auto& [stratum, shapes] :
+         {std::pair(Stratum::Mass, &Mass), {Stratum::Detail, &Detail}, {Stratum::Decals, &Decals}}) {
+        if (!shapes->IsEmpty())
+            City.MeshAt(stratum, OnPlan(origin.Position)).Push().Transform(placement).Append(*shapes->Build()).Pop();
+    }
+}
+
+void Site::Solid(Vec3 foot, Vec3 size, int layer) {
+    const NavGeometry::Box box{ToWorld(Above(foot, size)), size, origin.Heading};
+    City.Solids.push_back({box, layer});
+    City.Navigation.Solids.push_back(box);
+}
+
+void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
+    Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
+    Solid(foot, size);
+}
+
+void Site::SmallBox(Color color, Vec3 foot, Vec3 size) {
+    Detail.Paint(color).Box(Above(foot, size), size, Side::AllButBottom);
+    Solid(foot, size, Layer::SimpleStaticObject);
+}
+
+void Site::Hull(std::vector<Vec3> points, int layer) {
+    for (Vec3& point : points) point = ToWorld(point);
+    City.Shapes.push_back({std::move(points), layer});
+}
+
+void Site::LightPool(Vec3 centre, float radius, Color color) {
+    constexpr float Lift = 0.05f;  ///< above markings and paving
+    const Vec3 middle = ToWorld(centre + Vec3(0, Lift, 0));
+    City.MeshAt(Stratum::Lamplight, OnPlan(middle)).Paint(color).Panel(middle, Vec2(2 * radius), Axis::Up);
+}
+
+}  // namespace game::content

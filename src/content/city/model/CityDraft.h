@@ -1,0 +1,105 @@
+#pragma once
+
+#include "content/Palette.h"
+#include "content/city/plan/Planner.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace game::content {
+
+/// The city's shapes are merged into a mesh for each of these and each square of the island.
+enum class Stratum {
+    Ground,     ///< seen from any distance; casts no shadow
+    Mass,       ///< seen from any distance
+    Detail,     ///< seen from nearby
+    Decals,     ///< seen from nearby; flat, and casts no shadow
+    Lamplight,  ///< pools of light, at night
+};
+
+/// The material slots of those meshes.
+enum CitySlot { PlainSlot, FacadeSlot };
+
+/// The city while it is being modelled: what is seen, what is solid and what can be walked on.
+struct CityDraft {
+    struct Solid {
+        NavGeometry::Box Box;
+        int Layer = Layer::ComplexStaticObject;
+    };
+
+    /// A collider made of points: their convex hull, or triangles if there are indices.
+    struct Shape {
+        std::vector<Vec3> Points;
+        int Layer = Layer::Terrain;
+        std::vector<uint32_t> Indices{};
+    };
+
+    const CityPlan& Plan = CityPlan::Get();
+    std::map<std::tuple<Stratum, int, int>, MeshBuilder> Meshes;
+    std::vector<Solid> Solids;
+    std::vector<Shape> Shapes;
+    NavGeometry Navigation;
+    MeshPtr Sea;
+
+    /// The mesh for the square that holds the point. It takes world coordinates.
+    MeshBuilder& MeshAt(Stratum stratum, Vec2 point);
+    /// A solid box of ground whose top can be walked on.
+    void AddGround(const Plot& plot, float bottom, float top, NavArea area = NavArea::Walkable);
+    /// A level patch of colour.
+    void Cover(const Plot& plot, float height, Color color);
+    /// The plot without the metro's stairwells.
+    std::vector<Plot> AroundStairwells(const Plot& plot) const;
+};
+
+/// One thing being modelled, in its own axes: x right, y up, z the way it faces. It joins the city when it goes out of
+/// scope.
+class Site {
+public:
+    Site(CityDraft& city, Vec3 position, float heading = 0);
+    Site(CityDraft& city, const Spot& spot) : Site(city, spot.Position, spot.Heading) {}
+    /// On the middle of one side of a plot, facing out.
+    Site(CityDraft& city, const Plot& plot, Compass side, float height)
+        : Site(city, Raised(plot.Middle(side), height), HeadingOf(side)) {}
+    Site(const Site&) = delete;
+    ~Site();
+
+    Vec3 ToWorld(Vec3 local) const { return origin.At(local); }
+
+    // Boxes are given by the middle of their bottom.
+
+    /// An unseen collider that paths go round.
+    void Solid(Vec3 foot, Vec3 size, int layer = Layer::ComplexStaticObject);
+    /// The thin collider of a post or a trunk.
+    void Post(Vec3 foot, float width, float height) { Solid(foot, {width, height, width}, Layer::SimpleStaticObject); }
+    /// A solid box that is seen from afar, and one that is seen from nearby.
+    void BigBox(Color color, Vec3 foot, Vec3 size);
+    void SmallBox(Color color, Vec3 foot, Vec3 size);
+    /// A convex collider that paths know nothing of: for what is above the street.
+    void Hull(std::vector<Vec3> points, int layer);
+    /// A round patch of light on the ground at night.
+    void LightPool(Vec3 centre, float radius, Color color);
+
+    CityDraft& City;
+    MeshBuilder Mass;
+    MeshBuilder Detail;
+    MeshBuilder Decals;
+
+private:
+    Spot origin;
+};
+
+/// The centre of a box that stands on `foot`.
+inline Vec3 Above(Vec3 foot, Vec3 size) {
+    return foot + Vec3(0, size.y / 2, 0);
+}
+
+// The modellers, each for one kind of thing in the plan.
+void ModelStreets(CityDraft& city);
+void ModelShore(CityDraft& city);
+void ModelBuildings(CityDraft& city);
+void ModelOpenSpaces(CityDraft& city);
+void ModelFixtures(CityDraft& city);
+void ModelLandmarks(CityDraft& city);
+void ModelDocks(CityDraft& city);
+void ModelSeafront(CityDraft& city);
+
+}  // namespace game::content

@@ -1,0 +1,226 @@
+#include "content/city/model/Furniture.h"
+
+#include "content/city/model/Facades.h"
+#include "content/city/model/Lettering.h"
+
+namespace game::content {
+namespace {
+
+using namespace Palette;
+
+/// An upright that tapers, with no ends: trunks and posts. 2 triangles a side.
+void AddStem(MeshBuilder& mesh, Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 4) {
+    mesh.Loft({MeshBuilder::Ellipse(from, Vec2(fromRadius), sides), MeshBuilder::Ellipse(to, Vec2(toRadius), sides)},
+              false);
+}
+
+/// A faceted ball of leaves, darker underneath.
+void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, int sides, Dice& dice) {
+    mesh.Push().Move(centre).Paint(color.Shaded(0.78f)).Fade(color.Shaded(1.12f), {0, -radius, 0}, {0, radius, 0});
+    mesh.Turn(Vec3(dice.Between(-25, 25), dice.Between(0, 90), dice.Between(-25, 25)));
+    mesh.Ellipsoid({}, Vec3(1, 0.9f, 1) * radius, sides).Pop();
+}
+
+void AddLamp(CityDraft& city, const Spot& spot) {
+    Site site(city, spot);
+    const bool isLantern =
+        spot.District == District::Park || spot.District == District::Suburb || spot.District == District::Seafront;
+    const Color light = spot.District == District::RobotQuarter ? Cyan : LampLight;
+    const float height = isLantern ? 3.8f : 7;
+    site.Detail.Paint(Iron).Smooth();
+    AddStem(site.Detail, {}, {0, 1, 0}, 0.17f, 0.1f, 5);
+    AddStem(site.Detail, {0, 1, 0}, {0, height, 0}, 0.09f, 0.06f);
+    site.Detail.Flat();
+    site.Post({}, 0.25f, height);
+    if (isLantern) {
+        site.Detail.Lathe({0, height + 0.5f, 0}, {{0.38f, 0}, {0, 0.28f}}, 4);
+        site.Detail.Paint(Cream).NightGlow(light);
+        AddStem(site.Detail, {0, height, 0}, {0, height + 0.5f, 0}, 0.15f, 0.29f);
+        site.LightPool({}, 6.5f, light);
+    } else {
+        site.Detail.Beam({0, height - 0.05f, 0}, {0, height + 0.45f, 1.7f}, {0.09f, 0.09f});
+        site.Detail.Taper({0, height + 0.42f, 2.1f}, {0.42f, 1}, {0, height + 0.58f, 2.05f}, {0.25f, 0.8f});
+        site.Detail.Paint(Cream).NightGlow(light).Box({0, height + 0.37f, 2.15f}, {0.3f, 0.1f, 0.7f},
+                                                      Side::Walls | Side::Bottom);
+        site.LightPool({0, 0, 2}, 9.5f, light);
+    }
+}
+
+void AddBusShelter(CityDraft& city, const Spot& spot) {
+    Site site(city, spot);
+    site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, 2.55f, 0}, {4, 0.14f, 1.3f});
+    site.Detail.Paint(PowderBlue).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
+    site.Detail.Paint(Wood).Box({0, 0.5f, -0.2f}, {2.6f, 0.07f, 0.4f});
+    site.Detail.Mirrored([&] { site.Detail.Paint(Iron).Box({1.85f, 1.25f, -0.45f}, {0.1f, 2.5f, 0.1f}, Side::Walls); });
+    AddSignBoard(site.Detail, "Bus", {0, 2.85f, 0.3f}, {1.3f, 0.46f}, Navy, White);
+    site.Solid({0, 0, -0.35f}, {3.8f, 2.5f, 0.3f}, Layer::SimpleStaticObject);
+}
+
+void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
+    Site site(city, signal.Post);
+    const Vec3 head = Inverse(signal.Post.Rotation()) * (signal.Head.Position - signal.Post.Position);
+    site.Detail.Paint(Iron).Smooth();
+    AddStem(site.Detail, {}, {0, head.y + 0.5f, 0}, 0.14f, 0.09f, 5);
+    site.Detail.Flat().Beam({0, head.y + 0.2f, 0}, {head.x, head.y + 0.2f, 0}, {0.12f, 0.12f});
+    site.Detail.Paint(Ochre).Box(head - Vec3(0, 0, 0.18f), {0.52f, 1.42f, 0.3f});
+    for (float lamp : {-1.0f, 0.0f, 1.0f}) {
+        site.Decals.Paint(Black).Disc(head + Vec3(0, lamp * TrafficSignal::LampSpacing, -0.015f),
+                                      TrafficSignal::LampRadius + 0.03f, Axis::Forward, 8);
+    }
+    site.Post({}, 0.28f, head.y);
+}
+
+}  // namespace
+
+void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
+    Site site(city, foot, dice.Between(0, 360));
+    const Color color = dice.Pick(std::array{Leaf, Leaf, Leaf, Leaf, LightLeaf, LightLeaf, LightLeaf,
+                                             Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
+    const float radius = height * 0.27f;
+    const Vec3 crown(0, height - radius * 0.9f, 0);
+    AddStem(site.Mass.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
+    AddFoliage(site.Mass, color, crown, radius, 6, dice);
+    for (float heading : {0.0f, 160.0f}) {
+        const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
+        AddFoliage(site.Detail, color, crown + offset * radius, radius * dice.Between(0.58f, 0.72f), 6, dice);
+    }
+    site.Post({}, height * 0.055f, crown.y);
+}
+
+void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
+    Site site(city, foot, dice.Between(0, 360));
+    AddStem(site.Mass.Paint(Bark), {0, -0.2f, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
+    const Color color = DarkLeaf.Shaded(dice.Between(0.9f, 1.15f));
+    for (float tier : {0.0f, 1.0f, 2.0f}) {
+        site.Mass.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
+        site.Mass.Lathe({0, height * (0.22f + 0.21f * tier), 0},
+                        {{height * (0.24f - 0.05f * tier), 0}, {0, height * 0.38f}}, 6);
+    }
+    site.Post({}, height * 0.05f, height * 0.7f);
+}
+
+void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
+    Site site(city, foot, dice.Between(0, 360));
+    const Vec3 top(0, dice.Between(6.5f, 8.5f), dice.Between(0.4f, 1));
+    const Vec3 bend(0, top.y * 0.55f, top.z * 0.25f);
+    site.Mass.Paint(Lerp(Bark, Sandstone, 0.45f));
+    AddStem(site.Mass, {0, -0.2f, 0}, bend, 0.26f, 0.17f);
+    AddStem(site.Mass, bend, top, 0.17f, 0.14f);
+    for (int frond = 0; frond < 9; ++frond) {
+        MeshBuilder& mesh = frond % 2 ? site.Detail : site.Mass;
+        mesh.Push()
+            .Move(top)
+            .Turn(Vec3(dice.Between(-28, 14), 40.0f * float(frond), 0))
+            .Paint(Lerp(Leaf, LightLeaf, dice.Between(0, 0.6f)));
+        const Vec3 ridge(0, 0.6f, 1.5f), left(-0.55f, 0.3f, 1.5f), right(0.55f, 0.3f, 1.5f), tip(0, -0.55f, 3.1f);
+        mesh.Triangle({}, left, ridge)
+            .Triangle({}, ridge, right)
+            .Triangle(left, tip, ridge)
+            .Triangle(ridge, tip, right);
+        mesh.Triangle({}, right, left).Triangle(left, right, tip).Pop();
+    }
+    site.Post({}, 0.4f, bend.y);
+}
+
+void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
+    constexpr float Height = 0.35f;
+    site.Detail.Paint(DarkLeaf.Shaded(1.15f)).Taper(foot, size, foot + Vec3(0, Height, 0), size - 0.3f);
+    site.Decals.Paint(dice.Pick(std::array{Blossom, Ochre, White, Lerp(Pink, Rose, 0.4f)}));
+    for (int flower = 0; flower < int(size.x * size.y * 2.5f); ++flower) {
+        site.Decals.Lathe(foot + Raised(dice.Within(Plot::Around({}, size - 0.45f)), Height), {{0.13f, 0}, {0, 0.14f}},
+                          3);
+    }
+}
+
+void AddCrates(Site& site, Vec3 foot, Color color) {
+    site.SmallBox(color, foot + Vec3(-0.65f, 0, 0), Vec3(1.2f));
+    site.SmallBox(color.Shaded(0.88f), foot + Vec3(0.65f, 0, 0.15f), Vec3(1.2f));
+    site.SmallBox(color.Shaded(1.1f), foot + Vec3(-0.2f, 1.2f, 0.05f), Vec3(0.9f));
+}
+
+void AddContainer(Site& site, Vec3 foot, Color color, Dice& dice) {
+    for (Compass side : AllSides) {
+        const Plot outline = Plot::Around(OnPlan(foot), OnPlan(ContainerSize));
+        site.Mass.Push().Move(Raised(outline.Middle(side), foot.y)).Turn(Vec3(0, HeadingOf(side), 0)).Paint(color);
+        AddWall(site.Mass, Tile::Corrugated, {}, {outline.Length(side), ContainerSize.y - 0.15f}, 1, dice);
+        site.Mass.Pop();
+    }
+    site.Mass.Paint(color.Shaded(0.8f))
+        .Box(foot + Vec3(0, ContainerSize.y - 0.075f, 0), WithY(ContainerSize, 0.15f), Side::AllButBottom);
+    site.Solid(foot, ContainerSize);
+}
+
+void AddFloodlight(Site& site, Vec3 foot) {
+    const Vec3 top = foot + Vec3(0, 12, 0);
+    AddStem(site.Mass.Paint(Steel), foot, top, 0.25f, 0.12f);
+    site.Mass.Paint(Iron).Box(top, {2.2f, 0.3f, 0.9f});
+    site.Mass.Paint(White).NightGlow(Headlight).Box(top - Vec3(0, 0.3f, 0), {1.9f, 0.3f, 0.7f});
+    site.Post(foot, 0.4f, 12);
+    site.LightPool(foot, 17, CoolWindowLight);
+}
+
+void AddLandingPad(CityDraft& city, const Spot& spot, float radius) {
+    Site site(city, spot);
+    site.Mass.Paint(RoadYellow).Disc({0, 0.03f, 0}, radius, Axis::Up, 24);
+    site.Mass.Paint(Slate.Shaded(0.85f)).Disc({0, 0.06f, 0}, radius - 0.5f, Axis::Up, 24);
+    site.Mass.Push().Move({0, 0.09f, 0}).Turn(Vec3(-90, 0, 0)).Paint(RoadWhite).NightGlow(Grey);
+    AddLettering(site.Mass, "H", {}, radius);
+    site.Mass.Pop();
+    for (float heading = 0; heading < 360; heading += 45) {
+        site.Detail.Paint(Green).Glow(Green).Lathe(DirectionOfHeading(heading) * (radius + 0.4f),
+                                                   {{0.18f, 0}, {0, 0.25f}}, 4);
+    }
+}
+
+PropModel ModelProp(FixtureKind kind) {
+    MeshBuilder mesh;
+    switch (kind) {
+        case FixtureKind::Hydrant:
+            mesh.Paint(Red.Shaded(0.85f))
+                .Lathe({}, {{0.2f, 0}, {0.14f, 0.1f}, {0.14f, 0.58f}, {0.19f, 0.6f}, {0.11f, 0.76f}, {0, 0.84f}}, 7);
+            mesh.Paint(LightGrey).Cylinder({-0.24f, 0.45f, 0}, {0.24f, 0.45f, 0}, 0.07f, 0.07f, 5);
+            return {"Hydrant", mesh.Build(), {0.4f, 0.8f, 0.4f}, 60};
+        case FixtureKind::Bin:
+            mesh.Paint(DarkLeaf).Lathe({}, {{0.24f, 0}, {0.3f, 0.82f}}, 8);
+            mesh.Paint(Iron).Lathe({0, 0.82f, 0}, {{0.33f, 0}, {0.33f, 0.07f}, {0.14f, 0.18f}}, 8);
+            return {"Bin", mesh.Build(), {0.56f, 1, 0.56f}, 25};
+        case FixtureKind::Bench:
+            mesh.Paint(Wood).Box({0, 0.45f, 0.03f}, {1.8f, 0.06f, 0.48f});
+            for (float height : {0.63f, 0.81f}) mesh.Box({0, height, -0.24f}, {1.8f, 0.13f, 0.05f});
+            mesh.Mirrored([&] {
+                mesh.Paint(Iron)
+                    .Box({0.75f, 0.44f, -0.28f}, {0.07f, 0.88f, 0.06f})
+                    .Box({0.75f, 0.21f, 0}, {0.07f, 0.42f, 0.46f});
+            });
+            return {"Bench", mesh.Build(), {1.8f, 0.85f, 0.6f}, 50};
+        case FixtureKind::LetterBox:
+            mesh.Paint(Ochre).Extrude(
+                {{-0.25f, 0.3f}, {-0.25f, 1}, {-0.13f, 1.17f}, {0.13f, 1.17f}, {0.25f, 1}, {0.25f, 0.3f}}, 0.52f);
+            mesh.Paint(Iron).Box({0, 0.15f, 0}, {0.3f, 0.3f, 0.3f}).Box({0, 0.9f, 0}, {0.36f, 0.06f, 0.52f});
+            return {"Letter Box", mesh.Build(), {0.52f, 1.15f, 0.5f}, 40};
+        case FixtureKind::Cone:
+            mesh.Paint(Orange).Box({0, 0.025f, 0}, {0.44f, 0.05f, 0.44f}).Lathe({}, {{0.17f, 0}, {0.03f, 0.72f}}, 7);
+            mesh.Paint(White).Lathe({}, {{0.115f, 0.32f}, {0.085f, 0.47f}}, 7);
+            return {"Cone", mesh.Build(), {0.4f, 0.7f, 0.4f}, 8};
+        default:
+            mesh.Paint(Denim).Lathe({}, {{0.32f, 0}, {0.32f, 0.95f}}, 8);
+            for (float height : {0.28f, 0.62f}) mesh.Paint(Navy).Lathe({0, height, 0}, {{0.34f, 0}, {0.34f, 0.05f}}, 8);
+            return {"Barrel", mesh.Build(), {0.62f, 0.95f, 0.62f}, 35};
+    }
+}
+
+void ModelFixtures(CityDraft& city) {
+    Dice dice(5);
+    for (const auto& [kind, spot] : city.Plan.Fixtures) {
+        if (kind == FixtureKind::Lamp) AddLamp(city, spot);
+        if (kind == FixtureKind::BusShelter) AddBusShelter(city, spot);
+        if (kind == FixtureKind::Palm) AddPalm(city, spot.Position, dice);
+        if (kind == FixtureKind::Tree) AddTree(city, spot.Position, dice.Between(5.6f, 7), dice);
+        if (kind == FixtureKind::Palm || kind == FixtureKind::Tree) {
+            Site(city, spot).Decals.Paint(Earth.Shaded(0.75f)).Panel({0, 0.015f, 0}, {1.3f, 0.95f}, Axis::Up);
+        }
+    }
+    for (const TrafficSignal& signal : city.Plan.Signals) AddSignalPost(city, signal);
+}
+
+}  // namespace game::content

@@ -1,0 +1,360 @@
+// What fills the lots between the buildings: yards, gardens, plazas, the park and the landmarks' forecourts.
+
+#include "content/city/model/Facades.h"
+#include "content/city/model/Furniture.h"
+#include "content/city/model/Lettering.h"
+
+namespace game::content {
+namespace {
+
+using namespace Palette;
+
+constexpr float Level = CityPlan::PavementLevel;
+constexpr float Overlay = Level + 0.02f;  ///< what is laid on a lot's ground
+constexpr Color Gravel = Lerp(Sand, Pavement, 0.45f);
+
+void AddPaving(CityDraft& city, const Plot& plot, Color color) {
+    for (const Plot& piece : city.AroundStairwells(plot)) AddFloorTiles(city, Tile::Paving, piece, Overlay, color);
+}
+
+/// A low wall or a hedge along one side of a plot, with a gap of that width in its middle.
+void AddBoundary(CityDraft& city, const Plot& plot, Compass side, Color color, Vec2 section, float gap) {
+    Site site(city, plot.Inset(section.x / 2), side, Level);
+    const float length = (plot.Length(side) - gap) / 2 - section.x;
+    for (float end : {-1.0f, 1.0f}) {
+        const Vec3 foot(end * (gap + length) / 2, 0, 0), size(length, section.y, section.x);
+        section.y > 2 ? site.BigBox(color, foot, size) : site.SmallBox(color, foot, size);
+    }
+}
+
+void AddBays(CityDraft& city, SpotKind kind, Vec2 size, Color color) {
+    for (const Spot& spot : city.Plan.Spots(kind)) {
+        Site bay(city, spot);
+        bay.Decals.Paint(color).Panel({0, 0.04f, -size.y / 2}, {size.x, 0.15f}, Axis::Up);
+        for (float side : {-1.0f, 1.0f}) bay.Decals.Panel({side * size.x / 2, 0.04f, 0}, {0.15f, size.y}, Axis::Up);
+    }
+}
+
+void AddFlag(Site& site, Vec3 foot, Color color) {
+    site.Detail.Paint(LightGrey).Cylinder(foot, foot + Vec3(0, 9, 0), 0.09f, 0.05f, 5);
+    site.Detail.Paint(color).Beam(foot + Vec3(0, 8.2f, 0), foot + Vec3(1.2f, 8.1f, 0.25f), {0.03f, 1.3f});
+    site.Detail.Beam(foot + Vec3(1.2f, 8.1f, 0.25f), foot + Vec3(2.3f, 7.95f, 0), {0.03f, 1.3f});
+    site.Post(foot, 0.2f, 9);
+}
+
+void AddBackYard(CityDraft& city, const OpenSpace& yard, Dice& dice) {
+    Site site(city, yard.Outline, yard.Front, Level);
+    const float half = yard.Outline.Length(yard.Front) / 2;
+    const float depth = yard.Outline.Length(Turned(yard.Front, 1));
+    for (float back : {4.0f, depth * 0.55f}) {
+        const Vec3 foot(half - 1, 0, -back);
+        site.SmallBox(dice.Pick(std::array{DarkLeaf, Denim, Rust}), foot, {1.3f, 1.2f, 2.4f});
+        site.Detail.Paint(Black).Taper(foot + Vec3(0, 1.2f, 0), {1.4f, 2.5f}, foot + Vec3(0.3f, 1.36f, 0),
+                                       {0.7f, 2.4f});
+    }
+    AddCrates(site, {2 - half, 0, -depth * 0.4f}, Wood);
+
+    // A basketball court at the far end.
+    const Vec3 hoop(0, 0, 2 - depth);
+    site.Decals.Paint(Cream).Panel(hoop + Vec3(0, 0.02f, 5), {9.3f, 10.3f}, Axis::Up);
+    site.Decals.Paint(Verdigris.Shaded(0.8f)).Panel(hoop + Vec3(0, 0.04f, 5), {9, 10}, Axis::Up);
+    site.Decals.Paint(Terracotta)
+        .Panel(hoop + Vec3(0, 0.06f, 2.5f), {3.4f, 5}, Axis::Up)
+        .Disc(hoop + Vec3(0, 0.06f, 5), 1.7f, Axis::Up);
+    site.SmallBox(Iron, hoop, {0.15f, 3.3f, 0.15f});
+    site.Detail.Paint(White).Box(hoop + Vec3(0, 3.4f, 0.12f), {1.7f, 1.1f, 0.06f});
+    site.Detail.Paint(Orange).Torus(hoop + Vec3(0, 3.05f, 0.42f), Axis::Up, 0.25f, 0.03f, 6, 3);
+    site.LightPool({0, 0, -8}, 8, LampLight.Shaded(0.7f));
+}
+
+void AddGarden(CityDraft& city, const OpenSpace& garden, Dice& dice) {
+    const Plot& plot = garden.Outline;
+    city.Cover(plot, Overlay, Grass.Shaded(dice.Between(0.92f, 1.06f)));
+    const bool hasHouse = std::ranges::any_of(
+        city.Plan.Buildings, [&](const Building& building) { return building.Tiers[0].Outline.Overlaps(plot); });
+    if (!hasHouse) {
+        AddTree(city, Raised(plot.At(0.3f, 0.35f), Level), dice.Between(9, 12), dice);
+        AddPine(city, Raised(plot.At(0.75f, 0.7f), Level), dice.Between(10, 14), dice);
+        return;
+    }
+    const bool hasHedge = dice.Chance(0.6f);
+    AddBoundary(city, plot, garden.Front, hasHedge ? Lerp(Leaf, DarkLeaf, 0.5f) : White,
+                hasHedge ? Vec2(0.8f, 1.1f) : Vec2(0.25f, 0.7f), 2.6f);
+    Site front(city, plot, garden.Front, Level);
+    front.Decals.Paint(Gravel).Panel({0, 0.04f, -3.5f}, {1.6f, 7}, Axis::Up);
+    AddFlowerBed(front, {dice.Chance(0.5f) ? 3.0f : -3.0f, 0, -2.4f}, {2.6f, 1}, dice);
+    const Vec3 corner = Raised(plot.Inset(1.8f).Corner(Turned(garden.Front, dice.Roll(0, 3))), Level);
+    if (dice.Chance(0.55f)) (dice.Chance(0.7f) ? AddTree : AddPine)(city, corner, dice.Between(5.5f, 8), dice);
+}
+
+void AddPlaza(CityDraft& city, const OpenSpace& plaza, Dice& dice) {
+    AddPaving(city, plaza.Outline, Limestone.Shaded(0.95f));
+    for (Compass side : AllSides) {
+        Site planter(city, Raised(plaza.Outline.Inset(3).Corner(side), Level));
+        planter.SmallBox(Concrete, {}, {2.4f, 0.5f, 2.4f});
+        planter.Decals.Paint(Grass).Panel({0, 0.52f, 0}, Vec2(2), Axis::Up);
+        AddTree(city, planter.ToWorld({0, 0.5f, 0}), dice.Between(5, 6), dice);
+    }
+}
+
+void AddMetroStation(CityDraft& city, const MetroStation& station) {
+    constexpr float Half = MetroStation::Width / 2, Depth = MetroStation::Depth, Run = MetroStation::StairsLength;
+    constexpr float End = Run + MetroStation::LandingLength;
+    constexpr int Steps = 18;
+    constexpr Color Livery = Lerp(Violet, Navy, 0.3f);
+    Site site(city, station.Entrance);
+
+    for (float step = 0; step < Steps; ++step) {
+        const Vec3 size(2 * Half, Depth / Steps, Run / Steps);
+        site.Mass.Paint(Concrete).Box({0, -size.y * (step + 1), size.z * (step + 0.5f)}, size, Side::Top | Side::Front);
+    }
+    site.Mass.Panel({0, -Depth, (Run + End) / 2}, {2 * Half, End - Run}, Axis::Up);
+    site.Mass.Paint(Cream).NightGlow(DarkGrey).Panel({0, -Depth / 2, End}, {2 * Half, Depth}, Axis::Back);
+    site.Mass.Mirrored([&] { site.Mass.Panel({Half, -Depth / 2, End / 2}, {End, Depth}, Axis::Left); });
+    site.Mass.Paint(Black).Panel({0, 1.2f - Depth, End - 0.03f}, {2.8f, 2.4f}, Axis::Back);
+
+    const Vec3 top(Half, 0, 0), bottom(Half, -Depth, Run), across(-2 * Half, 0, 0), under(Half, -Depth, 0);
+    site.Hull({top, bottom, under, top + across, bottom + across, under + across}, Layer::Terrain);
+    city.Navigation.AddQuad(site.ToWorld(top), site.ToWorld(bottom), site.ToWorld(bottom + across),
+                            site.ToWorld(top + across));
+    city.AddGround(station.Stairwell, CityPlan::SeaBedLevel, Level - Depth);
+
+    site.SmallBox(Limestone, {0, 0, End + 0.2f}, {2 * Half + 0.8f, 1, 0.4f});
+    for (float side : {-1.0f, 1.0f}) {
+        site.SmallBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
+        site.Detail.Paint(Livery).Box({side * (Half + 0.2f), 2.2f, 0.2f}, {0.22f, 2.4f, 0.22f});
+        site.Detail.Paint(Cream).NightGlow(LampLight).Ellipsoid({side * (Half + 0.2f), 4.55f, 0.2f}, Vec3(0.28f), 6);
+        site.Detail.Paint(Steel).Beam({side * (Half - 0.1f), 0.9f, 0}, {side * (Half - 0.1f), 0.9f - Depth, Run},
+                                      {0.06f, 0.06f});
+    }
+    for (float turn : {0.0f, 180.0f}) {
+        site.Mass.Push().Move({0, 0, 0.2f}).Turn(Vec3(0, turn, 0));
+        AddSignBoard(site.Mass, "Metro", {0, 3.8f, 0.15f}, {2 * Half + 0.9f, 1}, Livery, White);
+        AddSignBoard(site.Mass, station.Name, {0, 3.05f, 0.15f}, {2 * Half + 0.1f, 0.5f}, Cream, Livery);
+        site.Mass.Pop();
+    }
+    site.LightPool({0, 0, -2}, 5, LampLight);
+}
+
+void AddFountain(Site& site) {
+    site.Mass.Paint(Limestone).Lathe({},
+                                     {{6.2f, 0},
+                                      {6.2f, 0.7f},
+                                      {5.6f, 0.7f},
+                                      {5.6f, 0.3f},
+                                      {0.9f, 0.3f},
+                                      {0.6f, 2},
+                                      {2.6f, 2.6f},
+                                      {0.4f, 2.6f},
+                                      {0.3f, 4},
+                                      {1.3f, 4.4f},
+                                      {0, 4.4f}},
+                                     12);
+    site.Mass.Paint(Shallows)
+        .Gloss(0.9f)
+        .NightGlow(Sea)
+        .Disc({0, 0.56f, 0}, 5.7f, Axis::Up)
+        .Disc({0, 2.63f, 0}, 2.3f, Axis::Up);
+    site.Detail.Paint(Spray).NightGlow(Slate).Lathe({0, 4.4f, 0}, {{0.1f, 0}, {0.28f, 1.2f}, {0, 1.6f}}, 5);
+    for (float heading = 0; heading < 360; heading += 60) {
+        const Vec3 out = DirectionOfHeading(heading);
+        site.Detail.Tube(
+            {WithY(out * 2.3f, 2.6f), WithY(out * 3.1f, 2.5f), WithY(out * 3.7f, 1.7f), WithY(out * 4.0f, 0.5f)}, 0.07f,
+            3);
+    }
+    for (float heading : {0.0f, 30.0f, 60.0f}) {
+        Site basin(site.City, site.ToWorld({}), heading);
+        basin.Solid({}, {8.7f, 0.6f, 8.7f}, Layer::SimpleStaticObject);
+    }
+    site.Post({}, 1.2f, 4.4f);
+}
+
+void AddBandstand(CityDraft& city, Vec2 centre) {
+    Site site(city, Raised(centre, Level));
+    site.Mass.Paint(Gravel).Disc({0, 0.04f, 0}, 8, Axis::Up, 16);
+    site.Mass.Paint(Verdigris).Lathe({0, 4, 0}, {{6, 0}, {6, 0.3f}, {2.4f, 1.9f}, {0.4f, 3.4f}, {0, 4.6f}}, 8);
+    std::vector<Vec3> roof{{0, 7.2f, 0}};
+    for (float heading = 0; heading < 360; heading += 45) {
+        const Vec3 foot = DirectionOfHeading(heading) * 4.8f;
+        site.Mass.Paint(White).Box(foot + Vec3(0, 2, 0), {0.3f, 4, 0.3f}, Side::Walls);
+        site.Post(foot, 0.3f, 4);
+        roof.push_back(WithY(foot * 1.2f, 4));
+    }
+    site.Hull(roof, Layer::Roof);
+    site.LightPool({}, 10, LampLight);
+}
+
+/// Ankle deep, so that it needs no swimming.
+void AddPond(CityDraft& city, Vec2 centre, float radius, Dice& dice) {
+    Site site(city, Raised(centre, Level));
+    MeshBuilder::Outline bank, water;
+    for (float heading = 0; heading < 360; heading += 15) {
+        const Vec2 out = OnPlan(DirectionOfHeading(heading));
+        const float reach =
+            radius * (0.85f + 0.12f * std::sin(heading * DegToRad * 2) + 0.07f * std::cos(heading * DegToRad * 3));
+        water.push_back(out * reach);
+        bank.push_back(out * (reach + 1.4f));
+        if (dice.Chance(0.4f))
+            site.Detail.Paint(Rock).Ellipsoid(Raised(out * (reach + 0.4f), 0), {dice.Between(0.5f, 1), 0.4f, 0.7f}, 5);
+        if (dice.Chance(0.5f))
+            site.Decals.Paint(LightLeaf).Disc(Raised(out * reach * dice.Between(0.6f, 0.9f), 0.11f), 0.5f, Axis::Up, 6);
+    }
+    site.Mass.Paint(Sand).Floor(bank, 0.04f).Paint(Lerp(Shallows, Sea, 0.5f)).Gloss(1).Floor(water, 0.08f);
+}
+
+void AddPark(CityDraft& city, Dice& dice) {
+    constexpr float PathWidth = 6, PondRadius = 22;
+    const Plot& lot = city.Plan.BlockOf(BlockUse::Park).Lot;
+    const Vec2 pond = lot.At(0.25f, 0.74f), bandstand = lot.At(0.72f, 0.3f);
+    Site centre(city, Raised(lot.Centre(), Level));
+    centre.Mass.Paint(Gravel).Disc({0, 0.04f, 0}, 15, Axis::Up, 24);
+    AddFountain(centre);
+    AddPond(city, pond, PondRadius, dice);
+    AddBandstand(city, bandstand);
+    for (Compass side : AllSides) {
+        const Vec2 across = Towards(Turned(side, 1)) * PathWidth / 2.0f;
+        city.Cover(Plot::Between(lot.Centre() - across, lot.Middle(side) + across), Overlay, Gravel);
+        AddBoundary(city, lot, side, Lerp(Leaf, DarkLeaf, 0.6f), {0.9f, 0.9f}, 10);
+        Site gate(city, lot, side, Level);
+        for (float end : {-1.0f, 1.0f}) {
+            gate.SmallBox(Limestone, {end * 4.4f, 0, -0.5f}, {1, 4.8f, 1});
+            AddFlowerBed(gate, {end * 4.6f, 0, -14}, {1.8f, 12}, dice);
+        }
+        AddSignBoard(gate.Detail, "Linden Park", {0, 4.3f, -0.5f}, {7.8f, 0.9f}, DarkLeaf, Cream);
+    }
+    for (float east : Spread(lot.Size().x, 7, 12.5f)) {
+        for (float north : Spread(lot.Size().y, 7, 12.5f)) {
+            const Vec2 point = lot.Min + Vec2(east, north) + dice.Within(Plot::Around({}, Vec2(7)));
+            const Vec2 offset = glm::abs(point - lot.Centre());
+            const bool isTaken = std::min(offset.x, offset.y) < 7 || Length(offset) < 20 ||
+                                 Distance(point, pond) < PondRadius + 3 || Distance(point, bandstand) < 18;
+            if (!isTaken && dice.Chance(0.8f))
+                (dice.Chance(0.75f) ? AddTree : AddPine)(city, Raised(point, Level), dice.Between(7, 13), dice);
+        }
+    }
+}
+
+void AddHangar(CityDraft& city, Vec2 centre) {
+    constexpr float Radius = 9, Length = 20;
+    Site site(city, Raised(centre, Level), 180);
+    MeshBuilder::Loop front, back;
+    for (float angle = 0; angle <= 180; angle += 22.5f) {
+        const Vec2 point = Vec2(std::cos(angle * DegToRad), 0.85f * std::sin(angle * DegToRad)) * Radius;
+        front.emplace_back(point, Length / 2);
+        back.emplace_back(point, -Length / 2);
+    }
+    site.Mass.Paint(Olive).Loft({back, front});
+    Dice dice;
+    AddWall(site.Mass.Paint(Khaki), Tile::Corrugated, {0, 0, Length / 2 + 0.1f}, {11, 5}, 1, dice);
+    AddLettering(site.Decals.Paint(White), "Keep Clear", {0, 5.9f, Length / 2 + 0.1f}, 0.7f);
+    front.insert(front.end(), back.begin(), back.end());
+    site.Hull(front, Layer::ComplexStaticObject);
+    city.Navigation.Solids.push_back({site.ToWorld({0, 3, 0}), {2 * Radius, 6, Length}});
+}
+
+void AddWatchTower(CityDraft& city, Vec2 point) {
+    Site site(city, Raised(point, Level));
+    site.BigBox(Concrete, {}, {2.4f, 7, 2.4f});
+    site.BigBox(Olive, {0, 7, 0}, {3.8f, 2.4f, 3.8f});
+    site.Mass.Paint(DarkGlass).Gloss(0.8f).NightGlow(WindowLight).Box({0, 8.6f, 0}, {3.9f, 0.8f, 3.9f}, Side::Walls);
+    site.Mass.Paint(Olive.Shaded(0.8f)).Taper({0, 9.4f, 0}, Vec2(4.8f), {0, 10.1f, 0}, Vec2(0.5f));
+}
+
+void AddMilitaryYard(CityDraft& city, Dice& dice) {
+    constexpr float GateWidth = 12;
+    const Plot& lot = city.Plan.BlockOf(BlockUse::MilitaryYard).Lot;
+    for (Compass side : AllSides) {
+        AddBoundary(city, lot, side, Lerp(Concrete, Khaki, 0.3f), {0.5f, 2.8f}, side == Compass::South ? GateWidth : 0);
+        AddWatchTower(city, lot.Inset(1.1f).Corner(side));
+        Site wall(city, lot, side, Level);
+        for (float along : Spread(lot.Length(side), 6, 6)) {
+            const float x = along - lot.Length(side) / 2;
+            if (std::abs(x) > GateWidth / 2)
+                wall.Detail.Paint(Olive).Box({x, 1.55f, -0.25f}, {0.5f, 3.1f, 0.7f}, Side::AllButBottom);
+        }
+    }
+    for (float east : {0.12f, 0.28f}) AddHangar(city, lot.At(east, 0.72f));
+
+    Site gate(city, lot, Compass::South, Level);
+    for (float end : {-1.0f, 1.0f}) {
+        gate.BigBox(Olive, {end * (GateWidth / 2 + 0.5f), 0, -0.25f}, {1, 8, 1});
+        AddFloodlight(gate, {end * 10, 0, -20});
+        AddCrates(gate, {end * 26 - 2, 0, -27}, Olive);
+    }
+    AddSignBoard(gate.Mass, "Fort Granite", {0, 7.3f, -0.25f}, {GateWidth, 1.4f}, Olive.Shaded(0.8f), Cream);
+    AddFlag(gate, {6, 0, -27}, Gold);
+    gate.Mass.Paint(Asphalt.Shaded(1.3f)).Panel({0, 0.02f, -14}, {9, 28}, Axis::Up);
+    for (float x : {-26.0f, -29.0f, -32.0f}) AddContainer(gate, {x, 0, -41}, dice.Chance(0.5f) ? Olive : Khaki, dice);
+    AddBays(city, SpotKind::ArmourBay, {7, 10}, RoadYellow);
+}
+
+void AddFillingStation(CityDraft& city) {
+    const Spot& bay = city.Plan.At(Landmark::Garage);
+    Site port(city, bay);
+    port.Decals.Paint(RoadYellow)
+        .Panel({0, 0.02f, 0}, {8.4f, 12.4f}, Axis::Up)
+        .Paint(Slate)
+        .Panel({0, 0.04f, 0}, {8, 12}, Axis::Up);
+    AddFloodlight(port, {6.5f, 0, -6});
+
+    Site site(city, Raised(city.Plan.BlockOf(BlockUse::Garage).Lot.At(0.27f, 0.25f), Level), HeadingOf(Compass::West));
+    site.BigBox(White, {0, 5, 0}, {16, 0.9f, 11});
+    site.Mass.Paint(Red.Shaded(0.85f)).NightGlow(Red).Box({0, 5.45f, 0}, {16.1f, 0.4f, 11.1f}, Side::Walls);
+    for (float x : {-4.0f, 4.0f}) {
+        site.SmallBox(White, {x, 0, 0}, {0.5f, 5, 0.5f});
+        for (float z : {-1.6f, 1.6f}) {
+            site.SmallBox(Red.Shaded(0.85f), {x, 0, z}, {0.6f, 1.8f, 1});
+            site.Detail.Paint(Cream).NightGlow(Cream).Box({x, 1.35f, z}, {0.64f, 0.5f, 0.7f}, Side::Left | Side::Right);
+        }
+    }
+    site.SmallBox(Steel, {-9, 0, 11}, {0.4f, 8, 0.4f});
+    AddSignBoard(site.Mass, "Fuel", {-9, 8.8f, 11}, {4.4f, 1.9f}, Red.Shaded(0.8f), White);
+    site.LightPool({}, 13, Headlight);
+}
+
+void AddForecourts(CityDraft& city, Dice& dice) {
+    for (auto [use, side] : {std::pair(BlockUse::Hospital, Compass::East), {BlockUse::PoliceStation, Compass::West}}) {
+        const Plot& lot = city.Plan.BlockOf(use).Lot;
+        AddPaving(city, lot, Lerp(Pavement, Limestone, 0.6f));
+        Site court(city, lot, side, Level);
+        for (float end : {-1.0f, 1.0f}) {
+            const Vec3 lawn(end * (lot.Length(side) / 2 - 5.5f), 0.05f, -10);
+            court.Mass.Paint(Grass).Panel(lawn, {7, 14}, Axis::Up);
+            for (float z : {-4.0f, 4.0f}) AddTree(city, court.ToWorld(lawn + Vec3(0, 0, z)), dice.Between(6, 8), dice);
+            AddFlowerBed(court, {end * 6, 0, -7}, {1.4f, 6}, dice);
+            AddFlag(court, {end * 8.5f, 0, -15}, use == BlockUse::Hospital ? Teal : Blue);
+        }
+    }
+    AddBays(city, SpotKind::PoliceBay, {3.6f, 6.5f}, Denim);
+    AddBays(city, SpotKind::AmbulanceBay, {4, 8}, RoadYellow);
+
+    for (const Spot& pad : city.Plan.Spots(SpotKind::LandingPad)) AddLandingPad(city, pad, 9);
+    Site helipad(city, city.Plan.At(Landmark::Helipad));
+    for (float x : {-21.0f, 21.0f}) AddFloodlight(helipad, {x, 0, 14});
+    helipad.SmallBox(LightGrey, {-20, 0, -22}, {0.15f, 6, 0.15f});
+    helipad.Detail.Paint(Orange).Cylinder({-20, 5.8f, -22}, {-18, 5.5f, -21.4f}, 0.4f, 0.18f, 6);
+}
+
+}  // namespace
+
+void ModelOpenSpaces(CityDraft& city) {
+    Dice dice(7);
+    for (const OpenSpace& space : city.Plan.OpenSpaces) {
+        switch (space.Kind) {
+            case OpenSpaceKind::BackYard: AddBackYard(city, space, dice); break;
+            case OpenSpaceKind::Plaza: AddPlaza(city, space, dice); break;
+            case OpenSpaceKind::Garden: AddGarden(city, space, dice); break;
+        }
+    }
+}
+
+void ModelLandmarks(CityDraft& city) {
+    Dice dice(8);
+    for (const MetroStation& station : city.Plan.MetroStations) AddMetroStation(city, station);
+    AddPark(city, dice);
+    AddMilitaryYard(city, dice);
+    AddFillingStation(city);
+    AddForecourts(city, dice);
+}
+
+}  // namespace game::content
