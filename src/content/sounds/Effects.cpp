@@ -11,9 +11,9 @@ namespace {
 
 using enum Wave;
 
-/// The weight of an impact: a low tone that drops.
+/// The weight of an impact: a low tone that drops. Kept modest, or small speakers would play nothing else.
 Layer Thump(float hertz, float length, float gain = 1, float start = 0) {
-    return {.Pitch = {hertz, hertz * 0.35f}, .Start = start, .Length = length, .Gain = gain};
+    return {.Pitch = {hertz, hertz * 0.35f}, .Start = start, .Length = length, .Gain = gain / 2};
 }
 
 /// Noise that dulls as it dies.

@@ -1,20 +1,13 @@
 #include "core/math/RingPrimitive.h"
 
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 
 namespace game::RingPrimitive {
-namespace {
-
-constexpr float LargestSize = 100;
-constexpr int FewestSegments = 3;
-constexpr int MostSegments = 100;
-
-}  // namespace
 
 SceneObject& Create(float radiusA, float radiusB, float thickness, int segments, Color color) {
     SceneObject& ring = SceneObject::Create("DebugRing", {}, Euler(180, 0, 0));
-    AddMesh(ring, GenerateGeometry(radiusA, radiusB, thickness, segments), {Materials::Overlay(color)});
+    AddMesh(ring, nullptr, {Materials::Lit(color)});
+    Generate(ring, radiusA, radiusB, thickness, segments);
     return ring;
 }
 
@@ -23,18 +16,27 @@ void Generate(SceneObject& ring, float radiusA, float radiusB, float thickness, 
 }
 
 MeshPtr GenerateGeometry(float radiusA, float radiusB, float thickness, int segments) {
-    const Vec3 outer{Clamp(radiusA, 0, LargestSize), 0, Clamp(radiusB, 0, LargestSize)};
-    const Vec3 inner = outer - Clamp(thickness, 0, LargestSize);
-    segments = std::clamp(segments, FewestSegments, MostSegments);
-    const float arc = 360.f / static_cast<float>(segments);
+    constexpr float Largest = 100;
+    const Vec2 outer(Clamp(radiusA, 0, Largest), Clamp(radiusB, 0, Largest));
+    const Vec2 inner = outer - Clamp(thickness, 0, Largest);
+    const uint32_t count = std::clamp(segments, 3, 100);
 
-    MeshBuilder ring;
-    for (int i = 0; i < segments; ++i) {
-        const Vec3 from = DirectionOfHeading(arc * static_cast<float>(i));
-        const Vec3 to = DirectionOfHeading(arc * static_cast<float>(i + 1));
-        ring.Quad(from * inner, from * outer, to * outer, to * inner);
+    const auto mesh = std::make_shared<Mesh>();
+    for (uint32_t i = 0; i < count; ++i) {
+        const float angle = 2 * Pi * i / count;
+        const Vec2 around(std::sin(angle), std::cos(angle));
+        const auto addVertex = [&](Vec2 radii, float uvRadius) {
+            mesh->Vertices.push_back(
+                {.Position = {radii.x * around.x, 0, radii.y * around.y}, .Uv = 0.5f + uvRadius * around});
+        };
+        addVertex(outer, 0.5f * outer.x / outer.y);
+        addVertex(inner, 0.5f);
+        const uint32_t here = 2 * i;
+        const uint32_t next = 2 * ((i + 1) % count);
+        mesh->Indices.insert(mesh->Indices.end(), {here, here + 1, next + 1, next, here, next + 1});
     }
-    return ring.Build();
+    mesh->Commit();
+    return mesh;
 }
 
 }  // namespace game::RingPrimitive
