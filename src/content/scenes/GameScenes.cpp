@@ -17,7 +17,8 @@ void Launch() {
     engine::Scenes::Register("Game", BuildGameScene);
     engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
     engine::Scenes::Register("TestYard", BuildTestYard);
-    engine::Scenes::Load("Menu");
+    const char* firstScene = std::getenv("UPDRAFT_SCENE");
+    engine::Scenes::Load(firstScene ? firstScene : "Menu");
 }
 
 void BuildMenuScene() {

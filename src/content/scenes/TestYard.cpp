@@ -2,7 +2,9 @@
 
 #include "content/effects/Daylight.h"
 #include "content/effects/Effects.h"
-#include "core/Game.h"
+#include "core/Layers.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -14,7 +16,7 @@ constexpr float YardSize = 36;
 constexpr float SeaLevel = -1;
 
 void AddCamera() {
-    SceneObject& camera = SceneObject::Create("Camera", {0, 5.5f, -17}, Euler(11, 0, 0));
+    SceneObject& camera = SceneObject::Create("Camera", {0, 4, -16}, Euler(10, 0, 0));
     camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 55;
 }
@@ -25,16 +27,31 @@ void AddGround() {
     mesh.Paint(Palette::Asphalt).Panel({0, 0.01f, 4}, {YardSize - 2, 20}, Axis::Up);
     mesh.Paint(Palette::RoadWhite);
     for (float x = -15; x <= 15; x += 5) mesh.Panel({x, 0.02f, 4}, {2.4f, 0.2f}, Axis::Up);
-    SceneObject& ground = SceneObject::Create("Ground");
+    SceneObject& ground = SceneObject::Create("Ground").SetLayer(Layer::Terrain);
     AddMesh(ground, mesh.Build()).CastsShadows = false;
+    ground.Add<BoxCollider>(Vec3(YardSize, 2, YardSize), Vec3(0, -1, 0));
+
+    NavGeometry floor;
+    floor.AddFloor({}, Vec2(YardSize));
+    ground.Add<NavSurface>().Mesh = std::make_shared<NavMesh>(floor);
 }
 
 void AddSea() {
-    const auto square = [](float size) { return MeshBuilder::Chamfered({0, SeaLevel, 0}, Vec2(size), size / 100); };
     MeshBuilder mesh;
     mesh.Paint(Palette::Sea).Panel({0, SeaLevel, 0}, Vec2(1200), Axis::Up);
-    (void)square;
     AddMesh(SceneObject::Create("Sea"), mesh.Build(), {Materials::Water()});
+}
+
+void AddCrates(Vec3 place) {
+    MeshBuilder mesh;
+    for (const Vec3 crate :
+         {Vec3(-0.52f, 0.5f, -0.5f), Vec3(0.52f, 0.5f, -0.45f), Vec3(0.1f, 0.5f, 0.55f), Vec3(0, 1.5f, -0.2f)}) {
+        mesh.Paint(Palette::Wood).BevelBox(crate, Vec3(1), 0.05f);
+        mesh.Paint(Palette::Iron).Box(crate, {1.02f, 0.1f, 1.02f}, Side::Walls);
+    }
+    SceneObject& crates = SceneObject::Create("Crates", place);
+    AddMesh(crates, mesh.Build());
+    crates.Add<NavObstacle>().Size = Vec3(2.1f);
 }
 
 /// Towers that stand farther and farther out to sea, to show the fog.
@@ -65,8 +82,8 @@ void AddTree(Vec3 place) {
     AddMesh(SceneObject::Create("Tree", place), mesh.Build());
 }
 
-void AddEffects() {
-    SceneObject& brazier = SceneObject::Create("Brazier", {8, 0, -4});
+void AddBrazier() {
+    SceneObject& brazier = SceneObject::Create("Brazier", {7, 0, -4});
     AddMesh(brazier, MeshBuilder()
                          .Paint(Palette::Rust)
                          .Gloss(0.3f)
@@ -86,9 +103,13 @@ void BuildTestYard() {
     AddGround();
     AddSea();
     AddTowers();
-    AddTree({-12, 0, -4});
+    AddTree({-10, 0, -4});
     AddTree({14, 0, 16});
-    AddEffects();
+    AddBrazier();
+    AddCrates({-1, 0, -7});
+    TestYard::AddWalker({-6, 0, -7.3f}, {4, 0, -7.3f});
+    TestYard::AddCirclingCar({-6, 0.5f, 4});
+    TestYard::AddScreen(TestYard::AddRagdoll({3, 2, -10}));
 }
 
 }  // namespace game::content

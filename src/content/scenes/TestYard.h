@@ -1,8 +1,18 @@
 #pragma once
 
+#include "core/Game.h"
+
 namespace game::content {
 
 /// The scene "TestYard": every service of the engine at work in one picture. No menu leads to it.
 void BuildTestYard();
+
+namespace TestYard {
+void AddWalker(Vec3 from, Vec3 to);
+/// Returns its hips.
+Ref<SceneObject> AddRagdoll(Vec3 place);
+void AddCirclingCar(Vec3 place);
+void AddScreen(Ref<SceneObject> ragdollHips);
+}  // namespace TestYard
 
 }  // namespace game::content
