@@ -109,7 +109,7 @@ void BuildTestYard() {
     AddCrates({-1, 0, -7});
     TestYard::AddWalker({-6, 0, -7.3f}, {4, 0, -7.3f});
     TestYard::AddCirclingCar({-6, 0.5f, 4});
-    TestYard::AddScreen(TestYard::AddRagdoll({3, 2, -10}));
+    TestYard::AddScreen(TestYard::AddRagdoll({2, 2, -5}));
 }
 
 }  // namespace game::content

@@ -103,7 +103,7 @@ void AddWalker(Vec3 from, Vec3 to) {
 }
 
 Ref<SceneObject> AddRagdoll(Vec3 place) {
-    SceneObject& model = SceneObject::Create("Ragdoll", place, Euler(35, 150, 10));
+    SceneObject& model = SceneObject::Create("Ragdoll", place, Euler(25, 60, 10));
     return MakeRagdoll(AddFigure(model, Looks::Citizens().front()).Bones, Layer::Ragdoll).front();
 }
 
@@ -140,8 +140,7 @@ void AddScreen(Ref<SceneObject> ragdollHips) {
     AddText(AddElement(button, "Label", Anchor::Center, {}, size), "Toss the doll", 44);
     const Ref<Particles> dust = Effects::Dust(*ragdollHips);
     button.Add<Button>().Clicked.Add(ragdollHips.Get(), [ragdollHips, dust] {
-        for (const Ref<Body>& limb : ragdollHips->FindAllBelow<Body>())
-            limb->AddForce(Axis::Up * 7.f, ForceMode::VelocityChange);
+        ragdollHips->Find<Body>()->AddForce(Axis::Up * 500.f, ForceMode::Impulse);
         dust->Play();
     });
 }

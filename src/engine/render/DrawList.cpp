@@ -14,6 +14,7 @@ namespace {
 /// What is smaller than this share of the picture's height is left out.
 constexpr float SmallestShare = 0.007f;
 constexpr float SmallestShadowShare = 0.03f;
+constexpr float SharpestMitre = 0.4f;  ///< keeps the corners of a ribbon from growing spikes
 
 auto BatchKey(const DrawList::Item& item) {
     return std::tuple(item.Mesh, item.Part.First, item.Material, item.MainTexture, item.Layer, item.Mirrored,
@@ -130,9 +131,11 @@ void DrawList::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color) {
 void DrawList::AddRibbon(std::span<const RibbonPoint> points) {
     for (size_t i = 0; i < points.size(); ++i) {
         const RibbonPoint& point = points[i];
-        const Vec3 along = Normalized(point.Position - points[i > 0 ? i - 1 : i].Position) +
-                           Normalized(points[std::min(i + 1, points.size() - 1)].Position - point.Position);
-        const Vec3 across = Normalized(Cross(viewer.Towards(point.Position), along)) * (point.Width / 2);
+        const Vec3 view = viewer.Towards(point.Position);
+        const Vec3 before = Normalized(Cross(view, point.Position - points[i > 0 ? i - 1 : i].Position));
+        const Vec3 after =
+            Normalized(Cross(view, points[std::min(i + 1, points.size() - 1)].Position - point.Position));
+        const Vec3 across = (before + after) / std::max(1 + Dot(before, after), SharpestMitre) * (point.Width / 2);
         AddLooseVertex(point.Position - across, {point.U, 0}, point.Color);
         AddLooseVertex(point.Position + across, {point.U, 1}, point.Color);
         if (i > 0) JoinLastFourVertices();
