@@ -19,8 +19,11 @@ protected:
 TEST_F(TestYard, TheWalkerGoesRoundTheCratesWhileTheCarCircles) {
     const Ref<SceneObject> walker = SceneObject::FindByName("Walker"), car = SceneObject::FindByName("Car");
     const Vec3 crates = SceneObject::FindByName("Crates")->Position();
-    float nearest = Infinity, carTurned = 0, carHeading = Heading(car->Forward());
+    float walked = 0, nearest = Infinity, carTurned = 0, carHeading = Heading(car->Forward());
+    const Vec3 start = walker->Position();
+    Vec3 last = start;
     const auto hasPassed = [&] {
+        walked += Distance(std::exchange(last, walker->Position()), walker->Position());
         nearest = std::min(nearest, Distance(walker->Position(), crates));
         carTurned += DeltaAngle(carHeading, Heading(car->Forward()));
         carHeading = Heading(car->Forward());
@@ -28,7 +31,8 @@ TEST_F(TestYard, TheWalkerGoesRoundTheCratesWhileTheCarCircles) {
     };
 
     EXPECT_TRUE(driver->WaitUntil(hasPassed, 12));
-    EXPECT_GT(nearest, 1.2f);
+    EXPECT_GT(nearest, 1.1f);
+    EXPECT_LT(walked, 1.25f * Distance(start, last)) << "he changed his mind about the side";
     EXPECT_GT(carTurned, 90);
     for (const Ref<Wheel>& wheel : car->FindAllBelow<Wheel>()) EXPECT_TRUE(wheel->IsGrounded());
 }

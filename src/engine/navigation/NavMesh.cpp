@@ -89,6 +89,22 @@ struct NavMesh::Detour {
         return spot;
     }
 
+    /// The nearest spot at the start of the corridor, if it is but a step away. Whoever rounds a corner strays that
+    /// far, and a path planned anew from there may well lead back round the other side.
+    Spot BesideCorridor(const NavPath& path, Vec3 position) const {
+        constexpr size_t PolygonsTried = 4;
+        float nearest = 0.5f;  // metres; less than the gap that a wall leaves in the mesh
+        Spot best;
+        for (size_t i = 0; i < std::min(path.Polygons.size(), PolygonsTried); ++i) {
+            Spot spot{path.Polygons[i]};
+            if (dtStatusFailed(Query.closestPointOnPoly(spot.Polygon, &position.x, &spot.Position.x, nullptr))) break;
+            if (Distance(spot.Position, position) > nearest) continue;
+            nearest = Distance(spot.Position, position);
+            best = spot;
+        }
+        return best;
+    }
+
     /// Pulls a string taut through the path's corridor.
     void FindCorners(NavPath& path, Vec3 from, Vec3 to) const {
         float corners[MaxCorners * 3];
@@ -136,7 +152,8 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, const NavFilter& filter) {
 }
 
 bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter) {
-    const Spot here = detour->Locate(position, Reach, ToDetour(filter));
+    Spot here = detour->Locate(position, Reach, ToDetour(filter));
+    if (std::ranges::count(path.Polygons, here.Polygon) == 0) here = detour->BesideCorridor(path, position);
     const auto reached = std::ranges::find(path.Polygons, here.Polygon);
     if (reached == path.Polygons.end() || path.Corners.empty()) return false;
     if (!std::all_of(reached, path.Polygons.end(),

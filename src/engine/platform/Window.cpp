@@ -106,11 +106,9 @@ void FollowCursorState() {
 }  // namespace
 
 void Window::Open() {
+    // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartVideo();
-    // Without a display SDL falls back, unasked, on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
 
     const EngineOptions& options = App::Options();
     CreateWindow(options.Width, options.Height,
