@@ -70,7 +70,7 @@ TEST_F(CollisionTest, PassesThroughTriggersThePlayerAndWhatIsIgnoredInThisMode) 
 
     manager->SetMode(Modes::Type::Fly);
     Wait(Settle);
-    EXPECT_LT(View().Position().z, -4);
+    EXPECT_NEAR(View().Position().z, -Tuning().GetFloat("Distance"), 0.05f);
 }
 
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
