@@ -1,5 +1,6 @@
 #include "content/city/City.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "content/city/model/Facades.h"
 #include "content/city/model/Furniture.h"
 #include "content/effects/EffectMaterials.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float DetailDistance = 110;
 constexpr float DecalDistance = 80;
 constexpr float PropDistance = 70;
+constexpr float WidestPost = 0.7f;  ///< metres; the camera would jump at every lamp and trunk that it swept past
 
 /// All of the city that outlives its scene.
 struct CityAssets {
@@ -68,7 +70,11 @@ void AddColliders(SceneObject& solids) {
         return solids.AddChild(layer == Layer::Terrain ? "Ground" : "Solid", position, Euler(0, heading, 0))
             .SetLayer(layer);
     };
-    for (const auto& [box, layer] : assets->Solids) add(layer, box.Centre, box.Heading).Add<BoxCollider>(box.Size);
+    for (const auto& [box, layer] : assets->Solids) {
+        SceneObject& solid = add(layer, box.Centre, box.Heading);
+        solid.Add<BoxCollider>(box.Size);
+        if (std::max(box.Size.x, box.Size.z) <= WidestPost) solid.Add<IgnoreCollision>();
+    }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
 
@@ -97,6 +103,7 @@ void AddProps(SceneObject& props) {
             props.AddChild(model.Name, fixture.Where.Position, fixture.Where.Rotation()).SetLayer(Layer::SmallDynamic);
         AddMesh(prop, model.Mesh).DrawDistance = PropDistance;
         prop.Add<BoxCollider>(model.Size, Above({}, model.Size));
+        prop.Add<IgnoreCollision>();
         // TODO(world): add a PseudoDynamicObject whose BodyMass is model.Mass
     }
 }
