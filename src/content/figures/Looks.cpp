@@ -8,7 +8,7 @@ using enum HairStyle;
 using namespace Palette;
 
 // clang-format off
-constexpr Color Fair = Skins[0], Tan = Skins[1], Bronze = Skins[2], Brown = Skins[3], Dark = Skins[4];
+constexpr Color Fair = Skins[0] * Color{0.93f, 0.9f, 0.9f}, Tan = Skins[1], Bronze = Skins[2], Brown = Skins[3], Dark = Skins[4];
 constexpr Color Raven = Hairs[0], Chestnut = Hairs[1], Ginger = Hairs[2], Blond = Hairs[3], Silver = Hairs[4];
 constexpr Color Charcoal = Iron, Uniform = Lerp(Blue, PowderBlue, 0.3f), Purple = Violet.Shaded(0.75f), Crimson = Red.Shaded(0.78f), Lime = LightLeaf.Shaded(1.1f);
 
@@ -20,7 +20,7 @@ constexpr Physique Brawny  {1.01f, 1.18f, 1.04f, 1.04f, 1.22f};
 constexpr Physique Athlete {1,     1.14f, 0.9f,  0.96f, 1.12f};
 constexpr Physique Slender {0.92f, 0.82f, 0.76f, 1,     0.78f, true};
 constexpr Physique Curvy   {0.9f,  0.94f, 1,     1.16f, 0.92f, true};
-constexpr Physique Chassis {1,     1.55f, 0.8f,  1.05f, 1.3f,  false, true};
+constexpr Physique Chassis {1,     1.4f,  1.15f, 1.15f, 1.45f,  false, true};
 
 Look Officer(Physique build, Color skin, HairStyle hair, Color hairColor, Whiskers face, Eyewear eyes) {
     return {.Build = build, .Skin = skin, .Hair = hair, .HairColor = hairColor, .Face = face, .Eyes = eyes, .Hat = Headwear::PeakedCap, .HatColor = Navy,
@@ -34,7 +34,7 @@ Look Soldier(Color skin, Whiskers face, Eyewear eyes, unsigned gear) {
 
 Look Mobster(Physique build, Color skin, Color coat, Whiskers face, Eyewear eyes) {
     return {.Build = build, .Skin = skin, .HairColor = Raven, .Face = face, .Eyes = eyes, .Hat = Headwear::Fedora, .HatColor = coat, .Top = coat,
-            .Neck = Neckline::Lapels, .Bottom = Black, .Shoes = Black, .Accent = Gold, .Gloves = Black, .Wears = Tie | CoatTails};
+            .Neck = Neckline::Lapels, .Bottom = Black, .Shoes = Black, .Accent = Crimson, .Gloves = Black, .Wears = Tie | CoatTails};
 }
 
 Look Robot(Color paint, Color plates, Color accent, Color lamps) {

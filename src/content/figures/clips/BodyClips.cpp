@@ -94,7 +94,7 @@ Stance Standing(Bearing bearing) {
     switch (bearing) {
         case Bearing::Graceful:
             return Stance()
-                .Hips({0.035f, -0.015f, 0}, {0, 0, 5})
+                .Hips({0.035f, -0.012f, 0}, {0, 0, 5})
                 .Chest({-2, 0, -8})
                 .Head({0, 0, 3})
                 .LeftFoot({-0.1f, 0.09f, 0.1f}, 0, -18)
@@ -117,7 +117,7 @@ Stance Standing(Bearing bearing) {
         case Bearing::Heroic:
         case Bearing::Lumbering:
             return Stance()
-                .Hips({0, -0.025f, 0.01f}, {2, 8, 0})
+                .Hips({0, -0.018f, 0.01f}, {2, 8, 0})
                 .Chest({-6, -6, 0})
                 .Head({2, 0, 0})
                 .LeftFoot({-0.19f, 0.09f, 0.06f}, 0, -10)
@@ -225,7 +225,7 @@ AnimationClip Land() {
 
 AnimationClip HeroLanding() {
     const Stance down = Stance()
-                            .Hips({0, -0.56f, -0.08f}, {42, -12, 0})
+                            .Hips({0, -0.52f, -0.08f}, {42, -12, 0})
                             .Chest({28, -14, 0})
                             .Head({45, 0, 0})
                             .LeftFoot({-0.26f, 0.09f, 0.2f}, 0, -20)
@@ -309,14 +309,19 @@ AnimationClip GetUpFromChest() {
                                .Head({45, 0, 0})
                                .Hands({0.3f, 0.06f, 0.42f}, 0.5f);
     const Stance kneeling = Stance()
-                                .Hips({0, -0.52f, -0.22f}, {58, 0, 0})
+                                .Hips({0, -0.46f, -0.22f}, {58, 0, 0})
                                 .Chest({20, 0, 0})
                                 .Head({40, 0, 0})
                                 .LeftFoot({-0.15f, 0.09f, 0}, 0, -8)
                                 .RightFoot({0.13f, 0.17f, -0.62f}, 75, 5)
                                 .Hands({0.3f, 0.08f, 0.36f}, 0.5f);
     return Perform("GetUpFromChest", GetUpSeconds,
-                   {{0.1f, OnChest()}, {0.34f, pushing}, {0.58f, kneeling}, {0.78f, Rising()}, {1, Stance()}});
+                   {{0.1f, OnChest()},
+                    {0.3f, pushing},
+                    {0.45f, pushing.Hips({0, -0.48f, -0.15f}, {80, 0, 0}).LeftFoot({-0.2f, 0.2f, -0.45f}, 70, -25)},
+                    {0.58f, kneeling},
+                    {0.78f, Rising()},
+                    {1, Stance()}});
 }
 
 AnimationClip Flinch() {

@@ -15,7 +15,7 @@ struct GunHold {
 
     Stance Body() const {
         const Stance body =
-            Stance().Chest({4, Twist, 0}).Head({4, 0, 0}).RightHand(Wrist, 0.5f).Grip(BodySide::Right, Barrel);
+            Stance().Chest({4, Twist, 0}).Head({4, 0, 0}).RightHand(Wrist, 1.1f).Grip(BodySide::Right, Barrel);
         return Support ? body.LeftHand(Wrist + Euler(Barrel) * *Support, 0.15f)
                              .Grip(BodySide::Left, Barrel + Vec3(-15, 35, 0))
                        : body;
@@ -33,15 +33,15 @@ struct GunStyle {
 const std::vector<GunStyle>& Styles() {
     using enum RangedWeaponType;
     constexpr Vec3 Cupped(-0.07f, -0.03f, 0), Forestock(-0.05f, -0.01f, 0.29f), TopHandle(-0.06f, 0.14f, 0.27f);
-    const GunHold twoHands{6, {0.07f, 1.45f, 0.5f}, {}, Cupped};
-    const GunHold oneHand{-32, {0.13f, 1.47f, 0.66f}, {}, {}};
+    const GunHold twoHands{6, {0.08f, 1.46f, 0.55f}, {}, Cupped};
+    const GunHold oneHand{-32, {0.16f, 1.48f, 0.7f}, {}, {}};
     const GunHold shouldered{38, {0.15f, 1.35f, 0.19f}, {}, Forestock};
     const GunHold chestHigh{36, {0.18f, 1.24f, 0.15f}, {}, Forestock};
     const GunHold onShoulder{34, {0.2f, 1.42f, 0.2f}, {}, Vec3(-0.05f, 0, 0.22f)};
     const GunHold atHip{40, {0.22f, 1.06f, 0.08f}, {}, TopHandle};
-    const GunHold lowReady{16, {0.17f, 1.14f, 0.17f}, {22, -52, 0}, Forestock};
-    const GunHold sloped{14, {0.22f, 1.34f, 0.22f}, {-28, 0, 0}, {}};
-    const GunHold slung{28, {0.22f, 1.02f, 0.08f}, {10, -28, 0}, TopHandle};
+    const GunHold lowReady{0, {0.18f, 1.2f, 0.21f}, {8, -58, 0}, Forestock};
+    const GunHold sloped{0, {0.22f, 1.34f, 0.22f}, {-28, 0, 0}, {}};
+    const GunHold slung{0, {0.24f, 1.04f, 0.14f}, {0, -42, 0}, TopHandle};
     const GunHold atTemple{0, {0.19f, 1.58f, 0.1f}, {-65, -30, 0}, {}};
     static const std::vector<GunStyle> styles{
         {Pistol, twoHands, {}, 0.04f, 12},
@@ -77,7 +77,7 @@ AnimationClip Breathing(std::string name, const Stance& stance) {
 
 Motion CarryGun() {
     return ByGun([](const GunStyle& style) {
-        return style.Carried ? Motion(Breathing("Carry", style.Carried->Body())) : Motion();
+        return style.Carried ? Motion(AnimationClip("Carry", 1).Key(0, style.Carried->Body().SolveArms())) : Motion();
     });
 }
 

@@ -61,7 +61,7 @@ MeleeMove Kick(MeleeAttackState state, std::string name, BodySide side, float se
     const Stance chambered = sided(Kicking({0.1f, 0.28f + foot.y * 0.25f, 0.22f}, 50, lean * 0.3f));
     const HumanBone striker = side == Right ? HumanBone::RightFoot : HumanBone::LeftFoot;
     return Blow(state, std::move(name), Hand, striker, seconds, chambered, sided(Kicking(foot, pitch, lean)),
-                sided(Kicking(foot * Vec3(0.5f, 0.94f, 0.88f), pitch, lean)));
+                sided(Kicking(foot * Vec3(0.5f, 0.96f, 0.96f), pitch, lean)));
 }
 
 MeleeMove SweepingKick(MeleeAttackState state, std::string name, float seconds, float spin, float leap) {
@@ -104,8 +104,8 @@ void AddFists(std::vector<MeleeMove>& moves) {
                           {0.04f, 1.34f, 0.86f}, {0, 1.78f, 0.7f}, 0.1f));
     moves.push_back(Punch(PunchRight4, "PunchRight4", Right, 0.62f, -55, 1.6f, {0.4f, 1.62f, -0.25f},
                           {0.04f, 1.3f, 1.02f}, {-0.14f, 1, 0.85f}, 0.22f));
-    moves.push_back(Kick(LowKickLeft1, "LowKickLeft1", Left, 0.58f, {0.05f, 0.55f, 0.95f}, 10, 14));
-    moves.push_back(Kick(LowKickRight1, "LowKickRight1", Right, 0.58f, {0.05f, 0.55f, 0.95f}, 10, 14));
+    moves.push_back(Kick(LowKickLeft1, "LowKickLeft1", Left, 0.58f, {0.05f, 0.58f, 1.02f}, 10, 14));
+    moves.push_back(Kick(LowKickRight1, "LowKickRight1", Right, 0.58f, {0.05f, 0.58f, 1.02f}, 10, 14));
     moves.push_back(Kick(HighKickLeft1, "HighKickLeft1", Left, 0.68f, {0.03f, 1.32f, 0.98f}, -60, 32));
     moves.push_back(Kick(HighKickRight1, "HighKickRight1", Right, 0.68f, {0.03f, 1.12f, 1.05f}, -80, 28));
     moves.push_back(SweepingKick(HighKickRight2, "HighKickRight2", 0.75f, 0, 0));
@@ -130,7 +130,7 @@ void AddTwoHanded(std::vector<MeleeMove>& moves) {
     const Stance overShoulder = Coiled(45).TwoHanded({0.32f, 1.42f, -0.02f}, {0, 85, -55});
     const Stance across = Lunging(-10).TwoHanded({0.02f, 1.24f, 0.8f}, {0, -75, -85});
     const Stance swungLeft = Lunging(-70).TwoHanded({-0.4f, 1.24f, 0.48f}, {0, -190, -75});
-    const Stance overHead = Coiled(0).Chest({-16, -10, 0}).TwoHanded({0.08f, 1.8f, 0}, {-85, 0, 0});
+    const Stance overHead = Coiled(0).Chest({-16, -10, 0}).TwoHanded({0.1f, 1.92f, 0.1f}, {-85, 0, 0});
     const Stance chopping = Lunging(-5, 16).TwoHanded({0.02f, 1.3f, 0.82f}, {62, 0, 0});
     const Stance buried = Lunging(-8, 42, 0.25f).TwoHanded({0, 0.74f, 0.8f}, {112, 0, 0});
 
@@ -168,7 +168,7 @@ AnimationClip GroundSmash() {
     const Stance raised = wide.Hips({0, -0.04f, -0.03f}, {-6, 0, 0})
                               .Chest({-16, 0, 0})
                               .Head({-12, 0, 0})
-                              .Hands({0.09f, 1.95f, -0.1f}, 0.8f);
+                              .Hands({0.14f, 2.02f, 0.05f}, 0.8f);
     const Stance down =
         wide.Hips({0, -0.48f, -0.12f}, {48, 0, 0}).Chest({30, 0, 0}).Head({40, 0, 0}).Hands({0.1f, 0.14f, 0.6f}, 0.6f);
     return Perform("GroundSmash", 1.2f, {{0, Guard()}, {0.3f, raised}, {0.45f, down}, {0.62f, down}, {1, Guard()}})

@@ -281,6 +281,14 @@ Pose Stance::Solve() const {
     return pose;
 }
 
+Pose Stance::SolveArms() const {
+    const Joints joints = SolveAll();
+    Pose pose;
+    for (int i = Index(LeftShoulder); i <= Index(HumanBone::RightHand); ++i)
+        pose.Turn(Skeleton::Names()[i], joints.Local(static_cast<HumanBone>(i)));
+    return pose;
+}
+
 void Stance::ApplyTo(const Skeleton::Bones& bones) const {
     const Joints joints = SolveAll();
     for (int i = 0; i < HumanBoneCount; ++i) bones.All[i]->SetLocalRotation(joints.Local(static_cast<HumanBone>(i)));

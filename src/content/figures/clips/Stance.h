@@ -49,6 +49,8 @@ public:
     Stance Mirrored() const;
 
     Pose Solve() const;
+    /// Shoulders, arms and hands only, for a layer that leaves the trunk to those below it.
+    Pose SolveArms() const;
     /// Puts a skeleton into this stance for good: a seated driver's sample pose, a statue.
     void ApplyTo(const Skeleton::Bones& bones) const;
     /// All that describes it, for blending key stances number by number.
@@ -73,7 +75,7 @@ private:
     void SolveLeg(BodySide side, Joints& joints) const;
     Joints SolveAll() const;
 
-    Vec3 hips{0, -0.01f, 0};
+    Vec3 hips{0, -0.004f, 0};
     Vec3 pelvis{0};
     Vec3 chest{0};
     Vec3 head{0};

@@ -62,6 +62,7 @@ private:
     /// Cloth lying on the trunk, `lift` m proud of it.
     void Patch(Span bottom, Span top, float lift = 0.004f, Facing facing = Facing::Front);
 
+    float ArmX() const;
     Profile Trunk() const;
     Profile Pelvis() const;
     Profile UpperArm() const;

@@ -5,7 +5,6 @@ namespace {
 
 using Bone = HumanBone;
 
-constexpr float ArmX = 0.215f;
 constexpr float LegX = 0.095f;
 constexpr float ElbowY = 1.17f;
 constexpr float KneeY = 0.51f;
@@ -85,16 +84,21 @@ void Tailor::Patch(Span bottom, Span top, float lift, Facing facing) {
     }
 }
 
+float Tailor::ArmX() const {
+    return look.Build.Feminine ? 0.188f : look.Build.Machine ? 0.25f : 0.212f;
+}
+
 Tailor::Profile Tailor::Trunk() const {
     const Physique& build = look.Build;
     const float belly = std::max(build.Waist - 1, 0.0f) * 0.09f;
+    const float depth = std::min(build.Chest, 1.25f);
     const float bust = build.Feminine ? 0.016f : 0;
-    const float shoulders = 0.19f * glm::mix(1.0f, build.Chest, 0.5f);
+    const float shoulders = ArmX() - 0.004f;
     return {{1.0f, 0.16f * build.Hips, 0.11f * build.Hips, 0},
             {1.13f, 0.148f * build.Waist, 0.104f * build.Waist, 0.004f + belly},
             {1.26f, 0.084f * (build.Chest + build.Waist), 0.058f * (build.Chest + build.Waist), 0.006f + belly * 0.7f},
-            {1.37f, 0.186f * build.Chest, 0.126f * build.Chest + bust, 0.008f + bust},
-            {1.49f, shoulders, 0.096f * build.Chest, -0.004f},
+            {1.37f, 0.186f * build.Chest, 0.126f * depth + bust, 0.008f + bust},
+            {1.49f, shoulders, (build.Machine ? 0.12f : 0.096f) * depth, -0.004f},
             {1.555f, 0.078f, 0.062f, -0.012f}};
 }
 
@@ -109,8 +113,8 @@ Tailor::Profile Tailor::UpperArm() const {
     return {{ElbowY, 0.047f * r, 0.05f * r},
             {1.22f, 0.048f * r, 0.053f * r},
             {1.43f, 0.064f * r, 0.068f * r},
-            {1.49f, 0.052f * r, 0.06f * r},
-            {1.518f, 0.024f * r, 0.034f * r}};
+            {1.475f, 0.054f * r, 0.061f * r},
+            {1.497f, 0.026f * r, 0.036f * r}};
 }
 
 Tailor::Profile Tailor::Forearm() const {
@@ -159,7 +163,8 @@ void Tailor::Collar() {
     };
     switch (look.Neck) {
         case Neckline::Crew:
-            Paint(look.Build.Machine || look.Has(Gear::Scarf) ? look.Under : look.Skin);
+            if (look.Build.Machine || look.Has(Gear::Scarf)) break;
+            Paint(look.Skin);
             Patch({1.48f, -0.015f, 0.015f}, {1.555f, -0.045f, 0.045f});
             break;
         case Neckline::Collar:
@@ -191,8 +196,8 @@ void Tailor::Chevrons(Facing facing) {
     const auto chevron = [&](float y, float halfWidth, float thickness) {
         const float rise = halfWidth * 0.9f;
         mesh.Mirrored([&] {
-            Patch({y, halfWidth - thickness, halfWidth}, {y + rise - thickness * 0.9f, 0, thickness}, 0.005f, facing);
-            Patch({y + rise - thickness * 0.9f, 0, thickness}, {y + rise, 0, 0}, 0.005f, facing);
+            Patch({y, halfWidth - thickness, halfWidth}, {y + rise - thickness * 0.9f, 0, thickness}, 0.011f, facing);
+            Patch({y + rise - thickness * 0.9f, 0, thickness}, {y + rise, 0, 0}, 0.011f, facing);
         });
     };
     Paint(look.Under);
@@ -206,10 +211,10 @@ void Tailor::Arms() {
         Hinge(Bone::RightUpperArm, Bone::RightLowerArm, ElbowY, 0.05f);
         const Profile arm = UpperArm();
         Paint(look.Arms == Sleeves::Long ? look.Top : look.Skin);
-        Column(look.Arms == Sleeves::Short ? Slice(arm, ElbowY, 1.3f) : arm, ArmX);
+        Column(look.Arms == Sleeves::Short ? Slice(arm, ElbowY, 1.3f) : arm, ArmX());
         if (look.Arms == Sleeves::Short) {
             Paint(look.Top);
-            Column(Slice(arm, 1.29f, 1.518f, 0.007f), ArmX);
+            Column(Slice(arm, 1.29f, 1.497f, 0.007f), ArmX());
         }
         if (look.Has(Gear::Pauldrons)) {
             const float r = look.Build.Limbs * (look.Build.Machine ? 1.3f : 1);
@@ -217,7 +222,7 @@ void Tailor::Arms() {
             Column({{1.405f, 0.072f * r, 0.078f * r},
                     {1.49f, 0.07f * r, 0.078f * r},
                     {1.49f + 0.04f * r * r, 0.036f * r, 0.046f * r}},
-                   ArmX + 0.008f * r * r);
+                   ArmX() + 0.008f * r * r);
         }
     });
 }
@@ -227,17 +232,17 @@ void Tailor::Forearms() {
         Hinge(Bone::RightUpperArm, Bone::RightLowerArm, ElbowY, 0.05f);
         const Profile arm = Forearm();
         Paint(look.Arms == Sleeves::Long ? look.Top : look.Skin);
-        Column(arm, ArmX);
+        Column(arm, ArmX());
         if (look.Has(Gear::Gauntlets)) {
             Paint(look.Under);
             Column({RingAt(arm, 0.92f).Grown(0.007f), RingAt(arm, 1.09f).Grown(look.Build.Machine ? 0.035f : 0.012f)},
-                   ArmX);
+                   ArmX());
             Paint(look.Accent)
-                .Taper({ArmX + arm[0].Width, 0.95f, -0.01f}, {0.02f, 0.04f},
-                       {ArmX + arm[1].Width + 0.03f, 1.14f, -0.03f}, {0.008f, 0.02f});
+                .Taper({ArmX() + arm[0].Width, 0.95f, -0.01f}, {0.02f, 0.04f},
+                       {ArmX() + arm[1].Width + 0.03f, 1.14f, -0.03f}, {0.008f, 0.02f});
         } else if (look.Neck == Neckline::Lapels) {
             Paint(look.Under);
-            Column(Slice(arm, 0.91f, 0.935f, 0.003f), ArmX, false);
+            Column(Slice(arm, 0.91f, 0.935f, 0.003f), ArmX(), false);
         }
     });
 }
@@ -246,7 +251,7 @@ void Tailor::Forearms() {
 void Tailor::Hands() {
     BothSides([&] {
         Follow(Bone::RightHand);
-        mesh.Move({ArmX, 0.91f, 0}).Scale(Vec3(glm::mix(1.0f, look.Build.Limbs, 0.8f)));
+        mesh.Move({ArmX(), 0.91f, 0}).Scale(Vec3(glm::mix(1.0f, look.Build.Limbs, 0.8f)));
         const Color color = look.Gloves.value_or(look.Skin);
         Paint(color);
         Column({{-0.115f, 0.026f, 0.04f, 0.002f}, {-0.08f, 0.032f, 0.052f, 0.002f}, {0.012f, 0.024f, 0.032f}}, 0, true,
@@ -258,7 +263,7 @@ void Tailor::Hands() {
 
 void Tailor::Thighs() {
     Follow(Bone::Hips);
-    Paint(look.Bottom);
+    Paint(look.Has(Gear::CoatTails) ? look.Top : look.Bottom);
     Column(Pelvis(), 0, true, 0.42f);
     BothSides([&] {
         Hinge(Bone::RightUpperLeg, Bone::RightLowerLeg, KneeY, 0.06f);
@@ -298,6 +303,7 @@ void Tailor::Shins() {
 void Tailor::Feet() {
     BothSides([&] {
         mesh.Bones(IndexOf(Bone::RightFoot), IndexOf(Bone::RightToes), {0, 0, 0.11f}, {0, 0, 0.16f});
+        if (look.Build.Feminine) mesh.Scale({1, 0.9f, 0.85f});
         const float w = 0.052f * glm::mix(1.0f, look.Build.Limbs, look.Build.Machine ? 1.0f : 0.6f);
         const auto section = [&](float z, float width, float bottom, float top) {
             return MeshBuilder::Loop{{LegX - width, bottom, z},
@@ -370,7 +376,7 @@ void Tailor::BeltGear() {
     BothSides([&] {
         Hinge(Bone::Hips, Bone::RightUpperLeg, 0.88f, 0.12f);
         Paint(look.Top);
-        Column({{0.56f, 0.125f, 0.125f, -0.022f},
+        Column({{0.56f, 0.125f * look.Build.Hips, 0.125f * look.Build.Hips, -0.012f},
                 {0.85f, 0.11f * look.Build.Hips, waist.Depth + 0.01f, -0.01f},
                 {1.02f, waist.Width * 0.48f, waist.Depth * 0.92f}},
                LegX - 0.005f, true, 0.35f);

@@ -137,7 +137,7 @@ void Tailor::Hat() {
         Column({{y, 0.109f, 0.125f, 0, 0.08f}, {y + 0.03f, 0.108f, 0.124f, 0, 0.08f}}, 0, false, HeadRoundness);
     };
     const auto brim = [&](float width, float depth) {
-        Column({{1.792f, width, depth, 0.005f}, {1.812f, 0.105f, 0.12f}}, 0, true, 0.55f);
+        Column({{1.785f, width, depth, 0.005f, -0.06f}, {1.812f, 0.105f, 0.12f}}, 0, true, 0.55f);
     };
     Paint(look.HatColor);
     switch (look.Hat) {
@@ -162,8 +162,8 @@ void Tailor::Hat() {
             band(look.HatColor.Shaded(0.78f), 1.775f);
             break;
         case Headwear::Fedora:
-            Crown(1.8f, 0.11f, 0.8f);
-            brim(0.165f, 0.19f);
+            Crown(1.8f, 0.135f, 0.7f);
+            brim(0.18f, 0.2f);
             band(look.Accent, 1.81f);
             break;
         case Headwear::Stetson:
