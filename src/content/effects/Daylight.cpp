@@ -25,7 +25,7 @@ constexpr TimeOfDay Dusk{.Lighting = {.SkyLight = Color::Hex(0xa59cc0),
                          .SunColor = Color::Hex(0xffb070),
                          .SunAngle = 166};
 
-constexpr TimeOfDay Night{.Lighting = {.SkyLight = Color::Hex(0x586694),
+constexpr TimeOfDay Night{.Lighting = {.SkyLight = Color::Hex(0x62709e),
                                        .GroundLight = Color::Hex(0x484662),
                                        .Zenith = Color::Hex(0x090e28),
                                        .Horizon = Color::Hex(0x26325a),

@@ -21,8 +21,8 @@ Lighting Lerp(const Lighting& from, const Lighting& to, float share);
 /// Linear fog. Even without it things fade just short of the far clip plane, so that nothing pops up.
 struct Fog {
     bool On = true;
-    float Start = 60;                             ///< metres
-    float End = 520;                              ///< metres; the far clip plane, if that is nearer
+    float Start = 130;                            ///< metres
+    float End = 600;                              ///< metres; the far clip plane, if that is nearer
     engine::Color Color{0.78f, 0.87f, 0.95f, 1};  ///< for cameras that do not show the sky; the others fade into it
 };
 

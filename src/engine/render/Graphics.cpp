@@ -20,8 +20,8 @@ struct QualitySettings {
 
 constexpr QualitySettings Qualities[] = {
     {.RenderScale = 0.75f, .Samples = 1},
-    {.RenderScale = 1, .Samples = 1, .Shadows = {.Texels = 1024, .Radius = 45}},
-    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 2048, .Radius = 80}},
+    {.RenderScale = 1, .Samples = 1, .Shadows = {.Texels = 1024, .Radius = 40}},
+    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 2048, .Radius = 70}},
     {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 4096, .Radius = 140}},
 };
 

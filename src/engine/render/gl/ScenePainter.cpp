@@ -22,10 +22,11 @@ enum : unsigned {
     Lamps = 256,
     Blended = 512,
     Haze = 1024,
-    Panes = 2048
+    Panes = 2048,
+    Mottled = 4096,
 };
-constexpr const char* Names[] = {"SKINNED", "DEPTH_ONLY", "LIT",   "WATER",   "PULSE", "TEXTURED",
-                                 "MAPS",    "SHADOWS",    "LAMPS", "BLENDED", "HAZE",  "PANES"};
+constexpr const char* Names[] = {"SKINNED", "DEPTH_ONLY", "LIT",     "WATER", "PULSE", "TEXTURED", "MAPS",
+                                 "SHADOWS", "LAMPS",      "BLENDED", "HAZE",  "PANES", "MOTTLED"};
 }  // namespace Feature
 
 enum TextureUnit { MainUnit, NoiseUnit, EmissionUnit, ShadowUnit };
@@ -202,13 +203,17 @@ unsigned ScenePainter::FeaturesOf(const DrawList::Item& item, Pass pass) const {
     if (pass == Pass::Shadow) return skinned | Feature::DepthOnly;
 
     const Material& material = *item.Material;
+    const bool hasMaps = material.Noise || material.EmissionMap;
+    // Faint stains keep wide ground from looking blank; they come with the qualities that can afford shadows.
+    const bool isMottled = hasShadows && material.Shading == Shading::Lit && !skinned && !hasMaps && !material.HasPanes;
     const unsigned shadows = when(hasShadows, Feature::Shadows);
     return skinned | when(pass == Pass::Blended, Feature::Blended) | when(item.MainTexture, Feature::Textured) |
-           when(material.Noise || material.EmissionMap, Feature::Textured | Feature::Maps) |
+           when(hasMaps, Feature::Textured | Feature::Maps) |
            when(material.Shading == Shading::Lit, Feature::Lit | shadows | when(light.HasLamps, Feature::Lamps)) |
            when(material.Shading == Shading::Water, Feature::Water | shadows) |
            when(material.Shading == Shading::Pulse, Feature::Pulse) |
-           when(material.Shading == Shading::Haze, Feature::Haze) | when(material.HasPanes, Feature::Panes);
+           when(material.Shading == Shading::Haze, Feature::Haze) | when(material.HasPanes, Feature::Panes) |
+           when(isMottled, Feature::Mottled);
 }
 
 void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {
@@ -227,7 +232,7 @@ void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {
         Bind(material.Noise ? *material.Noise : white, NoiseUnit);
         Bind(material.EmissionMap ? *material.EmissionMap : white, EmissionUnit);
     }
-    if (features & Feature::Water) Bind(*noise, NoiseUnit);
+    if (features & (Feature::Water | Feature::Mottled)) Bind(*noise, NoiseUnit);
 }
 
 void ScenePainter::SetSurface(const SurfaceShader& shader, const DrawList::Item& item) {

@@ -155,6 +155,10 @@ vec3 Lamps(vec3 normal) {
 // shine: how much of the gloss and of the glow shows.
 vec3 Lit(vec3 albedo, vec3 emitted, vec3 ray, vec2 shine) {
     vec3 normal = normalize(gl_FrontFacing ? vNormal.xyz : -vNormal.xyz);
+#ifdef MOTTLED
+    float stains = texture(noiseTexture, vPlace.xz / 37.0).a + 0.22 * texture(noiseTexture, vPlace.zx / 2.9).a - 0.58;
+    albedo *= 1.0 + 0.15 * stains * step(0.95, normal.y - vNormal.w);  // level, matt ground only
+#endif
     float facing = dot(normal, toLight.xyz);
     vec3 sun = sunLight.rgb * surface.x * Sunlit(normal);
     // The sky is brighter round the sun, which keeps two shaded walls apart.

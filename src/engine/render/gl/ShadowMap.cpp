@@ -10,6 +10,11 @@ constexpr float Lead = 0.6f;        ///< radii from the camera to the middle of 
 constexpr float CasterReach = 220;  ///< metres towards the sun from which a tower still throws its shadow in
 constexpr float GroundReach = 320;  ///< metres away from the sun
 
+// From high up more of the city shows, so the map covers more. It widens in steps, as a smooth change would shimmer.
+constexpr float MetresPerWidening = 12;
+constexpr float Widening = 0.25f;
+constexpr float MostWidenings = 4;
+
 }  // namespace
 
 ShadowMap::ShadowMap(ShadowSettings settings) : Settings(settings) {
@@ -22,15 +27,17 @@ ShadowMap::ShadowMap(ShadowSettings settings) : Settings(settings) {
 }
 
 Mat4 ShadowMap::Aim(const Viewpoint& viewer, Vec3 toLight) {
+    const float widenings = Clamp(std::floor(viewer.Position().y / MetresPerWidening) - 1, 0, MostWidenings);
+    radius = Settings.Radius * (1 + Widening * widenings);
+
     // Both the bearings and the grid carry on from the last frame. A grid fixed to the world's origin
     // would sweep past a far-off camera as the sun turns.
     const Quat rotation = LookRotation(-toLight, up);
     up = rotation * Axis::Up;
-    const Vec3 wanted = viewer.Position() + viewer.Forward() * (Settings.Radius * Lead);
+    const Vec3 wanted = viewer.Position() + viewer.Forward() * (radius * Lead);
     center += rotation * (glm::round(Inverse(rotation) * (wanted - center) / MetresPerTexel()) * MetresPerTexel());
     if (!IsFinite(center)) center = {};
 
-    const float radius = Settings.Radius;
     return glm::orthoLH_NO(-radius, radius, -radius, radius, -CasterReach, GroundReach) *
            glm::inverse(ComposeMatrix(center, rotation));
 }
