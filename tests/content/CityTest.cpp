@@ -1,0 +1,152 @@
+#include "content/city/City.h"
+
+#include "content/scenes/LayerMatrix.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+#include "world/roads/LaneGeometry.h"
+#include "world/roads/RoadGraph.h"
+
+namespace game::content {
+namespace {
+
+constexpr LayerMask Obstacles =
+    MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::SmallDynamic, Layer::Roof});
+
+std::string Text(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+/// Checks that what was built agrees with the plan that everybody looks places up in.
+class CityTest : public testing::EngineTest {
+protected:
+    CityTest() {
+        SetUpLayerMatrix();
+        const BuildScope scope;
+        BuildCity();
+    }
+
+    /// Whether there is ground right under the point and nothing in a box of that size on it.
+    static testing::AssertionResult HasRoom(const Spot& spot, Vec3 size) {
+        const auto ground = Physics::Raycast(spot.At({0, 1, 0}), Axis::Down, 2, Layer::Scenery);
+        if (!ground || std::abs(ground->Point.y - spot.Position.y) > 0.03f)
+            return testing::AssertionFailure() << "no ground at " << Text(spot.Position);
+        const auto blockers =
+            Physics::OverlapBox(spot.At({0, 0.1f + size.y / 2, 0}), size / 2.0f, spot.Rotation(), Obstacles);
+        if (blockers.empty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << Text(spot.Position) << " is blocked at " << Text(blockers[0]->WorldBounds().Center());
+    }
+
+    static testing::AssertionResult HasRoomAlong(Vec3 from, Vec3 to, Vec3 size) {
+        for (Vec3 at = from; at != to; at = MoveTowards(at, to, 1)) {
+            if (auto result = HasRoom({at, Heading(to - from)}, size); !result) return result;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    bool CanWalkTo(Vec3 position) const {
+        const NavPath path = Navigation::CalculatePath(plan.At(Landmark::Hospital).Position, position);
+        return path.Status == NavPathStatus::Complete && Distance(path.Corners.back(), position) < 0.6f;
+    }
+
+    const CityPlan& plan = CityPlan::Get();
+    LaneGeometry lanes;
+};
+
+TEST_F(CityTest, EverySpotHasRoomAndThoseOnTheGroundCanBeWalkedTo) {
+    const std::map<SpotKind, Vec3> rooms{
+        {SpotKind::Parking, {2.2f, 2, 6}},    {SpotKind::Pavement, {0.8f, 2, 0.8f}},
+        {SpotKind::GangCorner, {8, 2, 8}},    {SpotKind::Roof, {2, 2, 2}},
+        {SpotKind::GuardPost, {1, 2, 1}},     {SpotKind::PoliceBay, {3, 2, 6}},
+        {SpotKind::AmbulanceBay, {3, 3, 7}},  {SpotKind::ArmourBay, {10, 6, 10}},
+        {SpotKind::LandingPad, {14, 30, 14}}, {SpotKind::RideStand, {1, 2, 2}},
+    };
+    for (const auto& [kind, room] : rooms) {
+        EXPECT_FALSE(plan.Spots(kind).empty());
+        for (const Spot& spot : plan.Spots(kind)) {
+            EXPECT_TRUE(HasRoom(spot, room)) << int(kind);
+            EXPECT_TRUE(spot.Position.y > 1 || CanWalkTo(spot.Position)) << int(kind) << Text(spot.Position);
+        }
+    }
+    for (const Spot& spot : plan.Landmarks) {
+        EXPECT_TRUE(HasRoom(spot, {2, 2, 2}));
+        EXPECT_TRUE(spot.Position.y > 1 || CanWalkTo(spot.Position)) << Text(spot.Position);
+    }
+}
+
+TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {
+    EXPECT_GE(plan.MetroStations.size(), 3u);
+    for (const MetroStation& station : plan.MetroStations) {
+        EXPECT_TRUE(HasRoom({station.Landing()}, {1, 2, 1})) << station.Name;
+        EXPECT_TRUE(CanWalkTo(station.Landing())) << station.Name;
+        EXPECT_TRUE(Physics::OverlapSphere(station.Landing(), 0.5f, MaskOf({Layer::Water})).empty());
+    }
+}
+
+TEST_F(CityTest, LanesAreLevelClearAndLeadOnRoundEveryCorner) {
+    const RoadGraph roads = RoadGraph::FromText(RoadGraphText());
+    ASSERT_GT(roads.Points().size(), 200u);
+    for (const RoadPoint* point : roads.Points()) {
+        ASSERT_GE(point->RoadLinks.size(), 2u);
+        for (const RoadLink& link : point->RoadLinks) {
+            EXPECT_TRUE(link.Link->LinkTo(point));
+            EXPECT_NEAR(Distance(point->Point, link.Link->Point), 22.5f, 2.51f);
+            Vec3 start, end, nextStart, nextEnd;
+            lanes.CalcTargetPoint(point, link.Link, 1, start, end);
+            ASSERT_TRUE(HasRoomAlong(Flat(start), Flat(end), {2.6f, 4, 2}));
+            for (const RoadLink& onward : link.Link->RoadLinks) {
+                if (onward.Link == point) continue;
+                // A driver turns for the next lane 3 m before the end of this one.
+                lanes.CalcTargetPoint(link.Link, onward.Link, 1, nextStart, nextEnd);
+                ASSERT_TRUE(HasRoomAlong(Flat(MoveTowards(end, start, 3)), Flat(MoveTowards(nextStart, nextEnd, 6)),
+                                         {2.6f, 4, 2}));
+            }
+        }
+    }
+}
+
+TEST_F(CityTest, WalkersKeepToClearPavement) {
+    const RoadGraph sidewalks = RoadGraph::FromText(SidewalkGraphText());
+    ASSERT_GT(sidewalks.Points().size(), 500u);
+    for (const RoadPoint* point : sidewalks.Points()) {
+        for (const RoadLink& link : point->RoadLinks) {
+            Vec3 start, end;
+            lanes.CalcTargetSidewalkPoint(point, link.Link, 1, start, end);
+            ASSERT_TRUE(HasRoomAlong(start, end, {0.8f, 2, 1}));
+        }
+    }
+}
+
+TEST_F(CityTest, TheShoreRisesGentlyOutOfTheSeaAllRound) {
+    for (const auto& line : plan.Shore) {
+        if (plan.Quay.Inset(-30).Contains(line.Start)) continue;
+        const Vec3 offshore = Raised(line.At(line.Grass + line.Sand + 30), -1);
+        const auto water = Physics::Raycast(offshore, Axis::Down, 9, MaskOf({Layer::Water}));
+        ASSERT_TRUE(water);
+        EXPECT_NEAR(water->Point.y, water->Object->Position().y, 0.01f);
+        EXPECT_LT(std::max(std::abs(offshore.x), std::abs(offshore.z)), CityPlan::WorldSize / 2 - 20);
+        for (float metres = 0.5f; metres < line.Grass + line.Sand + 25; metres += 2) {
+            const auto ground = Physics::Raycast(Raised(line.At(metres), 1), Axis::Down, 20, MaskOf({Layer::Terrain}));
+            ASSERT_TRUE(ground && ground->Normal.y > 0.9f && ground->Point.y > CityPlan::SeaBedLevel)
+                << Text(Raised(line.At(metres), 0));
+        }
+    }
+}
+
+TEST_F(CityTest, TheMapIsNorthUpAndToScale) {
+    const TexturePtr map = CityMapPicture();
+    const auto colorAt = [&](Vec2 point) {
+        const Vec2 pixel = (point / CityPlan::WorldSize + 0.5f) * float(map->Width());
+        return map->At(int(pixel.x), int(pixel.y));
+    };
+    const Rgba sea = colorAt({-490, 490});
+    const Vec2 pierEnd = OnPlan(plan.At(Landmark::Pier).Position);
+    EXPECT_NE(colorAt(pierEnd), sea);
+    EXPECT_EQ(colorAt(-pierEnd), sea);
+    EXPECT_NE(colorAt(plan.Quay.Min + Vec2(65, 5)), sea);
+    EXPECT_EQ(colorAt(plan.Quay.Min + Vec2(80, 5)), sea);
+}
+
+}  // namespace
+}  // namespace game::content
