@@ -35,8 +35,8 @@ inline constexpr Color TealGlass = Color::Hex(0x4b8f98);
 inline constexpr Color DarkGlass = Color::Hex(0x2b4258);
 
 // Ground, plants and water.
-inline constexpr Color Asphalt = Color::Hex(0x4a4c55);
-inline constexpr Color Pavement = Color::Hex(0xb9b1a3);
+inline constexpr Color Asphalt = Color::Hex(0x595b64);
+inline constexpr Color Pavement = Color::Hex(0xbfb5a4);
 inline constexpr Color Kerb = Color::Hex(0xd3cec2);
 inline constexpr Color RoadWhite = Color::Hex(0xe6e3d8);
 inline constexpr Color RoadYellow = Color::Hex(0xe5b840);

@@ -11,10 +11,29 @@
 namespace game::content {
 namespace {
 
-// Metres from the camera.
-constexpr float DetailDistance = 110;
-constexpr float DecalDistance = 80;
-constexpr float PropDistance = 70;
+/// Metres from the camera up to which something is drawn, and up to which it casts a shadow.
+struct Reach {
+    float Seen;
+    float Shadow;
+
+    void ApplyTo(Renderer& renderer) const {
+        renderer.DrawDistance = Seen;
+        renderer.ShadowDistance = Shadow;
+        renderer.CastsShadows = Shadow > 0;
+    }
+};
+
+constexpr Reach PropReach{60, 30};
+
+Reach ReachOf(Stratum stratum) {
+    switch (stratum) {
+        case Stratum::Mass: return {Infinity, 150};
+        case Stratum::Greenery: return {190, 60};
+        case Stratum::Detail: return {80, 25};
+        case Stratum::Decals: return {60, 0};
+        default: return {Infinity, 0};
+    }
+}
 constexpr float WidestPost = 0.7f;  ///< metres; the camera would jump at every lamp and trunk that it swept past
 
 /// All of the city that outlives its scene.
@@ -58,9 +77,7 @@ PerRun<CityAssets> assets;
 void AddScenery(SceneObject& scenery) {
     for (const auto& [stratum, mesh] : assets->Meshes) {
         MeshRenderer& renderer = AddMesh(scenery.AddChild("Square"), mesh, {Materials::Standard(), assets->Facades});
-        renderer.CastsShadows = stratum == Stratum::Mass || stratum == Stratum::Detail;
-        if (stratum == Stratum::Detail) renderer.DrawDistance = DetailDistance;
-        if (stratum == Stratum::Decals) renderer.DrawDistance = DecalDistance;
+        ReachOf(stratum).ApplyTo(renderer);
         if (stratum == Stratum::Lamplight) renderer.SetMaterial(EffectMaterials::NightPool());
     }
 }
@@ -101,7 +118,7 @@ void AddProps(SceneObject& props) {
         const PropModel& model = assets->Props.at(fixture.Kind);
         SceneObject& prop =
             props.AddChild(model.Name, fixture.Where.Position, fixture.Where.Rotation()).SetLayer(Layer::SmallDynamic);
-        AddMesh(prop, model.Mesh).DrawDistance = PropDistance;
+        PropReach.ApplyTo(AddMesh(prop, model.Mesh));
         prop.Add<BoxCollider>(model.Size, Above({}, model.Size));
         prop.Add<IgnoreCollision>();
         // TODO(world): add a PseudoDynamicObject whose BodyMass is model.Mass

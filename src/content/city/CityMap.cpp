@@ -79,6 +79,7 @@ void PaintShore(MapPainter& map, const CityPlan& plan) {
     fillOutTo(0, 0, Grass);
     map.Fill(plan.Quay, Concrete);
     map.Fill(plan.Pier, Wood);
+    map.Fill(plan.PierHead, Wood);
 }
 
 TexturePtr PaintMap(const CityPlan& plan) {

@@ -8,7 +8,7 @@ namespace {
 
 /// Degrees by which the sun's path leans to one side, so that walls along both axes catch light at noon.
 constexpr float PathLean = 32;
-constexpr float SunIntensity = 1.15f;
+constexpr float SunIntensity = 1.08f;
 
 }  // namespace
 

@@ -6,8 +6,8 @@ namespace engine {
 
 /// The sky and the light that comes from it at one time of day. The sun itself is a `Light`.
 struct Lighting {
-    Color SkyLight{0.66f, 0.71f, 0.82f, 1};     ///< falls on what faces up
-    Color GroundLight{0.58f, 0.54f, 0.52f, 1};  ///< falls on what faces down
+    Color SkyLight{0.73f, 0.75f, 0.84f, 1};     ///< falls on what faces up
+    Color GroundLight{0.68f, 0.62f, 0.57f, 1};  ///< falls on what faces down
     Color Zenith{0.25f, 0.52f, 0.90f, 1};
     Color Horizon{0.78f, 0.87f, 0.95f, 1};
     Color Halo{1.0f, 0.96f, 0.86f, 1};  ///< the sky round the sun

@@ -23,6 +23,7 @@ public:
     int SortingOrder = 0;  ///< among see-through things, higher is drawn over lower; then near over far
     /// Metres from the camera to the nearest point of its bounds. What would be a speck is left out anyway.
     float DrawDistance = Infinity;
+    float ShadowDistance = Infinity;  ///< likewise, for its shadow
 
     const MaterialPtr& SharedMaterial() const { return Materials.at(0); }
     void SetMaterial(MaterialPtr material) { Materials = {std::move(material)}; }

@@ -61,7 +61,8 @@ constexpr std::string_view Shops[] = {"Books",    "Grocer",  "Flowers", "Records
 constexpr std::string_view Eateries[] = {"Cafe",  "Noodles", "Pizza",     "Bakery",   "Diner",
                                          "Tacos", "Deli",    "Ice Cream", "Tea Room", "Grill"};
 constexpr std::string_view BladeSigns[] = {"Hotel", "Jazz", "Cinema", "Bar", "Arcade", "Dance"};
-constexpr std::string_view Firms[] = {"Halcyon", "Norvane", "Kestrel", "Altamar", "Brightwell", "Oriel"};
+constexpr std::string_view Firms[] = {"Halcyon",   "Norvane", "Kestrel", "Altamar", "Brightwell", "Oriel",
+                                      "Tidewater", "Quillon", "Marlowe", "Vesper",  "Ashgrove"};
 constexpr std::pair<std::string_view, std::string_view> Adverts[] = {
     {"Fizzwick", "ice cold"}, {"Gull FM", "all day long"}, {"Fly High", "island air"}, {"Sunnyside", "fresh juice"}};
 
@@ -90,6 +91,8 @@ private:
 
     // The parts that all kinds share.
 
+    /// Goes through the looks in strides, so that neighbours never match.
+    const Look& InTurn(std::span<const Look> looks) const { return looks[building.Seed * 5 % looks.size()]; }
     bool IsFront(Compass side) const { return std::ranges::count(building.Fronts, side) > 0; }
     MeshBuilder& Glazed(MeshBuilder& mesh, Color wall, float litShare) const {
         return mesh.Paint(wall.WithAlpha(litShare)).Gloss(0.8f).NightGlow(look.Light);
@@ -273,10 +276,11 @@ private:
     void Tower() {
         const Tier& top = building.Tiers.back();
         const bool isTallest = top.Top == city.Plan.At(Landmark::TowerTop).Position.y;
-        look = isTallest ? TowerLooks[0] : dice.Pick(TowerLooks);
+        look = isTallest ? TowerLooks[0] : InTurn(TowerLooks);
         Body(dice.Chance(0.65f));
         for (const Tier& tier : std::span(building.Tiers).subspan(1)) CornerPiers(tier);
         RoofClutter(top, false);
+        if (look.Windows == Tile::StonePiers) Pinnacles(top);
         if (isTallest || dice.Chance(0.45f)) Mast(top, isTallest ? 34 : dice.Between(9, 18));
         if (isTallest || dice.Chance(0.4f)) {
             const Color light = isTallest ? Gold : dice.Pick(std::array{Cyan, White, Pink});
@@ -285,7 +289,7 @@ private:
         }
         if (!isTallest && dice.Chance(0.3f)) {
             Site wall(city, top.Outline, building.Fronts.front(), top.Top);
-            AddSignBoard(wall.Mass, dice.Pick(Firms), {0, -2.3f, 0.2f},
+            AddSignBoard(wall.Mass, Firms[building.Seed % std::size(Firms)], {0, -2.3f, 0.2f},
                          {top.Outline.Length(building.Fronts.front()) - 2, 3.2f}, Navy,
                          dice.Pick(std::array{White, Cyan, Gold}));
         }
@@ -299,8 +303,17 @@ private:
                                            Side::Walls);
     }
 
+    void Pinnacles(const Tier& tier) {
+        Site roof(city, Raised(tier.Outline.Centre(), tier.Top));
+        for (Compass side : AllSides) {
+            const Vec3 foot = Raised(Plot::Around({}, tier.Outline.Size() - 0.6f).Corner(side), 0);
+            roof.Mass.Paint(look.Trim).Box(foot + Vec3(0, 0.5f, 0), {1.7f, 3, 1.7f}, Side::Walls | Side::Bottom);
+            roof.Mass.Paint(Verdigris).Taper(foot + Vec3(0, 2, 0), Vec2(1.9f), foot + Vec3(0, 5.5f, 0), Vec2(0.1f));
+        }
+    }
+
     void Tenement() {
-        look = dice.Pick(TenementLooks);
+        look = InTurn(TenementLooks);
         Body(true);
         RoofClutter(building.Tiers.back(), dice.Chance(0.45f));
         const bool isBrick = look.Windows == Tile::RedBrick || look.Windows == Tile::BrownBrick;

@@ -4,7 +4,7 @@ namespace game::content {
 namespace {
 
 /// Metres, by Stratum. Smaller squares cull more triangles and cost more draw calls.
-constexpr std::array<float, 5> SquareSizes{200, 100, 50, 100, 200};
+constexpr std::array<float, 6> SquareSizes{200, 100, 100, 50, 100, 200};
 
 }  // namespace
 
@@ -36,8 +36,10 @@ Site::Site(CityDraft& city, Vec3 position, float heading) : City(city), origin{p
 
 Site::~Site() {
     const Mat4 placement = ComposeMatrix(origin.Position, origin.Rotation());
-    for (const auto& [stratum, shapes] :
-         {std::pair(Stratum::Mass, &Mass), {Stratum::Detail, &Detail}, {Stratum::Decals, &Decals}}) {
+    for (const auto& [stratum, shapes] : {std::pair(Stratum::Mass, &Mass),
+                                          {Stratum::Greenery, &Greenery},
+                                          {Stratum::Detail, &Detail},
+                                          {Stratum::Decals, &Decals}}) {
         if (!shapes->IsEmpty())
             City.MeshAt(stratum, OnPlan(origin.Position)).Push().Transform(placement).Append(*shapes->Build()).Pop();
     }

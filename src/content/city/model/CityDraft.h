@@ -11,6 +11,7 @@ namespace game::content {
 enum class Stratum {
     Ground,     ///< seen from any distance; casts no shadow
     Mass,       ///< seen from any distance
+    Greenery,   ///< trees; seen from a few blocks away
     Detail,     ///< seen from nearby
     Decals,     ///< seen from nearby; flat, and casts no shadow
     Lamplight,  ///< pools of light, at night
@@ -80,6 +81,7 @@ public:
 
     CityDraft& City;
     MeshBuilder Mass;
+    MeshBuilder Greenery;
     MeshBuilder Detail;
     MeshBuilder Decals;
 

@@ -50,6 +50,10 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     Site site(city, spot);
     site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, 2.55f, 0}, {4, 0.14f, 1.3f});
     site.Detail.Paint(PowderBlue).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
+    site.Detail.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box({1.05f, 1.5f, -0.45f}, {1.2f, 1.6f, 0.1f});
+    site.Decals.Paint(Cream).NightGlow(Cream).Disc({1.05f, 1.75f, -0.38f}, 0.36f, Axis::Forward);
+    AddLettering(site.Decals, "Fizzwick", {1.05f, 1.05f, -0.38f}, 0.3f, 1.05f);
+    site.Detail.Paint(Iron).Box({-0.6f, 1.45f, -0.45f}, {0.06f, 1.9f, 0.09f}, Side::Walls);
     site.Detail.Paint(Wood).Box({0, 0.5f, -0.2f}, {2.6f, 0.07f, 0.4f});
     site.Detail.Mirrored([&] { site.Detail.Paint(Iron).Box({1.85f, 1.25f, -0.45f}, {0.1f, 2.5f, 0.1f}, Side::Walls); });
     AddSignBoard(site.Detail, "Bus", {0, 2.85f, 0.3f}, {1.3f, 0.46f}, Navy, White);
@@ -78,8 +82,8 @@ void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
                                              Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
     const float radius = height * 0.27f;
     const Vec3 crown(0, height - radius * 0.9f, 0);
-    AddStem(site.Mass.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
-    AddFoliage(site.Mass, color, crown, radius, 6, dice);
+    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
+    AddFoliage(site.Greenery, color, crown, radius, 6, dice);
     for (float heading : {0.0f, 160.0f}) {
         const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
         AddFoliage(site.Detail, color, crown + offset * radius, radius * dice.Between(0.58f, 0.72f), 6, dice);
@@ -89,12 +93,12 @@ void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
-    AddStem(site.Mass.Paint(Bark), {0, -0.2f, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
+    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
     const Color color = DarkLeaf.Shaded(dice.Between(0.9f, 1.15f));
     for (float tier : {0.0f, 1.0f, 2.0f}) {
-        site.Mass.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
-        site.Mass.Lathe({0, height * (0.22f + 0.21f * tier), 0},
-                        {{height * (0.24f - 0.05f * tier), 0}, {0, height * 0.38f}}, 6);
+        site.Greenery.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
+        site.Greenery.Lathe({0, height * (0.22f + 0.21f * tier), 0},
+                            {{height * (0.24f - 0.05f * tier), 0}, {0, height * 0.38f}}, 6);
     }
     site.Post({}, height * 0.05f, height * 0.7f);
 }
@@ -103,11 +107,11 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
     const Vec3 top(0, dice.Between(6.5f, 8.5f), dice.Between(0.4f, 1));
     const Vec3 bend(0, top.y * 0.55f, top.z * 0.25f);
-    site.Mass.Paint(Lerp(Bark, Sandstone, 0.45f));
-    AddStem(site.Mass, {0, -0.2f, 0}, bend, 0.26f, 0.17f);
-    AddStem(site.Mass, bend, top, 0.17f, 0.14f);
+    site.Greenery.Paint(Lerp(Bark, Sandstone, 0.45f));
+    AddStem(site.Greenery, {0, -0.2f, 0}, bend, 0.26f, 0.17f);
+    AddStem(site.Greenery, bend, top, 0.17f, 0.14f);
     for (int frond = 0; frond < 9; ++frond) {
-        MeshBuilder& mesh = frond % 2 ? site.Detail : site.Mass;
+        MeshBuilder& mesh = frond % 2 ? site.Detail : site.Greenery;
         mesh.Push()
             .Move(top)
             .Turn(Vec3(dice.Between(-28, 14), 40.0f * float(frond), 0))
@@ -130,6 +134,28 @@ void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
         site.Decals.Lathe(foot + Raised(dice.Within(Plot::Around({}, size - 0.45f)), Height), {{0.13f, 0}, {0, 0.14f}},
                           3);
     }
+}
+
+void AddParasol(Site& site, Color color) {
+    site.Detail.Paint(White).Beam({0, -0.2f, 0}, {0, 2.5f, 0}, {0.06f, 0.06f});
+    for (int panel = 0; panel < 8; ++panel) {
+        const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, 2.1f),
+                   b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, 2.1f);
+        site.Mass.Paint(panel % 2 ? White : color).Triangle(a, b, {0, 2.7f, 0});
+        site.Detail.Paint(panel % 2 ? White : color).Triangle(b, a, {0, 2.65f, 0});
+    }
+}
+
+void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice) {
+    Site site(city, foot, dice.Between(0, 180));
+    AddParasol(site, dice.Pick(std::array{Brick, Verdigris, Ochre}));
+    site.Detail.Paint(White).Lathe({}, {{0.05f, 0.68f}, {0.55f, 0.75f}}, 8);
+    site.Detail.Mirrored([&] {
+        site.Detail.Paint(Wood)
+            .Box({0.95f, 0.22f, 0}, {0.42f, 0.44f, 0.42f}, Side::AllButBottom)
+            .Box({1.18f, 0.55f, 0}, {0.05f, 0.7f, 0.42f});
+    });
+    site.Post({}, 0.8f, 0.75f);
 }
 
 void AddCrates(Site& site, Vec3 foot, Color color) {

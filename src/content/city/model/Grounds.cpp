@@ -88,7 +88,12 @@ void AddGarden(CityDraft& city, const OpenSpace& garden, Dice& dice) {
 }
 
 void AddPlaza(CityDraft& city, const OpenSpace& plaza, Dice& dice) {
-    AddPaving(city, plaza.Outline, Limestone.Shaded(0.95f));
+    AddPaving(city, plaza.Outline, Lerp(Limestone, Rose, 0.3f));
+    Site terrace(city, plaza.Outline, plaza.Front, Level);
+    const float half = plaza.Outline.Length(plaza.Front) / 2;
+    for (float back : Spread(plaza.Outline.Length(Turned(plaza.Front, 1)), 7, 5)) {
+        for (float side : {-1.0f, 1.0f}) AddCafeTable(city, terrace.ToWorld({side * (half - 3.4f), 0, -back}), dice);
+    }
     for (Compass side : AllSides) {
         Site planter(city, Raised(plaza.Outline.Inset(3).Corner(side), Level));
         planter.SmallBox(Concrete, {}, {2.4f, 0.5f, 2.4f});
@@ -202,12 +207,21 @@ void AddPond(CityDraft& city, Vec2 centre, float radius, Dice& dice) {
     site.Mass.Paint(Sand).Floor(bank, 0.04f).Paint(Lerp(Shallows, Sea, 0.5f)).Gloss(1).Floor(water, 0.08f);
 }
 
+/// Stripes, as a mower leaves them.
+void AddLawnStripes(CityDraft& city, const Plot& lawn) {
+    constexpr float Width = 5;
+    for (float east = lawn.Min.x; east + Width < lawn.Max.x; east += 2 * Width) {
+        city.Cover({{east, lawn.Min.y}, {east + Width, lawn.Max.y}}, (Level + Overlay) / 2, Grass.Shaded(0.95f));
+    }
+}
+
 void AddPark(CityDraft& city, Dice& dice) {
     constexpr float PathWidth = 6, PondRadius = 22;
     const Plot& lot = city.Plan.BlockOf(BlockUse::Park).Lot;
     const Vec2 pond = lot.At(0.25f, 0.74f), bandstand = lot.At(0.72f, 0.3f);
     Site centre(city, Raised(lot.Centre(), Level));
     centre.Mass.Paint(Gravel).Disc({0, 0.04f, 0}, 15, Axis::Up, 24);
+    AddLawnStripes(city, lot);
     AddFountain(centre);
     AddPond(city, pond, PondRadius, dice);
     AddBandstand(city, bandstand);
@@ -222,12 +236,12 @@ void AddPark(CityDraft& city, Dice& dice) {
         }
         AddSignBoard(gate.Detail, "Linden Park", {0, 4.3f, -0.5f}, {7.8f, 0.9f}, DarkLeaf, Cream);
     }
-    for (float east : Spread(lot.Size().x, 7, 12.5f)) {
-        for (float north : Spread(lot.Size().y, 7, 12.5f)) {
+    for (float east : Spread(lot.Size().x, 7, 11)) {
+        for (float north : Spread(lot.Size().y, 7, 11)) {
             const Vec2 point = lot.Min + Vec2(east, north) + dice.Within(Plot::Around({}, Vec2(7)));
             const Vec2 offset = glm::abs(point - lot.Centre());
             const bool isTaken = std::min(offset.x, offset.y) < 7 || Length(offset) < 20 ||
-                                 Distance(point, pond) < PondRadius + 3 || Distance(point, bandstand) < 18;
+                                 Distance(point, pond) < PondRadius + 3 || Distance(point, bandstand) < 14;
             if (!isTaken && dice.Chance(0.8f))
                 (dice.Chance(0.75f) ? AddTree : AddPine)(city, Raised(point, Level), dice.Between(7, 13), dice);
         }
@@ -264,7 +278,8 @@ void AddMilitaryYard(CityDraft& city, Dice& dice) {
     constexpr float GateWidth = 12;
     const Plot& lot = city.Plan.BlockOf(BlockUse::MilitaryYard).Lot;
     for (Compass side : AllSides) {
-        AddBoundary(city, lot, side, Lerp(Concrete, Khaki, 0.3f), {0.5f, 2.8f}, side == Compass::South ? GateWidth : 0);
+        AddBoundary(city, lot, side, Lerp(Concrete, Olive, 0.55f), {0.5f, 2.8f},
+                    side == Compass::South ? GateWidth : 0);
         AddWatchTower(city, lot.Inset(1.1f).Corner(side));
         Site wall(city, lot, side, Level);
         for (float along : Spread(lot.Length(side), 6, 6)) {

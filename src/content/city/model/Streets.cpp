@@ -151,8 +151,9 @@ void AddPromenade(CityDraft& city, Compass side) {
     city.MeshAt(Stratum::Ground, back.Middle(side)).Paint(Kerb).Quad(foot[0], top[0], top[1], foot[1]);
     AddFloorTiles(city, Tile::Paving, Plot::Between(back.Corner(side), plan.Promenade.Corner(next)), Level,
                   Lerp(Pavement, Sandstone, 0.4f));
-    city.Shapes.push_back(
-        {{foot[0], foot[1], top[0], top[1], edge[0], edge[1], WithY(edge[0], -1), WithY(edge[1], -1)}});
+    const Vec3 intoCorner = Raised(Towards(next), 0) * KerbWidth;  // the four sides overlap, or rays slip between them
+    city.Shapes.push_back({{foot[0], foot[1], top[0] - intoCorner, top[1] + intoCorner, edge[0], edge[1],
+                            WithY(edge[0], -1), WithY(edge[1], -1)}});
     city.Navigation.AddQuad(top[0], top[1], edge[1], edge[0]);
 }
 

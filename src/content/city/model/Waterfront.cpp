@@ -79,16 +79,11 @@ void AddRock(CityDraft& city, Vec3 position, Dice& dice) {
     site.Solid({0, -radii.y * 0.7f, 0}, radii * 1.4f, Layer::SimpleStaticObject);
 }
 
-void AddParasol(CityDraft& city, Vec3 foot, Dice& dice) {
+void AddSunbed(CityDraft& city, Vec3 foot, Dice& dice) {
     Site site(city, foot, dice.Between(-25, 25));
     const Color color = dice.Pick(std::array{Red, Teal, Orange, Blue, Yellow, Pink});
-    site.Detail.Paint(White).Beam({0, -0.2f, 0}, {0, 2.5f, 0}, {0.06f, 0.06f});
-    for (int panel = 0; panel < 8; ++panel) {
-        const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, 2.1f),
-                   b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, 2.1f);
-        site.Mass.Paint(panel % 2 ? White : color).Triangle(a, b, {0, 2.7f, 0});
-        site.Detail.Paint(panel % 2 ? White : color).Triangle(b, a, {0, 2.65f, 0});
-    }
+    AddParasol(site, color);
+    site.Detail.Move({0.7f, 0, 0});
     site.Detail.Paint(Lerp(color, White, 0.3f))
         .Extrude({{-1, -0.1f}, {-1, 0.28f}, {0.4f, 0.28f}, {0.95f, 0.7f}, {1, 0.62f}, {0.5f, -0.1f}}, 0.7f);
 }
@@ -121,26 +116,73 @@ void AddLighthouse(CityDraft& city) {
     site.LightPool({}, 14, LampLight);
 }
 
-void AddPier(CityDraft& city) {
-    const Plot& deck = city.Plan.Pier;
-    city.AddGround(deck, Level - 0.5f, Level);
-    AddFloorTiles(city, Tile::Planks, deck, Level + 0.01f, Lerp(Wood, Sandstone, 0.4f));
-    Site site(city, deck, Compass::North, Level);
-    const Vec2 size = deck.Size();
-    site.Mass.Paint(Bark).Box({0, -0.26f, -size.y / 2}, Raised(size, 0.5f), Side::Walls | Side::Bottom);
+/// A railing along the site's x, with the piles under it.
+void AddRailing(Site& site, float from, float to) {
+    const float length = to - from, middle = (from + to) / 2, z = -0.2f;
+    site.Mass.Paint(White).Box({middle, 1, z}, {length, 0.1f, 0.12f}).Box({middle, 0.55f, z}, {length, 0.06f, 0.06f});
+    site.Solid({middle, 0, z}, {length, 1.05f, 0.2f}, Layer::SimpleStaticObject);
+    for (float along : Spread(length, 0.2f, 4))
+        site.Mass.Paint(White).Box({from + along, 0.5f, z}, {0.12f, 1, 0.12f}, Side::Walls);
+    for (float along : Spread(length, 0.5f, 10))
+        site.Mass.Paint(Bark).Box({from + along, -5.3f, -0.6f}, {0.55f, 10, 0.55f}, Side::Walls);
+}
+
+void AddBigWheel(CityDraft& city, Vec2 point) {
+    constexpr float Radius = 17, Step = 22.5f;
+    constexpr Vec3 Hub(0, Radius + 5, 0);
+    constexpr Color Cabins[] = {Red, Yellow, Teal, Blue};
+    Site site(city, Raised(point, Level));
+    const auto onRim = [&](float angle, float share) {
+        return Hub + Vec3(std::cos(angle * DegToRad), std::sin(angle * DegToRad), 0) * Radius * share;
+    };
     for (float side : {-1.0f, 1.0f}) {
-        const float x = side * (size.x / 2 - 0.2f);
-        site.Mass.Paint(White)
-            .Box({x, 1, -size.y / 2}, {0.12f, 0.1f, size.y})
-            .Box({x, 0.55f, -size.y / 2}, {0.06f, 0.06f, size.y});
-        site.Solid({x, 0, -size.y / 2}, {0.2f, 1.05f, size.y}, Layer::SimpleStaticObject);
-        for (float along : Spread(size.y, 0.2f, 4))
-            site.Mass.Paint(White).Box({x, 0.5f, -along}, {0.12f, 1, 0.12f}, Side::Walls);
-        for (float along : Spread(size.y, 0.5f, 10))
-            site.Mass.Paint(Bark).Box({x * 0.9f, -5.3f, -along}, {0.55f, 10, 0.55f}, Side::Walls);
-        site.BigBox(White, {x, 0, -1}, {0.6f, 6, 0.6f});
+        for (float x : {-8.0f, 8.0f}) {
+            site.Mass.Paint(White).Beam({x, 0, 4 * side}, Hub + Vec3(0, 0, 1.8f * side), {0.7f, 0.7f});
+            site.SmallBox(Concrete, {x, 0, 4 * side}, {1.6f, 2, 1.6f});
+        }
+        site.Mass.Paint(White).NightGlow(Pink).Torus(Hub + Vec3(0, 0, 1.3f * side), Axis::Forward, Radius, 0.25f, 16,
+                                                     3);
     }
-    AddSignBoard(site.Mass, "Sunset Pier", {0, 5.6f, -0.7f}, {size.x + 1, 1.5f}, Teal.Shaded(0.8f), Cream);
+    site.Mass.Paint(White).NightGlow(Cyan).Torus(Hub, Axis::Forward, Radius * 0.6f, 0.2f, 16, 3);
+    site.Mass.Paint(Red).Cylinder(Hub - Vec3(0, 0, 2.3f), Hub + Vec3(0, 0, 2.3f), 1.3f, 1.3f);
+    for (int spoke = 0; spoke < 16; ++spoke) {
+        const Vec3 pivot = onRim(Step * float(spoke), 1);
+        site.Mass.Paint(White).NightGlow(LampLight).Beam(Hub, pivot, {0.22f, 0.22f});
+        site.BigBox(Cabins[spoke % 4], pivot - Vec3(0, 2.5f, 0), {2, 1, 2});
+        site.Mass.Taper(pivot - Vec3(0, 0.7f, 0), Vec2(2.3f), pivot, Vec2(0.2f));
+        site.Mass.Paint(Glass)
+            .Gloss(0.8f)
+            .NightGlow(WindowLight)
+            .Box(pivot - Vec3(0, 1.1f, 0), {1.8f, 0.8f, 1.8f}, Side::Walls);
+    }
+    site.LightPool({0, 0, 4}, 12, Pink);
+}
+
+void AddPier(CityDraft& city) {
+    const Plot& walk = city.Plan.Pier;
+    const Plot& head = city.Plan.PierHead;
+    for (const Plot& deck : {walk, head}) {
+        city.AddGround(deck, Level - 0.5f, Level);
+        AddFloorTiles(city, Tile::Planks, deck, Level + 0.01f, Lerp(Wood, Sandstone, 0.4f));
+        Site(city, Raised(deck.Centre(), Level))
+            .Mass.Paint(Bark)
+            .Box({0, -0.26f, 0}, Raised(deck.Size(), 0.5f), Side::Walls | Side::Bottom);
+    }
+    const float halfWalk = walk.Size().x / 2;
+    for (Compass side : AllSides) {
+        Site edge(city, head, side, Level);
+        const float half = head.Length(side) / 2;
+        AddRailing(edge, side == Compass::North ? halfWalk : -half, half);
+        if (side == Compass::North) AddRailing(edge, -half, -halfWalk);
+    }
+    for (Compass side : {Compass::East, Compass::West}) {
+        Site edge(city, walk, side, Level);
+        AddRailing(edge, -walk.Size().y / 2, walk.Size().y / 2);
+    }
+    Site gate(city, walk, Compass::North, Level);
+    for (float side : {-1.0f, 1.0f}) gate.BigBox(White, {side * (halfWalk - 0.2f), 0, -1}, {0.6f, 6, 0.6f});
+    AddSignBoard(gate.Mass, "Sunset Pier", {0, 5.6f, -0.7f}, {2 * halfWalk + 1, 1.5f}, Teal.Shaded(0.8f), Cream);
+    AddBigWheel(city, head.At(0.5f, 0.35f));
 }
 
 /// It stands astride the quay's edge and reaches over the water along +z.
@@ -303,7 +345,7 @@ void ModelSeafront(CityDraft& city) {
     for (const ShoreLine& line : plan.Shore) {
         if (plan.Quay.Inset(-12).Contains(line.Start) || plan.Pier.Inset(-9).Contains(line.Start)) continue;
         if (line.Sand > 38) {
-            if (dice.Chance(0.8f)) AddParasol(city, OnSand(line, dice.Between(0.35f, 0.7f)), dice);
+            if (dice.Chance(0.8f)) AddSunbed(city, OnSand(line, dice.Between(0.35f, 0.7f)), dice);
             if (std::abs(line.Start.x - 85) < 45)
                 AddBeachHut(city, OnSand(line, 0.14f), dice.Pick(std::array{Teal, Rose, Ochre, PowderBlue}), dice);
             if (dice.Chance(0.1f)) AddSailingBoat(city, line.At(line.Sand + dice.Between(50, 120)), dice);

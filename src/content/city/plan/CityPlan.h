@@ -129,8 +129,8 @@ struct Building {
 
     BuildingKind Kind{};
     std::vector<Tier> Tiers;      ///< from the ground up, each within the one below
-    std::vector<Compass> Fronts;  ///< the sides that face a street, the entrance first
-    uint32_t Seed = 0;            ///< chooses its looks
+    std::vector<Compass> Fronts;  ///< the sides that face a street or a plaza, the entrance first
+    uint32_t Seed = 0;            ///< chooses its looks; neighbours have consecutive ones
 };
 
 enum class OpenSpaceKind { BackYard, Plaza, Garden };
@@ -196,6 +196,7 @@ struct CityPlan {
     Plot Promenade;  ///< the outer edge of the walk round the town, where the shore begins
     Plot Quay;
     Plot Pier;
+    Plot PierHead;  ///< the wide deck at its end
     /// The island's outline, clockwise: lines that run from the promenade straight out to sea.
     struct ShoreLine {
         Vec2 Start{0};

@@ -83,6 +83,19 @@ public:
         }
     }
 
+    /// Walls that look onto a plaza get shop fronts too.
+    void FacePlazas() {
+        for (const OpenSpace& space : plan.OpenSpaces) {
+            if (space.Kind != OpenSpaceKind::Plaza) continue;
+            for (Building& building : plan.Buildings) {
+                for (Compass side : AllSides) {
+                    if (space.Outline.Contains(building.Tiers.front().Outline.Middle(side) + Towards(side)))
+                        building.Fronts.push_back(side);
+                }
+            }
+        }
+    }
+
     void MarkRoofs() {
         for (const Building& building : plan.Buildings) {
             if (building.Kind != BuildingKind::Tower && building.Kind != BuildingKind::Tenement) continue;
@@ -113,7 +126,8 @@ private:
         if (kind == BuildingKind::House) height = HouseStoreyHeight * float(storeys);
         if (kind == BuildingKind::Warehouse || kind == BuildingKind::Factory) height = HallHeight * float(storeys);
         const Building::Tier ground{outline, storeys, CityPlan::PavementLevel, CityPlan::PavementLevel + height};
-        return plan.Buildings.emplace_back(Building{kind, {ground}, std::move(fronts), dice.Bits()});
+        return plan.Buildings.emplace_back(
+            Building{kind, {ground}, std::move(fronts), uint32_t(plan.Buildings.size())});
     }
 
     static void Stack(Building& building, const Plot& outline, int storeys) {
@@ -289,6 +303,7 @@ void PlanLots(CityPlan& plan) {
     LotPlanner planner(plan);
     for (const Block& block : plan.Blocks) planner.Plan(block);
     planner.Port();
+    planner.FacePlazas();
     planner.MarkRoofs();
     plan.Landmarks[size_t(Landmark::RobotQuarter)] =
         SpotAt(plan, plan.BoundsOf(District::RobotQuarter).Centre(), Compass::North, 0);

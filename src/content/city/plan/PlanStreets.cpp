@@ -209,7 +209,8 @@ void PlanStreets(CityPlan& plan) {
     plan.Town = {CrossingAt(0, 0).Min, CrossingAt(Columns, Rows).Max};
     plan.Promenade = plan.Town.Inset(-PromenadeWidth);
     plan.Quay = {{plan.Promenade.Max.x, -225}, {plan.Promenade.Max.x + 72, 75}};
-    plan.Pier = {{-5, plan.Promenade.Min.y - 125}, {5, plan.Promenade.Min.y}};
+    plan.Pier = {{-5, plan.Promenade.Min.y - 95}, {5, plan.Promenade.Min.y}};
+    plan.PierHead = Plot::Around(plan.Pier.Middle(Compass::South) - Vec2(0, 12), {44, 24});
     AddBlocks(plan);
     for (int row = 0; row <= Rows; ++row) {
         for (int column = 0; column <= Columns; ++column) {
@@ -240,6 +241,13 @@ void PlanShore(CityPlan& plan) {
     plan.Landmarks[size_t(Landmark::Pier)] =
         SpotAt(plan, plan.Pier.Middle(Compass::South) + Vec2(0, 5), Compass::North);
     plan.Landmarks[size_t(Landmark::Lighthouse)] = SpotAt(plan, plan.Promenade.Min - 36.0f, Compass::South);
+    for (Compass side : {Compass::East, Compass::West}) {
+        for (float distance : Spread(plan.Pier.Size().y, 14, 22)) {
+            const Vec2 point = plan.Pier.Inset(0.9f).Middle(side) + Vec2(0, distance - plan.Pier.Size().y / 2);
+            plan.Fixtures.push_back({FixtureKind::Lamp, SpotAt(plan, point, Turned(side, 2))});
+            plan.Fixtures.push_back({FixtureKind::Bench, SpotAt(plan, point + Vec2(0, 4), Turned(side, 2))});
+        }
+    }
     for (float east : {-150.0f, -14.0f, 14.0f, 130.0f}) {
         plan.AllSpots.emplace_back(SpotKind::RideStand,
                                    SpotAt(plan, {east, plan.Promenade.Min.y + 1.8f}, Compass::East));
