@@ -51,9 +51,15 @@ constexpr Look TenementLooks[] = {
 
 constexpr Color HouseColors[] = {Cream, White, PowderBlue, Sage, Rose, Ochre, Limestone};
 constexpr Color RoofColors[] = {RoofTile, RoofTile, Terracotta, Slate, Slate, DarkBrick};
-constexpr Color ShopColors[] = {
-    Lerp(Red, DarkBrick, 0.45f), DarkLeaf, Navy, Lerp(Teal, Slate, 0.35f),   Lerp(Orange, Rust, 0.5f),
-    Lerp(Violet, Navy, 0.55f),   Denim,    Iron, Lerp(Pink, DarkBrick, 0.5f)};
+constexpr Color ShopColors[] = {Lerp(Red, Brick, 0.5f),
+                                Lerp(Green, DarkLeaf, 0.65f),
+                                Lerp(Blue, Denim, 0.6f),
+                                Lerp(Teal, Slate, 0.2f),
+                                Lerp(Orange, Rust, 0.4f),
+                                Lerp(Violet, Slate, 0.55f),
+                                Denim,
+                                Verdigris.Shaded(0.85f),
+                                Lerp(Pink, Brick, 0.5f)};
 
 constexpr std::string_view Shops[] = {"Books",    "Grocer",  "Flowers", "Records", "Shoes",    "Toys",  "Market",
                                       "Hardware", "Chemist", "Tailor",  "Optics",  "Antiques", "Radio", "Sports",
@@ -198,8 +204,8 @@ private:
         const Vec3 fascia(x, ShopWindowHeight + 0.43f, 0.08f);
         wall.Mass.Paint(color).Panel(fascia, {width, 0.86f}, Axis::Forward);
         const Color letters = dice.Pick(std::array{White, Cream, Lerp(Yellow, Cream, 0.4f)});
-        AddLettering(wall.Decals.Paint(letters).NightGlow(letters), isEatery ? dice.Pick(Eateries) : dice.Pick(Shops),
-                     fascia + Vec3(0, 0, 0.03f), 0.56f, width - 1);
+        AddLettering(wall.Decals.Paint(letters).Glow(letters.Shaded(0.7f)),
+                     isEatery ? dice.Pick(Eateries) : dice.Pick(Shops), fascia + Vec3(0, 0, 0.03f), 0.56f, width - 1);
         if (isEatery || dice.Chance(0.4f))
             Awning(wall, x, width - 0.3f, Lerp(color, dice.Pick(std::array{Red, Teal, color}), 0.3f).Shaded(1.2f));
         wall.LightPool({x, 0, 1}, 5, WindowLight.Shaded(0.7f));
@@ -503,6 +509,8 @@ private:
         door.BigBox(White, {0, 3.7f, 2}, {width, 0.45f, 4});
         for (float end : {-1.0f, 1.0f}) door.SmallBox(White, {end * (width / 2 - 0.5f), 0, 3.5f}, {0.5f, 3.7f, 0.5f});
         AddSignBoard(door.Mass, name, {0, 5.05f, 3.8f}, {width, 1.8f}, board, White);
+        AddWall(Glazed(door.Mass, board, 1), Tile::ShopDoor, {0, 0, 0.12f}, {8, 3.7f}, 1, dice, 4);
+        door.Decals.Paint(board).Panel({0, 0.05f, 2.6f}, {5, 5}, Axis::Up);
         door.LightPool({0, 0, 4}, 9, LampLight);
     }
 

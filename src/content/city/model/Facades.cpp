@@ -13,6 +13,8 @@ constexpr Color Tone(float brightness) {
 }
 constexpr Color WallTone = Tone(0.92f);  ///< leaves room for lighter trim
 
+constexpr Color ShopInterior = Lerp(DarkGlass, Ochre, 0.36f);
+
 /// Paints one tile, in pixels from its bottom left corner. Panes have alpha 0.
 class TilePainter {
 public:
@@ -85,13 +87,13 @@ public:
     void ShopFrame(int sill) {
         Ground(WallTone);
         Fill(8, 5, 120, sill - 4, Tone(0.72f));
-        Pane(5, sill, 123, 98, DarkGlass);
+        Pane(5, sill, 123, 98, ShopInterior);
         for (int x = 5; x < 123; x += 40) Pane(x, 102, x + 38, 122, DarkGlass, 0);
     }
 
     /// Something seen dimly through a pane.
     void Behind(int left, int bottom, int right, int top, Color color) {
-        Fill(left, bottom, right, top, Lerp(DarkGlass, color, 0.6f).WithAlpha(0));
+        Fill(left, bottom, right, top, Lerp(ShopInterior, color, 0.85f).WithAlpha(0));
     }
 
     void Goods() {
@@ -126,7 +128,7 @@ void PaintMasonry(std::vector<Rgba>& texture) {
     shutters.Ground(WallTone);
     shutters.Window(18, 32, 102, Tone(1), 2, 80);
     for (int left : {24, 86}) {
-        shutters.Fill(left, 31, left + 18, 104, Lerp(Verdigris, Slate, 0.5f));
+        shutters.Fill(left, 31, left + 18, 104, Lerp(Verdigris, PowderBlue, 0.2f));
         for (int y = 35; y < 100; y += 6) shutters.Darken(left + 2, y, left + 16, y + 2, 0.75f);
     }
 
@@ -180,7 +182,7 @@ void PaintGlazing(std::vector<Rgba>& texture) {
     lobby.Courses(64, 16, WallTone, Tone(0.78f), 0.02f);
     lobby.Fill(15, 3, 113, 111, Iron);
     for (int left : {17, 65}) {
-        lobby.Pane(left, 6, left + 46, 76, DarkGlass);
+        lobby.Pane(left, 6, left + 46, 76, Lerp(DarkGlass, Glass, 0.5f));
         lobby.Pane(left, 79, left + 46, 109, DarkGlass, 0);
     }
 }
@@ -205,7 +207,7 @@ void PaintShopFronts(std::vector<Rgba>& texture) {
     door.ShopFrame(22);
     door.Fill(28, 0, 100, 98, WallTone);
     door.Fill(33, 0, 95, 92, Tone(0.55f));
-    for (int left : {37, 66}) door.Pane(left, 12, left + 25, 87, DarkGlass);
+    for (int left : {37, 66}) door.Pane(left, 12, left + 25, 87, ShopInterior);
     for (int left : {58, 67}) door.Fill(left, 36, left + 3, 52, Tone(1));
 }
 

@@ -127,12 +127,20 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
 }
 
 void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
-    constexpr float Height = 0.35f;
-    site.Detail.Paint(DarkLeaf.Shaded(1.15f)).Taper(foot, size, foot + Vec3(0, Height, 0), size - 0.3f);
-    site.Decals.Paint(dice.Pick(std::array{Blossom, Ochre, White, Lerp(Pink, Rose, 0.4f)}));
-    for (int flower = 0; flower < int(size.x * size.y * 2.5f); ++flower) {
-        site.Decals.Lathe(foot + Raised(dice.Within(Plot::Around({}, size - 0.45f)), Height), {{0.13f, 0}, {0, 0.14f}},
-                          3);
+    site.Decals.Paint(Limestone).Box(foot + Vec3(0, 0.03f, 0), Raised(size, 0.1f), Side::AllButBottom);
+    site.Decals.Paint(Bark).Panel(foot + Vec3(0, 0.09f, 0), size - 0.25f, Axis::Up);
+    const Color petals = dice.Pick(std::array{Blossom, Yellow, White, Lerp(Pink, Rose, 0.3f)});
+    const Vec3 along = size.x > size.y ? Axis::Right : Axis::Forward;
+    const float length = std::max(size.x, size.y);
+    const float width = std::min(size.x, size.y);
+    for (float distance : Spread(length, width / 2, width * 0.8f)) {
+        const float radius = width * dice.Between(0.42f, 0.52f);
+        const Vec3 centre = foot + along * (distance - length / 2) + Vec3(0, radius * 0.3f, 0);
+        AddFoliage(site.Detail, Lerp(Leaf, LightLeaf, dice.Between(0, 0.5f)), centre, radius, 6, dice);
+        for (int flower = 0; flower < 6; ++flower) {
+            const Vec3 out = Normalized(DirectionOfHeading(dice.Between(0, 360)) + Axis::Up * dice.Between(0.3f, 2));
+            site.Decals.Paint(petals).Disc(centre + out * radius * 0.9f, 0.1f, out, 5);
+        }
     }
 }
 

@@ -110,10 +110,21 @@ void AddLighthouse(CityDraft& city) {
     site.Mass.Paint(Cream).Gloss(0.8f).NightGlow(Headlight).Lathe(gallery, {{1.5f, 0.3f}, {1.5f, 2.8f}}, 8);
     site.Mass.Paint(Red.Shaded(0.85f)).Lathe(gallery, {{2, 2.8f}, {0.3f, 4.3f}, {0, 5.4f}}, 8);
     site.Detail.Paint(Iron).Torus(gallery + Vec3(0, 1.2f, 0), Axis::Up, 3.4f, 0.05f, 12, 3);
-    site.Detail.Paint(Navy).Box({0, 1.1f, 3.1f}, {1.3f, 2.4f, 0.7f});
+    site.Detail.Paint(Navy).Box({0, 1.1f, -3.1f}, {1.3f, 2.4f, 0.7f});
     site.Solid({}, {5.2f, gallery.y + 0.3f, 5.2f});
     site.Solid(gallery, {2.6f, 4, 2.6f});
     site.LightPool({}, 14, LampLight);
+
+    const Vec3 gate = Raised(city.Plan.Promenade.Min, Level);
+    const Vec3 door = site.ToWorld({0, 0, -6});
+    site.Mass.Paint(Pavement).Disc({0, 0.02f, 0}, 9, Axis::Up, 16);
+    Site path(city, (gate + door) / 2.0f, Heading(gate - door));
+    path.Mass.Paint(Pavement).Panel({0, -0.005f, 0}, {3, Distance(gate, door) + 3}, Axis::Up);
+    Dice dice(12);
+    for (float along : Spread(Distance(gate, door), 8, 11)) {
+        for (float side : {-1.0f, 1.0f})
+            AddFlowerBed(path, {side * 2.8f, 0, along - Distance(gate, door) / 2}, {1.6f, 4}, dice);
+    }
 }
 
 /// A railing along the site's x, with the piles under it.
