@@ -13,7 +13,7 @@ constexpr Color Tone(float brightness) {
 }
 constexpr Color WallTone = Tone(0.92f);  ///< leaves room for lighter trim
 
-constexpr Color ShopInterior = Lerp(DarkGlass, Ochre, 0.36f);
+constexpr Color ShopInterior = Lerp(Leather, Ochre, 0.3f);
 
 /// Paints one tile, in pixels from its bottom left corner. Panes have alpha 0.
 class TilePainter {

@@ -195,7 +195,7 @@ void AddFloodlight(Site& site, Vec3 foot) {
 
 void AddLandingPad(CityDraft& city, const Spot& spot, float radius) {
     Site site(city, spot);
-    site.Mass.Paint(RoadYellow).Disc({0, 0.03f, 0}, radius, Axis::Up, 24);
+    site.Mass.Paint(RoadYellow).Disc({0, 0.04f, 0}, radius, Axis::Up, 24);
     site.Mass.Paint(Slate.Shaded(0.85f)).Disc({0, 0.06f, 0}, radius - 0.5f, Axis::Up, 24);
     site.Mass.Push().Move({0, 0.09f, 0}).Turn(Vec3(-90, 0, 0)).Paint(RoadWhite).NightGlow(Grey);
     AddLettering(site.Mass, "H", {}, radius);

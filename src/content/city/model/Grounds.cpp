@@ -88,7 +88,7 @@ void AddGarden(CityDraft& city, const OpenSpace& garden, Dice& dice) {
 }
 
 void AddPlaza(CityDraft& city, const OpenSpace& plaza, Dice& dice) {
-    AddPaving(city, plaza.Outline, Lerp(Limestone, Rose, 0.3f));
+    AddPaving(city, plaza.Outline.Inset(-0.2f), Lerp(Limestone, Rose, 0.3f));
     Site terrace(city, plaza.Outline, plaza.Front, Level);
     const float half = plaza.Outline.Length(plaza.Front) / 2;
     for (float back : Spread(plaza.Outline.Length(Turned(plaza.Front, 1)), 7, 5)) {
@@ -342,10 +342,22 @@ void AddForecourts(CityDraft& city, Dice& dice) {
     }
     AddBays(city, SpotKind::PoliceBay, {3.6f, 6.5f}, Denim);
     AddBays(city, SpotKind::AmbulanceBay, {4, 8}, RoadYellow);
+}
 
+void AddLandingPads(CityDraft& city) {
     for (const Spot& pad : city.Plan.Spots(SpotKind::LandingPad)) AddLandingPad(city, pad, 9);
     Site helipad(city, city.Plan.At(Landmark::Helipad));
     for (float x : {-21.0f, 21.0f}) AddFloodlight(helipad, {x, 0, 14});
+    AddPaving(city, Plot::Around(OnPlan(city.Plan.At(Landmark::Helipad).Position), Vec2(28)), Concrete);
+    for (float x : {-20.0f, 20.0f}) {
+        helipad.Mass.Paint(Grass).Panel({x, 0.02f, 0}, {7, 24}, Axis::Up);
+        for (float z : {-7.0f, 0.0f, 7.0f})
+            helipad.Detail.Paint(Ochre).NightGlow(Blue).Lathe({x, 0, z}, {{0.2f, 0}, {0.1f, 0.5f}}, 5);
+    }
+    for (float x : {-10.0f, -14.0f}) {
+        helipad.Mass.Paint(White).Gloss(0.3f).Limb({x, 1.5f, -22}, {x, 1.5f, -27}, 1.4f, 1.4f, 8);
+        helipad.Solid({x, 0, -24.5f}, {2.6f, 2.9f, 7.4f});
+    }
     helipad.SmallBox(LightGrey, {-20, 0, -22}, {0.15f, 6, 0.15f});
     helipad.Detail.Paint(Orange).Cylinder({-20, 5.8f, -22}, {-18, 5.5f, -21.4f}, 0.4f, 0.18f, 6);
 }
@@ -370,6 +382,7 @@ void ModelLandmarks(CityDraft& city) {
     AddMilitaryYard(city, dice);
     AddFillingStation(city);
     AddForecourts(city, dice);
+    AddLandingPads(city);
 }
 
 }  // namespace game::content

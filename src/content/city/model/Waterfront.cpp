@@ -30,8 +30,8 @@ struct Contour {
 constexpr Contour LandContours[] = {
     {0, 0, 0, GrassLevel, Grass},
     {1, 0, 0, GrassLevel, Lerp(Grass, LightLeaf, 0.5f)},
-    {1, 0, 1.5f, -0.15f, Sand},
-    {1, 0.82f, 0, SeaLevel + 0.6f, Sand},
+    {1, 0, 1.5f, -0.15f, Lerp(Sand, Sandstone, 0.25f)},
+    {1, 0.82f, 0, SeaLevel + 0.6f, Lerp(Sand, Sandstone, 0.5f).Shaded(0.95f)},
     {1, 1, 0, SeaLevel, Sand.Shaded(0.78f)},
     {1, 1, 6, SeaLevel - 1.5f, Lerp(Sand, Shallows, 0.4f)},
     {1, 1, 26, CityPlan::SeaBedLevel, Lerp(Sand, Sea, 0.7f)},
@@ -356,7 +356,9 @@ void ModelSeafront(CityDraft& city) {
     for (const ShoreLine& line : plan.Shore) {
         if (plan.Quay.Inset(-12).Contains(line.Start) || plan.Pier.Inset(-9).Contains(line.Start)) continue;
         if (line.Sand > 38) {
-            if (dice.Chance(0.8f)) AddSunbed(city, OnSand(line, dice.Between(0.35f, 0.7f)), dice);
+            for (float share : {0.3f, 0.6f}) {
+                if (dice.Chance(0.7f)) AddSunbed(city, OnSand(line, share + dice.Between(0, 0.18f)), dice);
+            }
             if (std::abs(line.Start.x - 85) < 45)
                 AddBeachHut(city, OnSand(line, 0.14f), dice.Pick(std::array{Teal, Rose, Ochre, PowderBlue}), dice);
             if (dice.Chance(0.1f)) AddSailingBoat(city, line.At(line.Sand + dice.Between(50, 120)), dice);
