@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/figures/Figure.h"
+#include "weapons/Weapon.h"
+
+namespace game {
+class MeleeWeapon;
+class RangedWeapon;
+class WeaponController;
+}  // namespace game
+
+namespace game::content {
+
+/// Every weapon that can be owned, from `Baton` to `PlasmaBlades`.
+const std::vector<WeaponNameList>& OwnableWeapons();
+/// The hero's weapon of that name. Its original has the name, icon, damage, rate and type of ammunition.
+TemplateOf<Weapon> WeaponTemplate(WeaponNameList name);
+/// The bare model, for shelves and pick-ups: the grip is at the origin, a barrel runs along +z and a blade along +y.
+MeshPtr WeaponMesh(WeaponNameList name);
+std::shared_ptr<const Texture> WeaponIcon(WeaponNameList name);
+/// A box of rounds about 0.4 m wide, standing on its origin.
+MeshPtr AmmoMesh(AmmoTypes type);
+std::shared_ptr<const Texture> AmmoIcon(AmmoTypes type);
+
+/// Adds a weapon for another character below the object that goes into his right hand. It is slower and weaker than the
+/// hero's, and a gun never runs out. `Fists` also need `leftHand`.
+Weapon& AddNpcWeapon(SceneObject& rightHand, WeaponNameList name, Ref<SceneObject> leftHand = {});
+
+/// Gives the hero's top object his weapon holder with its slots, fists and shooting aids.
+WeaponController& ArmHero(SceneObject& hero, const Figure& figure);
+
+/// The `Tracer` of any gun that leaves a trace.
+Template BulletTracer();
+
+/// Adds what the weapons of a scene share: flashes, hit effects, blasts, ammunition and combos.
+void AddWeaponServices();
+
+}  // namespace game::content
