@@ -51,20 +51,25 @@ struct Channel {
         return 0;
     }
 
-    /// `source` is one of the two pressed flags.
-    void SetPressed(bool& source, bool pressed) {
-        const bool wasPressed = PressedOnScreen || PressedByKey;
-        source = pressed;
-        if (!pressed || wasPressed) return;
+    void BeginPress() {
         Held = true;
         SeenByStep = false;
         DownFrame = Time::FrameCount();
         DownStep = Time::StepCount() + 1;
     }
 
+    /// A key that was down before its button appeared holds that button, but is not a new press of it.
+    void ReadKeys() {
+        PressedByKey = false;
+        for (const KeyBinding* binding : Bindings) {
+            if (!Works(*binding) || !Counts(binding->Positive)) continue;
+            PressedByKey = Held = true;
+            if (Keys::WentDown(binding->Positive)) BeginPress();
+        }
+    }
+
     void BeginFrame() {
-        SetPressed(PressedByKey,
-                   std::ranges::any_of(Bindings, [&](auto* b) { return Works(*b) && Counts(b->Positive); }));
+        ReadKeys();
         const bool lastedLongEnough = SeenByStep || (Time::Scale() == 0 && Time::FrameCount() > DownFrame);
         if (!Held || PressedOnScreen || PressedByKey || !lastedLongEnough) return;
         Held = false;
@@ -125,7 +130,7 @@ bool VirtualInput::ButtonDown(std::string_view name) {
 
 void VirtualInput::Press(std::string_view name) {
     Channel& channel = ChannelOf(name);
-    channel.SetPressed(channel.PressedOnScreen, true);
+    if (!std::exchange(channel.PressedOnScreen, true)) channel.BeginPress();
 }
 
 void VirtualInput::Release(std::string_view name) {

@@ -1,0 +1,67 @@
+#include "ui/controls/ControlButtons.h"
+
+#include "engine/gui/Gui.h"
+#include "engine/gui/Widgets.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/TouchPad.h"
+#include "ui/panels/BackButton.h"
+
+namespace game {
+
+void ButtonHandler::OnPointerDown(const PointerPtr&) {
+    held = true;
+    SetDownState(Name);
+}
+
+void ButtonHandler::LetGo() {
+    if (std::exchange(held, false)) SetUpState(Name);
+}
+
+void ButtonHandler::OnSwitchedOff() {
+    LetGo();
+    control.Unregister();
+}
+
+void InputButton::OnFrame() {
+    if (Controls::GetButtonDown(InputButtonName) && Gui::IsReachable(Object()) && BackButton::ClaimKeyPress()) {
+        Object().Find<Button>()->Click();
+    }
+}
+
+void LookControlsSwitcher::OnCreate() {
+    if (!TouchPad) TouchPad = Object().Parent()->FindBelow<game::TouchPad>();
+    if (!JoyPad) JoyPad = Object().Find<game::JoyPad>();
+    if (!ButtonHandler) ButtonHandler = Object().Find<game::ButtonHandler>();
+    if (TouchPad && JoyPad && ButtonHandler) return;
+    Log::Error("Can't find `{}`", !TouchPad ? "TouchPad" : !JoyPad ? "JoyPad" : "ButtonHandler");
+    SetEnabled(false);
+}
+
+void LookControlsSwitcher::OnPointerDown(const PointerPtr& pointer) {
+    held = true;
+    TouchPad->SetEnabled(false);
+    JoyPad->SetEnabled(true);
+    JoyPad->OnPointerDown(pointer);
+    for (const std::string& name : InputButtons) ButtonHandler->SetDownState(name);
+}
+
+void LookControlsSwitcher::ResertLookControlsSwitcher() {
+    if (!std::exchange(held, false)) return;
+    JoyPad->SetEnabled(false);
+    JoyPad->ResetJoyPad();
+    TouchPad->SetEnabled(true);
+    for (const std::string& name : InputButtons) ButtonHandler->SetUpState(name);
+}
+
+void CameraSwitch::NextCamera() {
+    if (objects.empty()) return;
+    currentActiveObject = (currentActiveObject + 1) % objects.size();
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->SetOn(i == currentActiveObject);
+    ShowName();
+}
+
+void CameraSwitch::ShowName() {
+    if (!objects.empty()) text->SetText(objects[currentActiveObject]->Name);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "ui/controls/MouseCapture.h"
+
+#include "camera/input/CursorLocking.h"
+#include "engine/gui/DevPanel.h"
+#include "engine/gui/Graphic.h"
+#include "engine/input/VirtualInput.h"
+
+namespace game {
+
+void MouseCapture::OnStart() {
+    cursor = SceneObject::FindInScene<CursorLocking>();
+    if (!cursor) cursor = Object().Add<CursorLocking>();
+}
+
+void MouseCapture::OnFrame() {
+    const bool playing = VirtualInput::HasControl("Horizontal_R") && Time::Scale() > 0;
+    cursor->LockCursor = playing && !Touches::InUse() && !NeedsPointer::Any() && !DevPanel::IsShowing();
+}
+
+float DeviceFade::WantedAlpha() const {
+    return Touches::InUse() ? alphaWithFingers : alphaWithKeys;
+}
+
+void DeviceFade::OnSwitchedOn() {
+    group = Object().FindOrAdd<Group>();
+    group->Alpha = WantedAlpha();
+}
+
+void DeviceFade::OnFrame() {
+    constexpr float FadePerSecond = 5;
+    group->Alpha = MoveTowards(group->Alpha, WantedAlpha(), FadePerSecond * Time::RealDelta());
+}
+
+}  // namespace game

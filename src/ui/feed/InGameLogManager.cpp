@@ -1,0 +1,96 @@
+#include "ui/feed/InGameLogManager.h"
+
+#include "core/pool/PoolManager.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Tween.h"
+
+namespace game {
+namespace {
+
+struct MessagePreset {
+    const char* Format;
+    engine::Color Color;
+};
+
+/// In the order of `MessageType`.
+constexpr std::array<MessagePreset, 16> MessagePresets{{
+    {"{0}$", {0.8f, 1, 0.8f}},
+    {"+{0}HP", {1, 0.8f, 0.8f}},
+    {"{0}", {0.7f, 0.4f, 0.7f}},
+    {"{0} ammo", {0.8f, 0.8f, 0.8f}},
+    {"{0}", {0.8f, 0.8f, 1}},
+    {"'{0}' starting.", {1, 1, 0.8f}},
+    {"'{0}' complete!", {1, 1, 0.8f}},
+    {"'{0}' failed!", {1, 0, 0}},
+    {"{0}", {1, 0.8f, 0.1f}},
+    {"+{0} seconds", {1, 0.5f, 0.5f}},
+    {"{0}", {0, 0.5f, 1}},
+    {"+{0} enegry", {1, 0.5f, 1}},
+    {"+{0} EXP", {0, 0.8f, 0}},
+    {"+{0} Gems", {1, 1, 1}},
+    {"+{0}", {1, 1, 1}},
+    {"{0}$", {1, 0, 0}},
+}};
+
+}  // namespace
+
+void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString) {
+    try {
+        const MessagePreset& preset = MessagePresets.at(static_cast<int>(messageType));
+        const Ref<Text> line = PoolManager::Instance().GetFromPool(TextSample);
+        line->Object().SetOn(false);
+        line->Object().SetParent(InGameLogPanel, Keep::LocalPose);
+        line->Object().SetLocalScale(Vec3(1));
+        line->SetText(fmt::format(fmt::runtime(preset.Format), specificString));
+        line->Color = preset.Color;
+        messageStack.push_back(line);
+    } catch (const std::exception& error) {
+        Log::Error("The message \"{}\" cannot be shown: {}", specificString, error.what());
+    }
+}
+
+void InGameLogManager::OnFrame() {
+    if (!StartTextPosition->Object().IsOnInHierarchy()) return;
+    if (!messageStack.empty() && LogFree()) ShowNext();
+    if (!showedMessage.empty() && std::ssize(showedMessage) >= MaxMessageCount) {
+        RemoveMessageImmediate(showedMessage.front().Line);
+    }
+}
+
+void InGameLogManager::ShowNext() {
+    const Ref<Text> line = messageStack.front();
+    messageStack.pop_front();
+    line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
+    line->Object().SetOn(true);
+    showedMessage.push_back({line, StartRoutine(RemoveLater(line))});
+    lastMessageShowedTime = Time::Now();
+}
+
+Routine InGameLogManager::RemoveLater(Ref<Text> line) {
+    co_await Seconds(MessageLifeTime);
+    RemoveMessageImmediate(line);
+}
+
+void InGameLogManager::RemoveMessageImmediate(Ref<Text> line) {
+    const auto showed = std::ranges::find(showedMessage, line, &ShowedMessage::Line);
+    if (showed == showedMessage.end()) return;
+    StopRoutine(showed->Removal);
+    showedMessage.erase(showed);
+    PoolManager::Instance().ReturnToPool(line);
+}
+
+void FeedLine::OnLateFrame() {
+    constexpr float PopSeconds = 0.2f, RowsPerSecond = 8;
+    age += Time::RealDelta();
+    Object().SetLocalScale(Vec3(Eased(Ease::OutBack, age / PopSeconds)));
+
+    const std::vector<SceneObject*>& lines = Object().Parent()->Children();
+    const auto newer =
+        std::count_if(lines.begin() + Object().SiblingIndex() + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
+    RectTransform& frame = *Object().Find<RectTransform>();
+    const Vec2 now = frame.AnchoredPosition();
+    frame.SetAnchoredPosition(
+        {now.x, MoveTowards(now.y, newer * RowHeight, RowsPerSecond * RowHeight * Time::RealDelta())});
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+
+#include "core/Game.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+enum class MessageType {
+    Money,
+    HealthPack,
+    Item,
+    Bullets,
+    QuestItem,
+    QuestStart,
+    QuestFinished,
+    QuestFailed,
+    SitInCar,
+    AddQuestTime,
+    RadioName,
+    Enegry,
+    Experience,
+    Gems,
+    Collect,
+    NegativeMoney,
+};
+
+/// The feed of short coloured lines. They queue up, and appear one by one while the feed is on the screen.
+class InGameLogManager : public Component {
+public:
+    TemplateOf<Text> TextSample;
+    Ref<SceneObject> InGameLogPanel;
+    Ref<RectTransform> StartTextPosition;
+    int MaxMessageCount = 4;       ///< the line that would make so many pushes the oldest out
+    float StartedShowTime = 0.5f;  ///< seconds between two lines
+    float MessageLifeTime = 4;
+
+    static InGameLogManager& Instance() { return RequireInstance(instance, "InGameLogManager is not initialized"); }
+
+    /// `specificString` is the amount or the name; the type adds the words around it and the colour.
+    void RegisterNewMessage(MessageType messageType, std::string_view specificString);
+    bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
+    void RemoveMessageImmediate(Ref<Text> line);
+
+private:
+    struct ShowedMessage {
+        Ref<Text> Line;
+        RoutineHandle Removal;
+    };
+
+    void OnCreate() override { instance = this; }
+    void OnFrame() override;
+    void ShowNext();
+    Routine RemoveLater(Ref<Text> line);
+
+    static inline Ref<InGameLogManager> instance;
+
+    float lastMessageShowedTime = -Infinity;
+    std::deque<Ref<Text>> messageStack;
+    std::vector<ShowedMessage> showedMessage;
+};
+
+/// On a line of the feed: pops it in, and glides it up as newer lines arrive below it.
+class FeedLine : public Component {
+public:
+    float RowHeight = 44;
+
+private:
+    void OnSwitchedOn() override { age = 0; }
+    void OnLateFrame() override;
+
+    float age = 0;
+};
+
+}  // namespace game
