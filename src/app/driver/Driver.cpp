@@ -40,8 +40,16 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Driver::Start() {
-    engine::Scenes::Load("Game");
-    Frames(2);
+    constexpr float Patience = 20;  // seconds
+    if (engine::Scenes::ActiveName() != "Game") {
+        WaitUntil([this] { return CanClick("Play"); }, Patience);
+        Click("Play");
+    }
+    if (!WaitUntil([this] { return engine::Scenes::ActiveName() == "Game"; }, Patience))
+        throw std::runtime_error("the game does not load");
+    Frames(1);
+    if (!WaitUntil([this] { return CanClick("Pause"); }, Patience)) throw std::runtime_error("play does not begin");
+    Frames(2);  // the mouse is captured
 }
 
 std::vector<Ref<SceneObject>> Driver::Find(std::string_view text) const {

@@ -6,6 +6,9 @@
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
 #include "content/scenes/TestYard.h"
+#include "content/screens/GameScreens.h"
+#include "content/screens/KeyTable.h"
+#include "content/screens/MenuScreens.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,6 +16,7 @@ namespace game::content {
 
 void Launch() {
     SetUpLayerMatrix();
+    SetUpKeys();
     engine::Scenes::Register("Menu", BuildMenuScene);
     engine::Scenes::Register("Game", BuildGameScene);
     engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
@@ -23,6 +27,8 @@ void Launch() {
 
 void BuildMenuScene() {
     BuildCoreServices();
+    BuildMenuBackdrop();
+    BuildMenuScreens();
 }
 
 void BuildGameScene() {
@@ -40,6 +46,7 @@ void BuildGameScene() {
     // The hero
 
     // Screens
+    BuildGameScreens();
 }
 
 void BuildPerformanceScene() {

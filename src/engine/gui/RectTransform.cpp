@@ -129,6 +129,9 @@ void Layout::Fit(RectTransform& element) {
         if (text->Fit == TextFit::GrowTall) element.SizeDelta.y = text->PreferredSize(element.Size().x).y;
     } else if (const auto fitter = object.Find<AspectFitter>(); fitter && fitter->IsEnabled()) {
         element.SizeDelta.x = element.Size().y * fitter->AspectRatio;
+    } else if (const auto follower = object.Find<HeightFitter>()) {
+        Fit(*follower->Content);
+        element.SizeDelta.y = follower->Content->SizeDelta.y + follower->Margin;
     } else if (const auto layout = object.Find<Layout>(); layout && layout->FitContent && layout->IsEnabled()) {
         const auto members = layout->Members();
         const int axis = layout->MainAxis();

@@ -106,4 +106,11 @@ public:
     float AspectRatio = 1;
 };
 
+/// Keeps the element as tall as one somewhere below it, and a margin: a card that grows with its list.
+class HeightFitter final : public Component {
+public:
+    Ref<RectTransform> Content;
+    float Margin = 0;
+};
+
 }  // namespace engine

@@ -1,0 +1,177 @@
+#include "content/screens/GameScreens.h"
+
+#include "content/screens/CommonScreens.h"
+#include "content/screens/ControlPanels.h"
+#include "content/screens/KeyTable.h"
+#include "content/screens/PlayerWidgets.h"
+#include "content/sounds/SoundObjects.h"
+#include "ui/controls/MouseCapture.h"
+#include "ui/feed/InGameLogManager.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/hud/UIGame.h"
+
+namespace game::content {
+namespace {
+
+using Theme::Margin;
+
+constexpr float MinimapSize = 280;
+constexpr float BarsLeft = Margin + MinimapSize + 24;
+
+void AddStatBar(SceneObject& main, std::string name, std::string_view icon, Color color, float top, Vec2 size) {
+    Ui::Picture(main, name + "Icon", Ui::Around(Anchor::TopLeft, {BarsLeft + 20, -top - size.y / 2}, Vec2(42)),
+                Icon(icon), color);
+    Ui::Bar(main, std::move(name), Ui::At(Anchor::TopLeft, {BarsLeft + 48, -top}, size), color).SetValue(1);
+}
+
+/// Five stars, of which the slider uncovers as many as its value.
+Slider& AddStarStrip(SceneObject& wanted, std::string name, Color color) {
+    const Vec2 size = wanted.Find<RectTransform>()->SizeDelta;
+    Slider& slider = Ui::Element(wanted, std::move(name)).Add<Slider>();
+    SceneObject& window = Ui::Element(slider.Object(), "Window");
+    window.Add<Mask>();
+    slider.FillRect = window.Find<RectTransform>();
+    for (int i = 0; i < 5; ++i)
+        Ui::Picture(window, "Star", Ui::At(Anchor::Left, {i * size.y, 0}, Vec2(size.y)), Icon("star"), color);
+    return slider;
+}
+
+void AddWantedStars(SceneObject& main) {
+    constexpr float Star = 54;
+    SceneObject& wanted = Ui::Element(main, "Wanted", Ui::At(Anchor::TopRight, {-Margin, -212}, {5 * Star, Star}));
+    AddStarStrip(wanted, "Empty", Theme::Ink.WithAlpha(0.4f)).SetValue(1);
+    CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
+    view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Lettering.WithAlpha(0.75f));
+    view.RelationSlider = AddStarStrip(wanted, "Earned", Theme::Accent);
+}
+
+void AddTopRight(SceneObject& main, UIGame& hud) {
+    SceneObject& buttons =
+        Ui::Row(main, "Buttons", Ui::At(Anchor::TopRight, {-Margin, -Margin}, {0, 84}), Anchor::Right);
+    buttons.Find<Layout>()->FitContent = true;
+    Button& pause = Ui::HudButton(buttons, "Pause", "pause", Ui::Sized(84, 84));
+    pause.Clicked.Add(&hud, &UIGame::OpenPausePanel);
+    BindKey(pause, "Pause");
+    AddPurse(main, Ui::At(Anchor::TopRight, {-Margin, -146}, {400, 54}));
+    AddWantedStars(main);
+    Ui::Element(main, "Weapon", Ui::At(Anchor::TopRight, {-Margin, -280}, {280, 130}));
+}
+
+Template FeedLineTemplate() {
+    return {"FeedLine", [](SceneObject& line) {
+                Ui::Put(line, Ui::At(Anchor::Left, {}, {620, 44}));
+                Ui::Write(line, "", Ui::Hud, Anchor::Left);
+                line.Add<FeedLine>();
+            }};
+}
+
+void AddFeed(SceneObject& main, SceneObject& managers) {
+    InGameLogManager& feed = managers.Add<InGameLogManager>();
+    feed.TextSample = FeedLineTemplate();
+    feed.InGameLogPanel = Ui::Element(main, "Feed", Ui::At(Anchor::Left, {Margin, -100}, {}));
+    feed.StartTextPosition =
+        Ui::Element(*feed.InGameLogPanel, "Start", Ui::At(Anchor::Left, {}, {})).Find<RectTransform>();
+}
+
+void AddDangerIndicator(SceneObject& main, SceneObject& managers) {
+    DangerIndicator& danger = managers.Add<DangerIndicator>();
+    danger.Panel =
+        Ui::Box(main, "Danger", Ui::At(Anchor::Center, {0, 230}, {760, 84}), Theme::Danger, Image::Round).Object();
+    danger.Text = Ui::Label(*danger.Panel, "", Ui::Fill(40, 8, 40, 8), Ui::Hud.OfSize(40));
+    danger.MinAlpha = 0.25f;
+    danger.MaxAlpha = 0.9f;
+    danger.Duration = 0.5f;
+}
+
+/// Switches itself off again after a moment.
+class Passing : public Component {
+    void OnSwitchedOn() override {
+        CallLater("Hide", 2.5f, [this] { Object().SetOn(false); });
+    }
+};
+
+void AddNotices(SceneObject& main, SceneObject& managers) {
+    UiManager& notices = managers.Add<UiManager>();
+    notices.outOffAmmo =
+        Ui::Label(main, "OUT OF AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
+            .Object();
+    notices.TimerTextParent =
+        Ui::Box(main, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Glass, Image::Round).Object();
+    Ui::Label(*notices.TimerTextParent, "Next mission in", Ui::Fill(30, 6, 110, 6), Ui::Body, Anchor::Left);
+    notices.TimerText =
+        Ui::Label(*notices.TimerTextParent, "", Ui::Fill(320, 4, 30, 4), Ui::Heading.In(Theme::Accent), Anchor::Right);
+    notices.LevelStart = Ui::Label(main, "NEW MISSION", Ui::At(Anchor::Top, {0, -150}, {700, 90}),
+                                   {68, Typeface::Title, Theme::Accent, true})
+                             .Object();
+    notices.LevelStart->Add<Passing>();
+    for (const auto& notice : {notices.outOffAmmo, notices.TimerTextParent, notices.LevelStart}) notice->SetOn(false);
+}
+
+void AddMain(SceneObject& game, UIGame& hud) {
+    SceneObject& main = Ui::Element(game, "Main");
+    Ui::Picture(main, "Crosshair", Ui::Sized(44, 44), Icon("crosshair"));
+    Ui::Element(main, "Minimap", Ui::At(Anchor::TopLeft, {Margin, -Margin}, Vec2(MinimapSize)));
+    Ui::Element(main, "Quest", Ui::At(Anchor::TopLeft, {Margin, -Margin - MinimapSize - Theme::Gap}, {460, 150}));
+    Ui::Element(main, "Timer", Ui::At(Anchor::Top, {0, -Margin}, {360, 90}));
+    AddStatBar(main, "Health", "heart", Theme::Danger, 40, {380, 32});
+    AddStatBar(main, "Stamina", "bolt", Theme::Sky, 88, {300, 24});
+    AddLevelBadge(main, Ui::At(Anchor::TopLeft, {BarsLeft - 2, -130}, {290, 46}));
+    AddTopRight(main, hud);
+    AddFeed(main, hud.Object());
+    AddDangerIndicator(main, hud.Object());
+    AddNotices(main, hud.Object());
+}
+
+void LinkPowerButtons(UIGame& hud) {
+    const SceneObject& powers = Ui::Find("Canvas/Game/Controls/Character/OnGroundControls/Powers");
+    hud.netTimerText = powers.FindChild("Webthrow/Timer")->Find<Text>();
+    hud.ballonTimerText = powers.FindChild("Ballonthrow/Timer")->Find<Text>();
+    hud.bubbleTimerText = powers.FindChild("Bubblethrow/Timer")->Find<Text>();
+    hud.FlameAdText = powers.FindChild("Flame/AdHint");
+    hud.LaserADText = powers.FindChild("Laser/AdHint");
+}
+
+void AddPausePanel(SceneObject& canvas, UIGame& hud) {
+    const Ui::Sheet pause = Ui::Dialog(canvas, "Pause", "PAUSED", {620, 0});
+    const Ui::Sheet settings = BuildSettings(canvas);
+    hud.PausePanel = pause.Panel;
+    pause.Close.Clicked.Add(&hud, &UIGame::BackToGame);
+    Ui::OnClick(settings.Close, [&hud] { hud.PanelManager->OpenPanel(hud.PausePanel); });
+
+    SceneObject& buttons = GrowingColumn(pause, "Buttons");
+    Ui::TextButton(buttons, "Resume", Ui::Sized(0), Ui::Tone::Primary, "play").Clicked.Add(&hud, &UIGame::BackToGame);
+    Ui::OnClick(Ui::TextButton(buttons, "Settings", Ui::Sized(0), Ui::Tone::Plain, "gear"),
+                [&hud, &panel = settings.Panel] { hud.PanelManager->OpenPanel(panel); });
+    Ui::TextButton(buttons, "Main menu", Ui::Sized(0), Ui::Tone::Plain, "home").Clicked.Add(&hud, &UIGame::ExitInMenu);
+}
+
+PanelAnimator& AddOutcomePanel(SceneObject& canvas, UIGame& hud, std::string name, std::string title, Sfx sound) {
+    const Ui::Sheet sheet = Ui::Dialog(canvas, std::move(name), std::move(title), {760, 0});
+    sheet.Close.Object().SetOn(false);
+    AddScreenSound(sheet.Panel.Object(), Clip(sound));
+    Ui::TextButton(GrowingColumn(sheet, "Buttons"), "Main menu", Ui::Sized(0), Ui::Tone::Plain, "home")
+        .Clicked.Add(&hud, &UIGame::OnClickMainMenu);
+    return sheet.Panel;
+}
+
+}  // namespace
+
+void BuildGameScreens() {
+    SceneObject& canvas = Ui::MakeCanvas();
+    UIGame& hud = canvas.Parent()->Add<UIGame>();
+    hud.Object().Add<MouseCapture>();
+    hud.PanelManager = canvas.Add<MenuPanelManager>();
+
+    SceneObject& game = Ui::Element(canvas, "Game");
+    hud.PanelManager->FirstOpen = game.Add<PanelAnimator>();
+    BuildControls(game);
+    LinkPowerButtons(hud);
+    AddMain(game, hud);
+
+    AddPausePanel(canvas, hud);
+    hud.WinPanel = AddOutcomePanel(canvas, hud, "Win", "LEVEL COMPLETE", Sfx::QuestComplete);
+    hud.LoosePanel = AddOutcomePanel(canvas, hud, "Loose", "LEVEL FAILED", Sfx::QuestFailed);
+    BuildPopups(canvas);
+}
+
+}  // namespace game::content
