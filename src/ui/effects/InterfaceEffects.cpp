@@ -58,7 +58,7 @@ void ShineAnimation::OnFrame() {
 }
 
 void UnscaledTimeParticle::OnFrame() {
-    if (Time::Scale() < 0.01f) Object().Find<ParticleSystem>()->Advance(Time::RealDelta());
+    if (Time::Scale() < 0.01f) Object().Find<Particles>()->Advance(Time::RealDelta());
 }
 
 void TestUI::OnFrame() {
