@@ -1,0 +1,95 @@
+// Swapping a body for its ragdoll, and back.
+
+#include "core/pool/PoolManager.h"
+#include "engine/physics/Body.h"
+#include "player/body/Human.h"
+#include "player/motor/AnimationController.h"
+#include "player/services/PlayerDieManager.h"
+#include "player/services/PlayerManager.h"
+
+namespace game {
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    // TODO(vehicles): nor for a transformer whose Transformer is in car form
+    if (IsTransformer && canWakeUp) return;
+    Ref<SceneObject> ragdoll;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {
+    if (IsTransformer && canWakeUp) return;
+    Ref<SceneObject> ragdoll;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+    ragdoll->FindDescendant("mixamorig:Hips")->Find<Body>()->AddForce(forceVector, ForceMode::VelocityChange);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
+    constexpr float Lift = 0.5f;
+    if (!currentRagdoll) currentRagdoll = TakeRagdoll(canWakeUp);
+    SceneObject& ragdoll = *currentRagdoll;
+    ragdoll.SetOn(false);
+    ragdoll.SetPose(Object().Position() + Axis::Up * Lift, Object().Rotation());
+    Log::Info("RagdollHere");
+    // TODO(weapons): if FlankHit::Instance's StealthAction is on, switch it off and its RootModel on
+
+    CopyTransformRecurse(*rootModel, ragdoll);
+    ragdoll.SetParent(Object().Parent());
+    ragdoll.SetOn(true);
+    initRagdoll = ragdoll;
+    Object().SetOn(false);
+    MainRigidbody()->SetVelocity({});
+    if (animController) animController->Reset();
+
+    if (isDrowning) StartSinking();
+    OnRagdollPlaced(canWakeUp);
+    if (canWakeUp && RagdollWakeUper) ArmWakeUp();
+    if (!canWakeUp && DestroyTime > 0) DestroyRagdollTime = Time::Now() + DestroyTime;
+}
+
+Ref<SceneObject> Human::TakeRagdoll(bool canWakeUp) {
+    const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance();
+    const Template specificRagdoll =
+        deaths && !canWakeUp && !IsTransformer ? deaths->GetSpecificRagdoll(LastDamageType) : nullptr;
+    hasSpecificRagdoll = static_cast<bool>(specificRagdoll);
+    return specificRagdoll ? PoolManager::Instance().GetFromPool(specificRagdoll)
+                           : PlayerManager::Instance()->PlayerRagdoll();
+}
+
+void Human::StartSinking() {
+    // TODO(npc): ragdollDrowning = a RagdollDrowning added to currentRagdoll, with
+    // Init(GetRagdollHips(), animController->SurfaceSensor->CurrWaterSurfaceHeight())
+}
+
+void Human::ArmWakeUp() {
+    // TODO(npc): the RagdollWakeUper below currentRagdoll, else one from the pool (template RagdollWakeUper) put under
+    // GetRagdollHips() at local zero; Init(Object(), Health.Max, Health.Current, Defence, Faction)
+}
+
+void Human::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const {
+    ragdoll.SetPose(model.Position(), model.Rotation());
+    ragdoll.SetLocalScale(model.LocalScale());
+    ragdoll.SetLayer(LayerNumber);
+    if (const Ref<Body> bone = ragdoll.Find<Body>()) bone->SetKinematic(false);
+    for (SceneObject* child : ragdoll.Children()) {
+        if (const Ref<SceneObject> twin = model.FindChild(child->Name)) CopyTransformRecurse(*twin, *child);
+    }
+}
+
+Ref<HitEntity> Human::RagdollEntity() const {
+    // TODO(npc): currentRagdoll ? currentRagdoll->FindBelow<RagdollStatus>() : nullptr
+    return nullptr;
+}
+
+void Human::ClearCurrentRagdoll() {
+    if (!currentRagdoll) return;
+    if (std::exchange(hasSpecificRagdoll, false)) {
+        PoolManager::Instance().ReturnToPool(currentRagdoll);
+    } else {
+        currentRagdoll->SetOn(false);
+    }
+    if (ragdollDrowning) ragdollDrowning->Destroy();
+    for (const Ref<Body>& bone : currentRagdoll->FindAllBelow<Body>(Search::IncludeOff)) bone->SetKinematic(true);
+    currentRagdoll = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "player/damage/HitEntity.h"
+
+namespace game {
+
+void HitEntity::Initialization(bool setUpHealth) {
+    DiedEvent.Clear();
+    Dead = false;
+    if (setUpHealth) Health.Setup();
+    Register();
+    LastDamageType = DamageType::Instant;
+    KilledByAbillity = NoAbility;
+}
+
+void HitEntity::Resurrect() {
+    if (!Dead) return;
+    Health.Setup();
+    Dead = false;
+    Register();
+    ResurrectedEvent();
+}
+
+void HitEntity::Register() {
+    // TODO(npc): EntityManager::Instance().Register(this)
+}
+
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                      float defenceReduction) {
+    if (Dead) return;
+    damage -= std::max(0.f, Defence.GetValue(damageType) - defenceReduction) * damage;
+    LastHitOwner = owner;
+    LastHitVector = hitVector;
+    LastDamage = damage;
+    LastDamageType = damageType;
+
+    if (!Immortal) {
+        Health.Change(-damage);
+        OnHitEvent(owner);
+        if (Health.Current <= 0) OnDie(damageType);
+        DamageEvent(damage, owner);
+    }
+    if (!IsZero(hitPos)) SpecifficEffect(hitPos);
+}
+
+void HitEntity::Die(Ref<HitEntity> lastHitOwner) {
+    OnHit(DamageType::Instant, lastHitOwner, 2 * Health.Current);
+}
+
+bool HitEntity::OnHealthPickUp(float hp) {
+    if (!Dead && Health.Current < Health.Max) Health.Change(hp);
+    return false;
+}
+
+void HitEntity::SpecifficEffect([[maybe_unused]] Vec3 hitPos) {
+    // TODO(weapons): by HitEffect, BloodHitEffect or SparksHitEffect Emit(hitPos); nothing when the blood's pool is
+    // full
+}
+
+void HitEntity::OnDie(DamageType) {
+    if (Dead) return;
+    Dead = true;
+    // TODO(npc): EntityManager::Instance().OnDeath(this)
+    DiedEvent();
+    // TODO(quests): GameEventManager's Event.NpcKilledEvent(Object().Position(), Faction, this, LastHitOwner)
+}
+
+}  // namespace game

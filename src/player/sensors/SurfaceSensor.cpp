@@ -1,0 +1,36 @@
+#include "player/sensors/SurfaceSensor.h"
+
+#include "engine/physics/Physics.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+
+namespace game {
+
+void SurfaceSensor::CheckSurface() {
+    WaterSensor::CheckSurface();
+    SurfaceStatePack& state = currSurfaceStatePack;
+    state.AboveGround = state.AboveWater = false;
+
+    // The nearest hit of each kind is the highest.
+    const Vec3 start = Object().Position() + TransformPositionOffset;
+    for (const RaycastHit& hit : Physics::RaycastAll(start, Axis::Down, CheckingRayLenght, SurfaceLayerMask)) {
+        if (hit.Object->Layer() == Layer::Water) {
+            if (state.InWater || state.AboveWater) continue;
+            waterHeight = hit.Point.y;
+            state.AboveWater = true;
+        } else if (!state.AboveGround && !hit.Collider->IsTrigger()) {
+            groundHeight = hit.Point.y;
+            state.AboveGround = true;
+        }
+    }
+}
+
+void PlayerSurfaceSensor::OnPhysicsStep() {
+    CheckSurface();
+    // The hero's own step does not run in a vehicle.
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (player && interactions && interactions->inVehicle) player->CheckDrowning();
+    // TODO(world): if (AboveWater() || InWater()) UnderwaterEffect::Instance's depth = waterHeight
+}
+
+}  // namespace game

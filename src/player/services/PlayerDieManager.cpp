@@ -1,0 +1,147 @@
+#include "player/services/PlayerDieManager.h"
+
+#include "engine/Engine.h"
+#include "engine/gui/Graphic.h"
+#include "engine/scene/Scenes.h"
+#include "player/body/Player.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerManager.h"
+
+namespace game {
+namespace {
+
+Player& Hero() {
+    return *PlayerManager::Instance()->Player;
+}
+
+/// He pays in full or not at all.
+void Charge(int cost) {
+    if (PlayerInfoManager::Money() < std::max(cost, 1)) return;
+    // TODO(ui): InGameLogManager's RegisterNewMessage(MessageType::NegativeMoney, fmt::format("-{}", cost))
+    PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
+}
+
+/// Whether a byte of UTF-8 goes on with a letter rather than beginning one.
+bool ContinuesLetter(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+}  // namespace
+
+void PlayerDieManager::OnPlayerDie() {
+    if (std::exchange(deadEventTriggered, true)) return;
+    ResetPanel();
+    PlayerDiedEvent(Time::Now());
+    // TODO(vehicles): the interactions manager's SwitchInOutVehicleButtons(false, false, false)
+    // TODO(npc): FactionsManager's ChangePlayerRelations(Police, Neutral) and ChangeFriendlyFactionsRelation(Police,
+    // Neutral)
+    // TODO(powers): CharacterPropsController's PropHandles(false), if there is one
+    StartRoutine(PlayDeath());
+}
+
+void PlayerDieManager::ResetPanel() {
+    Links.BlackScreen->Color = Color::Clear;
+    Links.DeadMessageText->SetText("");
+}
+
+/// It ends with the reload, which gives the next life a fresh manager, panel and hero.
+Routine PlayerDieManager::PlayDeath() {
+    // TODO(ui): open it through MenuPanelManager's OpenPanel, so that the heads-up display closes
+    Links.DeadPanel->SetOn(true);
+    Log::Info("PlayerDieHere");
+    co_await FadeIn();
+
+    // TODO(npc): EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(Hero().Object().Position(),
+    // ClearAroundRadius)
+    const DethType type = TakeDeathType();
+    RessurectPlayer();
+    co_await TypeMessage();
+
+    // TODO(quests): GameEventManager's ShowAd(), in a try that ignores any failure
+    Announce(type);
+    Scenes::Load(Scenes::ActiveIndex());
+}
+
+Routine PlayerDieManager::FadeIn() {
+    while (Links.BlackScreen->Color.a < BlackScreenLevel) {
+        Links.BlackScreen->Color = Color::Black.WithAlpha(Clamp01(Links.BlackScreen->Color.a + FadeSpeed));
+        co_await EndOfFrame();
+    }
+}
+
+Routine PlayerDieManager::TypeMessage() {
+    for (size_t length = 1; length <= DeadMessage.size(); ++length) {
+        if (ContinuesLetter(DeadMessage[length])) continue;
+        Links.DeadMessageText->SetText(DeadMessage.substr(0, length));
+        co_await RealSeconds(TextTypingDelay);
+    }
+    co_await RealSeconds(WaitingTime);
+    for (size_t length = DeadMessage.size(); length-- > 0;) {
+        if (ContinuesLetter(DeadMessage[length])) continue;
+        Links.DeadMessageText->SetText(DeadMessage.substr(0, length));
+        co_await RealSeconds(TextTypingDelay / 2);
+    }
+}
+
+DethType PlayerDieManager::TakeDeathType() {
+    if (std::exchange(dieInCar, false)) return DethType::CarAccident;
+    switch (Hero().LastDamageType) {
+        case DamageType::Water: return DethType::Drowing;
+        case DamageType::Explosion: return DethType::Explosion;
+        case DamageType::Collision: return DethType::Falling;
+        case DamageType::Bullet: return DethType::Shooting;
+        default: return DethType::None;
+    }
+}
+
+void PlayerDieManager::Announce([[maybe_unused]] DethType type) {
+    // TODO(quests): GameEventManager's Event.PlayerDeadEvent(type)
+    // TODO(shop): then SaveAchievements(), or the reload loses their progress
+    // RESUME
+}
+
+void PlayerDieManager::RessurectPlayer() {
+    Player& hero = Hero();
+    hero.Resurrect();
+
+    const bool drowned = hero.LastDamageType == DamageType::Water;
+    const bool arrested = !drowned && hero.LastHitOwner && hero.LastHitOwner->Faction == Faction::Police;
+    if ((drowned || arrested) && LostWeaponAfterDead) hero.LostCurrentWeapon();
+    const Ref<SceneObject> place = drowned    ? NearestPort(hero.Object().Position())
+                                   : arrested ? PoliceRessurectPoint
+                                              : HospitalRessurectPoint;
+
+    // TODO(powers): the hero's DontGoThroughThings' previousPosition = place->Position()
+    hero.Object().SetPose(place->Position(), place->Rotation());
+    if (!hero.IsTransformer) Charge(arrested ? PoliceRessurectCost : HospitalRessurectCost);
+    PlayerResurrectEvent(Time::Now());
+}
+
+Ref<SceneObject> PlayerDieManager::NearestPort(Vec3 position) const {
+    if (Ports.empty()) return HospitalRessurectPoint;
+    return std::ranges::min(Ports, {},
+                            [&](const Ref<SceneObject>& port) { return Distance(port->Position(), position); });
+}
+
+Template PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) const {
+    const auto changer = std::ranges::find(RagdolChangers, lastDamageType, &RagdolChanger::LastHitDamageType);
+    if (changer == RagdolChangers.end()) return {};
+    Log::Info("Coming Here to Change ragdoll");
+    return changer->ChangedRagdoll;
+}
+
+void PlayerKiller::OnCreate() {
+    if (KillButton) KillButton->SetOn(App::IsDeveloper());
+}
+
+void PlayerKiller::OnFrame() {
+    if (!App::IsDeveloper() || !Keys::WentDown(KillKey)) return;
+    KillPlayer();
+    Log::Info("KeyPad");
+}
+
+void PlayerKiller::KillPlayer() {
+    PlayerManager::Instance()->PlayerAsTarget()->Die();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "player/services/PlayerInteractionsManager.h"
+
+#include "player/body/Player.h"
+#include "player/services/PlayerManager.h"
+
+namespace game {
+
+void PlayerInteractionsManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+Ref<Player> PlayerInteractionsManager::Player() const {
+    const Ref<PlayerManager> manager = PlayerManager::Instance();
+    return manager ? manager->Player : nullptr;
+}
+
+Ref<AnimationController> PlayerInteractionsManager::animationController() const {
+    return PlayerManager::Instance()->AnimationController;
+}
+
+Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
+    // TODO(vehicles): if (IsDrivingAVehicle()) return LastDrivableVehicle->Object().Position();
+    const Ref<SceneObject> hips = Player()->GetRagdollHips();
+    return hips ? hips->Position() : Player()->Object().Position();
+}
+
+bool PlayerInteractionsManager::IsDrivingAVehicle() const {
+    // TODO(vehicles): LastDrivableVehicle && LastDrivableVehicle->controller
+    return false;
+}
+
+bool PlayerInteractionsManager::IsPlayerInMetro() const {
+    // TODO(world): MetroManager::InstanceExists() && its InMetro
+    return false;
+}
+
+bool PlayerInteractionsManager::InteractionsAllowed() const {
+    // TODO(quests): and not GameEventManager's MassacreTaskActive
+    return !PlayerManager::Instance()->WeaponIsRecharging();
+}
+
+bool PlayerInteractionsManager::TeleportPlayerToPosition(const SceneObject& target) {
+    return TeleportPlayerToPosition(target.Position(), target.Rotation());
+}
+
+bool PlayerInteractionsManager::TeleportPlayerToPosition(Vec3 position, Quat rotation) {
+    if (!Player()) return false;
+    StopRoutine(m_TeleportCoroutine);
+    m_TeleportCoroutine = StartRoutine(Teleport(position, rotation));
+    return true;
+}
+
+Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
+    constexpr float RetrySeconds = 0.25f;
+    while (inVehicle || PlayerManager::Instance()->IsGettingInOrOut() || Player()->CurrentRagdoll()) {
+        co_await Seconds(RetrySeconds);
+    }
+    SceneObject& hero = Player()->Object();
+    hero.SetOn(false);
+    hero.SetPose(position, rotation);
+    hero.SetOn(true);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "player/stats/CharacterStatDisplay.h"
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Widgets.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+namespace {
+
+constexpr float BlinkSeconds = 0.5f;
+
+}  // namespace
+
+void CharacterStatDisplay::OnCreate() {
+    if (DoSlowUpdate) CallRepeating("UpdateDisplayValue", 0, SlowUpdateRate, &CharacterStatDisplay::UpdateDisplayValue);
+}
+
+void CharacterStatDisplay::Setup(float newMax, float newCurrent) {
+    SetMax(newMax);
+    SetCurrent(newCurrent);
+}
+
+void CharacterStatDisplay::SetMax(float value) {
+    if (value > 0) max = value;
+}
+
+void CharacterStatDisplay::SetCurrent(float value) {
+    current = Clamp(value, 0, max);
+    UpdateDisplayValue();
+}
+
+void StatBar::OnCreate() {
+    if (DoSetColor && FindSlider()) PaintFill();
+    CharacterStatDisplay::OnCreate();
+}
+
+void StatBar::PaintFill() {
+    if (!slider->FillRect) {
+        Log::Error("Can't set the color because fillRect is null");
+    } else if (const Ref<Image> fillImage = slider->FillRect->Object().Find<Image>()) {
+        fillImage->Color = BarColor;
+    } else {
+        Log::Error("Can't set the color because can't find Image");
+    }
+}
+
+bool StatBar::FindSlider() {
+    if (!slider) slider = Object().FindBelow<Slider>(Search::IncludeOff);
+    if (!slider && IsEnabled()) {
+        Log::Error("Can't find Slider");
+        SetEnabled(false);
+    }
+    return static_cast<bool>(slider);
+}
+
+void StatBar::UpdateDisplayValue() {
+    if (FindSlider()) slider->SetValue(fillAmountPercent * Clamp01(current / max));
+}
+
+void StatBar::OnChanged(float) {
+    if (DoBlink) Blink(BarColor);
+}
+
+void StatBar::Blink(Color color) {
+    if (!blinkingImage) return;
+    if (DoSetColor) blinkingImage->Color = color.WithAlpha(blinkingImage->Color.a);
+    if (!IsActive()) {
+        delayedBlink = true;
+    } else if (blinkLeft <= 0) {  // asked for in every step, it pulses
+        blinkLeft = BlinkSeconds;
+    }
+}
+
+void StatBar::OnSwitchedOn() {
+    if (std::exchange(delayedBlink, false)) blinkLeft = BlinkSeconds;
+}
+
+void StatBar::OnFrame() {
+    if (blinkLeft <= 0) return;
+    blinkLeft -= Time::RealDelta();
+    blinkingImage->Color.a = Clamp01(blinkLeft / BlinkSeconds);
+}
+
+void StatText::UpdateDisplayValue() {
+    if (!text) text = Object().Find<Text>();
+    if (text) {
+        text->SetText(fmt::format("{:.0f}", current));
+    } else if (IsEnabled()) {
+        Log::Error("Can't find Text");
+        SetEnabled(false);
+    }
+}
+
+void WorldStatBar::OnStart() {
+    if (!CamTrf && Camera::Main()) CamTrf = Camera::Main()->Object();
+    if (!TextMesh) TextMesh = Object().FindBelow<Text>(Search::IncludeOff);
+    if (Children.empty()) Children.assign(Object().Children().begin(), Object().Children().end());
+    for (const auto& child : Children) child->SetOn(isSetActive);
+}
+
+void WorldStatBar::UpdateDisplayValue() {
+    const bool isHurt = current > 0 && current < max;
+    SetStatBarActive(isHurt);
+    if (!isHurt) return;
+
+    const float percentage = current / max;
+    Vec3 scale = SpriteFrontTrf->LocalScale();
+    scale.x = percentage;
+    SpriteFrontTrf->SetLocalScale(scale);
+    if (TextMesh) TextMesh->SetText(fmt::format("{:.0f}/100", percentage * 100));
+    if (CamTrf) Object().SetRotation(CamTrf->Rotation());
+}
+
+void WorldStatBar::SetStatBarActive(bool on) {
+    if (isSetActive == on) return;
+    for (const auto& child : Children) child->SetOn(on);
+    isSetActive = on;
+}
+
+}  // namespace game
