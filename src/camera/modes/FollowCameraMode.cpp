@@ -4,6 +4,8 @@
 #include "camera/config/Config.h"
 #include "camera/input/InputManager.h"
 #include "core/math/RingPrimitive.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
 
 namespace game {
 namespace {
@@ -21,7 +23,8 @@ constexpr Color RingColor{1, 0, 0, 1};
 }  // namespace
 
 Ref<SceneObject> FollowCameraMode::Hero() {
-    return SceneObject::FindByTag("Player");  // TODO(player): PlayerInteractionsManager's Player
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    return interactions && interactions->Player() ? interactions->Player()->Object() : SceneObject::FindByTag("Player");
 }
 
 void FollowCameraMode::Init() {

@@ -2,6 +2,9 @@
 
 #include "camera/config/Config.h"
 #include "camera/input/InputManager.h"
+#include "player/aiming/TargetManager.h"
+#include "player/motor/AnimationController.h"
+#include "player/services/PlayerManager.h"
 
 namespace game {
 namespace {
@@ -14,7 +17,8 @@ constexpr float AutoResetRate = 10;        ///< per second
 constexpr float ReturnedTolerance = 0.1f;  ///< radians
 
 bool IsLaserOn() {
-    return false;  // TODO(player): PlayerManager's AnimationController->isLaser
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players && players->AnimationController->isLaser;
 }
 
 }  // namespace
@@ -88,9 +92,10 @@ void HeroCameraMode::UpdateAutoReset(Vec3& dir) {
 }
 
 void HeroCameraMode::UpdateAutoAim() {
-    // TODO(player): TargetManager's UseAutoAim (return if off), AutoAimTarget and TargetLocalOffset
-    const Ref<SceneObject> aimTarget;
-    const Vec3 aimOffset;
+    const Ref<TargetManager> targets = TargetManager::Instance;
+    if (!targets || !targets->UseAutoAim) return;
+    const Ref<SceneObject> aimTarget = targets->AutoAimTarget;
+    const Vec3 aimOffset = targets->TargetLocalOffset();
     if (aimTarget && !aimTarget->IsOn()) return;
 
     const bool isAiming = aimTarget && InputManager->GetInput(InputType::Aim, false);

@@ -2,6 +2,8 @@
 
 #include "core/Game.h"
 #include "engine/storage/Prefs.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/stats/StatsManager.h"
 
 namespace game {
 namespace {
@@ -66,11 +68,11 @@ void BaseProfile::ClearProfile() {
 
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     ClearBaseDataAtlastLevel();
-    // TODO(player): PlayerInfoManager::ClearPlayerInfo()
+    PlayerInfoManager::ClearPlayerInfo();
 }
 
 void BaseProfile::ClearBaseDataAtlastLevel() {
-    // TODO(player): ClearValuesNamedBy<StatsList>()
+    ClearValuesNamedBy<StatsList>();
     // TODO(shop): ClearValuesNamedBy<WeaponNameList>()
     // TODO(quests): ClearValuesNamedBy<QwestProfileList>()
     ClearValue(SkipTrainingKey);

@@ -20,7 +20,6 @@ void PauseGame() {
     if (Time::Scale() > 0) currentTimeScale = Time::Scale();
     Time::SetScale(0);
     SoundManager::Instance().SetGameSoundMuted(true);
-    // TODO(player): Prefs::SetInt("Money", PlayerInfoManager::Money())
 }
 
 void ResumeGame() {

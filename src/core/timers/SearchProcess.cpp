@@ -1,5 +1,7 @@
 #include "core/timers/SearchProcess.h"
 
+#include "player/services/PlayerInteractionsManager.h"
+
 namespace game {
 
 void MarkingProcess::Initialize() {
@@ -12,7 +14,8 @@ void MarkingProcess::Release() {
 }
 
 void MarkingProcess::MarkNearest(std::vector<Ref<SceneObject>> candidates) {
-    const Vec3 playerPosition;  // TODO(player): PlayerInteractionsManager::GetPlayerPosition, if there are candidates
+    const Ref<PlayerInteractionsManager> hero = PlayerInteractionsManager::Instance();
+    const Vec3 playerPosition = hero ? hero->GetPlayerPosition() : Vec3();
     std::ranges::stable_sort(candidates, {}, [&](const Ref<SceneObject>& candidate) {
         return LengthSquared(candidate->Position() - playerPosition);
     });

@@ -22,7 +22,7 @@ constexpr std::string_view KeyNames[] = {
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Keypad 0", "Keypad .", "Space", "Return", "Escape", "Tab", "Backspace", "Delete", "Home", "End",
+    "Keypad 0", "Keypad .", "Keypad -", "Space", "Return", "Escape", "Tab", "Backspace", "Delete", "Home", "End",
     "Left", "Right", "Up", "Down",
     "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
     "MouseLeft", "MouseRight", "MouseMiddle",

@@ -17,7 +17,7 @@ enum class Key : std::uint8_t {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Keypad0, KeypadPeriod, Space, Return, Escape, Tab, Backspace, Delete, Home, End, Left, Right, Up, Down,
+    Keypad0, KeypadPeriod, KeypadMinus, Space, Return, Escape, Tab, Backspace, Delete, Home, End, Left, Right, Up, Down,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     MouseLeft, MouseRight, MouseMiddle,
     Count,

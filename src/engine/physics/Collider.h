@@ -117,6 +117,7 @@ public:
     float Height() const { return height; }
     void SetHeight(float localHeight) { Reshape(height, localHeight); }
     CapsuleAxis Direction() const { return direction; }
+    void SetDirection(CapsuleAxis axis) { Reshape(direction, axis); }
 
 private:
     ShapeSpec Scaled(Vec3 scale) const override;

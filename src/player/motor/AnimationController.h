@@ -131,6 +131,7 @@ public:
     bool FlyNearWalls = false;
     bool IsGliding = false;
     bool hasWall = false;
+    bool isLaser = false;
     bool ropeIsActive = false;
     RopeShootState ropeState = RopeShootState::Default;
     bool isGetinOutState = false;

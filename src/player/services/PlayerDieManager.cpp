@@ -1,5 +1,6 @@
 #include "player/services/PlayerDieManager.h"
 
+#include "core/session/GameplayUtils.h"
 #include "engine/Engine.h"
 #include "engine/gui/Graphic.h"
 #include "engine/scene/Scenes.h"
@@ -97,7 +98,7 @@ DethType PlayerDieManager::TakeDeathType() {
 void PlayerDieManager::Announce([[maybe_unused]] DethType type) {
     // TODO(quests): GameEventManager's Event.PlayerDeadEvent(type)
     // TODO(shop): then SaveAchievements(), or the reload loses their progress
-    // RESUME
+    if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();  // a listener may have opened a dialog
 }
 
 void PlayerDieManager::RessurectPlayer() {
