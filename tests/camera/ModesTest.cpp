@@ -2,6 +2,7 @@
 #include "camera/input/GameInput.h"
 #include "camera/modes/SimpleCameraModes.h"
 #include "camera/modes/ThirdPersonCameraMode.h"
+#include "player/aiming/TargetManager.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,29 @@ TEST_F(ModesTest, AutoResetWaitsAfterATurnAndOnlyTheSmallHeroDriftsUntouched) {
         Wait(1);
         EXPECT_NEAR(Yaw(), 60, 6);
     }
+}
+
+TEST_F(ModesTest, EachPressOfAimTurnsOnceTowardsTheAutoAimTarget) {
+    auto& aiming = SceneObject::Create("Aiming").Add<TargetManager>();
+    Frames(1);
+    SceneObject& enemy = SceneObject::Create("Enemy", {5, 1, 25});
+    aiming.UseAutoAim = true;
+    aiming.AutoAimTarget = enemy;
+    const auto miss = [&] { return Angle(View().Forward(), enemy.Position() - View().Position()); };
+
+    Turn({});
+    Hands().OnAim(true);
+    Wait(0.3f);
+    EXPECT_LT(miss(), 1);
+    enemy.SetPosition({-5, 1, 25});
+    Wait(0.3f);
+    EXPECT_GT(miss(), 15) << "holding aim does not track";
+
+    Hands().OnAim(false);
+    Frames(1);
+    Hands().OnAim(true);
+    Wait(0.3f);
+    EXPECT_LT(miss(), 1);
 }
 
 TEST_F(ModesTest, DeadZoneLetsTheTargetRoam) {
