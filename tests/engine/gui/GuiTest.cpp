@@ -1,0 +1,274 @@
+#include "engine/gui/Gui.h"
+
+#include "engine/gui/DevPanel.h"
+#include "engine/gui/Tween.h"
+#include "engine/gui/Widgets.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/render/Graphics.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// The screen is 1920x1080, so units are pixels. Places are given from the bottom left.
+class GuiTest : public testing::EngineTest {
+protected:
+    GuiTest() {
+        App::SetScreenSize(1920, 1080);
+        canvas.Add<Canvas>();
+    }
+
+    static SceneObject& Panel(SceneObject& parent, std::string name, Vec2 corner, Vec2 size) {
+        SceneObject& panel = parent.AddChild(std::move(name));
+        RectTransform& frame = panel.Add<RectTransform>();
+        frame.AnchorMin = frame.AnchorMax = frame.Pivot = Anchor::BottomLeft;
+        frame.SizeDelta = size;
+        frame.SetAnchoredPosition(corner);
+        panel.Add<Image>().BlocksPointer = true;
+        return panel;
+    }
+
+    Button& CountingButton(SceneObject& parent, Vec2 corner) {
+        Button& button = Panel(parent, "Button", corner, {100, 100}).Add<Button>();
+        button.Clicked.Add(&button, [this] { ++clicks; });
+        return button;
+    }
+
+    void Finger(TouchPhase phase, Vec2 at, int id = 0) {
+        InputFeed::FingerChanged(id, phase, {at.x, 1080 - at.y});
+        Frames(1);
+    }
+
+    void Stroke(Vec2 from, Vec2 to) {
+        Finger(TouchPhase::Began, from);
+        Finger(TouchPhase::Held, to);
+        Finger(TouchPhase::Ended, to);
+    }
+
+    static Rect RectOf(SceneObject& element) { return element.Find<RectTransform>()->ScreenRect(); }
+
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    int clicks = 0;
+};
+
+TEST_F(GuiTest, ElementsFollowTheirAnchorsAndAdoptAWrittenPosition) {
+    SceneObject& panel = Panel(canvas, "Panel", {}, {200, 100});
+    RectTransform& frame = *panel.Find<RectTransform>();
+    frame.AnchorMin = frame.AnchorMax = frame.Pivot = Anchor::TopRight;
+    App::SetScreenSize(1260, 540);
+    Frames(1);
+    EXPECT_EQ(RectOf(panel), (Rect{{1160, 490}, {1260, 540}}));
+
+    panel.SetPosition({1200, 500, 0});
+    Frames(1);
+    EXPECT_EQ(frame.AnchoredPosition(), Vec2(-120, -80));
+}
+
+TEST_F(GuiTest, LayoutsSkipWhatIsOffShareSpareRoomAndWrapGrids) {
+    SceneObject& row = Panel(canvas, "Row", {}, {500, 100});
+    Layout& layout = row.Add<Layout>();
+    layout.Arrangement = Layout::Kind::Row;
+    layout.Spacing = {10, 10};
+    Panel(row, "Fixed", {}, {100, 100});
+    Panel(row, "Off", {}, {100, 100}).SetOn(false);
+    SceneObject& flexible = Panel(row, "Flexible", {}, {1, 100});
+    flexible.Find<RectTransform>()->Flex = 1;
+    Frames(1);
+    EXPECT_EQ(RectOf(flexible), (Rect{{110, 0}, {500, 100}}));
+
+    layout.Arrangement = Layout::Kind::Grid;
+    layout.CellSize = {300, 40};
+    layout.FitContent = true;
+    Frames(1);
+    EXPECT_EQ(RectOf(row).Size().y, 90);
+    EXPECT_EQ(RectOf(flexible), (Rect{{100, 0}, {400, 40}}));
+}
+
+TEST_F(GuiTest, AClickNeedsPressAndReleaseOnAnUncoveredInteractableButton) {
+    Button& button = CountingButton(canvas, {100, 100});
+    Stroke({150, 150}, {160, 160});
+    EXPECT_EQ(clicks, 1);
+    Stroke({150, 150}, {400, 400});
+    Stroke({400, 400}, {150, 150});
+    button.Interactable = false;
+    Stroke({150, 150}, {150, 150});
+    button.Interactable = true;
+    SceneObject& cover = Panel(canvas, "Cover", {}, {500, 500});
+    Stroke({150, 150}, {150, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(Gui::VisibleButtons(), testing::IsEmpty());
+    EXPECT_THAT(Gui::HitTest({150, 150}), ElementsAre(&cover, &button.Object()));
+}
+
+TEST_F(GuiTest, AMouseClickWithinOneFrameCountsUnlessTheCursorIsLocked) {
+    CountingButton(canvas, {100, 100});
+    for (const bool locked : {false, true}) {
+        Mouse::SetLocked(locked);
+        InputFeed::MouseMoved({150, 930}, {});
+        InputFeed::KeyChanged(Key::MouseLeft, true);
+        InputFeed::KeyChanged(Key::MouseLeft, false);
+        Frames(2);
+        EXPECT_EQ(clicks, 1);
+    }
+    Gui::Tap({150, 150});
+    Frames(2);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(GuiTest, DraggingAListScrollsItWithoutClickingAndItsMaskHidesTheRest) {
+    SceneObject& window = Panel(canvas, "Window", {100, 500}, {100, 200});
+    window.Add<Mask>();
+    RectTransform& content = *Panel(window, "Content", {}, {100, 600}).Find<RectTransform>();
+    content.AnchorMin = content.AnchorMax = content.Pivot = Anchor::TopLeft;
+    ScrollView& view = window.Add<ScrollView>();
+    view.Content = content;
+    CountingButton(content.Object(), {0, 400});
+    Frames(1);
+    EXPECT_THAT(Gui::HitTest({150, 400}), testing::IsEmpty());
+
+    Stroke({150, 550}, {150, 650});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(view.Progress(), 0.24f);
+    Wait(3);
+    EXPECT_EQ(view.Progress(), 1);
+}
+
+TEST_F(GuiTest, SlidersAndTogglesNotifyOnlyOfChanges) {
+    Slider& slider = Panel(canvas, "Slider", {100, 100}, {400, 50}).Add<Slider>();
+    Toggle& toggle = Panel(canvas, "Toggle", {100, 300}, {50, 50}).Add<Toggle>();
+    std::vector<float> heard;
+    slider.Changed.Add(&slider, [&](float value) { heard.push_back(value); });
+    toggle.Changed.Add(&toggle, [&](bool checked) { heard.push_back(checked ? -1 : -2); });
+    Stroke({200, 120}, {900, 700});
+    slider.SetValue(7);
+    Stroke({120, 320}, {120, 320});
+    toggle.SetChecked(true);
+    EXPECT_THAT(heard, ElementsAre(0.25f, 1, -1));
+}
+
+TEST_F(GuiTest, TextWrapsAndShrinksIntoItsRectangle) {
+    Text& text = canvas.AddChild("Text").Add<Text>();
+    text.SetText("Привет, a rather long line of words\nand a broken \xff\xe2 byte");
+    EXPECT_EQ(text.Typeset({5000, 500}).Lines.size(), 2u);
+    EXPECT_EQ(text.Typeset({5000, 500}).Lines[0].Letters[0], U'П');
+
+    const Text::Block& tight = text.Typeset({200, 80});
+    EXPECT_LT(tight.FontSize, text.FontSize);
+    EXPECT_LE(tight.Lines.size() * tight.FontSize, 80);
+    for (const Text::Line& line : tight.Lines) EXPECT_LE(line.Width * tight.FontSize, 200);
+}
+
+TEST_F(GuiTest, DrawsRoundedFilledAndMaskedShapes) {
+    App::SetScreenSize(480, 270);
+    Image& pie = *Panel(canvas, "Pie", {}, {400, 400}).Find<Image>();
+    pie.Color = {1, 0, 1};
+    pie.CornerRadius = Image::Round;
+    pie.Fill = FillMethod::Radial;
+    pie.FillAmount = 0.25f;
+    SceneObject& window = Panel(canvas, "Window", {800, 0}, {200, 200});
+    window.Add<Mask>();
+    Panel(window, "Cut", {}, {400, 400}).Find<Image>()->Color = pie.Color;
+
+    const Texture shot = Graphics::Capture();
+    const auto painted = [&](int x, int y) { return shot.At(x / 4, y / 4) == Pack(pie.Color); };
+    EXPECT_TRUE(painted(280, 280));
+    EXPECT_FALSE(painted(390, 390));
+    EXPECT_FALSE(painted(120, 280));
+    EXPECT_TRUE(painted(900, 100));
+    EXPECT_FALSE(painted(1100, 100));
+}
+
+TEST_F(GuiTest, TweensWaitReplaceEachOtherAndEndWithTheirObject) {
+    SceneObject& box = SceneObject::Create("Box");
+    int finished = 0;
+    const TweenOptions options{.Duration = 1, .Delay = 0.5f, .OnFinish = [&] { ++finished; }};
+    Tween::Move(box, {-9, 0, 0}, options);
+    Tween::Move(box, {10, 0, 0}, options);
+    Wait(1);
+    EXPECT_NEAR(box.Position().x, 5, 0.01f);
+    Time::SetScale(0);
+    Frames(60);
+    EXPECT_NEAR(box.Position().x, 5, 0.01f);
+    Time::SetScale(1);
+    Wait(1);
+    EXPECT_EQ(box.Position().x, 10);
+
+    Tween::Move(box, {}, options);
+    box.Destroy();
+    Wait(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuiTest, ADeveloperPanelTakesTheMouseFromTheScreenBelow) {
+    struct Tools : Component {
+        int Presses = 0;
+        void OnDeveloperPanel() override {
+            DevPanel::Window("Tools", Rect::FromSize({100, 880}, {200, 150}),
+                             [this] { Presses += DevPanel::Button("Press this"); });
+        }
+    };
+    CountingButton(canvas, {100, 100});
+    const Tools& tools = canvas.Add<Tools>();
+    InputFeed::MouseMoved({130, 916}, {});
+    Frames(3);
+    InputFeed::KeyChanged(Key::MouseLeft, true);
+    InputFeed::KeyChanged(Key::MouseLeft, false);
+    Frames(3);
+    EXPECT_EQ(tools.Presses, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+constexpr KeyBinding Bindings[] = {
+    {"Turn", Key::D, Key::A},
+    {"Jump", Key::Space},
+    {.Name = "Look", .Motion = MouseMotion::Y, .NeedsControl = false},
+};
+
+TEST_F(GuiTest, KeysStandInOnlyForAControlThatIsThereAndIdle) {
+    VirtualInput::SetBindings(Bindings);
+    InputFeed::KeyChanged(Key::A, true);
+    Frames(1);
+    EXPECT_EQ(VirtualInput::Axis("Turn"), 0);
+    VirtualControl stick;
+    stick.Register("Turn");
+    EXPECT_EQ(VirtualInput::Axis("Turn"), -1);
+    EXPECT_EQ(VirtualInput::OnScreenAxis("Turn"), 0);
+    stick.Set(0.5f);
+    EXPECT_EQ(VirtualInput::Axis("Turn"), 0.5f);
+
+    for (const bool locked : {false, true}) {
+        Mouse::SetLocked(locked);
+        InputFeed::MouseMoved({}, {0, -192});
+        Frames(1);
+        EXPECT_EQ(VirtualInput::Axis("Look"), locked ? 0.1f : 0);
+    }
+}
+
+TEST_F(GuiTest, EveryTapReachesThePhysicsStepsOnceWhateverItsFrame) {
+    struct Reader : Component {
+        bool Sampled = false;  ///< as the input hub does it: read in a frame, used by the next steps
+        int Held = 0, Downs = 0;
+        void OnFrame() override { Sampled = VirtualInput::Button("Jump"); }
+        void OnPhysicsStep() override {
+            Held += Sampled;
+            Downs += VirtualInput::ButtonDown("Jump");
+        }
+    };
+    VirtualInput::SetBindings(Bindings);
+    VirtualControl button;
+    button.Register("Jump");
+    Reader& reader = canvas.Add<Reader>();
+    for (int tap = 1; tap <= 12; ++tap) {
+        InputFeed::KeyChanged(Key::Space, true);
+        InputFeed::KeyChanged(Key::Space, false);
+        Frames(7);
+        EXPECT_GT(std::exchange(reader.Held, 0), 0);
+        EXPECT_EQ(reader.Downs, tap);
+        EXPECT_FALSE(VirtualInput::Button("Jump"));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/scene/Scenes.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+class MenuTest : public testing::PlayTest {
+protected:
+    MenuTest() {
+        driver->WaitUntil([this] { return driver->CanClick("Play"); }, 20);
+    }
+};
+
+TEST_F(MenuTest, LeadsIntoTheGameAndBackAndOut) {
+    driver->Run("click Play");
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("Getting Files"); }, 1));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 5));
+    for (const char* line : {"key Escape tap", "click Main menu", "click Yes", "wait 1"}) driver->Run(line);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+
+    driver->Click("Settings");
+    EXPECT_THROW(driver->Click("Play"), std::runtime_error);
+    driver->TapKey(Key::Escape);
+    EXPECT_FALSE(driver->CanClick("Quit"));
+    driver->TapKey(Key::Escape);
+    driver->Click("Quit");
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(MenuTest, TheCreditsRollThroughTheMusicAndStartOver) {
+    driver->Click("Credits");
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("Used music:"); }, 20));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !driver->Sees("Made by"); }, 20));
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("Made by"); }, 40));
+}
+
+TEST_F(MenuTest, TheMonkeyNeverQuits) {
+    const int before = Time::FrameCount();
+    driver->Monkey(20);
+    EXPECT_FALSE(App::IsQuitting());
+    EXPECT_GE(Time::FrameCount() - before, 1200);
+}
+
+}  // namespace
+}  // namespace game

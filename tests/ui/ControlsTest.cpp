@@ -1,0 +1,146 @@
+#include "ScreensTest.h"
+#include "ui/controls/ControlPanel.h"
+#include "ui/controls/ControlsPanelManager.h"
+#include "ui/controls/TouchPad.h"
+#include "ui/panels/UniversalYesNoPanel.h"
+#include "vehicles/VehicleType.h"
+
+namespace game {
+namespace {
+
+using enum TouchPhase;
+
+class ControlsTest : public ScreensTest {
+protected:
+    static SceneObject& OnFoot(const std::string& name) { return Control("Character/OnGroundControls/" + name); }
+    static Vec2 Move() { return {Controls::GetAxis("Horizontal"), Controls::GetAxis("Vertical")}; }
+    static Vec2 Look() { return {Controls::GetAxis("Horizontal_R"), Controls::GetAxis("Vertical_R")}; }
+};
+
+TEST_F(ControlsTest, TwoFingersMoveAndLookAtOnce) {
+    driver->Finger(0, Began, {300, 800});
+    driver->Finger(1, Began, {1000, 400});
+    EXPECT_EQ(Move(), Vec2());
+    driver->Finger(0, Held, {450, 750});
+    driver->Finger(1, Held, {1192, 400});
+    EXPECT_EQ(Move(), Vec2(1, 0.5f));
+    EXPECT_EQ(Look(), Vec2(0.1f, 0));
+    EXPECT_NEAR(Distance(MiddleOf(OnFoot("MoveJoystick/Thumb")), {300, 800}), 100, 0.01f);
+
+    driver->Finger(0, Ended, {450, 750});
+    EXPECT_EQ(Move(), Vec2());
+    EXPECT_EQ(Look(), Vec2());
+}
+
+TEST_F(ControlsTest, TheAttackButtonFiresAndSteersTheAimUntilItsPanelCloses) {
+    JoyPad& pad = *OnFoot("Fire").Find<JoyPad>();
+    pad.MovementRange = 100;
+    pad.JoySensitivityLimit = 0.2f;
+    pad.JoySensitivity = 1;
+    const Vec2 rest = MiddleOf(OnFoot("Fire"));
+    driver->Finger(0, Began, rest);
+    driver->Finger(0, Held, rest - Vec2(60, 0));
+    EXPECT_TRUE(Controls::GetButton("Fire") && Controls::GetButton("Aim"));
+    EXPECT_FLOAT_EQ(Look().x, -60.f / 1920);
+    driver->Frames(1);
+    EXPECT_FLOAT_EQ(Look().x, -0.5f);
+
+    Controls::SetControlsSubPanel(ControlsType::Character, 1);
+    driver->Frames(4);
+    EXPECT_FALSE(Controls::GetButton("Fire") || Controls::GetButton("Aim"));
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    EXPECT_EQ(MiddleOf(OnFoot("Fire")), rest);
+    EXPECT_EQ(Look(), Vec2());
+}
+
+TEST_F(ControlsTest, APadDisabledInMidDragForgetsTheFinger) {
+    driver->Finger(0, Began, {1000, 400});
+    OnFoot("LookPad").Find<TouchPad>()->SetEnabled(false);
+    OnFoot("LookPad").Find<TouchPad>()->SetEnabled(true);
+    driver->Finger(0, Held, {1100, 400});
+    EXPECT_EQ(Look(), Vec2());
+}
+
+TEST_F(ControlsTest, TheWheelSteersRightWhenTurnedClockwiseAndThenGivesWayToTheKeys) {
+    Controls::SetControlsByVehicle(VehicleType::Car);
+    const Vec2 hub = MiddleOf(Control("Car/SteeringWheel/Wheel"));
+    const auto onRim = [&](float degrees) {
+        return hub + 150.f * Vec2(std::sin(degrees * DegToRad), -std::cos(degrees * DegToRad));
+    };
+    driver->Finger(0, Began, onRim(10));
+    driver->Finger(0, Held, onRim(45));
+    EXPECT_NEAR(Move().x, 0.5f, 0.01f);
+    driver->Finger(0, Held, onRim(130));
+    EXPECT_EQ(Move().x, 1);
+    driver->Finger(0, Ended, onRim(130));
+    driver->Wait(1);
+    driver->KeyDown(Key::A);
+    EXPECT_EQ(Move().x, -1);
+}
+
+TEST_F(ControlsTest, EachPanelAnswersToItsOwnKeysAndTheMouse) {
+    const struct {
+        ControlsType Panel;
+        Key Pressed;
+        const char* Name;
+        float Value;
+    } cases[] = {
+        {ControlsType::Character, Key::Space, "Jump", 1},  {ControlsType::Character, Key::MouseRight, "Aim", 1},
+        {ControlsType::Character, Key::E, "ShootRope", 0},  // its button is hidden
+        {ControlsType::Car, Key::Space, "Jump", 0},        {ControlsType::Car, Key::N, "Radio", 1},
+        {ControlsType::Moto, Key::Q, "Lean", -1},          {ControlsType::Bike, Key::Space, "Jump", 1},
+        {ControlsType::Tank, Key::MouseLeft, "Fire", 1},   {ControlsType::Copter, Key::LeftCtrl, "Vertical_Heli", -1},
+        {ControlsType::Mech, Key::MouseRight, "Fire2", 1},
+    };
+    for (const auto& [panel, key, name, value] : cases) {
+        SCOPED_TRACE(name);
+        Controls::SetControlsByType(panel);
+        for (const Key held : {key, Key::W, Key::D}) driver->KeyDown(held);
+        driver->MoveMouse({96, 0});
+        EXPECT_EQ(Controls::GetAxis(name), value);
+        EXPECT_EQ(Controls::GetButton(name), value > 0);
+        EXPECT_EQ(Move(), Vec2(1, 1));
+        EXPECT_EQ(Look().x, 0.05f);
+        driver->KeyUp(key);
+        driver->Frames(3);
+    }
+}
+
+TEST_F(ControlsTest, TheGetOutButtonWaitsForEveryGetInAndTypesWithoutAPanelChangeNothing) {
+    Controls::SetControlsByVehicle(VehicleType::Tank);
+    driver->Wait(2);
+    Controls::SetControlsByType(ControlsType::Character);
+    Controls::SetControlsByVehicle(VehicleType::Tank);
+    Controls::SetControlsByVehicle(VehicleType::Boat);
+    driver->Wait(2);
+    EXPECT_FALSE(driver->CanClick("GetOutButton"));
+    driver->Wait(1);
+    EXPECT_TRUE(driver->CanClick("GetOutButton"));
+    EXPECT_THROW(Controls::SetControlsByType(ControlsType::Plane), std::out_of_range);
+}
+
+TEST_F(ControlsTest, AKeyClicksOnceAndNotThroughAPanel) {
+    int gotIn = 0, gotOut = 0;
+    OnFoot("GetInButton").SetOn(true);
+    Control("Car/GetOutButton").SetOn(true);
+    OnFoot("GetInButton").Find<Button>()->Clicked.Clear();
+    content::Ui::OnClick(*Control("Car/GetOutButton").Find<Button>(), [&] { ++gotOut; });
+    content::Ui::OnClick(*OnFoot("GetInButton").Find<Button>(), [&] {
+        ++gotIn;
+        Controls::SetControlsByType(ControlsType::Car);
+    });
+
+    UniversalYesNoPanel::Instance->DisplayOffer("Well?", {});
+    driver->TapKey(Key::F);
+    EXPECT_EQ(gotIn, 0);
+    EXPECT_FALSE(Mouse::IsLocked());
+    driver->Click("No");
+    driver->KeyDown(Key::F);
+    driver->Wait(1);
+    EXPECT_EQ(gotIn, 1);
+    EXPECT_EQ(gotOut, 0);
+    EXPECT_TRUE(Mouse::IsLocked());
+}
+
+}  // namespace
+}  // namespace game

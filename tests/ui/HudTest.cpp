@@ -1,0 +1,132 @@
+#include "ScreensTest.h"
+#include "core/session/GameplayUtils.h"
+#include "core/sound/SoundManager.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "ui/feed/InGameLogManager.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/hud/UIGame.h"
+#include "ui/panels/UniversalYesNoPanel.h"
+#include "ui/settings/QualityManager.h"
+
+namespace game {
+namespace {
+
+using HudTest = ScreensTest;
+namespace Ui = content::Ui;
+
+TEST_F(HudTest, EachEscapeOpensOrClosesOnePanel) {
+    driver->TapKey(Key::Escape);
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    driver->Click("Main menu");
+    EXPECT_TRUE(driver->Sees("Are you sure?"));
+    driver->TapKey(Key::Escape);
+    EXPECT_TRUE(driver->Sees("PAUSED"));
+    EXPECT_TRUE(GameplayUtils::OnPause());  // the question did not pause the game, so it does not resume it
+    driver->TapKey(Key::Escape);
+    EXPECT_FALSE(GameplayUtils::OnPause());
+
+    int refusals = 0;
+    UniversalYesNoPanel::Instance->DisplayOffer(
+        "Help", "Want some?", {}, [&] { ++refusals; }, true);
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_FALSE(driver->CanClick("Yes"));
+    driver->TapKey(Key::Escape);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(GameplayUtils::OnPause());
+}
+
+TEST_F(HudTest, ALevelEndsOnceAndLeavingItIsAnnounced) {
+    int exits = 0;
+    UIGame::Instance->OnExitInMenu.Add(UIGame::Instance.Get(), [&] { ++exits; });
+    UIGame::Instance->Loose();
+    UIGame::Instance->Win();
+    EXPECT_TRUE(driver->Sees("LEVEL FAILED"));
+    driver->Click("Main menu");
+    driver->Frames(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    EXPECT_FALSE(GameplayUtils::OnPause());
+}
+
+TEST_F(HudTest, TheFeedQueuesWhileHiddenAndShowsThreeLinesAtMost) {
+    Ui::Find("Canvas/Game").SetOn(false);
+    InGameLogManager& feed = InGameLogManager::Instance();
+    feed.RegisterNewMessage(MessageType::Gems, "50");
+    feed.RegisterNewMessage(static_cast<MessageType>(99), "unknown");
+    feed.RegisterNewMessage(MessageType::QuestFailed, "{0} Run");
+    feed.RegisterNewMessage(MessageType::Money, "7");
+    feed.RegisterNewMessage(MessageType::Enegry, "8");
+    driver->Wait(10);
+    Ui::Find("Canvas/Game").SetOn(true);
+    driver->Wait(0.3f);
+    EXPECT_TRUE(driver->Sees("+50 Gems"));
+    EXPECT_FALSE(driver->Sees("failed!"));
+    driver->Wait(1.5f);
+    EXPECT_FALSE(driver->Sees("+50 Gems"));
+    EXPECT_THAT(Gui::VisibleTexts(), testing::IsSupersetOf({"'{0} Run' failed!", "7$", "+8 enegry"}));
+    driver->Wait(feed.MessageLifeTime);
+    EXPECT_FALSE(driver->Sees("enegry"));
+    EXPECT_EQ(Logged("cannot be shown"), 1);
+}
+
+TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
+    CurrentRelationsView& wanted = *Ui::Find("Canvas/Game/Main/Wanted").Find<CurrentRelationsView>();
+    wanted.Show(-7);
+    EXPECT_EQ(wanted.RelationSubSlider->Value(), 3.5f);
+    EXPECT_EQ(wanted.RelationSlider->Value(), 3);
+
+    UiManager::instance->RestandStartTimer(true);
+    DangerIndicator::Instance()->Activate("You are drowning.");
+    DangerIndicator::Instance()->Activate("Later");
+    RectTransform& corner = *Ui::Find("Canvas/Game/Main/Buttons/Pause").Find<RectTransform>();
+    UIDescriptor::Instance->ShowInfo(corner, "Pauses", 1);
+    driver->Frames(1);
+    EXPECT_THAT(Gui::VisibleTexts(), testing::IsSupersetOf({"29", "You are drowning.", "Pauses"}));
+    EXPECT_LT(Distance(UIDescriptor::Instance->Container->ScreenRect().Max, corner.ScreenRect().Min), 0.1f);
+
+    GameplayUtils::PauseGame();
+    driver->Wait(1.1f);
+    EXPECT_FALSE(driver->Sees("Pauses"));
+    EXPECT_TRUE(driver->Sees("29"));
+}
+
+TEST_F(HudTest, SettingsTakeEffectBehindTheWaitingPanelAndAreStored) {
+    QualityManager::ChangeQuality(42, false);
+    EXPECT_EQ(QualityManager::QualityLevel(), 6);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 400);
+    EXPECT_EQ(QualityManager::CountVehicles(), 3);
+    EXPECT_NE(Camera::Main()->FarClip, 400);
+
+    driver->TapKey(Key::Escape);
+    driver->Click("Settings");
+    driver->Click("Medium");
+    EXPECT_FALSE(driver->CanClick("Low"));
+    driver->Frames(10);
+    EXPECT_EQ(Graphics::CurrentQuality(), Quality::Medium);
+    EXPECT_EQ(Camera::Main()->FarClip, 200);
+
+    const Vec2 middle = MiddleOf(Ui::Find("Canvas/Settings/Card/Body/Rows/View distance/ViewDistance"));
+    driver->Finger(0, TouchPhase::Began, middle);
+    driver->Finger(0, TouchPhase::Ended, middle);
+    EXPECT_EQ(Camera::Main()->FarClip, 300);
+    QualityManager::SetCountPedestrians(9);
+
+    Slider& music = *Ui::Find("Canvas/Settings/Card/Body/Rows/Music/MusicVolume").Find<Slider>();
+    driver->Click("Music");
+    EXPECT_EQ(music.Value(), 0);
+    driver->Click("Music");
+    EXPECT_EQ(music.Value(), 0.5f);
+    music.SetValue(0);
+    music.SetValue(0.1f);
+
+    Restart();
+    EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Mid);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 300);
+    EXPECT_EQ(QualityManager::CountPedestrians(), 5);
+    EXPECT_EQ(SoundManager::Instance().GetMusicValue(), 0.1f);
+}
+
+}  // namespace
+}  // namespace game

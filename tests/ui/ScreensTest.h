@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/scenes/CameraRig.h"
+#include "content/scenes/CoreServices.h"
+#include "content/screens/GameScreens.h"
+#include "content/screens/Ui.h"
+#include "engine/scene/Scenes.h"
+#include "support/PlayTest.h"
+
+namespace game {
+
+/// The game's real screens and camera, with no city and no hero to get in the way. The screen is 1920x1080.
+class ScreensTest : public testing::PlayTest {
+protected:
+    ScreensTest() {
+        App::SetScreenSize(1920, 1080);
+        Scenes::Register("Screens", [] {
+            content::BuildCoreServices();
+            content::BuildCameraRig();
+            content::BuildGameScreens();
+        });
+        Scenes::Load("Screens");
+        driver->Wait(0.5f);
+    }
+
+    static SceneObject& Control(const std::string& path) { return content::Ui::Find("Canvas/Game/Controls/" + path); }
+
+    /// As a finger counts: from the top left.
+    static Vec2 MiddleOf(SceneObject& element) {
+        const Vec2 middle = element.Find<RectTransform>()->ScreenRect().Center();
+        return {middle.x, App::ScreenSize().y - middle.y};
+    }
+};
+
+}  // namespace game
