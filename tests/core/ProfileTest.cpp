@@ -1,7 +1,9 @@
 #include "core/Game.h"
 #include "core/profile/BaseProfile.h"
+#include "core/profile/SyncStoredData.h"
 #include "core/profile/TimeManager.h"
 #include "engine/storage/Prefs.h"
+#include "player/progress/PlayerInfoManager.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -63,6 +65,27 @@ TEST_F(Profile, ANewGameKeepsTheSettings) {
     BaseProfile::ClearProfile();
     Restart();
     EXPECT_EQ(BaseProfile::SoundVolume(), 1);
+}
+
+TEST_F(Profile, OlderProgressIsConvertedOnceAndAFreshProfileNever) {
+    const auto launch = [&](const char* version) {
+        Restart();
+        SceneObject::Create("Values").Add<PlayerInfoManager>();
+        auto& conversion = SceneObject::Create("Conversion").Add<SyncStoredData>();
+        conversion.work = true;
+        conversion.VersionKey = version;
+        conversion.MoneyExchangeRate = 0.5f;
+        Frames(1);
+        return PlayerInfoManager::Money();
+    };
+    launch("old");
+    PlayerInfoManager::SetMoney(101);
+    BaseProfile::SetSkipTraining(true);
+    EXPECT_EQ(launch("old"), 101);
+    EXPECT_TRUE(BaseProfile::SkipTraining());
+    EXPECT_EQ(launch("new"), 50);
+    EXPECT_FALSE(BaseProfile::SkipTraining());
+    EXPECT_EQ(launch("new"), 50);
 }
 
 TEST_F(Profile, CooldownsAndDays) {

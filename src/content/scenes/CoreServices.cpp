@@ -3,6 +3,7 @@
 #include "content/sounds/SoundObjects.h"
 #include "core/events/MainThreadExecuter.h"
 #include "core/pool/PoolManager.h"
+#include "core/profile/SyncStoredData.h"
 #include "core/sectors/StashManager.h"
 #include "core/session/GameManager.h"
 
@@ -18,6 +19,12 @@ void BuildWorldServices() {
     SceneObject::Create("GameManager").Add<GameManager>();
     SceneObject::Create("SectorManager").Add<SectorManager>();
     SceneObject::Create("StashManager").Add<StashManager>();
+}
+
+void BuildProgressConversion() {
+    auto& conversion = SceneObject::Create("SyncStoredData").Add<SyncStoredData>();
+    conversion.work = false;
+    conversion.VersionKey = "1.3";
 }
 
 }  // namespace game::content

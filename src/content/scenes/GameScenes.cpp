@@ -27,6 +27,7 @@ void Launch() {
 
 void BuildMenuScene() {
     BuildCoreServices();
+    BuildProgressConversion();
     BuildMenuBackdrop();
     BuildMenuScreens();
 }

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/stats/StatsManager.h"
+#include "weapons/WeaponNameList.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
 
 void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValuesNamedBy<StatsList>();
-    // TODO(shop): ClearValuesNamedBy<WeaponNameList>()
+    ClearValuesNamedBy<WeaponNameList>();
     // TODO(quests): ClearValuesNamedBy<QwestProfileList>()
     ClearValue(SkipTrainingKey);
     // TODO(quests): TrainingManager::ClearCompletedTrainingsInfo()

@@ -38,8 +38,17 @@ constexpr int EnumProbe(int i) {
     return i < ConsecutiveEnumProbes ? i - 1 : 256 << (i - ConsecutiveEnumProbes);
 }
 
+/// Counts the function's own bracket, and one for each value that has no name.
+constexpr size_t CountBrackets(const char* signature) {
+    size_t count = 0;
+    for (; *signature; ++signature) count += *signature == '(';
+    return count;
+}
+
 template <auto... Values>
 EnumTable SpellOut() {
+    static_assert(CountBrackets(__PRETTY_FUNCTION__) <= sizeof...(Values),
+                  "Include the enum's definition to use its names");
     return EnumTable(__PRETTY_FUNCTION__, {static_cast<int64_t>(Values)...});
 }
 
