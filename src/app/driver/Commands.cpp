@@ -38,6 +38,8 @@ public:
         return {x, Number()};
     }
 
+    bool NumberFollows() const { return rest.find_first_of("-.0123456789") == 0; }
+
     float Number() {
         const std::string word = Next();
         float value = 0;
@@ -119,7 +121,12 @@ std::string Driver::Run(std::string_view line) {
         Monkey(words.Number());
     } else if (command == "start") {
         Start();
-        // TODO(player): go
+    } else if (command == "go") {
+        if (words.NumberFollows()) {
+            Go(Vec3{words.Number(), words.Number(), words.Number()});
+        } else {
+            Go(words.Rest());
+        }
     } else if (command == "look") {
         output = Look();
     } else if (command == "find") {

@@ -39,6 +39,11 @@ public:
 
     /// From launch to free play in the open world.
     void Start();
+    /// Puts the hero there, with the camera behind him.
+    void Go(Vec3 position);
+    void Go(Vec3 position, float heading);
+    /// Beside the nearest active object whose name contains the text, facing it.
+    void Go(std::string_view name);
 
     /// The state that a player can see, as one line of JSON.
     std::string Look() const;

@@ -3,10 +3,18 @@
 #include "engine/gui/Gui.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
+#include "player/body/Player.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace game::app {
 
 namespace {
+
+std::string Value(PlayerInfoType type) {
+    return PlayerInfoManager::Instance ? Json::Number(PlayerInfoManager::Instance->GetInfoValue(type)) : "null";
+}
 
 std::string VisibleTexts() {
     std::vector<std::string> texts;
@@ -23,11 +31,20 @@ std::string VisibleButtons() {
 }  // namespace
 
 std::string Driver::Look() const {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<Player> hero = interactions ? interactions->Player() : nullptr;
     return Json::Object({
         {"scene", Json::Text(engine::Scenes::ActiveName())},
         {"paused", Time::Scale() == 0 ? "true" : "false"},
-        // TODO(player): position, health, stamina, vehicle, money, gems, level, stars
-
+        {"position", hero ? Json::Position(interactions->GetPlayerPosition()) : "null"},
+        {"health", hero ? Json::Number(hero->Health.Current) : "null"},
+        {"stamina", hero ? Json::Number(hero->stats.stamina.Current) : "null"},
+        {"vehicle",
+         hero && interactions->inVehicle ? Json::Text(interactions->LastDrivableVehicle->Object().Name) : "null"},
+        {"money", Value(PlayerInfoType::Money)},
+        {"gems", Value(PlayerInfoType::Gems)},
+        {"level", Value(PlayerInfoType::LvL)},
+        {"stars", Json::Number(0)},  // TODO(npc): the wanted level
         {"texts", VisibleTexts()},
         {"buttons", VisibleButtons()},
         {"exceptions", Json::Number(Callbacks::ExceptionCount())},

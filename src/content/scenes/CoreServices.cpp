@@ -6,10 +6,12 @@
 #include "core/profile/SyncStoredData.h"
 #include "core/sectors/StashManager.h"
 #include "core/session/GameManager.h"
+#include "player/progress/PlayerInfoManager.h"
 
 namespace game::content {
 
 void BuildCoreServices() {
+    SceneObject::Create("PlayerInfo").Add<PlayerInfoManager>();
     SceneObject::Create("PoolManager").Add<PoolManager>();
     AddPointSounds(SceneObject::Create("PointSoundManager"));
     SceneObject::Create("MainThreadExecuter").Add<MainThreadExecuter>();

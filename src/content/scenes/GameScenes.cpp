@@ -2,6 +2,7 @@
 
 #include "content/city/City.h"
 #include "content/effects/Daylight.h"
+#include "content/hero/HeroScene.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -45,9 +46,11 @@ void BuildGameScene() {
     BuildCameraRig();
 
     // The hero
+    BuildHero();
 
     // Screens
     BuildGameScreens();
+    BuildHeroScreens();
 }
 
 void BuildPerformanceScene() {

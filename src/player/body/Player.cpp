@@ -12,6 +12,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "player/stats/CharacterStatDisplay.h"
+#include "ui/hud/HudWidgets.h"
 
 namespace game {
 namespace {
@@ -94,8 +95,15 @@ void Player::OnPhysicsStep() {
 }
 
 void Player::CheckHeight() {
-    if (ToHighToFly()) OnHit(DamageType::Instant, nullptr, animController->OverHighDamagePerTic * Time::Step);
-    // TODO(ui): DangerIndicator: Activate("You are too hight. Come down!") if ToHighToFly(), else Deactivate()
+    const bool isTooHigh = ToHighToFly();
+    if (isTooHigh) OnHit(DamageType::Instant, nullptr, animController->OverHighDamagePerTic * Time::Step);
+    const Ref<DangerIndicator> danger = DangerIndicator::Instance();
+    if (!danger) return;
+    if (isTooHigh) {
+        danger->Activate("You are too hight. Come down!");
+    } else {
+        danger->Deactivate();
+    }
 }
 
 bool Player::ToHighToFly() const {

@@ -4,6 +4,7 @@
 #include "core/util/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "ui/hud/UIGame.h"
 
 namespace game {
 namespace {
@@ -129,7 +130,7 @@ void PlayerInfoManager::OnSceneLoaded(const std::string& scene) {
     AddOnValueChangedEvent(
         PlayerInfoType::Money,
         {this, [this] { AddGainToTotal(PlayerInfoType::Money, PlayerInfoType::TotalReceivedMoney); }});
-    // TODO(ui): in "Game", UIGame::Instance()->OnPausePanelOpen.Add(this, &PlayerInfoManager::OnPausePanelOpen)
+    if (UIGame::Instance) UIGame::Instance->OnPausePanelOpen.Add(this, &PlayerInfoManager::OnPausePanelOpen);
 }
 
 void PlayerInfoManager::OnSceneUnloaded(const std::string& scene) {

@@ -7,6 +7,8 @@
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerManager.h"
+#include "ui/feed/InGameLogManager.h"
+#include "ui/panels/MenuPanelManager.h"
 
 namespace game {
 namespace {
@@ -18,7 +20,7 @@ Player& Hero() {
 /// He pays in full or not at all.
 void Charge(int cost) {
     if (PlayerInfoManager::Money() < std::max(cost, 1)) return;
-    // TODO(ui): InGameLogManager's RegisterNewMessage(MessageType::NegativeMoney, fmt::format("-{}", cost))
+    InGameLogManager::Instance().RegisterNewMessage(MessageType::NegativeMoney, fmt::format("-{}", cost));
     PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
 }
 
@@ -47,8 +49,7 @@ void PlayerDieManager::ResetPanel() {
 
 /// It ends with the reload, which gives the next life a fresh manager, panel and hero.
 Routine PlayerDieManager::PlayDeath() {
-    // TODO(ui): open it through MenuPanelManager's OpenPanel, so that the heads-up display closes
-    Links.DeadPanel->SetOn(true);
+    Links.MenuManager->OpenPanel(Links.DeadPanel);
     Log::Info("PlayerDieHere");
     co_await FadeIn();
 

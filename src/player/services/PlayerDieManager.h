@@ -11,6 +11,9 @@ class Text;
 
 namespace game {
 
+class MenuPanelManager;
+class PanelAnimator;
+
 /// How the hero died, as the quests and achievements hear it.
 enum class DethType { None, Drowing, Falling, Explosion, CarAccident, Shooting };
 
@@ -18,7 +21,8 @@ enum class DethType { None, Drowing, Falling, Explosion, CarAccident, Shooting }
 class PlayerDieManager : public Component {
 public:
     struct UILinks {
-        Ref<SceneObject> DeadPanel;
+        Ref<MenuPanelManager> MenuManager;
+        Ref<PanelAnimator> DeadPanel;
         Ref<Image> BlackScreen;
         Ref<Text> DeadMessageText;
     };

@@ -7,6 +7,7 @@
 #include "player/motor/AnimationController.h"
 #include "player/progress/UpgradeManager.h"
 #include "player/sensors/SurfaceSensor.h"
+#include "ui/controls/ControlsPanelManager.h"
 
 namespace game {
 namespace {
@@ -16,8 +17,17 @@ void SetAllOn(const std::vector<Ref<SceneObject>>& objects, bool on) {
 }
 
 /// A hero who transforms does that in place of getting in and out of vehicles.
-void ShowTransformationButtons([[maybe_unused]] const std::vector<ControlsType>& forms) {
-    // CONTROLS
+void ShowTransformationButtons(const std::vector<ControlsType>& forms) {
+    using enum ControlsType;
+    ControlsPanelManager& panels = *ControlsPanelManager::Instance();
+    const SceneObject& onFoot = *panels.GetControlPanel(Character)->FindChild("OnGroundControls");
+    onFoot.FindChild("Transformation")->SetOn(!forms.empty());
+    onFoot.FindChild("GetInButton")->SetOn(forms.empty());
+    for (const ControlsType type : {Moto, Car, Copter, Mech, Tank}) {
+        const SceneObject& panel = *panels.GetControlPanel(type);
+        panel.FindChild("Transformation")->SetOn(std::ranges::count(forms, type) > 0);
+        panel.FindChild("GetOutButton")->SetOn(forms.empty());
+    }
 }
 
 SceneObject& CopyInPlaceOf(const Template& prefab, const SceneObject& old) {

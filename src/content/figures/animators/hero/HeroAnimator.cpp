@@ -13,7 +13,7 @@ AnimatorController Build() {
     AddJumping(machine);
     AddSwimming(machine);
     AddFighting(machine);
-    // TODO(player): vaulting (its clips must raise "ClimbStart" and "ClimbEnd"), climbing, gliding, flight, rope, kick,
+    // TODO(powers): vaulting (its clips must raise "ClimbStart" and "ClimbEnd"), climbing, gliding, flight, rope, kick,
     // throws, rides
     // TODO(vehicles): getting in and out
     return Finish(std::move(machine));

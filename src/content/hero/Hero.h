@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/figures/Look.h"
+#include "core/Game.h"
+
+namespace game {
+struct UpgradeList;
+}
+
+namespace game::content {
+
+/// The default hero.
+Template HeroTemplate();
+/// Makes `hero` a playable character with that look. For other characters, call it and then change what differs.
+void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll);
+/// The jointed figure that stands in for a fallen hero of that look.
+Template HeroRagdoll(std::string name, const Look& look);
+
+/// The stat table that all heroes, and the item catalogue, share.
+std::shared_ptr<UpgradeList> PlayerUpgrades();
+
+}  // namespace game::content

@@ -1,0 +1,119 @@
+#include "content/hero/HeroScene.h"
+
+#include "camera/CameraManager.h"
+#include "content/city/plan/CityPlan.h"
+#include "content/hero/Hero.h"
+#include "content/screens/CommonScreens.h"
+#include "player/aiming/TargetManager.h"
+#include "player/body/Player.h"
+#include "player/motor/AnimationController.h"
+#include "player/progress/LevelManager.h"
+#include "player/services/PlayerDieManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "player/services/PlayerManager.h"
+#include "player/stats/CharacterStatDisplay.h"
+#include "ui/hud/UIGame.h"
+
+namespace game::content {
+namespace {
+
+constexpr LayerMask Solid = Layer::Scenery | MaskOf({Layer::SmallDynamic, Layer::BigDynamic});
+constexpr std::string_view OnGroundControls = "Canvas/Game/Controls/Character/OnGroundControls";
+
+/// Nothing is on yet while the scene is being built.
+template <class T>
+T& Built() {
+    return *SceneObject::FindInScene<T>(Search::IncludeOff);
+}
+
+SceneObject& PointAt(SceneObject& parent, std::string name, Landmark landmark) {
+    const Spot& spot = CityPlan::Get().At(landmark);
+    return parent.AddChild(std::move(name), spot.Position, spot.Rotation());
+}
+
+void AddDeath(SceneObject& services) {
+    PlayerDieManager& death = services.Add<PlayerDieManager>();
+    death.BlackScreenLevel = 1;
+    death.FadeSpeed = 0.01f;  // slow enough to see him fall
+    death.DeadMessage = "GROUNDED";
+    death.TextTypingDelay = 0.09f;
+    death.HospitalRessurectPoint = PointAt(services, "Revival", Landmark::Hospital);
+    death.PoliceRessurectPoint = PointAt(services, "Release", Landmark::PoliceStation);
+    for (const Landmark shore : {Landmark::Port, Landmark::Beach, Landmark::Lighthouse}) {
+        death.Ports.push_back(PointAt(services, "Rescue", shore));
+    }
+    services.Add<PlayerKiller>();
+}
+
+void AddAiming(SceneObject& services) {
+    TargetManager& targets = services.Add<TargetManager>();
+    targets.AimingLayerMask = Layer::Scenery | MaskOf({Layer::Character, Layer::BigDynamic});
+    targets.ShootingLayerMask = Solid | MaskOf({Layer::Character, Layer::Ragdoll});
+    targets.HumanoidWeaponHoldPosition = {0, 1.4f, 0};
+    targets.CrosshairColor = Color::White.WithAlpha(0.7f);
+    targets.autoAimPositioningSpeed = 12;
+    targets.aimingUpdateRate = 0.1f;
+}
+
+StatBar& AddStatBar(std::string_view name) {
+    SceneObject& slider = *Ui::Find("Canvas/Game/Main").FindChild(name);
+    StatBar& bar = slider.Add<StatBar>();
+    bar.blinkingImage = Ui::Box(slider, "Blink", Ui::Fill(-3), Color::White.WithAlpha(0), Image::Round);
+    bar.blinkingImage->Outline = 5;
+    return bar;
+}
+
+void LinkButtons(AnimationController& motor, PlayerInteractionsManager& interactions) {
+    const SceneObject& ground = Ui::Find(OnGroundControls);
+    const SceneObject& air = *ground.Parent()->FindChild("InAirControls");
+    motor.SprintButton = ground.FindChild("Sprint");
+    motor.ShootRopeButtons = {ground.FindChild("ShootRope"), air.FindChild("ShootRope")};
+    motor.FlyInputs = {ground.FindChild("Fly"), air.FindChild("Fly")};
+    interactions.GetInMetroButton = ground.FindChild("GetInMetroButton");
+    interactions.GetInPropsButton = ground.FindChild("GetInPropsButton");
+}
+
+void LinkCrosshair(TargetManager& targets) {
+    SceneObject& main = Ui::Find("Canvas/Game/Main");
+    targets.CrosshairImage = main.FindChild("Crosshair")->Find<Image>();
+    targets.CrosshairStart = Ui::Element(main, "CrosshairStart", Ui::Sized(0, 0));
+    targets.AutoAimToggle = Ui::Switch(SettingsRow("Auto-aim"), "AutoAim");
+}
+
+void AddDeathScreen(PlayerDieManager::UILinks& links) {
+    links.MenuManager = Built<UIGame>().PanelManager;
+    links.DeadPanel = Ui::Cover(Ui::Find("Canvas"), "Dead", Color::Clear);
+    SceneObject& panel = links.DeadPanel->Object();
+    links.BlackScreen = Ui::Box(panel, "BlackScreen", Ui::Fill(), Color::Clear, 0);
+    links.DeadMessageText = Ui::Label(panel, "", Ui::Sized(1400, 220), Ui::Title.OfSize(150).In(Theme::Danger));
+}
+
+}  // namespace
+
+void BuildHero() {
+    const Spot& start = CityPlan::Get().At(Landmark::Hospital);
+    SceneObject& hero = HeroTemplate().Copy(start.Position, start.Rotation());
+    CameraManager& camera = Built<CameraManager>();
+    camera.CameraTarget = hero;
+    camera.CameraObject().SetPose(start.At({0, 2.2f, -4}), start.Rotation());
+
+    SceneObject& services = SceneObject::Create("PlayerServices");
+    services.Add<LevelManager>();
+    services.Add<PlayerInteractionsManager>();
+    PlayerManager& players = services.Add<PlayerManager>();
+    players.PlayerSignlineMask = MaskOf({Layer::ComplexStaticObject, Layer::Roof});
+    players.PlayerSignlineRadius = 60;
+    AddAiming(services);
+    AddDeath(services);
+}
+
+void BuildHeroScreens() {
+    Player& player = Built<Player>();
+    player.Health.StatDisplay = AddStatBar("Health");
+    player.stats.stamina.StatDisplay = AddStatBar("Stamina");
+    LinkButtons(Built<AnimationController>(), Built<PlayerInteractionsManager>());
+    LinkCrosshair(Built<TargetManager>());
+    AddDeathScreen(Built<PlayerDieManager>().Links);
+}
+
+}  // namespace game::content
