@@ -6,7 +6,6 @@
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
-#include "vehicles/DrivableVehicle.h"
 
 namespace game::app {
 
@@ -33,14 +32,14 @@ std::string VisibleButtons() {
 std::string Driver::Look() const {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     const Ref<Player> hero = interactions ? interactions->Player() : nullptr;
+    const Ref<SceneObject> vehicle = hero && interactions->inVehicle ? hero->Object().Parent() : nullptr;
     return Json::Object({
         {"scene", Json::Text(engine::Scenes::ActiveName())},
         {"paused", Time::Scale() == 0 ? "true" : "false"},
         {"position", hero ? Json::Position(interactions->GetPlayerPosition()) : "null"},
         {"health", hero ? Json::Number(hero->Health.Current) : "null"},
         {"stamina", hero ? Json::Number(hero->stats.stamina.Current) : "null"},
-        {"vehicle",
-         hero && interactions->inVehicle ? Json::Text(interactions->LastDrivableVehicle->Object().Name) : "null"},
+        {"vehicle", vehicle ? Json::Text(vehicle->Name) : "null"},
         {"money", Value(PlayerInfoType::Money)},
         {"gems", Value(PlayerInfoType::Gems)},
         {"level", Value(PlayerInfoType::LvL)},
