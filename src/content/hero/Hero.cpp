@@ -1,5 +1,6 @@
 #include "content/hero/Hero.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "content/effects/Effects.h"
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
@@ -168,6 +169,7 @@ Template HeroRagdoll(std::string name, const Look& look) {
     return {std::move(name), [look](SceneObject& ragdoll) {
                 ragdoll.SetLayer(Layer::Ragdoll);
                 MakeRagdoll(AddDressableFigure(ragdoll, look).Bones, Layer::Ragdoll, Kilograms);
+                for (const auto& limb : ragdoll.FindAllBelow<Collider>()) limb->Object().Add<IgnoreCollision>();
                 // TODO(npc): what RagdollWakeUper needs of it: an Animator, and a RagdollStatus with its water sensor
                 ragdoll.SetOn(false);
             }};
