@@ -6,9 +6,7 @@ namespace {
 
 class MenuTest : public testing::PlayTest {
 protected:
-    MenuTest() {
-        driver->WaitUntil([this] { return driver->CanClick("Play"); }, 20);
-    }
+    MenuTest() { driver->ToMenu(); }
 };
 
 TEST_F(MenuTest, LeadsIntoTheGameAndBackAndOut) {

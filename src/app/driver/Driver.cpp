@@ -6,6 +6,8 @@
 namespace game::app {
 namespace {
 
+constexpr float Patience = 20;  // seconds
+
 EngineOptions Headless(EngineOptions options) {
     options.Windowed = false;
     if (!options.SimulatedClock) options.SimulatedClock = Clock::Now();
@@ -39,10 +41,14 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void Driver::ToMenu() {
+    if (CanClick("Accept")) Click("Accept");
+    if (!WaitUntil([this] { return CanClick("Play"); }, Patience)) throw std::runtime_error("the menu does not show");
+}
+
 void Driver::Start() {
-    constexpr float Patience = 20;  // seconds
     if (engine::Scenes::ActiveName() != "Game") {
-        WaitUntil([this] { return CanClick("Play"); }, Patience);
+        ToMenu();
         Click("Play");
     }
     if (!WaitUntil([this] { return engine::Scenes::ActiveName() == "Game"; }, Patience))

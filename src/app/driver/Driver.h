@@ -37,6 +37,8 @@ public:
     /// Random keys, looks, touches and clicks.
     void Monkey(float seconds);
 
+    /// From launch to the main menu.
+    void ToMenu();
     /// From launch to free play in the open world.
     void Start();
     /// Puts the hero there, with the camera behind him.

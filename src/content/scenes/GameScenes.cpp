@@ -10,8 +10,10 @@
 #include "content/screens/GameScreens.h"
 #include "content/screens/KeyTable.h"
 #include "content/screens/MenuScreens.h"
+#include "content/services/PlatformServices.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
+#include "services/consent/Consent.h"
 
 namespace game::content {
 
@@ -22,13 +24,17 @@ void Launch() {
     engine::Scenes::Register("Game", BuildGameScene);
     engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
     engine::Scenes::Register("TestYard", BuildTestYard);
+    engine::Scenes::Register("Privacy", BuildPrivacyScene);
+    engine::Scenes::Register("AdsTest", BuildAdsTestScene);
+    engine::Scenes::Register("GamePlay", BuildGamePlayTestScene);
     const char* firstScene = std::getenv("UPDRAFT_SCENE");
-    engine::Scenes::Load(firstScene ? firstScene : "Menu");
+    engine::Scenes::Load(firstScene ? firstScene : PrivacyPolicy::IsAccepted() ? "Menu" : "Privacy");
 }
 
 void BuildMenuScene() {
     BuildCoreServices();
     BuildProgressConversion();
+    BuildSceneServices();
     BuildMenuBackdrop();
     BuildMenuScreens();
 }
@@ -37,6 +43,7 @@ void BuildGameScene() {
     // Services
     BuildCoreServices();
     BuildWorldServices();
+    BuildSceneServices();
 
     // The city
     Daylight::AddSun();

@@ -2,6 +2,7 @@
 
 #include "content/screens/CommonScreens.h"
 #include "content/screens/PlayerWidgets.h"
+#include "content/services/PlatformServices.h"
 #include "content/sounds/Sounds.h"
 #include "core/profile/BaseProfile.h"
 #include "engine/scene/Scenes.h"
@@ -137,6 +138,7 @@ void BuildMenuScreens() {
     AddPurse(home, Ui::At(Anchor::TopRight, Vec2(-Theme::Margin), {460, 64}));
     SceneObject& extras = Ui::Row(
         home, "Extras", Ui::At(Anchor::BottomRight, {-Theme::Margin, Theme::Margin}, {1000, 84}), Anchor::Right);
+    AddMenuRewards(extras, canvas, menu);
     OpenWith(Ui::IconButton(extras, "Credits", "info", Ui::Sized(84, 84)), AddCredits(canvas));
 
     menu.SceneController = managers.Add<LoadSceneController>();

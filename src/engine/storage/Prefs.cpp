@@ -55,8 +55,8 @@ void DeleteKey(std::string_view key) {
     Values().Delete(key);
 }
 
-void DeleteAll() {
-    Values().DeleteAll();
+void DeleteAll(std::string_view prefix) {
+    Values().DeleteAll(prefix);
 }
 
 void Save() {

@@ -16,7 +16,8 @@ void SetString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
+/// Every key, or those that start with the prefix.
+void DeleteAll(std::string_view prefix = {});
 
 /// Has all changes, also those made later in this frame, written as one transaction at its end. Quitting saves too.
 void Save();

@@ -218,9 +218,12 @@ void Store::Delete(std::string_view key) {
     if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
 }
 
-void Store::DeleteAll() {
-    for (const auto& [key, value] : values) changedKeys.insert(key);
-    values.clear();
+void Store::DeleteAll(std::string_view prefix) {
+    std::erase_if(values, [&](const auto& entry) {
+        if (!entry.first.starts_with(prefix)) return false;
+        changedKeys.insert(entry.first);
+        return true;
+    });
 }
 
 bool Store::Commit() {

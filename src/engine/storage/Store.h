@@ -29,7 +29,7 @@ public:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
-    void DeleteAll();
+    void DeleteAll(std::string_view prefix = {});
 
     /// False when the file could not take the changes; they are then tried again by the next commit.
     bool Commit();

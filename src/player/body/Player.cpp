@@ -12,6 +12,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "player/stats/CharacterStatDisplay.h"
+#include "services/offers/HelpfullAdsManager.h"
 #include "ui/hud/HudWidgets.h"
 
 namespace game {
@@ -143,7 +144,9 @@ void Player::UpdateStamina() {
         inputs.moveInput.y = 1;
     }
 
-    // TODO(services): while stamina.Current < StaminaPerJump, HelpfullAdsManager's OfferAssistance(Stamina, none)
+    if (stamina.Current < StaminaPerJump) {
+        if (const auto offers = HelpfullAdsManager::Instance()) offers->OfferAssistance(HelpfullAdsType::Stamina);
+    }
     WarnOfLowStamina();
     RefreshEnergyAmmo();
 }

@@ -3,6 +3,9 @@
 #include "core/session/GameManager.h"
 #include "core/session/GameplayUtils.h"
 #include "engine/storage/Prefs.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "services/ads/AdsManagerCustom.h"
+#include "services/analytics/Analytics.h"
 #include "ui/loading/LoadSceneController.h"
 #include "ui/panels/MenuPanelManager.h"
 #include "ui/panels/UniversalYesNoPanel.h"
@@ -41,7 +44,40 @@ void UIMenu::CloseApplication() {
 
 void UIMenu::ModeIndex(int val) {
     Prefs::SetInt("ModeIndex", val);
-    // TODO(services): the progression event
+    const std::string choice = val != 0 ? "Select Mode: Level Mode" : "Select Mode: OpenWorld";
+    Analytics::LogProgression(ProgressionStatus::Start, choice);
+    Analytics::LogEvent(choice);
+}
+
+void UIMenu::ShowAd() {
+    AdsManagerCustom::TryShowInterstitial(Ad_PlaceHolder::PlaceHolder_MainMenu);
+}
+
+void UIMenu::ShowTempAd() {
+    AdsManagerCustom::TryShowInterstitial(Ad_PlaceHolder::PlaceHolder_GamePlay);
+}
+
+void UIMenu::ShowRewarded(bool coins) {
+    AdsManagerCustom::TryShowRewarded({this, coins ? &UIMenu::Coins : &UIMenu::Gems},
+                                      coins ? "Rewarded Ad not Showing Error----" : "RewardedAd not Showing Error----");
+}
+
+void UIMenu::Coins() {
+    PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::Money, 500);
+    Analytics::LogEvent("RewardedVideoCoinsClaimedOnMainMenu");
+}
+
+void UIMenu::Gems() {
+    PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::Gems, 50);
+    Analytics::LogEvent("RewardedVideoDiamondsClaimedOnMainMenu");
+}
+
+void UIMenu::Rateus() {
+    Outside::OpenLink(Outside::Setting("link.rate"));
+}
+
+void UIMenu::MoreGames() {
+    Outside::OpenLink(Outside::Setting("link.moreGames"));
 }
 
 void MenuPreSetter::OnCreate() {

@@ -30,6 +30,15 @@ public:
     /// 1 for the level mode, 0 for the open world.
     void ModeIndex(int val);
 
+    void ShowAd();
+    void ShowTempAd();
+    /// Pays `Coins` or `Gems` for an advertisement watched to its end.
+    void ShowRewarded(bool coins);
+    void Coins();
+    void Gems();
+    void Rateus();
+    void MoreGames();
+
 private:
     void OnCreate() override;
 };

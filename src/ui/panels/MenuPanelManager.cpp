@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Tween.h"
+#include "services/ads/Data_Pendrax.h"
+#include "services/ads/SecondAdPath.h"
+#include "services/outside/Outside.h"
 
 namespace game {
 
@@ -54,11 +57,12 @@ void MenuPanelManager::ExitApplication() {
 }
 
 void MenuPanelManager::PrivacyPolicy() {
-    // TODO(services): open the privacy policy
+    Outside::OpenLink(Outside::Setting("link.privacy"));
 }
 
 void MenuPanelManager::FreeCashWatchVedio() {
-    // TODO(services): mark the free-cash reward and show a rewarded advertisement
+    Data_Pendrax::IsRewardedWatch = true;
+    RewardedAdsController::Instance->ShowRewardedAd();
 }
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "services/offers/Offers.h"
+
+#include "player/body/Player.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "ui/feed/InGameLogManager.h"
+
+namespace game {
+namespace {
+
+Player& Hero() {
+    return *PlayerInteractionsManager::Instance()->Player();
+}
+
+}  // namespace
+
+void HealingAds::HelpAccepted() {
+    Player& hero = Hero();
+    if (hero.Health.Current < 0) hero.Health.Current = 1;
+    hero.AddHealth(HealProcent * hero.Health.Max);
+    InGameLogManager::Instance().RegisterNewMessage(MessageType::HealthPack,
+                                                    fmt::format("{}% ", TruncateToInt(HealProcent * 100)));
+}
+
+void TimeAds::HelpAccepted() {
+    // TODO(quests): QwestTimerManager AddAdditionalTimeOfProcentMaxTime(ProcentTime)
+}
+
+void SecondBreathAds::HelpAccepted() {
+    CharacterStat& stamina = Hero().stats.stamina;
+    stamina.Change(RecoveryProcent * stamina.Max);
+}
+
+void RepairAds::HelpAccepted() {
+    // TODO(vehicles): if there is a LastDrivableVehicle, its VehicleStatus::Repair(RepairProcent * Health.Max)
+}
+
+void MoneyAds::HelpAccepted() {
+    PlayerInfoManager::Instance->ChangeInfoValue(ByGems ? PlayerInfoType::Gems : PlayerInfoType::Money, AddedMoney);
+    const auto feed = SceneObject::FindInScene<InGameLogManager>(Search::IncludeOff);  // the menu has none
+    if (feed && !ByGems) feed->RegisterNewMessage(MessageType::Money, std::to_string(AddedMoney));
+}
+
+void AmmoAds::HelpAccepted() {
+    Hero().AddAmmoForCurrentWeapon();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "engine/scene/Scenes.h"
+#include "player/body/Player.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "services/offers/HelpfullAdsManager.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+class Rewards : public testing::PlayTest {
+protected:
+    void ClickAndWait(std::string_view button, float seconds) {
+        driver->Click(button);
+        driver->Wait(seconds);
+    }
+};
+
+TEST_F(Rewards, ThePrivacyPanelComesOnlyOnTheFirstLaunch) {
+    driver->Wait(5);
+    EXPECT_TRUE(driver->Sees("sends nothing off this machine"));
+    driver->ToMenu();
+    Restart();
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
+TEST_F(Rewards, TheMenuPaysOnlyForAnAdvertisementWatchedToItsEnd) {
+    driver->ToMenu();
+    driver->Wait(9);
+    const int money = PlayerInfoManager::Money();
+    const int gems = PlayerInfoManager::Gems();
+
+    ClickAndWait("+$500", 2);
+    EXPECT_EQ(Time::Scale(), 0);
+    ClickAndWait("Close", 3);
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    for (const char* button : {"+$500", "+50 gems", "+$500", "Bonuses", "Free cash: $1000", "News", "Videos"})
+        ClickAndWait(button, 3.5f);
+    Restart();
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 2 * 500 + 1000 + 2000);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 50);
+}
+
+TEST_F(Rewards, RunningOutOfBreathBringsOneOffer) {
+    driver->Start();
+    CharacterStat& stamina = PlayerInteractionsManager::Instance()->Player()->stats.stamina;
+    const auto sprintUntilOffered = [&] {
+        stamina.Current = stamina.Max / 4;
+        driver->Run("key W down");
+        driver->Run("key Left Shift down");
+        return driver->WaitUntil([&] { return driver->CanClick("Yes"); }, 20);
+    };
+    ASSERT_TRUE(sprintUntilOffered());
+    const float before = stamina.Current;
+    ClickAndWait("Yes", 3.1f);
+    EXPECT_NEAR(stamina.Current, before + stamina.Max / 2, stamina.Max / 20);
+    EXPECT_FALSE(sprintUntilOffered());
+
+    HelpfullAdsManager::Instance()->HelpTimerLength = 15;
+    ASSERT_TRUE(sprintUntilOffered());
+    ClickAndWait("No", 10);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace game
