@@ -263,7 +263,8 @@ private:
         roof.Mass.Paint(LightGrey).Lathe({}, {{height * 0.05f, 0}, {height * 0.018f, height * 0.3f}, {0.08f, height}},
                                          4);
         roof.Mass.Paint(Red).Glow(Taillight).Ellipsoid({0, height, 0}, Vec3(0.4f), 4);
-        roof.Post({}, 0.8f, height);
+        roof.Post({}, height * 0.07f, height * 0.15f);
+        roof.Post({}, height * 0.025f, height);
     }
 
     void Billboard(const Tier& tier) {
