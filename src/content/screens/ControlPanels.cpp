@@ -25,7 +25,7 @@ constexpr Spot HighEdge{90, 480, 104}, HighAbove{225, 500, 104}, HighDiagonal{36
 constexpr Spot Doorway{515, 385, 124}, SecondDoorway{650, 290, 112}, ThirdDoorway{500, 540, 112};
 
 constexpr Vec2 StickRest{250, 235};
-constexpr float FadedForKeys = 0.6f;
+constexpr float FadedForKeys = 0.72f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
 // Sticks and pads
@@ -111,7 +111,7 @@ SceneObject& HeldButton(SceneObject& panel, std::string input, std::string_view 
     return button;
 }
 
-/// Appears when there is something to do, so it stands out and does not fade.
+/// Appears when there is something to do, so it stands out.
 SceneObject& Offered(SceneObject& button) {
     button.FindChild("Rim")->Find<Image>()->Color = Theme::Accent;
     button.SetOn(false);

@@ -19,8 +19,9 @@ constexpr float MinimapSize = 280;
 constexpr float BarsLeft = Margin + MinimapSize + 24;
 
 void AddStatBar(SceneObject& main, std::string name, std::string_view icon, Color color, float top, Vec2 size) {
-    Ui::Picture(main, name + "Icon", Ui::Around(Anchor::TopLeft, {BarsLeft + 20, -top - size.y / 2}, Vec2(42)),
-                Icon(icon), color);
+    const Ui::Place badge = Ui::Around(Anchor::TopLeft, {BarsLeft + 21, -top - size.y / 2}, Vec2(44));
+    Ui::Picture(Ui::Box(main, name + "Badge", badge, Theme::Ink.WithAlpha(0.75f), Image::Round).Object(), "Icon",
+                Ui::Fill(7), Icon(icon), color);
     Ui::Bar(main, std::move(name), Ui::At(Anchor::TopLeft, {BarsLeft + 48, -top}, size), color).SetValue(1);
 }
 
@@ -37,9 +38,10 @@ Slider& AddStarStrip(SceneObject& wanted, std::string name, Color color) {
 }
 
 void AddWantedStars(SceneObject& main) {
-    constexpr float Star = 54;
-    SceneObject& wanted = Ui::Element(main, "Wanted", Ui::At(Anchor::TopRight, {-Margin, -212}, {5 * Star, Star}));
-    AddStarStrip(wanted, "Empty", Theme::Ink.WithAlpha(0.4f)).SetValue(1);
+    constexpr float Star = 44;
+    SceneObject& wanted = Ui::Element(main, "Wanted", Ui::At(Anchor::TopRight, {-Margin - 14, -215}, {5 * Star, Star}));
+    Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Theme::Glass, Image::Round);
+    AddStarStrip(wanted, "Empty", Color::White.WithAlpha(0.2f)).SetValue(1);
     CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
     view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Lettering.WithAlpha(0.75f));
     view.RelationSlider = AddStarStrip(wanted, "Earned", Theme::Accent);
@@ -109,7 +111,7 @@ void AddNotices(SceneObject& main, SceneObject& managers) {
 
 void AddMain(SceneObject& game, UIGame& hud) {
     SceneObject& main = Ui::Element(game, "Main");
-    Ui::Picture(main, "Crosshair", Ui::Sized(44, 44), Icon("crosshair"));
+    Ui::Picture(main, "Crosshair", Ui::Sized(52, 52), Icon("crosshair"));
     Ui::Element(main, "Minimap", Ui::At(Anchor::TopLeft, {Margin, -Margin}, Vec2(MinimapSize)));
     Ui::Element(main, "Quest", Ui::At(Anchor::TopLeft, {Margin, -Margin - MinimapSize - Theme::Gap}, {460, 150}));
     Ui::Element(main, "Timer", Ui::At(Anchor::Top, {0, -Margin}, {360, 90}));

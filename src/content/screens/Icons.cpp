@@ -128,8 +128,8 @@ const IconRow Rows[] = {
     {"walk", [](P p) { p.Disc({53, 15}, 10).Line({{51, 33}, {48, 56}}, 15).Line({{48, 57}, {60, 71}, {64, 89}}, 10)
                         .Line({{47, 58}, {43, 73}, {32, 88}}, 10).Line({{53, 34}, {61, 48}, {72, 53}}, 8).Line({{48, 32}, {35, 42}, {32, 55}}, 8); }},
     {"aim", [](P p) { p.Ring(Middle, 30, 8).Disc(Middle, 6); Sights(p, 20, 42, 8); }},
-    {"crosshair", [](P p) { p.Ink({0, 0, 0, 0.45f}).Disc(Middle, 9); Sights(p, 26, 42, 13);
-                            p.Ink(Color::White).Disc(Middle, 6); Sights(p, 26, 42, 7); }},
+    {"crosshair", [](P p) { p.Ink({0, 0, 0, 0.6f}).Disc(Middle, 10); Sights(p, 27, 40, 16);
+                            p.Ink(Color::White).Disc(Middle, 6); Sights(p, 27, 40, 8); }},
     {"rope", [](P p) { p.Turn(40).Line({{50, 10}, {50, 56}}, 9).Arc({50, 36}, 25, 265, 455, 9).Ring({50, 65}, 8, 6)
                         .Line({{50, 74}, {45, 83}, {54, 91}, {49, 100}}, 6); }},
     {"fly", [](P p) { p.Polygon({{50, 22}, {58, 46}, {50, 84}, {42, 46}}, 2);

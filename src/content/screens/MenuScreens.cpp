@@ -4,7 +4,6 @@
 #include "content/screens/PlayerWidgets.h"
 #include "content/services/PlatformServices.h"
 #include "content/sounds/Sounds.h"
-#include "core/profile/BaseProfile.h"
 #include "engine/scene/Scenes.h"
 #include "ui/effects/InterfaceEffects.h"
 #include "ui/loading/LoadSceneController.h"
@@ -93,7 +92,6 @@ SceneObject& AddMainButtons(SceneObject& home, UIMenu& menu, const Ui::Sheet& se
     Button& play = Ui::TextButton(column, "Play", Ui::Sized(0, 132), Ui::Tone::Primary, "play");
     AddShine(play.Object());
     Ui::OnClick(play, [&menu] {
-        BaseProfile::SetSkipTraining(true);  // TODO(quests): leave this to the tutorial
         menu.ModeIndex(0);
         menu.LoadGame();
     });

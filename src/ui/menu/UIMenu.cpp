@@ -1,5 +1,6 @@
 #include "ui/menu/UIMenu.h"
 
+#include "core/profile/BaseProfile.h"
 #include "core/session/GameManager.h"
 #include "core/session/GameplayUtils.h"
 #include "engine/storage/Prefs.h"
@@ -20,6 +21,7 @@ void UIMenu::OnCreate() {
 }
 
 void UIMenu::LoadGame() {
+    BaseProfile::SetSkipTraining(true);  // TODO(quests): leave this to the tutorial
     PanelManager->OpenPanel(LoadingPanel);
     SceneController->Load();
     Background1->SetOn(false);
