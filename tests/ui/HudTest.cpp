@@ -4,6 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "player/progress/PlayerInfoManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UIGame.h"
@@ -90,6 +91,17 @@ TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
     driver->Wait(1.1f);
     EXPECT_FALSE(driver->Sees("Pauses"));
     EXPECT_TRUE(driver->Sees("29"));
+}
+
+TEST_F(HudTest, TheCountersFollowThePlayersValuesEvenWhileHidden) {
+    driver->TapKey(Key::Escape);
+    PlayerInfoManager::SetMoney(1234);
+    PlayerInfoManager::SetGems(56);
+    LevelManager::Instance->AddExperience(LevelManager::Instance->ExpForNextLevel + 300);
+    driver->Click("Resume");
+    const int needed = LevelManager::Instance->ExpForNextLevel;
+    EXPECT_THAT(Gui::VisibleTexts(), testing::IsSupersetOf<std::string>({"1234", "56", fmt::format("300/{}", needed)}));
+    EXPECT_EQ(Ui::Find("Canvas/Game/Main/Level/Experience").Find<Slider>()->Max(), needed);
 }
 
 TEST_F(HudTest, SettingsTakeEffectBehindTheWaitingPanelAndAreStored) {

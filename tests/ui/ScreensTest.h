@@ -5,6 +5,7 @@
 #include "content/screens/GameScreens.h"
 #include "content/screens/Ui.h"
 #include "engine/scene/Scenes.h"
+#include "player/progress/LevelManager.h"
 #include "support/PlayTest.h"
 
 namespace game {
@@ -16,6 +17,7 @@ protected:
         App::SetScreenSize(1920, 1080);
         Scenes::Register("Screens", [] {
             content::BuildCoreServices();
+            SceneObject::Create("Levels").Add<LevelManager>();
             content::BuildCameraRig();
             content::BuildGameScreens();
         });
