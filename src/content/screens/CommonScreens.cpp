@@ -162,7 +162,7 @@ PanelAnimator& BuildLoadingScreen(SceneObject& canvas, LoadSceneController& cont
     SceneObject& screen = panel.Object();
     screen.Find<Image>()->BottomTint = {0.4f, 0.42f, 0.5f};
     AddLogo(screen, Anchor::Center, {0, 120}, 170);
-    Ui::Label(screen, "Jump at any wall to climb it. The best views are from the top.",
+    Ui::Label(screen, "Quests pay money and experience. Spend them on gear and on getting stronger.",
               Ui::At(Anchor::Center, {0, -40}, {1400, 60}), Ui::Body.In(Theme::Muted));
 
     FakeLoading& words = screen.Add<FakeLoading>();

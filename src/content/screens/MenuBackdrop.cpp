@@ -105,6 +105,7 @@ void SetLighting(Light& sun, bool byDay) {
     Set(sun, byDay ? TimeOfDay{Lerp(Day.Lighting, Dusk.Lighting, GoldenHour),
                                Lerp(Day.SunColor, Dusk.SunColor, GoldenHour), 0}
                    : Night);
+    if (!byDay) sun.Color = sun.Color.Shaded(1.6f);  // a full moon, for the hero's sake
     sun.Object().SetRotation(Euler(30, -40, 0));
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Color Shading{0.8f, 0.8f, 0.86f};
 
+Ref<SceneObject> screensRoot;
+
 Color FaceOf(Tone tone) {
     constexpr Color Faces[] = {Theme::Raised, Theme::Accent, Theme::Good, Theme::Danger};
     return Faces[static_cast<int>(tone)];
@@ -70,16 +72,15 @@ Place BottomStrip(float height, float offset, float inset) {
 }
 
 SceneObject& MakeCanvas() {
-    SceneObject& canvas = SceneObject::Create("UI").AddChild("Canvas");
+    screensRoot = SceneObject::Create("UI");
+    SceneObject& canvas = screensRoot->AddChild("Canvas");
     canvas.Add<RectTransform>();
     canvas.Add<Canvas>();
     return canvas;
 }
 
 SceneObject& Find(std::string_view path) {
-    for (const auto& canvas : SceneObject::FindAllInScene<Canvas>(Search::IncludeOff)) {
-        if (const auto found = canvas->Object().Root().FindChild(path)) return *found;
-    }
+    if (const auto found = screensRoot ? screensRoot->FindChild(path) : nullptr) return *found;
     throw std::invalid_argument(fmt::format("The screens have no \"{}\"", path));
 }
 
