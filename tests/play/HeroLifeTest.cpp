@@ -1,0 +1,159 @@
+#include "camera/CameraManager.h"
+#include "content/figures/Looks.h"
+#include "content/hero/Hero.h"
+
+#include "player/progress/LevelManager.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerDieManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "support/HeroTest.h"
+
+namespace game {
+namespace {
+
+using content::Landmark;
+using Info = PlayerInfoManager;
+
+class HeroLifeTest : public testing::HeroTest {
+protected:
+    void WaitForNextLife() {
+        const Ref<PlayerManager> old = PlayerManager::Instance();
+        ASSERT_TRUE(driver->WaitUntil([&] { return !old; }, 15));
+        driver->Wait(0.5f);
+    }
+};
+
+TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
+    struct Case {
+        DamageType Damage;
+        Faction Killer;
+        int Money;
+        Landmark Place;
+        int MoneyLeft;
+    };
+    const Case cases[] = {
+        {DamageType::Bullet, Faction::Police, 5000, Landmark::PoliceStation, 4000},
+        {DamageType::MeleeHit, Faction::Gang, 500, Landmark::Hospital, 0},
+        {DamageType::Water, Faction::Police, 400, Landmark::Port, 400},
+    };
+    for (const Case& c : cases) {
+        driver->Go(At(Landmark::Port).At({0, 0, 2}));
+        Info::SetMoney(c.Money);
+        int deaths = 0;
+        Hero().DiedEvent.Add(&Hero(), [&] { ++deaths; });
+        HitEntity& killer = SceneObject::Create("Killer").Add<HitEntity>();
+        killer.Faction = c.Killer;
+        Hero().OnHit(c.Damage, killer, 1e4f);
+        Hero().OnHit(c.Damage, killer, 1e4f);
+        EXPECT_TRUE(Hero().CurrentRagdoll());
+
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
+        EXPECT_TRUE(testing::Near(Position(), At(c.Place).Position, 0.5f));
+        WaitForNextLife();
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(Info::Money(), c.MoneyLeft);
+        EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
+    }
+}
+
+TEST_F(HeroLifeTest, AnExhaustedSwimmerDrowns) {
+    driver->Go({-450, content::CityPlan::SeaLevel, -450});
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+    Hero().stats.stamina.Set(0);
+    EXPECT_FALSE(driver->WaitUntil([] { return Hero().IsDead(); }, 15));
+    EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 15));
+    EXPECT_EQ(Hero().LastDamageType, DamageType::Water);
+    WaitForNextLife();
+}
+
+TEST_F(HeroLifeTest, TwentyDeathsLeaveNothingBehind) {
+    const auto die = [this] {
+        PlayerDieManager::Instance()->FadeSpeed = 0.5f;
+        PlayerDieManager::Instance()->DeadMessage = "";
+        PlayerDieManager::Instance()->WaitingTime = 0;
+        Hero().Die();
+        WaitForNextLife();
+        return SceneObject::FindAllInScene<Component>(Search::IncludeOff).size();
+    };
+    const size_t first = die();
+    for (int i = 0; i < 18; ++i) die();
+    EXPECT_LT(die(), first * 1.1);
+    EXPECT_EQ(SceneObject::FindAllInScene<PlayerInfoManager>().size(), 1);
+}
+
+TEST_F(HeroLifeTest, AFatalFallDoesNotLetHimGetUp) {
+    GoToArena();
+    driver->Go(Arena + Axis::Up * 60.f);
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 5));
+    EXPECT_FALSE(Hero().RagdollEntity());
+    EXPECT_EQ(Logged("RagdollHere"), 1);
+    WaitForNextLife();
+}
+
+TEST_F(HeroLifeTest, OtherCharactersTakeHisPlaceAndGiveItBack) {
+    const Template other("Other", [](SceneObject& hero) {
+        const content::Look& look = content::Looks::Robots().front();
+        content::BuildHeroBody(hero, look, content::HeroRagdoll("OtherRagdoll", look));
+    });
+    GoToArena();
+    PlayerManager& players = *PlayerManager::Instance();
+    const Ref<Player> original = players.Player;
+    players.SwitchPlayer(other);
+    const Ref<Player> first = players.Player;
+    const Ref<SceneObject> firstRagdoll = players.PlayerRagdoll();
+    players.SwitchPlayer(other);
+    driver->KeyDown(Key::W);
+    driver->Wait(2);
+    EXPECT_FALSE(first || firstRagdoll || original->IsActive());
+    EXPECT_EQ(Hero().Health.StatDisplay, original->Health.StatDisplay);
+
+    players.ResetPlayer();
+    driver->Wait(1);
+    EXPECT_EQ(PlayerInteractionsManager::Instance()->Player(), original);
+    EXPECT_EQ(CameraManager::Instance()->CameraTarget, &original->Object());
+    EXPECT_NEAR(Position().z - Arena.z, 14, 2);
+}
+
+TEST_F(HeroLifeTest, OnlyTheLatestTeleportWaitsForHimToLeaveHisVehicle) {
+    PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    const Vec3 start = Position();
+    Motor().isGetinOutState = true;
+    interactions.TeleportPlayerToPosition(At(Landmark::Port).Position);
+    interactions.TeleportPlayerToPosition(At(Landmark::Park).Position);
+    driver->Wait(1);
+    EXPECT_TRUE(testing::Near(Position(), start, 0.2f));
+    Motor().isGetinOutState = false;
+    driver->Wait(0.5f);
+    EXPECT_TRUE(testing::Near(Position(), At(Landmark::Park).Position, 0.2f));
+}
+
+TEST_F(HeroLifeTest, HisValuesSurviveClosingTheWindow) {
+    Info::SetMoney(123);
+    Info::SetGems(7);
+    LevelManager::Instance->AddExperience(1250);
+    driver->Wait(0.5f);
+    Restart();
+    EXPECT_THAT((std::array{Info::Money(), Info::Gems(), Info::Level(), Info::Experience()}),
+                testing::ElementsAre(123, 7, 2, 150));
+}
+
+TEST_F(HeroLifeTest, MoneyAndGemsSurviveAKill) {
+    Info::SetMoney(900);
+    Info::SetGems(7);
+    Info::SetGems(5);
+    driver->Frames(1);
+
+    // A kill leaves the files as they are at that moment.
+    EngineOptions afterKill = DefaultOptions();
+    afterKill.DataDir = dataDir / "killed";
+    std::filesystem::create_directory(afterKill.DataDir);
+    for (const auto& file : std::filesystem::directory_iterator(dataDir)) {
+        if (file.is_regular_file()) std::filesystem::copy(file, afterKill.DataDir);
+    }
+    Restart(afterKill);
+    EXPECT_EQ(Info::Money(), 900);
+    EXPECT_EQ(Info::Gems(), 5);
+}
+
+}  // namespace
+}  // namespace game

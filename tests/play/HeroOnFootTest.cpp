@@ -1,0 +1,191 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "player/aiming/TargetManager.h"
+#include "player/services/PlayerDieManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "support/HeroTest.h"
+
+namespace game {
+namespace {
+
+using content::CityPlan;
+using content::Landmark;
+
+class HeroOnFootTest : public testing::HeroTest {
+protected:
+    /// In m/s, once he has got going.
+    float MeasureSpeed() {
+        driver->Wait(1);
+        const Vec3 from = Position();
+        driver->Wait(1);
+        return Length(Flat(Position() - from));
+    }
+    static bool Shows(AnimatorId state) { return Motor().MainAnimator->CurrentState().IsName(state); }
+    /// Returns the greatest height reached.
+    float Jump() {
+        const float from = Position().y;
+        float top = from;
+        driver->TapKey(Key::Space);
+        EXPECT_TRUE(driver->WaitUntil([] { return Shows("Airborne"); }, 0.2f));
+        const auto hasLanded = [&] {
+            top = std::max(top, Position().y);
+            return Motor().AnimOnGround;
+        };
+        EXPECT_TRUE(driver->WaitUntil(hasLanded, 2));
+        return top - from;
+    }
+};
+
+TEST_F(HeroOnFootTest, EachGaitHasItsSpeedAndNoFlatJumpHurts) {
+    struct Gait {
+        Key Modifier;
+        float Speed;
+        const char* State;
+    };
+    GoToArena();
+    driver->KeyDown(Key::W);
+    const Gait gaits[] = {{Key::LeftAlt, 1.55f, "Grounded"},
+                          {Key::W, 5.2f, "Grounded"},
+                          {Key::LeftShift, 8.2f, "Grounded"},
+                          {Key::LeftCtrl, 1.7f, "Crouch"}};
+    for (const auto& [modifier, speed, state] : gaits) {
+        driver->KeyDown(modifier);
+        EXPECT_NEAR(MeasureSpeed(), speed, 0.4f);
+        EXPECT_TRUE(Shows(state));
+        if (modifier != Key::LeftCtrl) {
+            EXPECT_GT(Jump(), 1.5f);
+        }
+        if (modifier != Key::W) driver->KeyUp(modifier);
+    }
+    EXPECT_EQ(Hero().LastDamage, 0);
+    EXPECT_FALSE(Hero().CurrentRagdoll());
+}
+
+TEST_F(HeroOnFootTest, HeTurnsRoundAndStopsPromptly) {
+    GoToArena();
+    driver->KeyDown(Key::W);
+    driver->Wait(1);
+    driver->KeyUp(Key::W);
+    driver->KeyDown(Key::S);
+    driver->Wait(0.6f);
+    EXPECT_LT(Hero().Object().Forward().z, -0.97f);
+
+    driver->Wait(1);
+    driver->KeyUp(Key::S);
+    const Vec3 released = Position();
+    driver->Wait(2);
+    EXPECT_LT(Distance(Position(), released), 0.8f);
+}
+
+TEST_F(HeroOnFootTest, FingersAndMouseSteerHim) {
+    GoToArena();
+    driver->MoveMouse({250, 0});
+    driver->Wait(0.5f);
+    driver->Finger(1, TouchPhase::Began, {170, 560});
+    driver->Finger(1, TouchPhase::Held, {170, 400});
+    EXPECT_NEAR(MeasureSpeed(), 5.2f, 0.4f);
+    EXPECT_GT(Position().x - Arena.x, 2);
+
+    driver->Click("Jump");
+    EXPECT_TRUE(driver->WaitUntil([] { return Position().y > Arena.y + 1; }, 0.5f));
+}
+
+TEST_F(HeroOnFootTest, AJumpCostsStaminaOnceAndRestBringsItBack) {
+    GoToArena();
+    Hero().Initialization();
+    Jump();
+    EXPECT_FLOAT_EQ(Hero().stats.stamina.Current, 100 - Hero().StaminaPerJump);
+    driver->Wait(5);
+    EXPECT_EQ(Hero().stats.stamina.Current, 100);
+}
+
+TEST_F(HeroOnFootTest, ALongFallHurtsByItsSpeed) {
+    GoToArena();
+    constexpr float Height = 12;
+    std::vector<float> hits;
+    Hero().DamageEvent.Add(&Hero(), [&](float damage, Ref<HitEntity>) { hits.push_back(damage); });
+    driver->Go(Arena + Axis::Up * Height);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !hits.empty(); }, 3));
+    driver->Frames(3);
+
+    // The speed is sampled up to a tenth of a second before the landing.
+    const float gravity = Body::Gravity * Motor().gravityMultiplier;
+    const float speed = std::sqrt(2 * gravity * Height);
+    EXPECT_THAT(hits, testing::Contains(testing::AllOf(testing::Gt(Square(speed - 0.14f * gravity - 10)),
+                                                       testing::Lt(Square(speed - 9.8f)))));
+    EXPECT_EQ(Hero().LastDamageType, DamageType::Collision);
+}
+
+TEST_F(HeroOnFootTest, HeSwimsOutAndWalksBackUpTheShore) {
+    const CityPlan& plan = CityPlan::Get();
+    const Vec3 beach = At(Landmark::Beach).Position;
+    const auto shore = std::ranges::min(plan.Shore, {}, [&](const auto& line) {
+        return Distance(line.Start, {beach.x, beach.z});
+    });
+    const Vec2 start = shore.At(shore.Grass);
+    driver->Go({start.x, 0.5f, start.y}, Heading({shore.Outward.x, 0, shore.Outward.y}));
+    driver->KeyDown(Key::W);
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 30));
+    EXPECT_NEAR(MeasureSpeed(), 2.4f, 0.3f);
+    EXPECT_FALSE(driver->WaitUntil([] { return !Shows("Swim"); }, 5));
+    EXPECT_NEAR(Position().y, CityPlan::SeaLevel + Hero().SwimOffset, 0.05f);
+
+    driver->KeyUp(Key::W);
+    driver->KeyDown(Key::S);
+    EXPECT_TRUE(driver->WaitUntil([] { return Position().y > -0.5f; }, 40));
+    EXPECT_FALSE(Hero().IsInWater);
+    EXPECT_EQ(Hero().LastDamage, 0);
+}
+
+TEST_F(HeroOnFootTest, AResetLetsGoOfFlightsClaimsAndNoOthers) {
+    while (Hero().RDExpInvul()) Hero().SetRDExpInvul(false);
+    Hero().SetRDCollInvul(true);
+    Motor().ClaimFlightInvulnerability(true, true);
+    Motor().Reset();
+    Motor().Reset();
+    EXPECT_TRUE(Hero().RDCollInvul());
+    EXPECT_FALSE(Hero().RDExpInvul());
+}
+
+class Carrier : public HitEntity {
+    bool CarriesPassengers() const override { return true; }
+};
+
+TEST_F(HeroOnFootTest, ShotsTellFriendFromFoeAndReachPassengers) {
+    GoToArena();
+    TargetManager& targets = *TargetManager::Instance;
+    EXPECT_TRUE(testing::Near(targets.RopeAimPosition(), {640, 360, 0}, 1));
+    const auto shoot = [&] { return targets.ShootAt(Hero(), Axis::Forward, 50); };
+    EXPECT_EQ(shoot().TargetType, TargetType::None);
+
+    SceneObject& person = SceneObject::Create("Person", Arena + Vec3(0, 0, 10)).SetLayer(Layer::Character);
+    person.Add<BoxCollider>(Vec3(3, 6, 1));
+    HitEntity& entity = person.Add<HitEntity>();
+    entity.Faction = Faction::Player;
+    EXPECT_EQ(shoot().TargetType, TargetType::Default);
+    entity.Faction = Faction::Gang;
+    EXPECT_EQ(shoot().TargetType, TargetType::Enemy);
+    driver->Wait(0.5f);
+    EXPECT_EQ(targets.AutoAimTarget, &person);
+
+    SceneObject& car = SceneObject::Create("Car", Arena + Vec3(0, 0, 8)).SetLayer(Layer::BigDynamic);
+    car.Add<BoxCollider>(Vec3(3, 6, 1));
+    car.Add<Carrier>();
+    EXPECT_EQ(shoot().TargetObject, &car);
+    EXPECT_EQ(shoot().HitEntity, &entity);
+}
+
+TEST_F(HeroOnFootTest, FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
+    for (int second = 0; second < 300; ++second) {
+        driver->Monkey(1);
+        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        if (!interactions) continue;  // in the menu
+        const Vec3 body = interactions->GetPlayerPosition() + Axis::Up * 0.4f;
+        ASSERT_TRUE(Physics::Raycast(body, Axis::Down, Infinity, Layer::Scenery)) << second;
+        ASSERT_THAT(Physics::OverlapSphere(body, 0.02f, MaskOf({Layer::ComplexStaticObject})), testing::IsEmpty())
+            << second;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/city/plan/CityPlan.h"
+#include "player/body/Player.h"
+#include "player/motor/AnimationController.h"
+#include "player/services/PlayerManager.h"
+#include "support/PlayTest.h"
+
+namespace testing {
+
+/// Free play in the open world, on a new profile.
+class HeroTest : public PlayTest {
+protected:
+    HeroTest() { driver->Start(); }
+
+    static game::Player& Hero() { return *game::PlayerManager::Instance()->Player; }
+    static game::AnimationController& Motor() { return *Hero().Motor(); }
+    static engine::Vec3 Position() { return Hero().Object().Position(); }
+    static const game::content::Spot& At(game::content::Landmark landmark) {
+        return game::content::CityPlan::Get().At(landmark);
+    }
+
+    /// Stands him, facing north, in the middle of an empty floor 200 m across and high above the city.
+    void GoToArena() {
+        engine::SceneObject::Create("Arena", Arena)
+            .SetLayer(game::Layer::Terrain)
+            .Add<engine::BoxCollider>(engine::Vec3(200, 2, 200), engine::Vec3(0, -1, 0));
+        driver->Go(Arena, 0);
+        driver->Wait(0.5f);
+    }
+
+    static constexpr engine::Vec3 Arena{0, 200, 0};
+};
+
+}  // namespace testing
