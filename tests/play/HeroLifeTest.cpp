@@ -6,6 +6,7 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "services/offers/HelpfullAdsManager.h"
 #include "support/HeroTest.h"
 
 namespace game {
@@ -59,6 +60,7 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
 TEST_F(HeroLifeTest, AnExhaustedSwimmerDrowns) {
     driver->Go({-450, content::CityPlan::SeaLevel, -450});
     ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+    HelpfullAdsManager::Instance()->IsReady = false;  // or it would offer him stamina
     Hero().stats.stamina.Set(0);
     EXPECT_FALSE(driver->WaitUntil([] { return Hero().IsDead(); }, 15));
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 15));

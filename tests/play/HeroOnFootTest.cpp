@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
 #include "player/aiming/TargetManager.h"
-#include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "support/HeroTest.h"
 
@@ -175,15 +175,61 @@ TEST_F(HeroOnFootTest, ShotsTellFriendFromFoeAndReachPassengers) {
     EXPECT_EQ(shoot().HitEntity, &entity);
 }
 
+testing::AssertionResult IsOutsideAndAboveGround() {
+    const Vec3 body = PlayerInteractionsManager::Instance()->GetPlayerPosition() + Axis::Up * 0.4f;
+    const bool isAboveGround = Physics::Raycast(body, Axis::Down, Infinity, Layer::Scenery).has_value();
+    const bool isOutside = Physics::OverlapSphere(body, 0.02f, MaskOf({Layer::ComplexStaticObject})).empty();
+    return testing::AssertionResult(isAboveGround && isOutside) << body.x << " " << body.y << " " << body.z;
+}
+
 TEST_F(HeroOnFootTest, FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
     for (int second = 0; second < 300; ++second) {
         driver->Monkey(1);
-        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-        if (!interactions) continue;  // in the menu
-        const Vec3 body = interactions->GetPlayerPosition() + Axis::Up * 0.4f;
-        ASSERT_TRUE(Physics::Raycast(body, Axis::Down, Infinity, Layer::Scenery)) << second;
-        ASSERT_THAT(Physics::OverlapSphere(body, 0.02f, MaskOf({Layer::ComplexStaticObject})), testing::IsEmpty())
-            << second;
+        if (!PlayerInteractionsManager::Instance()) {  // the monkey found the way to the menu
+            Scenes::Load("Game");
+            Time::SetScale(1);
+            driver->Frames(2);
+        }
+        ASSERT_TRUE(IsOutsideAndAboveGround());
+    }
+}
+
+TEST_F(HeroOnFootTest, SprintingAndJumpingAtWallsGetsHimThroughNone) {
+    const std::vector<content::Spot> spots = CityPlan::Get().Spots(content::SpotKind::Pavement);
+    Hero().Immortal = true;
+    driver->KeyDown(Key::LeftShift);
+    for (size_t i = 0; i < spots.size(); i += spots.size() / 20) {
+        Hero().stats.stamina.Setup();
+        driver->Go(spots[i].Position, spots[i].Heading + Random().Range(120.f, 240.f));
+        for (int jump = 0; jump < 4; ++jump) {
+            driver->TapKey(Key::Space);
+            driver->Wait(0.8f);
+            ASSERT_TRUE(IsOutsideAndAboveGround());
+        }
+    }
+}
+
+TEST_F(HeroOnFootTest, HeCanRunSidewaysFromTheFirstFrame) {
+    const Vec3 start = Position();
+    driver->KeyDown(Key::A);
+    driver->Wait(0.8f);
+    EXPECT_GT(Distance(Position(), start), 2);
+}
+
+TEST_F(HeroOnFootTest, HeKeepsHisFeetOnKerbsAndStairs) {
+    const content::MetroStation& station = CityPlan::Get().MetroStations.front();
+    const content::Spot pavement = CityPlan::Get().Spots(content::SpotKind::Pavement).front();
+    for (const auto& [from, heading] :
+         {std::pair{station.Outside(), station.Entrance.Heading}, {pavement.Position, pavement.Heading}}) {
+        driver->Go(from, heading);
+        driver->Wait(1.1f);
+        for (const Key key : {Key::W, Key::S}) {
+            const float height = Position().y;
+            driver->KeyDown(key);
+            EXPECT_FALSE(driver->WaitUntil([] { return !Motor().AnimOnGround; }, key == Key::W ? 1.7f : 2.1f));
+            driver->KeyUp(key);
+            EXPECT_GT(std::abs(Position().y - height), 0.1f);
+        }
     }
 }
 

@@ -26,7 +26,7 @@ protected:
             .SetLayer(game::Layer::Terrain)
             .Add<engine::BoxCollider>(engine::Vec3(200, 2, 200), engine::Vec3(0, -1, 0));
         driver->Go(Arena, 0);
-        driver->Wait(0.5f);
+        driver->Wait(1.1f);  // until the camera lets go of his back
     }
 
     static constexpr engine::Vec3 Arena{0, 200, 0};

@@ -48,6 +48,7 @@ protected:
     void UpdateDistance();
     /// For a while after an activation, looks along the target's heading at this pitch.
     void UpdateSnap(float pitch);
+    void EndSnap() { activateTimeout = 0; }
     /// Counts `resetTimeout` down, or winds it up to `delay` while the player is turning the camera.
     void CountDownToAutoReset(float delay);
     float TargetHeading() const;

@@ -71,6 +71,9 @@ void HeroCameraMode::UpdateYRotation() {
 
 void HeroCameraMode::UpdateDir() {
     UpdateSnap(config->GetFloat("DefaultYRotation"));
+    // He runs where the camera points: kept behind him while he turns aside, it would spin him on the spot.
+    const Vec2 stick = InputManager->GetInput(InputType::Move, Vec2());
+    if (stick.x != 0 || stick.y < 0) EndSnap();
     Vec3 dir = angles.Direction();
     if (AutoReset && Target) UpdateAutoReset(dir);
     PlaceCamera(dir);

@@ -1,6 +1,7 @@
 #include "core/objects/ObjectHelpers.h"
 
 #include "player/services/PlayerInteractionsManager.h"
+#include "services/ads/AdsManagerCustom.h"
 #include "ui/panels/BackToParent.h"
 
 namespace game {
@@ -29,7 +30,11 @@ void EnableMe::OnSwitchedOn() {
 }
 
 void EnableMe::OnStart() {
-    // TODO(services): AdsManagerCustom's ShowBanner(), HideRectBanner() and isMRectActive = false
+    const Ref<AdsManagerCustom> ads = AdsManagerCustom::instance;
+    if (!ads) return;
+    ads->ShowBanner();
+    ads->HideRectBanner();
+    ads->isMRectActive = false;
 }
 
 void ObjecOnOff::OnSwitchedOn() {
