@@ -218,9 +218,8 @@ TEST_F(HeroOnFootTest, HeCanRunSidewaysFromTheFirstFrame) {
 
 TEST_F(HeroOnFootTest, HeKeepsHisFeetOnKerbsAndStairs) {
     const content::MetroStation& station = CityPlan::Get().MetroStations.front();
-    const content::Spot pavement = CityPlan::Get().Spots(content::SpotKind::Pavement).front();
     for (const auto& [from, heading] :
-         {std::pair{station.Outside(), station.Entrance.Heading}, {pavement.Position, pavement.Heading}}) {
+         {std::pair{station.Outside(), station.Entrance.Heading}, {At(Landmark::Hospital).At({0, 0, 12}), 90}}) {
         driver->Go(from, heading);
         driver->Wait(1.1f);
         for (const Key key : {Key::W, Key::S}) {
