@@ -11,6 +11,4 @@ private:
     void OnTriggerStay(Collider& other) override;
 };
 
-// TODO(npc): NPCSensor, the trigger that feeds a SmartHumanoidController its targets, belongs beside this class
-
 }  // namespace game
