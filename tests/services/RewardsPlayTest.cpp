@@ -47,7 +47,7 @@ TEST_F(Rewards, RunningOutOfBreathBringsOneOffer) {
     driver->Start();
     CharacterStat& stamina = PlayerInteractionsManager::Instance()->Player()->stats.stamina;
     const auto sprintUntilOffered = [&] {
-        stamina.Current = stamina.Max / 4;
+        stamina.Current = 6;
         driver->Run("key W down");
         driver->Run("key Left Shift down");
         return driver->WaitUntil([&] { return driver->CanClick("Yes"); }, 20);
