@@ -22,7 +22,9 @@ enum : int {
     TrafficSensor = 17,    ///< triggers that notice people and vehicles
     ObstacleSensor = 18,   ///< triggers that notice walls, props, people and vehicles, but not the ground
     VehicleSensor = 19,    ///< triggers that notice vehicles only
+    Pickup = 20,           ///< triggers that only the hero's sensor and vehicles meet: pick-ups, metro entrances
     Map = 21,              ///< drawn only by the map's camera
+    HeroSensor = 23,       ///< the trigger round the hero: notices people, vehicles and pick-ups
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});

@@ -104,7 +104,7 @@ void AddSensors(SceneObject& hero, Player& player) {
     surface.TransformPositionOffset = {0, RayStart, 0};
     surface.CheckingRayLenght = RayStart + BelowFeet;
 
-    SceneObject& around = hero.AddChild("CharacterSensor").SetLayer(Layer::TrafficSensor);
+    SceneObject& around = hero.AddChild("CharacterSensor").SetLayer(Layer::HeroSensor);
     around.Add<SphereCollider>(3, Vec3(0, 1, 0)).SetTrigger();
     around.Add<CharacterSensor>();
 

@@ -25,6 +25,8 @@ constexpr Restriction Restrictions[] = {
     {CharacterSensor, People},
     {TrafficSensor, People | MaskOf({BigDynamic})},
     {ObstacleSensor, People | MaskOf({SmallDynamic, BigDynamic, SimpleStaticObject, ComplexStaticObject})},
+    {HeroSensor, People | MaskOf({BigDynamic, Pickup})},
+    {Pickup, MaskOf({HeroSensor, BigDynamic})},
     {VehicleSensor, MaskOf({BigDynamic})},
 };
 
