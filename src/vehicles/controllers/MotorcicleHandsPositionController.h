@@ -7,12 +7,12 @@ namespace game {
 /// Turns a rider's arms and spine with the handlebar.
 class MotorcicleHandsPositionController : public Component {
 public:
-    /// Local Euler angles of one bone.
+    /// The local rotations of one bone.
     struct BoneHandler {
         std::string BoneName;
-        Vec3 TurnLeftState;
-        Vec3 MiddleState;
-        Vec3 TurnRightState;
+        Quat TurnLeftState;
+        Quat MiddleState;
+        Quat TurnRightState;
         Ref<SceneObject> Bone;
     };
 
@@ -23,11 +23,14 @@ public:
     Ref<SceneObject> leftIkPoint;  ///< the grips
     Ref<SceneObject> rightIkPoint;
 
+    /// For content: takes one state of every bone from a posed skeleton.
+    void Record(Quat BoneHandler::*state, const SceneObject& skeleton);
     /// Finds the bones below `skeleton`; none lets go of them.
     void Bind(Ref<SceneObject> skeleton);
 
 private:
-    void OnFrame() override;
+    /// Late, or the rider's animator would undo it.
+    void OnLateFrame() override;
 };
 
 }  // namespace game

@@ -1,0 +1,151 @@
+#include "content/figures/clips/BodyClips.h"
+#include "content/figures/clips/SeatClips.h"
+#include "content/vehicles/CarModel.h"
+#include "content/vehicles/VehicleParts.h"
+#include "core/util/EnumNames.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Wheel.h"
+#include "vehicles/controllers/CarController.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/kinds/DrivableCar.h"
+#include "vehicles/wheels/SimpleWheelController.h"
+
+namespace game::content {
+namespace {
+
+using namespace VehicleParts;
+
+constexpr float Travel = 0.4f;     // generous: the car is only pushed while every wheel touches
+constexpr float Clearance = 0.3f;  // of the collider, which must pass over kerbs
+constexpr float RearGripFactor = 1.35f;
+constexpr float AirDrag = 0.07f;  // outweighs the wheels' motors, which stay on at the speed limit
+constexpr float DoorSeconds = 1.9f;
+constexpr float DoorAngle = 62;
+
+const CarMeshes& Meshes(const CarModel& model) {
+    return MeshesOf(model, MakeCarMeshes);
+}
+
+Bounds HullOf(const CarShape& shape) {
+    return {{-shape.Width / 2, std::max(Clearance, shape.Floor), shape.Tail()},
+            {shape.Width / 2, shape.Belt, shape.Nose()}};
+}
+
+AnimationClip Swing(const std::string& door, float angle, float shutFrom, float shutAt) {
+    const Pose shut = Pose().Turn(door, Vec3());
+    const Pose open = Pose().Turn(door, Vec3(0, angle, 0));
+    return AnimationClip(door, shutAt).Eased().Key(0, shut).Key(0.35f, open).Key(shutFrom, open).Key(shutAt, shut);
+}
+
+AnimatorController DoorAnimator() {
+    static const AnimatorController controller = [] {
+        StateMachine machine;
+        machine.Bools({"EnterInCar"});
+        machine.Triggers({"LeftOpen", "RightOpen"});
+        AnimatorLayer& doors = machine.Base();
+        doors.Add("Shut", AnimationClip("Shut", 1).Key(0, Pose().Turn("LeftDoor", Vec3()).Turn("RightDoor", Vec3())));
+        for (const auto& [side, angle] :
+             {std::pair{std::string("Left"), DoorAngle}, std::pair{std::string("Right"), -DoorAngle}}) {
+            doors.Add(side + "In", Swing(side + "Door", angle, 1.35f, 1.7f)).To("Shut").After(1);
+            doors.Add(side + "Out", Swing(side + "Door", angle, 1.4f, DoorSeconds - 0.1f)).To("Shut").After(1);
+            doors.AnyTo(side + "In").When(side + "Open").When("EnterInCar").Fade(0);
+            doors.AnyTo(side + "Out").When(side + "Open").Fade(0);
+        }
+        return Finish(std::move(machine));
+    }();
+    return controller;
+}
+
+void BuildConfiguration(SceneObject& object, const CarModel& model) {
+    const CarShape& shape = model.Shape;
+    const CarMeshes& meshes = Meshes(model);
+    CarSpecific& specific = object.Add<CarSpecific>();
+    specific.Name = model.Name;
+    specific.MaxLength = 2 * shape.Nose();
+    specific.MaxWidth = shape.Width;
+    specific.MaxHeight = std::max(shape.Roof, shape.CargoRoof);
+    specific.ArrowPosOffset = {0, specific.MaxHeight + 0.8f, 0};
+    specific.GetOutAnimationTime = DoorSeconds;
+    AddSeat(specific, shape.Seat(), Clips::Driving());
+    AddEngineSounds(specific, model.Handling.Engine, model.Handling.Pitch);
+    AddLights(specific, meshes.BrakeLights, shape.Nose());
+
+    SceneObject& body = object.AddChild("Body");
+    const Vec3 hinge = DoorHinge(shape);
+    const Color color = model.Colors.at(0);
+    specific.BodyRenderers = {AddPainted(body, meshes.WithoutDoors, color),
+                              AddPainted(body.AddChild("LeftDoor", hinge), meshes.LeftDoor, color),
+                              AddPainted(body.AddChild("RightDoor", hinge * Vec3(-1, 1, 1)), meshes.RightDoor, color)};
+    specific.CarAnimator = body.Add<Animator>(DoorAnimator());
+}
+
+Template Controller() {
+    return {"DrivingController", [](SceneObject& object) {
+                CarController& controller = object.Add<CarController>();
+                controller.ScratchParticles = Scratches();
+                controller.standartFrictionMaterial = Coachwork;
+                AddEngineSources(controller);
+            }};
+}
+
+/// The windows have no collider, so that the driver can be hit through them.
+void AddUpperColliders(SceneObject& object, const CarShape& shape) {
+    const auto add = [&](const Bounds& box) { object.Add<BoxCollider>(box.Size(), box.Center()).Material = Coachwork; };
+    const float half = shape.Width / 2 - 0.25f;
+    if (shape.Style == CarShape::Back::Open) return;
+    add({{-half, shape.Roof - 0.08f, shape.DoorBack() - shape.RoofBack}, {half, shape.Roof, shape.ScreenTop()}});
+    if (shape.Style == CarShape::Back::Cargo) {
+        add({{-half - 0.15f, shape.Belt, shape.Tail() + 0.1f}, {half + 0.15f, shape.CargoRoof, shape.DoorBack()}});
+    }
+}
+
+void AddWheels(SceneObject& object, const CarModel& model) {
+    const CarShape& shape = model.Shape;
+    SteeringWheels& steering = object.Add<SteeringWheels>();
+    for (const Vec3 hub : shape.Hubs()) {
+        const bool isFront = hub.z > 0;
+        const float share = (isFront ? -shape.RearAxle() : shape.FrontAxle()) / (shape.FrontAxle() - shape.RearAxle());
+        Wheel& wheel = AddWheel(object, hub, Travel, model.Handling.Mass * share / 2, Meshes(model).Wheel);
+        wheel.SideGrip = model.Handling.Grip * (isFront ? 1 : RearGripFactor);
+        wheel.ForwardGrip = 0.9f;
+        wheel.ForceHeight = 0.6f;
+        if (isFront) steering.Wheels.push_back(wheel);
+    }
+}
+
+}  // namespace
+
+void BuildCar(DrivableCar& car, const CarModel& model) {
+    const CarShape& shape = model.Shape;
+    const std::string name = EnumName(model.Name);
+    SceneObject& object = car.Object().SetLayer(Layer::BigDynamic);
+    Body& body = object.Add<Body>(model.Handling.Mass);
+    body.Drag = AirDrag;
+    body.AngularDrag = 0.6f;
+
+    car.VehicleControllerPrefab = Controller();
+    car.VehicleSpecificPrefab =
+        Template(name + "Configuration", [&model](SceneObject& copy) { BuildConfiguration(copy, model); });
+    car.SoundsPrefab = SoundSet();
+    car.MaxSpeed = model.Handling.MaxSpeed;
+    car.Acceleration = model.Handling.Acceleration;
+    car.DamagePerSpeed = 5;
+
+    const Template wreck(name + "Wreck", [&model](SceneObject& copy) {
+        BuildWreck(copy, Meshes(model).Wreck, HullOf(model.Shape), Meshes(model).Wheel, model.Shape.Hubs());
+    });
+    const Vec3 bonnet(0, shape.Belt, shape.FrontAxle());
+    AddUpperColliders(AddStatus(object, HullOf(shape), model.Handling.Health, bonnet, wreck).Object(), shape);
+    AddSimpleModel(car, Meshes(model).Whole, model.Colors);
+    AddWheels(object, model);
+    AddWaterSensor(car);
+    AddPoints(car, {0, shape.WheelRadius + 0.1f, 0}, shape.Seat(), shape.Seat() - Clips::CarSeatFromDoor);
+}
+
+Template CarTemplate(const CarModel& model) {
+    return {"Car" + EnumName(model.Name),
+            [&model](SceneObject& object) { BuildCar(object.Add<DrivableCar>(), model); }};
+}
+
+}  // namespace game::content

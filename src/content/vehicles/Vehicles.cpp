@@ -1,0 +1,54 @@
+#include "content/vehicles/Vehicles.h"
+
+#include "content/vehicles/CarModel.h"
+#include "content/vehicles/MotorcycleModel.h"
+#include "engine/physics/Collider.h"
+#include "vehicles/drivers/DriverStatus.h"
+
+namespace game::content {
+namespace {
+
+struct Entry {
+    VehicleList Model;
+    VehicleType Kind;
+    Template Prefab;
+};
+
+const std::vector<Entry>& Catalogue() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> all;
+        for (const CarModel& car : CarModels()) all.push_back({car.Name, VehicleType::Car, CarTemplate(car)});
+        for (const MotorcycleModel& motorcycle : MotorcycleModels()) {
+            all.push_back({motorcycle.Name, VehicleType::Motorbike, MotorcycleTemplate(motorcycle)});
+        }
+        // TODO(vehicles): Bike (the bicycle), Helicopter, HoneyBadger (the tank), Bigfoot and Spider (the mechs)
+        return all;
+    }();
+    return entries;
+}
+
+}  // namespace
+
+TemplateOf<DrivableVehicle> VehicleTemplate(VehicleList model) {
+    const auto entry = std::ranges::find(Catalogue(), model, &Entry::Model);
+    return entry == Catalogue().end() ? Template() : entry->Prefab;
+}
+
+std::vector<VehicleList> ModelsOf(VehicleType kind) {
+    std::vector<VehicleList> models;
+    for (const Entry& entry : Catalogue()) {
+        if (entry.Kind == kind) models.push_back(entry.Model);
+    }
+    return models;
+}
+
+Template DriverStatusTemplate() {
+    return {"DriverStatus", [](SceneObject& object) {
+                object.SetLayer(Layer::Character);
+                DriverStatus& status = object.Add<DriverStatus>();
+                status.MainCollider = object.Add<CapsuleCollider>(0.25f, 0.85f, Vec3(0, 0.42f, 0)).SetTrigger();
+                status.NpcShootVectorOffset = {0, 0.6f, 0};
+            }};
+}
+
+}  // namespace game::content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "vehicles/DrivableVehicle.h"
+
+namespace game::content {
+
+/// A model's template; take copies from the pool. Its origin is on the ground, below its middle. Empty for `None`.
+TemplateOf<DrivableVehicle> VehicleTemplate(VehicleList model);
+/// Every model of a kind, in the order of its table.
+std::vector<VehicleList> ModelsOf(VehicleType kind);
+
+/// What can be hit of a seated driver. Its origin is at his hips.
+Template DriverStatusTemplate();
+
+/// Vehicles at the kerbs and in the bays of the city, each with a respawner.
+void BuildParkedVehicles();
+
+}  // namespace game::content

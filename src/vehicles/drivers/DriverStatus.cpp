@@ -1,0 +1,45 @@
+#include "vehicles/drivers/DriverStatus.h"
+
+#include "core/pool/PoolManager.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+
+namespace game {
+
+void DriverStatus::Init(SceneObject& originalDriverGO, bool vulnerable) {
+    Initialization(true);
+    InArmoredVehicle = !vulnerable;
+    Dead = false;
+    playerScript = originalDriverGO.Find<Player>();
+    IsPlayer = static_cast<bool>(playerScript);
+    if (IsPlayer) StandFor(*playerScript);
+    // TODO(drivers): dummyDriver = the object's DummyDriver; StandFor(the status of its DriverNPC template)
+}
+
+void DriverStatus::StandFor(const HitEntity& driver) {
+    Health.Max = driver.Health.Max;
+    Health.Current = driver.Health.Current;
+    Defence = driver.Defence;
+    Faction = driver.Faction;
+}
+
+void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                         float defenceReduction) {
+    const bool isRobot = IsPlayer && playerScript->IsTransformer;
+    if (InArmoredVehicle && damageType != DamageType::Instant && !isRobot) return;
+    // TODO(factions): if (owner && owner->Faction == Faction::Player) FactionsManager::PlayerAttackHuman(this)
+    if (IsPlayer) {
+        playerScript->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    } else {
+        HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    }
+}
+
+void DriverStatus::OnDie(DamageType damageType) {
+    HitEntity::OnDie(damageType);
+    if (IsPlayer) PlayerInteractionsManager::Instance()->DieInCar();
+    // TODO(drivers): else dummyDriver->DriverDie()
+    PoolManager::Instance().ReturnToPool(*this);
+}
+
+}  // namespace game
