@@ -25,6 +25,7 @@ enum : int {
     Pickup = 20,           ///< triggers that only the hero's sensor and vehicles meet: pick-ups, metro entrances
     Map = 21,              ///< drawn only by the map's camera
     HeroSensor = 23,       ///< the trigger round the hero: notices people, vehicles and pick-ups
+    RiderSensor = 22,  ///< triggers that notice scenery only
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});

@@ -92,7 +92,7 @@ public:
     Ref<VehicleController> controller;  ///< while the hero drives
     Ref<DriverStatus> CurrentDriver;    ///< the hero's or anybody else's; set it with `SeatDriver`
     Ref<game::DummyDriver> DummyDriver;
-    bool OnGround = false;
+    bool OnGround = false;  ///< also decides whether the hero jumps out of a helicopter
     bool DeepInWater = false;
     bool AnimateGetInOut = true;  ///< whether the doors move
 
@@ -103,6 +103,8 @@ public:
     virtual bool HasEnterAnimation() const { return true; }
     virtual bool HasExitAnimation() const { return true; }
     virtual bool IsControlsPlayerAnimations() const { return false; }
+    /// The "metarig" of a kind that animates its rider itself.
+    virtual Ref<SceneObject> RiderSkeleton() const { return {}; }
 
     Ref<Body> MainRigidbody() const;
     Ref<VehicleStatus> GetVehicleStatus() const;

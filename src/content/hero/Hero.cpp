@@ -17,6 +17,7 @@
 #include "player/sensors/ClimbingSensors.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerSetuper.h"
+#include "content/vehicles/Vehicles.h"
 
 namespace game::content {
 namespace {
@@ -151,7 +152,7 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     AddSensors(hero, player);
     AddEffects(hero);
     // TODO(weapons): his WeaponController, linked in the helper below
-    // TODO(vehicles): player.DriverStatusPrefab
+    player.DriverStatusPrefab = DriverStatusTemplate();
     // TODO(powers): his MotorAbility components, on `hero` itself; player.LandingExplosionPrefab
 
     PlayerSetuperHelper& helper = hero.Add<PlayerSetuperHelper>();

@@ -14,6 +14,8 @@
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 #include "services/consent/Consent.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/sectors/StashManager.h"
 
 namespace game::content {
 
@@ -48,6 +50,7 @@ void BuildGameScene() {
     // The city
     Daylight::AddSun();
     BuildCity();
+    BuildParkedVehicles();
 
     // The camera
     BuildCameraRig();
@@ -58,6 +61,10 @@ void BuildGameScene() {
     // Screens
     BuildGameScreens();
     BuildHeroScreens();
+    WireVehicleButtons();
+
+    // Last, when all that sleeps while it is far away has been placed
+    StashManager::Instance()->UpdateObjects();
 }
 
 void BuildPerformanceScene() {

@@ -28,6 +28,7 @@ constexpr Restriction Restrictions[] = {
     {HeroSensor, People | MaskOf({BigDynamic, Pickup})},
     {Pickup, MaskOf({HeroSensor, BigDynamic})},
     {VehicleSensor, MaskOf({BigDynamic})},
+    {RiderSensor, Scenery},
 };
 
 }  // namespace

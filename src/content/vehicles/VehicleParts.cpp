@@ -3,6 +3,7 @@
 #include "content/effects/Effects.h"
 #include "content/figures/animators/Animators.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/weapons/Explosions.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Wheel.h"
 #include "player/sensors/WaterSensor.h"
@@ -13,6 +14,8 @@
 namespace game::content::VehicleParts {
 namespace {
 
+constexpr float DrawDistance = 130;
+constexpr float WheelDrawDistance = 80;
 constexpr float WreckMass = 750;  // whatever the model: the blast's push is always the same
 constexpr float LooseWheelMass = 20;
 constexpr float LooseWheelSpeed = 6;  // m/s
@@ -77,6 +80,7 @@ MeshRenderer& AddPainted(SceneObject& object, MeshPtr mesh, Color color) {
 void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Color>& colors) {
     vehicle.SimpleModel = vehicle.Object().AddChild("SimpleModel");
     vehicle.BodyRenderers.push_back(AddPainted(*vehicle.SimpleModel, std::move(mesh), colors.at(0)));
+    vehicle.BodyRenderers.back()->DrawDistance = DrawDistance;
     for (const Color color : colors) vehicle.BodyMaterials.push_back(Paint(color));
 }
 
@@ -115,7 +119,7 @@ VehicleStatus& AddStatus(SceneObject& vehicle, const Bounds& hull, float health,
     }
     status.DestroyReplace = std::move(wreck);
     status.ReplacementDestroyTime = 12;
-    status.Explosion = VehicleExplosion();
+    status.Explosion = ExplosionTemplate(Blast::Vehicle);
     return status;
 }
 
@@ -146,7 +150,7 @@ Wheel& AddWheel(SceneObject& parent, Vec3 hub, float travel, float load, MeshPtr
     wheel.TuneFor(load);
 
     SceneObject& tyre = parent.FindAbove<DrivableVehicle>()->Object().AddChild("Tyre", hub);
-    AddMesh(tyre, std::move(model));
+    AddMesh(tyre, std::move(model)).DrawDistance = WheelDrawDistance;
     strut.Add<SimpleWheelController>().WheelModel = tyre;
     return wheel;
 }

@@ -14,5 +14,7 @@ Template DriverStatusTemplate();
 
 /// Vehicles at the kerbs and in the bays of the city, each with a respawner.
 void BuildParkedVehicles();
+/// Ties the buttons for getting in and out to the hero, once he and the controls are built.
+void WireVehicleButtons();
 
 }  // namespace game::content

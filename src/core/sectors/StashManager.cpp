@@ -1,5 +1,7 @@
 #include "core/sectors/StashManager.h"
 
+#include "world/respawn/ObjectRespawner.h"
+
 namespace game {
 
 void StashManager::OnCreate() {
@@ -31,7 +33,9 @@ void StashManager::UpdateObjects() {
     std::vector<Ref<SceneObject>> found;
     // TODO(world): add to `found` the objects of every PseudoDynamicObject under RootCity
     const size_t underRoot = found.size();
-    // TODO(world): add those of every ObjectRespawner, TrafficLight and EffectArea in the scene
+    for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff))
+        found.push_back(respawner->Object());
+    // TODO(world): add those of every TrafficLight and EffectArea in the scene
 
     std::erase_if(ObjectsToManage, [](const Ref<SceneObject>& object) { return !object; });
     std::set<Ref<SceneObject>> listed(ObjectsToManage.begin(), ObjectsToManage.end());

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/drivers/DriverStatus.h"
 
 namespace game {
 namespace {
@@ -95,8 +97,8 @@ void Human::OnContactBegin(const Contact& contact) {
     }
     if (impact < OnCollisionKnockingTreshold) return;
 
-    // TODO(vehicles): the driver, if contact.OtherObject carries a VehicleStatus: its GetVehicleDriver()
-    const Ref<HitEntity> attacker;
+    const Ref<VehicleStatus> vehicle = contact.OtherObject->Find<VehicleStatus>();
+    const Ref<HitEntity> attacker = vehicle ? vehicle->GetVehicleDriver() : nullptr;
     OnHit(DamageType::Collision, attacker, impact, contact.Point, contact.Normal);
     OnCollisionSpecific(contact);
 }

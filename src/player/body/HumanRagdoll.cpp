@@ -10,7 +10,7 @@
 namespace game {
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
-    // TODO(vehicles): nor for a transformer whose Transformer is in car form
+    // TODO(robot car): nor for a transformer whose Transformer is in car form
     if (IsTransformer && canWakeUp) return;
     Ref<SceneObject> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);

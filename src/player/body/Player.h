@@ -95,8 +95,16 @@ public:
     // PlayerVehicles.cpp
 
     void GetInOutVehicle(bool isInOut, bool force, Ref<DrivableVehicle> vehicle, bool crash = false);
-    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
-                            bool revertYRotateOnFinish, Ref<DrivableVehicle> vehicle);
+    struct JumpOut {
+        float Seconds = 0;  ///< of the animation
+        bool AsRagdoll = false;
+        bool CanWakeUp = true;
+        bool InAir = false;
+        bool TurnsRound = false;  ///< he ends facing backwards
+    };
+    /// It takes the place of a jump that is under way.
+    void JumpOutFromVehicle(JumpOut jump, Ref<DrivableVehicle> vehicle);
+    void StopWalkingToCar();
     void ProceedDriverStatus(Ref<DrivableVehicle> vehicle, bool isGettingIn, float delayedActivateTime = 0);
 
 private:
@@ -153,7 +161,13 @@ private:
 
     // PlayerVehicles.cpp
     void WalkToCar();
-    void StopWalkingToCar();
+    bool HasReachedCar(const DrivableVehicle& vehicle) const;
+    void SetBodyInVehicle(bool isInside);
+    void AnimateGetInOut(bool isInOut, bool force, DrivableVehicle& vehicle, Vec3 offset);
+    void EnterToVehicleInstantly(DrivableVehicle& vehicle);
+    void ForcedOutOfTheVehicle(Vec3 position, DrivableVehicle& vehicle);
+    Routine PlayJumpOut(JumpOut jump, Ref<DrivableVehicle> vehicle);
+    void EndJumpOut();
     Vec3 SmoothVelocityVector(Vec3 velocity);
 
     Inputs inputs;
@@ -169,6 +183,7 @@ private:
     InputFilter velocityFilter{10, 1};
     Ref<SceneObject> cam;
     Ref<HitEntity> InitiatedDriverStatus;
+    RoutineHandle jumpOut;
 };
 
 }  // namespace game

@@ -90,6 +90,7 @@ bool Player::MayFallFromSpeed() const {
 }
 
 void Player::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
+    if (jumpOut) EndJumpOut();  // its routine ends with the body
     EffectManager::Instance()->Create<SprintShake>()->Stop();
     if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
     Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
@@ -120,12 +121,12 @@ void Player::OnDieAction(bool notDie) {
     Dead = true;
     DiedEvent();
     if (PlayerInteractionsManager::Instance()->inVehicle) {
-        // TODO(vehicles): PlayerInteractionsManager::Instance()->DieInCar()
+        PlayerInteractionsManager::Instance()->DieInCar();
     } else {
         OnDieSpecific();
         PlayerDieManager::Instance()->OnPlayerDie();
     }
-    // TODO(vehicles): if IsTransformer, his Transformer's DeInit()
+    // TODO(robot car): if IsTransformer, his Transformer's DeInit()
 }
 
 void Player::OnDieSpecific() {
@@ -165,7 +166,7 @@ void Player::Resurrect() {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     animController->SurfaceSensor->Reset();
     animController->ResetCollisionNormal();
-    // TODO(vehicles): if IsTransformer, first his Transformer's Init in robot form
+    // TODO(robot car): if IsTransformer, first his Transformer's Init in robot form
     if (IsTransformer) animController->ExitAnimEnd();
 }
 

@@ -58,7 +58,7 @@ public:
     virtual void SpecifficEffect(Vec3 hitPos);
 
     /// True of a vehicle's health: a shot at it goes on to whoever sits inside.
-    virtual bool CarriesPassengers() const { return false; }  // TODO(vehicles): VehicleStatus overrides this with true
+    virtual bool CarriesPassengers() const { return false; }
 
     bool IsDead() const { return Dead; }
     bool DeadByDamage(float damage) const { return damage >= Health.Current; }

@@ -12,9 +12,11 @@ class Animator;
 
 namespace game {
 
+class DrivableVehicle;
 class MotorAbility;
 class Player;
 class SurfaceSensor;
+enum class VehicleType;
 
 enum class AnimState { Move, MoveAim, Crouch, Death, Obstacle, Jump, WallClimb, GetInOutVehicle, Fly, FlyAim };
 
@@ -168,6 +170,17 @@ public:
     void ExitAnimEnd();
     void StartTweak();
 
+    // MotorVehicles.cpp
+
+    /// Getting out hands control back by itself, with `ExitAnimEnd`.
+    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump = false,
+                         bool jumpInAir = false);
+    void SetGetInTrigger(const DrivableVehicle& vehicle);
+    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    void ExitAnimEndDelay(float delay);
+    /// Also one that is about to start.
+    void StopTweak();
+
     bool CanShootInCurrentState() const;
     bool CanStartSuperFly() const { return !IsWallClimbing() && !ropeIsActive; }
     bool CanRotate() const;
@@ -197,6 +210,8 @@ private:
     void OnAnimationEvent(std::string_view name) override;
 
     void ComponentInitialize();
+    void ExitAnimEndAfterClip();
+    void DelayGetoutFalse();
     void TellAbilities(void (MotorAbility::*hook)());
     bool IsSwimming() const;
     bool IsInFlyState() const { return animState == AnimState::Fly || animState == AnimState::FlyAim; }

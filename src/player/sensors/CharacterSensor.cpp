@@ -1,14 +1,25 @@
 #include "player/sensors/CharacterSensor.h"
 
+#include "engine/physics/Collider.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
+
 namespace game {
 
 void CharacterSensor::OnTriggerEnter([[maybe_unused]] Collider& other) {
     // TODO(npc): a TalkingObject on `other` with IsGreetingAvaible does TalkPhraseOfType(Greeting)
 }
 
-void CharacterSensor::OnTriggerStay([[maybe_unused]] Collider& other) {
-    // TODO(vehicles): a DrivableVehicle above `other` goes to PlayerInteractionsManager: AddObstacle while the hero has
-    // MoveToCar, else NewNearestVehicle
+void CharacterSensor::OnTriggerStay(Collider& other) {
+    if (const Ref<DrivableVehicle> vehicle = other.Object().FindAbove<DrivableVehicle>()) {
+        PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+        if (interactions.Player()->MoveToCar) {
+            interactions.AddObstacle(*vehicle);
+        } else {
+            interactions.NewNearestVehicle(*vehicle);
+        }
+    }
     // TODO(world): for a Metro on `other`, unless the hero IsFlying: show the interactions manager's GetInMetroButton,
     // and MetroManager's CurrentMetro = it
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/panels/MenuPanelManager.h"
@@ -35,7 +36,7 @@ void PlayerDieManager::OnPlayerDie() {
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
     PlayerDiedEvent(Time::Now());
-    // TODO(vehicles): the interactions manager's SwitchInOutVehicleButtons(false, false, false)
+    PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
     // TODO(npc): FactionsManager's ChangePlayerRelations(Police, Neutral) and ChangeFriendlyFactionsRelation(Police,
     // Neutral)
     // TODO(powers): CharacterPropsController's PropHandles(false), if there is one

@@ -2,6 +2,7 @@
 
 #include "player/body/Player.h"
 #include "player/services/PlayerManager.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace game {
 
@@ -19,14 +20,13 @@ Ref<AnimationController> PlayerInteractionsManager::animationController() const 
 }
 
 Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
-    // TODO(vehicles): if (IsDrivingAVehicle()) return LastDrivableVehicle->Object().Position();
+    if (IsDrivingAVehicle()) return LastDrivableVehicle->Object().Position();
     const Ref<SceneObject> hips = Player()->GetRagdollHips();
     return hips ? hips->Position() : Player()->Object().Position();
 }
 
 bool PlayerInteractionsManager::IsDrivingAVehicle() const {
-    // TODO(vehicles): LastDrivableVehicle && LastDrivableVehicle->controller
-    return false;
+    return LastDrivableVehicle && LastDrivableVehicle->controller;
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {

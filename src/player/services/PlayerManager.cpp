@@ -8,6 +8,8 @@
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerSetuper.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/drivers/DriverStatus.h"
 
 namespace game {
 
@@ -80,8 +82,9 @@ void PlayerManager::ResetPlayer() {
 }
 
 void PlayerManager::BringHeroToHisFeet() {
-    // TODO(vehicles): a Transformer on the hero that is in car form does ResetToRobotForm(); then, if the interactions
-    // manager's inVehicle, InstantExitVehicle(false)
+    // TODO(robot car): a Transformer on the hero that is in car form does ResetToRobotForm()
+    if (const auto interactions = PlayerInteractionsManager::Instance(); interactions->inVehicle)
+        interactions->InstantExitVehicle(false);
     Player->ResetRagdoll();
     Player->ClearCurrentRagdoll();
 }
@@ -110,7 +113,8 @@ void PlayerManager::Install(PlayerSetuperHelper& helper, Ref<CameraMode> cameraM
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
-    // TODO(vehicles): while the interactions manager's inVehicle, its LastDrivableVehicle->CurrentDriver
+    const auto interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle) return interactions->LastDrivableVehicle->CurrentDriver;
     if (const Ref<HitEntity> ragdoll = Player->RagdollEntity()) return ragdoll;
     return Player;
 }

@@ -85,7 +85,7 @@ SceneObject& PlayerSetuper::SwitchModel(PlayerSetuperHelper& helper, const Templ
     model.SetSiblingIndex(oldModelInstance.SiblingIndex());
     helper.AnimationController->CharacterModel = helper.PlayerScript->rootModel = model;
     helper.Object().Find<Animator>()->Rebind();
-    // TODO(vehicles): with TransformationControlsPanels, the hero's Transformer's robotModel = model
+    // TODO(robot car): with TransformationControlsPanels, the hero's Transformer's robotModel = model
     return model;
 }
 
@@ -93,7 +93,7 @@ SceneObject& PlayerSetuper::SwitchTransformationModel([[maybe_unused]] PlayerSet
                                                       const Template& newModelPrefab, SceneObject& oldModel) {
     SceneObject& model = CopyInPlaceOf(newModelPrefab, oldModel);
     model.SetOn(false);
-    // TODO(vehicles): the hero's Transformer's transformationModel = model
+    // TODO(robot car): the hero's Transformer's transformationModel = model
     oldModel.Destroy();
     return model;
 }

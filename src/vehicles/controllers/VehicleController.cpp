@@ -8,9 +8,23 @@
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/controls/Controls.h"
+#include "ui/hud/HudWidgets.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace game {
+namespace {
+
+void ShowDrowning(bool drowning) {
+    const Ref<DangerIndicator> indicator = DangerIndicator::Instance();
+    if (!indicator) return;
+    if (drowning) {
+        indicator->Activate("You are drowning.");
+    } else {
+        indicator->Deactivate();
+    }
+}
+
+}  // namespace
 
 void VehicleController::Init(game::DrivableVehicle& vehicle) {
     VehicleSpecific = vehicle.TakeConfiguration(Object());
@@ -40,7 +54,7 @@ void VehicleController::DeInit(Listener<> callbackAfterDeInit) {
     MainRigidbody = {};
     DrivableVehicle = {};
     PoolManager::Instance().ReturnToPool(std::exchange(VehicleSpecific, {}));
-    // TODO(hud): DangerIndicator::Deactivate, or the drowning warning outlives the drive
+    if (std::exchange(isDrowning, false)) ShowDrowning(false);
     callbackAfterDeInit();
 }
 
@@ -68,13 +82,13 @@ void VehicleController::OnPhysicsStep() {
         player->stats.stamina.DoFixedUpdate();
         player->Health.DoFixedUpdate();
     }
-    if (DrivableVehicle->IsSinking()) {
+    isDrowning = DrivableVehicle->IsSinking();
+    if (isDrowning) {
         Drowning();
-        // TODO(hud): if (player) DangerIndicator::Activate("You are drowning.")
     } else {
         EnableEngine();
-        // TODO(hud): if (player) DangerIndicator::Deactivate()
     }
+    if (player) ShowDrowning(isDrowning);
 }
 
 float VehicleController::PlayerStat(StatsList stat) const {

@@ -67,6 +67,7 @@ protected:
 private:
     Listener<> deInitAction;
     bool isExiting = false;
+    bool isDrowning = false;
 };
 
 }  // namespace game

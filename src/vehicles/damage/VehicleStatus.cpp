@@ -9,6 +9,7 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "weapons/explosions/Explosion.h"
 
 namespace game {
 namespace {
@@ -125,8 +126,10 @@ void VehicleStatus::OnDieAction(bool notDie) {
     HitEntity::OnDie(DamageType::Energy);
     if (!DestroyReplace || !Explosion) return;
 
-    [[maybe_unused]] const Ref<SceneObject> wreck = ThrowWreck();
-    // TODO(weapons): take Explosion from the pool at the vehicle; Init(LastHitOwner, {wreck, Object()})
+    const Ref<SceneObject> wreck = ThrowWreck();
+    PoolManager::Instance()
+        .GetFromPool(Explosion, Vehicle()->Object().Position())
+        ->Init(LastHitOwner, {wreck, Object()});
     DeInitOnExplosion();
 }
 
@@ -174,6 +177,7 @@ void VehicleStatus::ThrowHeroClear() {
     if (interactions.inVehicle) interactions.InstantExitVehicle(false);  // he cannot be killed just now
     hero.Object().SetParent({});
     hero.Object().SetPosition(vehicle.Position() - vehicle.Right());
+    if (hero.Dead && !hero.CurrentRagdoll()) hero.ReplaceOnRagdoll(false);  // no car is left to climb out of
     if (!hero.IsTransformer && hero.CurrentRagdoll()) {
         for (const Ref<Body>& limb : hero.CurrentRagdoll()->FindAllBelow<Body>()) {
             limb->AddForce(-vehicle.Right() * CorpseVelocityPower);

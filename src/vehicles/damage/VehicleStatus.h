@@ -12,6 +12,7 @@ namespace game {
 
 class DrivableVehicle;
 class DriverStatus;
+class Explosion;
 class IgnoreCollision;
 
 enum class SmokeState { None, Low, Medium, Critical };
@@ -29,7 +30,7 @@ public:
     std::vector<Ref<Collider>> AdditionalColliders;  ///< which the camera also passes through while the hero drives
     Template DestroyReplace;                         ///< the wreck
     Vec3 DestroyOffset;
-    Template Explosion;
+    TemplateOf<game::Explosion> Explosion;
     float ReplacementDestroyTime = 5;  ///< seconds for which the wreck stays
     Ref<SceneObject> SmokePoint;
     std::vector<Smoke> CarSmokes;
@@ -39,6 +40,7 @@ public:
     void Initialization(bool setUpHealth = true) override;
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = {}, Vec3 hitVector = {},
                float defenceReduction = 0) override;
+    bool CarriesPassengers() const override { return true; }
     /// Also puts the fire out.
     void Repair(float amount);
     void IgniteCar();

@@ -15,5 +15,6 @@ void AddJumping(StateMachine& machine);
 void AddFighting(StateMachine& machine);
 void AddSwimming(StateMachine& machine);
 void AddDying(StateMachine& machine);
+void AddDriving(StateMachine& machine);
 
 }  // namespace game::content::HeroAbilities

@@ -15,7 +15,7 @@ AnimatorController Build() {
     AddFighting(machine);
     // TODO(powers): vaulting (its clips must raise "ClimbStart" and "ClimbEnd"), climbing, gliding, flight, rope, kick,
     // throws, rides
-    // TODO(vehicles): getting in and out
+    AddDriving(machine);
     return Finish(std::move(machine));
 }
 

@@ -1,0 +1,61 @@
+#include "content/city/plan/CityPlan.h"
+#include "content/vehicles/Vehicles.h"
+#include "world/respawn/ObjectRespawner.h"
+
+namespace game::content {
+namespace {
+
+using enum VehicleList;
+
+constexpr float Occupancy = 0.075f;  // of the places at the kerb
+constexpr float RespawnSeconds = 90;
+constexpr std::uint64_t Seed = 7;
+
+/// At the kerbs nearest to where the hero starts.
+constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
+
+std::vector<VehicleList> CommonIn(District district) {
+    switch (district) {
+        case District::Downtown: return {Pregunta, Taxi, Taxi, Longcarr, F80Guard, Arancione, Alpine, ShadowFighter};
+        case District::Suburb:
+            return {Universal, MamasCar, MamasCar, Pregunta, Avalanche, SteelSnake, MotoCrosser, Cervo};
+        case District::Docks: return {Van, Van, Avalanche, Steam, Skull, Universal};
+        case District::MilitaryYard: return {Jeep, Hammster};
+        case District::RobotQuarter: return {RateSpacer, Van, Steam, SteelSnake, Skull};
+        case District::Park:
+        case District::Seafront: return {SkyRay, ZBird, Jeep, Cervo, NimbusOver9K};
+        case District::Midtown: break;
+    }
+    return {Pregunta, Pregunta, Universal, MamasCar, Cervo, Van, Taxi, ZBird, SkyRay, NimbusOver9K};
+}
+
+void Park(SceneObject& parent, VehicleList model, const Spot& spot) {
+    SceneObject& place = parent.AddChild("ParkingPlace", spot.Position, spot.Rotation());
+    place.SetOn(false);
+    ObjectRespawner& respawner = place.Add<ObjectRespawner>();
+    respawner.ObjectPrefab = VehicleTemplate(model);
+    respawner.RespawnTime = RespawnSeconds;
+}
+
+}  // namespace
+
+void BuildParkedVehicles() {
+    const CityPlan& plan = CityPlan::Get();
+    SceneObject& parked = SceneObject::Create("ParkedVehicles");
+    const Vec3 start = plan.At(Landmark::Hospital).Position;
+    std::vector<Spot> kerb = plan.Spots(SpotKind::Parking);
+    std::ranges::stable_sort(kerb, {}, [&](const Spot& spot) { return Distance(spot.Position, start); });
+
+    RandomSource random(Seed);
+    for (size_t i = 0; i < kerb.size(); ++i) {
+        if (i < std::size(FirstChoice)) {
+            Park(parked, FirstChoice[i], kerb[i]);
+        } else if (random.Chance(Occupancy)) {
+            Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
+        }
+    }
+    for (const Spot& bay : plan.Spots(SpotKind::PoliceBay)) Park(parked, Police, bay);
+    for (const Spot& bay : plan.Spots(SpotKind::AmbulanceBay)) Park(parked, Ambulance, bay);
+}
+
+}  // namespace game::content

@@ -1,0 +1,85 @@
+// PlayerInteractionsManager: which vehicle is offered, and the buttons for getting in and out.
+
+#include "engine/gui/Widgets.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
+
+namespace game {
+namespace {
+
+constexpr float distanceForDisableGetIn = 6;
+constexpr float waitingTimeForVehicleButtons = 5;
+
+bool IsSkating() {
+    // TODO(powers): CharacterPropsController's isSkating, if there is one
+    return false;
+}
+
+}  // namespace
+
+void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle& vehicle) {
+    if (std::ranges::count(nearestVehicles, Ref<DrivableVehicle>(vehicle)) == 0) nearestVehicles.push_back(vehicle);
+}
+
+void PlayerInteractionsManager::ChooseNearestVehicle() {
+    if (inVehicle || !Player()) return;
+    const Vec3 hero = Player()->Object().Position();
+    const auto distanceTo = [&](const Ref<DrivableVehicle>& vehicle) {
+        return Distance(vehicle->Object().Position(), hero);
+    };
+    std::erase_if(nearestVehicles, [&](const Ref<DrivableVehicle>& vehicle) {
+        return !vehicle || !vehicle->IsActive() || distanceTo(vehicle) >= distanceForDisableGetIn;
+    });
+    if (nearestVehicles.empty() || !InteractionsAllowed()) return SwitchInOutVehicleButtons(false, false, false);
+    if (Player()->MoveToCar) return;
+
+    Ref<DrivableVehicle> nearest;
+    for (const Ref<DrivableVehicle>& vehicle : nearestVehicles) {
+        if (vehicle->IsAbleToEnter() && (!nearest || distanceTo(vehicle) < distanceTo(nearest))) nearest = vehicle;
+    }
+    if (!nearest) return;
+    LastDrivableVehicle = nearest;
+    SwitchInOutVehicleButtons(true, false, false);
+}
+
+void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {
+    if (Player()->IsTransformer) return;
+    if (!GetInVehicleButton || !GetOutVehicleButton) return Log::Warning("GetOutButton or GetInButton is not set");
+    currentStateForGetInButton = vehicleIn;
+    if (LastDrivableVehicle) SwitchSpriteOnGetInButton(LastDrivableVehicle->GetVehicleType());
+
+    if (!wait && !outFromCar && !IsSkating()) {
+        GetInVehicleButton->SetOn(vehicleIn);
+        GetOutVehicleButton->SetOn(vehicleOut);
+        return;
+    }
+    CallLater("SwitchVehicleButtons", waitingTimeForVehicleButtons, [this, vehicleOut] {
+        if (!IsSkating()) GetInVehicleButton->SetOn(currentStateForGetInButton);
+        GetOutVehicleButton->SetOn(vehicleOut);
+        outFromCar = false;
+    });
+}
+
+void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType vehicleType) {
+    const auto sprite = GetInSprites.find(vehicleType);
+    if (sprite != GetInSprites.end() && GetinVehicleAnimatedIcon) GetinVehicleAnimatedIcon->Sprite = sprite->second;
+}
+
+void PlayerInteractionsManager::ResetGetInOutButtons() {
+    SwitchInOutVehicleButtons(true, false, true);
+    outFromCar = true;
+    inVehicle = sitInVehicle = false;
+}
+
+void PlayerInteractionsManager::VehicleTrigerOnPoint(bool val) {
+    for (const Ref<SceneObject>& button : GettingOutPopupBtns) button->SetOn(val);
+}
+
+void PlayerInteractionsManager::GettingOutBtnsOff(bool val) {
+    CallLater("GettingOutBtnsOff", waitingTimeForVehicleButtons, [this, val] {
+        if (GetOutVehicleParentButton) GetOutVehicleParentButton->SetOn(val);
+    });
+}
+
+}  // namespace game
