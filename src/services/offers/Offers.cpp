@@ -4,6 +4,8 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/feed/InGameLogManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/damage/VehicleStatus.h"
 
 namespace game {
 namespace {
@@ -32,7 +34,10 @@ void SecondBreathAds::HelpAccepted() {
 }
 
 void RepairAds::HelpAccepted() {
-    // TODO(vehicles): if there is a LastDrivableVehicle, its VehicleStatus::Repair(RepairProcent * Health.Max)
+    const Ref<DrivableVehicle> vehicle = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    if (!vehicle) return;
+    VehicleStatus& status = *vehicle->GetVehicleStatus();
+    status.Repair(RepairProcent * status.Health.Max);
 }
 
 void MoneyAds::HelpAccepted() {
