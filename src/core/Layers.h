@@ -24,8 +24,8 @@ enum : int {
     VehicleSensor = 19,    ///< triggers that notice vehicles only
     Pickup = 20,           ///< triggers that only the hero's sensor and vehicles meet: pick-ups, metro entrances
     Map = 21,              ///< drawn only by the map's camera
+    RiderSensor = 22,      ///< triggers that notice scenery only
     HeroSensor = 23,       ///< the trigger round the hero: notices people, vehicles and pick-ups
-    RiderSensor = 22,  ///< triggers that notice scenery only
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});

@@ -66,7 +66,8 @@ void Driver::Go(std::string_view name) {
     const SceneObject& hero = Interactions().Player()->Object();
     std::vector<Ref<SceneObject>> found = Find(name);
     std::erase_if(found, [&](const Ref<SceneObject>& object) {
-        return object->IsUnder(hero) || object->Root().Name == "UI" || object->Root().Name == CameraInstance::RootName;
+        return object->IsUnder(hero) || object->Name.ends_with("_Pool") || object->Root().Name == "UI" ||
+               object->Root().Name == CameraInstance::RootName;
     });
     if (found.empty()) throw std::runtime_error("there is no such object");
 

@@ -86,6 +86,7 @@ private:
                               {{end, endHeight - 0.09f}, {end - out * corner, endHeight - 0.14f}},
                               {{end, bottom + 0.04f}, {end - out * corner, bottom + 0.04f}},
                               {{axle + out * shape.Arch(), bottom}}};
+        const size_t firstOfArch = ribs.size() - 1;
         for (const float degrees : {12.f, 50.f, 90.f, 130.f, 168.f}) {
             const Vec2 around(out * std::cos(degrees * DegToRad), std::sin(degrees * DegToRad));
             ribs.push_back({Vec2(axle, shape.WheelRadius) + around * shape.Arch()});
@@ -99,10 +100,10 @@ private:
         };
         Bodywork(mesh).Loft({slice(-half, &Rib::Flank), slice(Shoulder - half, &Rib::Middle),
                              slice(half - Shoulder, &Rib::Middle), slice(half, &Rib::Flank)});
-        const float wellTop = shape.WheelRadius + shape.Arch();
-        Trim(mesh, Palette::Black)
-            .Box({0, (bottom + wellTop) / 2, axle},
-                 {shape.Width - 2.2f * shape.TyreWidth(), wellTop - bottom, 2 * shape.Arch()});
+        const float inner = half - 1.1f * shape.TyreWidth();
+        MeshBuilder::Outline well;
+        for (const Rib& rib : std::span(ribs).subspan(firstOfArch)) well.push_back(rib.Middle);
+        Trim(mesh, Palette::Black).Extrude(well, 2 * inner);
     }
 
     void AddBody() {

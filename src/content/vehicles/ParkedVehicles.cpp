@@ -13,6 +13,7 @@ constexpr std::uint64_t Seed = 7;
 
 /// At the kerbs nearest to where the hero starts.
 constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
+constexpr size_t FirstSpacing = 3;  // leaves room to pull out
 
 std::vector<VehicleList> CommonIn(District district) {
     switch (district) {
@@ -48,8 +49,8 @@ void BuildParkedVehicles() {
 
     RandomSource random(Seed);
     for (size_t i = 0; i < kerb.size(); ++i) {
-        if (i < std::size(FirstChoice)) {
-            Park(parked, FirstChoice[i], kerb[i]);
+        if (i < std::size(FirstChoice) * FirstSpacing) {
+            if (i % FirstSpacing == 0) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
         } else if (random.Chance(Occupancy)) {
             Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
         }
