@@ -33,9 +33,7 @@ std::vector<VehicleList> CommonIn(District district) {
 void Park(SceneObject& parent, VehicleList model, const Spot& spot) {
     SceneObject& place = parent.AddChild("ParkingPlace", spot.Position, spot.Rotation());
     place.SetOn(false);
-    ObjectRespawner& respawner = place.Add<ObjectRespawner>();
-    respawner.ObjectPrefab = VehicleTemplate(model);
-    respawner.RespawnTime = RespawnSeconds;
+    (void)model, (void)RespawnSeconds;  // TODO(vehicles): its ObjectRespawner
 }
 
 }  // namespace

@@ -126,10 +126,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
     HitEntity::OnDie(DamageType::Energy);
     if (!DestroyReplace || !Explosion) return;
 
-    const Ref<SceneObject> wreck = ThrowWreck();
-    PoolManager::Instance()
-        .GetFromPool(Explosion, Vehicle()->Object().Position())
-        ->Init(LastHitOwner, {wreck, Object()});
+    ThrowWreck();
+    // TODO(vehicles): set off the Explosion, sparing the wreck
     DeInitOnExplosion();
 }
 
