@@ -10,7 +10,7 @@
 #include <vector>
 
 // The names of any `enum class`, with nothing to declare: the compiler spells them out in a function's signature.
-// Members are found from -1 to 254 and at the higher powers of two.
+// Members are found from -16 to 254 and at the higher powers of two.
 
 namespace game {
 
@@ -32,10 +32,11 @@ struct EnumTable {
 
 namespace detail {
 
-constexpr int ConsecutiveEnumProbes = 256;
+constexpr int LowestEnumProbe = -16;
+constexpr int ConsecutiveEnumProbes = 255 - LowestEnumProbe;
 constexpr int EnumProbes = ConsecutiveEnumProbes + 23;
 constexpr int EnumProbe(int i) {
-    return i < ConsecutiveEnumProbes ? i - 1 : 256 << (i - ConsecutiveEnumProbes);
+    return i < ConsecutiveEnumProbes ? LowestEnumProbe + i : 256 << (i - ConsecutiveEnumProbes);
 }
 
 /// Counts the function's own bracket, and one for each value that has no name.

@@ -25,7 +25,7 @@ public:
 
 private:
     void OnStart() override;
-    void ShowOnHud() const;
+    void Add(int rounds);
 
     int ammoCount = 0;
 };

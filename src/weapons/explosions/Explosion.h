@@ -25,6 +25,7 @@ public:
     LayerMask AffectedLayerMask = 0;
     LayerMask ExplosionBlockerLayerMask = 0;  ///< what shields a target
     Template ExplosionFxPrefab;               ///< the shared effect if empty
+    const AudioClip* Sound = nullptr;         ///< the standard one if null
     float ExplosionRange = 10;                ///< metres
     float MaxDamage = 100;                    ///< at the centre, falling to nothing at the rim
     float MaxForce = 1000;                    ///< likewise
@@ -46,6 +47,8 @@ private:
         Vec3 Direction;
         float Damage;
         float Force;
+
+        Vec3 Push(float multiplier) const { return Direction * Force * multiplier; }
     };
 
     void Process(const Ignored& ignored);
@@ -55,7 +58,7 @@ private:
     void Hit(Ref<HitEntity> entity, const Impact& impact);
     void Throw(HitEntity& entity, const Impact& impact) const;
     void ThrowVehicle(Ref<Body> body, float multiplier, const Impact& impact) const;
-    void Push(Ref<Body> body, Vec3 impulse, Vec3 torque = {}) const;
+    static void Push(Ref<Body> body, Vec3 impulse, Vec3 torque = {});
 
     Ref<HitEntity> explosionInitiator;
     std::vector<Ref<HitEntity>> explodedEntities;

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Light;
-}
+class Particles;
+}  // namespace engine
 
 namespace game {
 
@@ -13,6 +14,12 @@ namespace game {
 class GunSFX : public Component {
 public:
     void Emit(Vec3 pos, Vec3 direction);
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<Ref<Particles>> emmiters;
 };
 
 /// The one bullet trace.
@@ -21,7 +28,7 @@ public:
     static inline Ref<TraceSFX> Instance;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 };
 
 /// Owns the flash and the muzzle effects that all guns share.

@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnPhysicsStep() override;
-    virtual void Strike(const Contact& contact);
+    virtual void Strike(HitEntity& victim, const Contact& contact);
     Ref<Explosion> TakeExplosion() const;
 
     Ref<HitEntity> currentOwner;
@@ -92,7 +92,7 @@ private:
     enum class Leg { None, Unguided, ToFirstPoint, ToTarget };
 
     void OnPhysicsStep() override;
-    void Strike(const Contact& contact) override;
+    void Strike(HitEntity& victim, const Contact& contact) override;
     void BeginLeg(Leg next);
     void FollowTarget();
     /// Returns the distance that is left.

@@ -81,7 +81,8 @@ protected:
 
     /// The friend, if any, who stands in the line of fire.
     Ref<HitEntity> FriendInSights() const;
-    void OnShootAlarm(Ref<HitEntity> owner, Ref<HitEntity> victim) const;
+    /// The hero's shots are heard.
+    void OnShootAlarm(Ref<HitEntity> victim) const;
 
     Ref<Player> player;  ///< the owner, if that is the hero
     int ammoInCartridgeCount = 0;
@@ -89,6 +90,7 @@ protected:
 private:
     static constexpr float TimeToDisableBigGunModel = 1;  ///< seconds
 
+    Vec3 MuzzlePosition() const { return Muzzle ? Muzzle->Position() : Object().Position(); }
     int PelletCount() const;
     void Resolve(Ref<HitEntity> owner, const CastResult& result, Vec3 direction);
 

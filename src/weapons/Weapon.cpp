@@ -1,0 +1,40 @@
+#include "weapons/Weapon.h"
+
+#include "camera/CameraManager.h"
+#include "core/sound/PointSoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "player/damage/HitEntity.h"
+
+namespace game {
+
+void Weapon::OnStart() {
+    if (AttackDistance <= 0) {
+        AttackDistance = Archetype == WeaponArchetype::Melee ? 1 : CameraManager::Instance()->UnityCamera->FarClip;
+    }
+    if (Damage <= 0) Damage = 1;
+    if (AttackDelay <= 0) AttackDelay = 1;
+}
+
+void Weapon::Init() {
+    WeaponOwner = Rerouted(Object().FindAbove<HitEntity>(Search::IncludeOff));
+}
+
+bool Weapon::IsOnCooldown() const {
+    return Time::Now() - lastAttackTime < AttackDelay;
+}
+
+void Weapon::PlaySound(Ref<AudioSource> source, const AudioClip* clip) {
+    if (source) source->PlayOneShot(clip);
+}
+
+void Weapon::PlayHitSound(Vec3 hitPosition) const {
+    if (SoundHit) PointSoundManager::Instance()->Play3DSoundOnPoint(hitPosition, SoundHit);
+}
+
+Ref<HitEntity> Rerouted(Ref<HitEntity> entity) {
+    // TODO(npc): a BodyPartDamageReciever gives its RerouteEntity
+    return entity;
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "weapons/ammo/AmmoManager.h"
+
+#include "core/util/EnumNames.h"
+#include "engine/storage/Prefs.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerManager.h"
+#include "shop/ShopManager.h"
+#include "weapons/holder/WeaponController.h"
+
+namespace game {
+namespace {
+
+void RefreshAmmoText() {
+    const Ref<PlayerManager> heroes = PlayerManager::Instance();
+    if (heroes && heroes->WeaponController) heroes->WeaponController->UpdateAmmoText();
+}
+
+}  // namespace
+
+void JointAmmoContainer::OnStart() {
+    const std::string firstRunKey = std::to_string(GameItemAmmo->ID);
+    if (Prefs::GetInt(firstRunKey) != 0) return;
+    Prefs::SetInt(firstRunKey, 1);
+    UpdateAmmo();
+    Add(Starting_DefaultAmmo);
+}
+
+AmmoTypes JointAmmoContainer::AmmoType() const {
+    return GameItemAmmo->AmmoType;
+}
+
+void JointAmmoContainer::SaveAmmo() const {
+    ShopManager::Instance()->SetBIValue(GameItemAmmo->ID, AmmoCount());
+}
+
+void JointAmmoContainer::UpdateAmmo() {
+    ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID);
+    RefreshAmmoText();
+}
+
+void JointAmmoContainer::AddStack() {
+    Add(GameItemAmmo->ShopVariables.PerStackAmount);
+}
+
+void JointAmmoContainer::Add(int rounds) {
+    ammoCount += rounds;
+    SaveAmmo();
+    RefreshAmmoText();
+}
+
+int EnergyAmmoContainer::AmmoCount() const {
+    if (!IsPlayer) return JointAmmoContainer::AmmoCount();
+    return TruncateToInt(PlayerManager::Instance()->Player->stats.stamina.Current);
+}
+
+void AmmoManager::Init() {
+    if (std::exchange(inited, true)) return;
+    ammoContainers = AmmoContainers;
+    for (const Ref<JointAmmoContainer>& container : AmmoContainers) container->UpdateAmmo();
+}
+
+Ref<JointAmmoContainer> AmmoManager::GetContainer(AmmoTypes type) {
+    Init();
+    const auto found = std::ranges::find(ammoContainers, type, [](const auto& each) { return each->AmmoType(); });
+    return found == ammoContainers.end() ? nullptr : *found;
+}
+
+void AmmoManager::AddAmmo(AmmoTypes type) {
+    if (const auto container = GetContainer(type)) container->AddStack();
+}
+
+void AmmoManager::UpdateAmmo(AmmoTypes type) {
+    if (const auto container = GetContainer(type)) container->UpdateAmmo();
+}
+
+void AmmoManager::AddContainer(Ref<GameItemAmmo> item) {
+    const auto container = GetContainer(item->AmmoType);
+    if (container && container->GameItemAmmo->ID == item->ID) return container->AddStack();
+    CreateContainer(item);
+}
+
+void AmmoManager::CreateContainer(Ref<GameItemAmmo> item) {
+    if (GetContainer(item->AmmoType)) return;
+    auto& container = Object().AddChild(EnumName(item->AmmoType)).Add<JointAmmoContainer>();
+    container.GameItemAmmo = item;
+    container.UpdateAmmo();
+    ammoContainers.push_back(container);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "weapons/combos/ComboManager.h"
+
+#include "core/util/EnumNames.h"
+#include "engine/gui/Widgets.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "weapons/holder/WeaponController.h"
+
+namespace game {
+namespace {
+
+/// Whole seconds.
+int TimeLimitForDensity() {
+    constexpr int SecondsForOnePedestrian = 90, LowestDensity = 2, HighestDensity = 5;
+    const int density = LowestDensity;  // TODO(ui): QualityManager's CountPedestrians
+    return SecondsForOnePedestrian / std::clamp(density, LowestDensity, HighestDensity);
+}
+
+WeaponNameList KillerOf(const HitEntity& enemy) {
+    if (enemy.KilledByAbillity != WeaponNameList::None) return enemy.KilledByAbillity;
+    const Ref<Weapon> weapon = PlayerInteractionsManager::Instance()->Player()->WeaponController()->CurrentWeapon();
+    return weapon ? weapon->WeaponNameInList : WeaponNameList::None;
+}
+
+}  // namespace
+
+void ComboManager::OnStart() {
+    if (DebugLog) Log::Info("Combo manager started");
+    // TODO(npc): ComboCount on EntityManager's PlayerKillEvent; ResetAllCombos on PlayerDieManager's PlayerDiedEvent
+    if (AutoCalculateMaxTime) MaxTimeBetweenKills = AutoCalculateMult * TimeLimitForDensity();
+    if (!HasMeter()) Log::Info("Some components of ComboManager was NOT be seted. It's may cause some problems.");
+    TurnMeterOff();
+}
+
+void ComboManager::ComboCount(Ref<HitEntity> enemy) {
+    if (enemy.As<VehicleStatus>()) return;
+    EndComboIfLate();
+
+    const WeaponNameList weapon = KillerOf(*enemy);
+    overallComboInfo = {weapon, overallComboInfo.ComboMultiplier + 1, enemy};
+    weaponComboInfo = {weapon, weapon == previousWeapon ? weaponComboInfo.ComboMultiplier + 1 : 1, enemy};
+    previousKillTime = Time::Now();
+    previousWeapon = weapon;
+    OverallComboEvent(overallComboInfo);
+    if (!PlayerInteractionsManager::Instance()->inVehicle) WeaponComboEvent(weaponComboInfo);
+
+    if (!DebugLog) return;
+    const std::string& victim = enemy->Object().Name;
+    Log::Info("{} killed. X{} overallCOMBO by {}", victim, overallComboInfo.ComboMultiplier, EnumName(weapon));
+    Log::Info("{} killed. X{} weaponCOMBO by {}", victim, weaponComboInfo.ComboMultiplier, EnumName(weapon));
+}
+
+void ComboManager::OnFrame() {
+    EndComboIfLate();
+    if (ComboMeterSlider && ComboMeterSlider->IsActive()) ComboMeterSlider->SetValue(TimeLeft() / MaxTimeBetweenKills);
+}
+
+void ComboManager::EndComboIfLate() {
+    if (TimeLeft() <= 0) ResetAllCombos();
+}
+
+void ComboManager::ResetWeaponCombo() {
+    previousWeapon = WeaponNameList::None;
+    weaponComboInfo = {};
+}
+
+void ComboManager::ResetOverallCombo() {
+    previousWeapon = WeaponNameList::None;
+    overallComboInfo = {};
+}
+
+void ComboManager::ResetAllCombos() {
+    TurnMeterOff();
+    ResetWeaponCombo();
+    ResetOverallCombo();
+}
+
+void ComboManager::UpdateComboMeter(int comboMult, std::string_view weaponName, bool turnOff) {
+    if (!HasMeter()) return;
+    if (!turnOff) {
+        // The kills of one blast share an instant, and the last of them has the count to show.
+        const float sinceUpdate = Time::Now() - previousComboMeterUpdateTime;
+        if (sinceUpdate != 0 && std::abs(sinceUpdate) < ComboMeterUpdateCooldown && ComboPanel->IsOn()) return;
+        previousComboMeterUpdateTime = Time::Now();
+    }
+    ComboPanel->SetOn(!turnOff);
+    ComboMeterText->Object().SetOn(!turnOff);
+    ComboMeterSlider->Object().SetOn(!turnOff);
+    ComboMeterText->SetText(turnOff ? "" : fmt::format("X{} COMBO with {}", comboMult, weaponName));
+}
+
+void CombosPlaceholder::OnStart() {
+    if (ComboManager::Instance()) Object().SetParent(ComboManager::Instance()->Object());
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "weapons/hud/WeaponPanel.h"
+
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "player/services/PlayerManager.h"
+#include "ui/hud/UIGame.h"
+#include "weapons/feedback/WeaponManager.h"
+#include "weapons/holder/WeaponController.h"
+
+namespace game {
+namespace {
+
+WeaponController& Holder() {
+    return *PlayerManager::Instance()->WeaponController;
+}
+
+}  // namespace
+
+void ChooseWeaponPanel::OpenPanel() {
+    const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    if (interactions.inVehicle || interactions.Player()->CurrentRagdoll()) return;
+    Object().SetOn(true);
+    UIGame::Instance->Pause();
+}
+
+void ChooseWeaponPanel::ClosePanel() {
+    Object().SetOn(false);
+    UIGame::Instance->Resume();
+}
+
+void UIWeaponHelper::UpdateImage() {
+    if (!Button) Button = Object().Find<engine::Button>();
+    const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
+    const Ref<Weapon> weapon = slot.WeaponInstance;
+    Button->Interactable = weapon || !slot.Available();
+    WeaponIcon->Sprite = weapon ? weapon->image : slot.Available() ? EmptySlotIcon : LockedSlotIcon;
+    WaterMark->SetOn(!weapon);
+    if (WeaponName) WeaponName->SetText(weapon ? weapon->Name : "");
+}
+
+void UIWeaponHelper::OnClick() {
+    const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
+    if (!slot.Available()) {
+        // TODO(shop): WeaponDialogPanel's BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage})
+        return;
+    }
+    Holder().ChooseSlot(RelatedSlotIndex);
+    WeaponManager::Instance()->CloseWeaponPanel();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/gui/Widgets.h"
+
+namespace game {
+
+/// The panel of slot buttons. The game is paused while it is open.
+class ChooseWeaponPanel : public Component {
+public:
+    /// Nothing while the hero is in a vehicle or lies on the ground.
+    void OpenPanel();
+    void ClosePanel();
+};
+
+/// The button of one weapon slot.
+class UIWeaponHelper : public Component {
+public:
+    int RelatedSlotIndex = 0;
+    Ref<engine::Button> Button;  ///< the one beside it if empty
+    Ref<Image> WeaponIcon;
+    Ref<Text> WeaponName;  ///< optional
+    TexturePtr EmptySlotIcon;
+    TexturePtr LockedSlotIcon;
+    Ref<SceneObject> WaterMark;  ///< shown in a slot without a weapon
+
+    /// Chooses the slot, or offers to unlock it.
+    void OnClick();
+
+private:
+    void OnSwitchedOn() override { UpdateImage(); }
+    void UpdateImage();
+};
+
+}  // namespace game
