@@ -10,7 +10,7 @@ namespace game {
 
 void Weapon::OnStart() {
     if (AttackDistance <= 0) {
-        AttackDistance = Archetype == WeaponArchetype::Melee ? 1 : CameraManager::Instance()->UnityCamera->FarClip;
+        AttackDistance = Archetype == WeaponArchetype::Melee ? 1 : CameraManager::Instance()->ViewCamera->FarClip;
     }
     if (Damage <= 0) Damage = 1;
     if (AttackDelay <= 0) AttackDelay = 1;

@@ -6,6 +6,7 @@
 #include "content/figures/Looks.h"
 #include "content/figures/animators/Animators.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/weapons/Weapons.h"
 #include "core/objects/ObjectHelpers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
@@ -143,7 +144,7 @@ void AddEffects(SceneObject& hero) {
 void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll) {
     AddPhysique(hero);
     SceneObject& model = hero.AddChild("Model");
-    AddDressableFigure(model, look);
+    const Figure figure = AddDressableFigure(model, look);
 
     AnimationController& motor = AddMotor(hero);
     Player& player = AddPlayer(hero);
@@ -151,12 +152,12 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     player.Ragdoll = ragdoll;
     AddSensors(hero, player);
     AddEffects(hero);
-    // TODO(weapons): his WeaponController, linked in the helper below
     player.DriverStatusPrefab = DriverStatusTemplate();
     // TODO(powers): his MotorAbility components, on `hero` itself; player.LandingExplosionPrefab
 
     PlayerSetuperHelper& helper = hero.Add<PlayerSetuperHelper>();
     helper.PlayerScript = player;
+    helper.WeaponController = ArmHero(hero, figure);
     helper.AnimationController = motor;
     helper.Initializer = hero.Add<PlayerInitializer>();
 }

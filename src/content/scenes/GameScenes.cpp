@@ -11,6 +11,7 @@
 #include "content/screens/KeyTable.h"
 #include "content/screens/MenuScreens.h"
 #include "content/services/PlatformServices.h"
+#include "content/weapons/Weapons.h"
 #include "core/Game.h"
 #include "engine/scene/Scenes.h"
 #include "services/consent/Consent.h"
@@ -56,11 +57,13 @@ void BuildGameScene() {
     BuildCameraRig();
 
     // The hero
+    AddWeaponServices();
     BuildHero();
 
     // Screens
     BuildGameScreens();
     BuildHeroScreens();
+    BuildWeaponScreens();
     WireVehicleButtons();
 
     // Last, when all that sleeps while it is far away has been placed

@@ -95,7 +95,7 @@ class Passing : public Component {
 void AddNotices(SceneObject& main, SceneObject& managers) {
     UiManager& notices = managers.Add<UiManager>();
     notices.outOffAmmo =
-        Ui::Label(main, "OUT OF AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
+        Ui::Label(main, "LOW ON AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
             .Object();
     notices.TimerTextParent =
         Ui::Box(main, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Glass, Image::Round).Object();

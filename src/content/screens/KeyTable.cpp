@@ -48,6 +48,7 @@ constexpr KeyBinding Bindings[] = {
     {"Radio", Key::N},
     // Panels
     {"Weapons", Key::Tab},
+    {"BuyAmmo", Key::R},
     {"Map", Key::M},
     {"Shop", Key::B},
     {"Pause", Key::Escape},

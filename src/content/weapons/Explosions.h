@@ -10,7 +10,6 @@ enum class Blast {
     Rocket,
     Shell,    ///< a tank's
     Vehicle,  ///< a wreck going up
-    Plasma,
     Smash,    ///< fists into the ground: dust and no fire
     Landing,  ///< the same, wider
 };
@@ -19,8 +18,8 @@ TemplateOf<Explosion> ExplosionTemplate(Blast blast);
 
 enum class Missile {
     Grenade,       ///< falls in an arc
-    Incendiary,    ///< the same, and leaves the ground burning
     Rocket,        ///< flies straight
+    Incendiary,    ///< the same, and leaves the ground burning
     Shell,         ///< a tank's
     HomingRocket,  ///< a `HomingProjectile`
 };

@@ -32,7 +32,9 @@ WeaponController& ArmHero(SceneObject& hero, const Figure& figure);
 /// The `Tracer` of any gun that leaves a trace.
 Template BulletTracer();
 
-/// Adds what the weapons of a scene share: flashes, hit effects, blasts, ammunition and combos.
+/// Adds what the weapons of a scene share: flashes, hit effects, blasts, ammunition and combos. After the camera rig.
 void AddWeaponServices();
+/// Adds the weapon button, the panel of slots and the combo meter. After the hero and the game's screens.
+void BuildWeaponScreens();
 
 }  // namespace game::content

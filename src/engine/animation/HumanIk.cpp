@@ -43,6 +43,12 @@ void HumanIk::SetRotation(IkGoal goal, Quat rotation, float weight) {
     goals[static_cast<int>(goal)].RotationWeight = Clamp01(weight);
 }
 
+void HumanIk::Hold(IkGoal goal, Ref<SceneObject> target, float weight) {
+    SetPosition(goal, target->Position(), weight);
+    SetRotation(goal, target->Rotation(), weight);
+    goals[static_cast<int>(goal)].Held = target;
+}
+
 void HumanIk::SetHint(IkHint hint, Vec3 position, float weight) {
     goals[static_cast<int>(hint)].Hint = position;
     goals[static_cast<int>(hint)].HintWeight = Clamp01(weight);
@@ -55,6 +61,10 @@ void HumanIk::Solve(const SceneObject& figure, const Bones& bones, float lookSha
     constexpr HumanBone Limbs[] = {LeftUpperArm, RightUpperArm, LeftUpperLeg, RightUpperLeg};
     for (size_t i = 0; i < goals.size(); ++i) {
         if (goals[i].PositionWeight <= 0 && goals[i].RotationWeight <= 0) continue;
+        if (const Ref<SceneObject> held = goals[i].Held) {
+            goals[i].Position = held->Position();
+            goals[i].Rotation = held->Rotation();
+        }
         SceneObject& upper = At(bones, Limbs[i]);
         const bool isArm = Limbs[i] < LeftUpperLeg;
         Reach(goals[i], upper, At(bones, Limbs[i], 1), At(bones, Limbs[i], 2), upper.Forward() * (isArm ? -1.f : 1.f));

@@ -24,6 +24,8 @@ public:
     void SetPosition(IkGoal goal, Vec3 position, float weight = 1);
     /// Of the hand or foot bone itself.
     void SetRotation(IkGoal goal, Quat rotation, float weight = 1);
+    /// Position and rotation of an object, read once the figure has turned to look: it may be carried by the figure.
+    void Hold(IkGoal goal, Ref<SceneObject> target, float weight = 1);
     /// Where the elbow or knee should point.
     void SetHint(IkHint hint, Vec3 position, float weight = 1);
 
@@ -41,6 +43,7 @@ private:
         Vec3 Position;
         Quat Rotation;
         Vec3 Hint;
+        Ref<SceneObject> Held;
         float PositionWeight = 0;
         float RotationWeight = 0;
         float HintWeight = 0;

@@ -8,6 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "player/damage/HitEntity.h"
+#include "player/services/PlayerManager.h"
+#include "weapons/holder/WeaponController.h"
+#include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
 namespace {
@@ -84,9 +87,21 @@ Ray TargetManager::GetCameraScreenPointToRay() const {
     return Camera->ScreenPointToRay(Vec2(RestPosition()));
 }
 
-// TODO(weapons): define both ShootFromCamera overloads. The long one takes `customWeapon`, else the hero's current
-// RangedWeapon, and is ShootFromMuzzle(owner, *weapon->Muzzle, weapon->IgnoreMuzzleDirection, ...), with shotDirVector
-// = the result's HitVector. The short one passes the weapon's AttackDistance (0 without one) and humanoidShoot false.
+CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVector, Ref<RangedWeapon> customWeapon) {
+    Vec3 direction;
+    return ShootFromCamera(owner, scatterVector, direction, customWeapon ? customWeapon->AttackDistance : 0,
+                           customWeapon, false);
+}
+
+CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVector, Vec3& shotDirVector,
+                                           float maxShotDistance, Ref<RangedWeapon> customWeapon, bool humanoidShoot) {
+    const RangedWeapon& gun =
+        customWeapon ? *customWeapon : *PlayerManager::Instance()->WeaponController->CurrentRangedWeapon();
+    const SceneObject& muzzle = gun.Muzzle ? *gun.Muzzle : owner->Object();
+    ShootFromMuzzle(owner, muzzle, gun.IgnoreMuzzleDirection, scatterVector, maxShotDistance, humanoidShoot);
+    shotDirVector = castResult.HitVector;
+    return castResult;
+}
 
 CastResult& TargetManager::ShootFromMuzzle(Ref<HitEntity> owner, const SceneObject& muzzle, bool ignoreMuzzleDirection,
                                            Vec3 scatterVector, float maxShotDistance, bool humanoidShoot) {

@@ -14,6 +14,7 @@ class Body;
 namespace game {
 
 class AnimationController;
+class Weapon;
 class WeaponController;
 
 /// A body made of an animated model that can be swapped for a ragdoll. It takes collision and drowning damage, makes
@@ -79,9 +80,10 @@ public:
     // HumanWeapons.cpp: every call that the body, the hero and his motor make on the weapon holder
 
     Ref<game::WeaponController> WeaponController() const { return weaponController; }
+    Ref<Weapon> CurrentWeapon() const;
+    bool CheckIsPlayerWeapon(const Weapon& weapon) const;
     /// Works out what the weapon does in this step.
     AttackState& UpdateAttackState(bool attack);
-    void Aim(bool status);
     void Attack();
     void Attack(Ref<HitEntity> entity);
     void Attack(Vec3 direction);

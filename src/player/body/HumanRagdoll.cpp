@@ -30,7 +30,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool
     ragdoll.SetOn(false);
     ragdoll.SetPose(Object().Position() + Axis::Up * Lift, Object().Rotation());
     Log::Info("RagdollHere");
-    // TODO(weapons): if FlankHit::Instance's StealthAction is on, switch it off and its RootModel on
+    // TODO(powers): if FlankHit::Instance's StealthAction is on, switch it off and its RootModel on
 
     CopyTransformRecurse(*rootModel, ragdoll);
     ragdoll.SetParent(Object().Parent());

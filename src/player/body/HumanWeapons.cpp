@@ -1,96 +1,109 @@
 // Everything that a body, the hero and his motor ask of the weapon holder. A body may have none.
 
 #include "player/body/Human.h"
+#include "weapons/ammo/AmmoManager.h"
+#include "weapons/holder/WeaponController.h"
+#include "weapons/melee/MeleeWeapon.h"
+#include "weapons/ranged/SpecialGuns.h"
 
 namespace game {
 
 void Human::FindWeaponController() {
-    // TODO(weapons): weaponController = Object().Find<game::WeaponController>()
+    weaponController = Object().Find<game::WeaponController>();
 }
 
-AttackState& Human::UpdateAttackState([[maybe_unused]] bool attack) {
+Ref<Weapon> Human::CurrentWeapon() const {
+    return weaponController ? weaponController->CurrentWeapon() : nullptr;
+}
+
+AttackState& Human::UpdateAttackState(bool attack) {
     attackState = {};
     attackState.RangedWeaponType = GetRangedWeaponType();
-    // TODO(weapons): only with `attack`.
-    // A ranged weapon: Aim; RangedAttackState = GetRangedAttackState(); CanAttack if that is Shoot.
-    // A melee weapon: MeleeWeaponType = MeleeType; on cooldown, Idle and Aim; else MeleeAttackState =
-    // GetMeleeAttackState(), with CanAttack and Aim unless that is None or Idle.
+    if (!attack) return attackState;
+
+    if (const auto gun = CurrentWeapon().As<RangedWeapon>()) {
+        attackState.Aim = true;
+        attackState.RangedAttackState = gun->GetRangedAttackState();
+        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
+    } else if (const auto melee = CurrentWeapon().As<MeleeWeapon>()) {
+        attackState.MeleeWeaponType = melee->MeleeType;
+        attackState.MeleeAttackState = melee->GetMeleeAttackState();
+        attackState.Aim = attackState.MeleeAttackState != MeleeAttackState::None;
+        attackState.CanAttack = attackState.Aim && attackState.MeleeAttackState != MeleeAttackState::Idle;
+    }
     return attackState;
 }
 
-void Human::Aim([[maybe_unused]] bool status) {
-    // TODO(weapons): the holder's Aim() if `status`, else Hold()
-}
-
 void Human::Attack() {
-    // TODO(weapons): the holder's Attack()
+    if (weaponController) weaponController->Attack();
 }
 
-void Human::Attack([[maybe_unused]] Ref<HitEntity> entity) {
-    // TODO(weapons): the holder's Attack(entity)
+void Human::Attack(Ref<HitEntity> entity) {
+    if (weaponController) weaponController->Attack(entity);
 }
 
-void Human::Attack([[maybe_unused]] Vec3 direction) {
-    // TODO(weapons): the holder's Attack(direction)
+void Human::Attack(Vec3 direction) {
+    if (weaponController) weaponController->Attack(direction);
 }
 
 WeaponArchetype Human::GetWeaponType() const {
-    // TODO(weapons): the current weapon's Archetype
-    return WeaponArchetype::Melee;
+    return CurrentWeapon() ? CurrentWeapon()->Archetype : WeaponArchetype::Melee;
 }
 
 RangedWeaponType Human::GetRangedWeaponType() const {
-    // TODO(weapons): that of the current weapon, if it is ranged
-    return RangedWeaponType::None;
+    const auto gun = CurrentWeapon().As<RangedWeapon>();
+    return gun ? gun->RangedWeaponType : RangedWeaponType::None;
 }
 
 Vec2 Human::WeaponAimOffset() const {
-    // TODO(weapons): the current weapon's AimOffset
-    return {};
+    return CurrentWeapon() ? CurrentWeapon()->AimOffset : Vec2();
 }
 
 bool Human::WeaponIsRecharging() const {
-    // TODO(weapons): the current weapon is ranged and IsRecharging
-    return false;
+    const auto gun = CurrentWeapon().As<RangedWeapon>();
+    return gun && gun->IsRecharging;
 }
 
 bool Human::CheckWeaponAmmoExist() const {
-    // TODO(weapons): false for a ranged weapon without ammunition
-    return true;
+    const auto gun = CurrentWeapon().As<RangedWeapon>();
+    return !gun || gun->AmmoCount() > 0;
 }
 
-bool Human::ChangeTypeOfWeapon([[maybe_unused]] WeaponArchetype archetype) {
-    // TODO(weapons): the holder's ActivateWeaponByType(archetype)
-    return false;
+bool Human::CheckIsPlayerWeapon(const Weapon& weapon) const {
+    return weaponController && weaponController->CheckIsThisWeaponControllerWeapon(weapon);
+}
+
+bool Human::ChangeTypeOfWeapon(WeaponArchetype archetype) {
+    return weaponController && weaponController->ActivateWeaponByType(archetype);
 }
 
 void Human::CheckReloadOnWakeUp() {
-    // TODO(weapons): the holder's CheckReloadOnWakeUp()
+    if (weaponController) weaponController->CheckReloadOnWakeUp();
 }
 
 void Human::ActivateFists() {
-    // TODO(weapons): the holder's ActivateFists(), unless the current weapon is named "Fists"
+    if (CurrentWeapon() && CurrentWeapon()->WeaponNameInList != WeaponNameList::Fists)
+        weaponController->ActivateFists();
 }
 
 void Human::ShowWeapon() {
-    // TODO(weapons): the holder's ShowWeapon()
+    if (weaponController) weaponController->ShowWeapon();
 }
 
 void Human::HideWeapon() {
-    // TODO(weapons): the holder's HideWeapon()
+    if (weaponController) weaponController->HideWeapon();
 }
 
 void Human::AddAmmoForCurrentWeapon() {
-    // TODO(weapons): AmmoManager's AddAmmo(the current weapon's AmmoType)
-    // TODO(weapons): also add CheckIsPlayerWeapon(weapon), the holder's CheckIsThisWeaponControllerWeapon(weapon)
+    if (CurrentWeapon()) AmmoManager::Instance()->AddAmmo(CurrentWeapon()->AmmoType);
 }
 
 void Human::UpdateWeaponStats() {
-    // TODO(weapons): the holder's UpdatePlayerStats()
+    if (weaponController) weaponController->UpdatePlayerStats();
 }
 
 void Human::RefreshEnergyAmmo() {
-    // TODO(weapons): if the current weapon is an EnergyAmmoRangedWeapon, the holder's UpdateAmmoText(it)
+    if (const auto gun = CurrentWeapon().As<EnergyAmmoRangedWeapon>()) weaponController->UpdateAmmoText(*gun);
 }
 
 }  // namespace game

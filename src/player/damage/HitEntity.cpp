@@ -1,5 +1,7 @@
 #include "player/damage/HitEntity.h"
 
+#include "weapons/feedback/HitEffects.h"
+
 namespace game {
 
 void HitEntity::Initialization(bool setUpHealth) {
@@ -50,9 +52,9 @@ bool HitEntity::OnHealthPickUp(float hp) {
     return false;
 }
 
-void HitEntity::SpecifficEffect([[maybe_unused]] Vec3 hitPos) {
-    // TODO(weapons): by HitEffect, BloodHitEffect or SparksHitEffect Emit(hitPos); nothing when the blood's pool is
-    // full
+void HitEntity::SpecifficEffect(Vec3 hitPos) {
+    if (HitEffect == HitEffectType::Blood && BloodHitEffect::Instance) BloodHitEffect::Instance->Emit(hitPos);
+    if (HitEffect == HitEffectType::Sparks && SparksHitEffect::Instance) SparksHitEffect::Instance->Emit(hitPos);
 }
 
 void HitEntity::OnDie(DamageType) {

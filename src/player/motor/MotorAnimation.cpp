@@ -7,6 +7,7 @@
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/motor/MotorAbility.h"
+#include "weapons/explosions/Explosion.h"
 
 namespace game {
 namespace {
@@ -130,8 +131,7 @@ void AnimationController::Smash() {
 }
 
 void AnimationController::Explode(const Template& explosion, Vec3 position) {
-    [[maybe_unused]] const Ref<SceneObject> blast = PoolManager::Instance().GetFromPool(explosion, position);
-    // TODO(weapons): blast's Explosion::Init(player, {Object()})
+    PoolManager::Instance().GetFromPool<Explosion>(explosion, position)->Init(player, {Object()});
 }
 
 void AnimationController::OnRootMotion() {

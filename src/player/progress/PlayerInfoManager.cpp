@@ -4,7 +4,9 @@
 #include "core/util/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "player/services/PlayerManager.h"
 #include "ui/hud/UIGame.h"
+#include "weapons/holder/WeaponController.h"
 
 namespace game {
 namespace {
@@ -145,7 +147,8 @@ void PlayerInfoManager::OnAppPause(bool paused) {
 
 void PlayerInfoManager::OnQuit() {
     try {
-        // TODO(weapons): PlayerManager::Instance()->DefaultWeaponController->Deinitialization(), if there are both
+        const Ref<PlayerManager> heroes = PlayerManager::Instance();
+        if (heroes && heroes->DefaultWeaponController) heroes->DefaultWeaponController->Deinitialization();
     } catch (const std::exception& error) {
         Log::Error("Printing from Quit: {}", error.what());
     }

@@ -10,6 +10,7 @@
 #include "player/services/PlayerSetuper.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "weapons/feedback/WeaponManager.h"
 
 namespace game {
 
@@ -93,7 +94,7 @@ void PlayerManager::BringHeroToHisFeet() {
 void PlayerManager::RemoveHero() {
     Player->Object().SetOn(false);
     if (!PlayerIsDefault()) {
-        // TODO(weapons): WeaponManager's ResetShootSFX()
+        WeaponManager::Instance()->ResetShootSFX();
         Player->Object().Destroy();
         if (playerRagdollInstance) playerRagdollInstance->Destroy();
     }

@@ -8,6 +8,7 @@
 #include "player/progress/UpgradeManager.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "ui/controls/ControlsPanelManager.h"
+#include "weapons/holder/WeaponController.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ SceneObject& CopyInPlaceOf(const Template& prefab, const SceneObject& old) {
 
 void PlayerInitializer::Initialaize() {
     Object().Find<AnimationController>()->Initialization();
-    // TODO(weapons): Object().Find<WeaponController>()->Initialization(); and link the holder in the hero's template
+    Object().Find<WeaponController>()->Initialization();
     Object().Find<Player>()->Initialization(true);
     Object().FindBelow<SurfaceSensor>()->Init();
 }
@@ -56,7 +57,8 @@ void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& helper) {
 }
 
 void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper) {
-    // TODO(weapons): helper.WeaponController takes defaultHelper.WeaponController's AmmoText and WeaponImage
+    helper.WeaponController->AmmoText = defaultHelper.WeaponController->AmmoText;
+    helper.WeaponController->WeaponImage = defaultHelper.WeaponController->WeaponImage;
     // TODO(powers): the SuperKick below the new hero takes the default one's SuperKickButton
     AnimationController& motor = *helper.AnimationController;
     const AnimationController& defaultMotor = *defaultHelper.AnimationController;

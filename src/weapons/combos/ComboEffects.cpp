@@ -3,6 +3,7 @@
 #include "core/util/EnumNames.h"
 #include "player/body/Player.h"
 #include "player/progress/LevelManager.h"
+#include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "weapons/Weapon.h"
 
@@ -34,7 +35,7 @@ void SpecialWeaponComboController::OnStart() {
         comboAllowed = false;
         if (DebugLog) Log::Error("Не выставленно комбо-оружие! Комбо заблокированно!");
     }
-    // TODO(npc): StopAllEffects on PlayerDieManager's PlayerDiedEvent
+    PlayerDieManager::Instance()->PlayerDiedEvent.Add(this, &SpecialWeaponComboController::StopAllEffects);
     PlayerInteractionsManager::Instance()->Player()->PlayerGetInOutVehicleEvent.Add(
         this, &SpecialWeaponComboController::StopAllEffects);
 }

@@ -3,9 +3,11 @@
 #include "core/util/EnumNames.h"
 #include "engine/gui/Widgets.h"
 #include "player/body/Player.h"
+#include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "ui/settings/QualityManager.h"
 #include "vehicles/damage/VehicleStatus.h"
-#include "weapons/holder/WeaponController.h"
+#include "weapons/Weapon.h"
 
 namespace game {
 namespace {
@@ -13,13 +15,12 @@ namespace {
 /// Whole seconds.
 int TimeLimitForDensity() {
     constexpr int SecondsForOnePedestrian = 90, LowestDensity = 2, HighestDensity = 5;
-    const int density = LowestDensity;  // TODO(ui): QualityManager's CountPedestrians
-    return SecondsForOnePedestrian / std::clamp(density, LowestDensity, HighestDensity);
+    return SecondsForOnePedestrian / std::clamp(QualityManager::CountPedestrians(), LowestDensity, HighestDensity);
 }
 
 WeaponNameList KillerOf(const HitEntity& enemy) {
     if (enemy.KilledByAbillity != WeaponNameList::None) return enemy.KilledByAbillity;
-    const Ref<Weapon> weapon = PlayerInteractionsManager::Instance()->Player()->WeaponController()->CurrentWeapon();
+    const Ref<Weapon> weapon = PlayerInteractionsManager::Instance()->Player()->CurrentWeapon();
     return weapon ? weapon->WeaponNameInList : WeaponNameList::None;
 }
 
@@ -27,7 +28,9 @@ WeaponNameList KillerOf(const HitEntity& enemy) {
 
 void ComboManager::OnStart() {
     if (DebugLog) Log::Info("Combo manager started");
-    // TODO(npc): ComboCount on EntityManager's PlayerKillEvent; ResetAllCombos on PlayerDieManager's PlayerDiedEvent
+    // TODO(npc): ComboCount on EntityManager's PlayerKillEvent
+    if (const auto death = PlayerDieManager::Instance())
+        death->PlayerDiedEvent.Add(this, &ComboManager::ResetAllCombos);
     if (AutoCalculateMaxTime) MaxTimeBetweenKills = AutoCalculateMult * TimeLimitForDensity();
     if (!HasMeter()) Log::Info("Some components of ComboManager was NOT be seted. It's may cause some problems.");
     TurnMeterOff();

@@ -20,6 +20,9 @@ void WeaponController::Initialization() {
     if (player && !AmmoText) Log::Error("AmmoText is not set");
     if (const auto sound = Object().Find<BaseSoundController>()) sound->IsInGameSound = true;
     attackTargetParameters.AttackMethod = AttackMethod::None;
+}
+
+void WeaponController::OnStart() {
     if (UIGame::Instance) UIGame::Instance->OnExitInMenu.Add(this, &WeaponController::OnExitToMenu);
 }
 

@@ -81,6 +81,7 @@ public:
     void TrytoBuyAmmo();
 
 private:
+    void OnStart() override;
     void OnExitToMenu();
     void TakeInHand(Ref<Weapon> weapon);
     void InitWeapon();

@@ -5,7 +5,6 @@
 #include "services/offers/HelpfullAdsManager.h"
 #include "ui/hud/HudWidgets.h"
 #include "weapons/ammo/AmmoManager.h"
-#include "weapons/holder/WeaponController.h"
 #include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
@@ -51,7 +50,7 @@ void RangedWeapon::CheckRecharge() {
     const bool hasReserve = Reserve() > 0 || !IsFiniteAmmo;
     if (!IsRecharging && hasReserve && AmmoInCartridgeCount() < AmmoCartridgeCapacity) RechargeCall();
 
-    const bool isInHerosHand = player && player->WeaponController()->CheckIsThisWeaponControllerWeapon(*this);
+    const bool isInHerosHand = player && player->CheckIsPlayerWeapon(*this);
     if (!hasReserve && isInHerosHand && HelpfullAdsManager::Instance()) {
         HelpfullAdsManager::Instance()->OfferAssistance(EnergyCost > 0 ? HelpfullAdsType::Stamina
                                                                        : HelpfullAdsType::Ammo);

@@ -57,6 +57,7 @@ std::vector<AnimatorState*> AddMelee(StateMachine& machine, std::vector<std::str
 
 AnimatorState& AddGunLayer(StateMachine& machine) {
     constexpr int NoGun = static_cast<int>(RangedWeaponType::None);
+    constexpr float RaiseTime = 0.1f, AimClipLength = 2;
     machine.Ints({"RangedWeaponType"}, NoGun);
     machine.Bools({"RangedWeaponShoot", "RangedWeaponRecharge"});
     machine.Floats({"ShootSpeed"}, 1);
@@ -64,13 +65,17 @@ AnimatorState& AddGunLayer(StateMachine& machine) {
     AnimatorLayer& guns = machine.AddLayer(Skeleton::Name(HumanBone::Spine));
     AnimatorState& unarmed = guns.Add("Unarmed");
     AnimatorState& carry = guns.Add("Carry", Clips::CarryGun());
+    AnimatorState& raise = guns.Add("Raise", Clips::AimGun());
     AnimatorState& aim = guns.Add("Aim", Clips::AimGun());
     AnimatorState& shoot = guns.Add("Shoot", Clips::FireGun()).SpeedFrom("ShootSpeed");
     AnimatorState& reload = guns.Add("Reload", Clips::ReloadGun());
 
     guns.AnyTo("Unarmed").WhenIs("RangedWeaponType", NoGun).Fade(0);
-    for (AnimatorState* state : {&unarmed, &carry, &aim, &reload})
-        state->To("Shoot").When("RangedWeaponShoot").Fade(0.04f);
+    // A lowered gun comes up before it fires, and then fires even if the trigger was only tapped.
+    for (AnimatorState* state : {&unarmed, &carry, &reload})
+        state->To("Raise").When("RangedWeaponShoot").Fade(RaiseTime);
+    raise.To("Shoot").After(RaiseTime / AimClipLength).Fade(0.02f);
+    aim.To("Shoot").When("RangedWeaponShoot").Fade(0.04f);
     for (AnimatorState* state : {&carry, &aim}) state->To("Reload").When("RangedWeaponRecharge");
     unarmed.To("Carry").WhenNot("RangedWeaponType", NoGun);
     carry.To("Aim").When("Strafe").Fade(0.12f);

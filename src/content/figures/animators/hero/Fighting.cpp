@@ -1,13 +1,12 @@
 #include "content/figures/animators/CombatStates.h"
 #include "content/figures/animators/hero/HeroAbilities.h"
+#include "weapons/holder/AttackAssistants.h"
 
 namespace game::content::HeroAbilities {
 
 void AddFighting(StateMachine& machine) {
-    // TODO(weapons): blow->With<MeleeHitAssistant>() on each blow
-    AddMelee(machine, OnFoot);
-    // TODO(weapons): .With<ShootingAssistant>()
-    AddGunLayer(machine);
+    for (AnimatorState* blow : AddMelee(machine, OnFoot)) blow->With<MeleeHitAssistant>();
+    AddGunLayer(machine).With<ShootingAssistant>();
     AddFlinchLayer(machine);
 }
 

@@ -1,0 +1,173 @@
+#include "content/weapons/ShotEffects.h"
+
+#include "camera/CameraManager.h"
+#include "content/effects/EffectMaterials.h"
+#include "content/effects/Effects.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "weapons/ammo/AmmoManager.h"
+#include "weapons/combos/ComboEffects.h"
+#include "weapons/effects/HeroEffects.h"
+#include "weapons/explosions/Explosion.h"
+#include "weapons/feedback/HitEffects.h"
+#include "weapons/feedback/WeaponManager.h"
+#include "weapons/ranged/RangedWeapon.h"
+
+namespace game::content {
+namespace {
+
+GunSFX& AddFlash(SceneObject& parent, ShotSFXType type) {
+    SceneObject& flash = parent.AddChild("Flash");
+    Effects::MuzzleFlash(flash, FlashColor(type));
+    return flash.Add<GunSFX>();
+}
+
+void AddShotEffects(SceneObject& services) {
+    WeaponManager& manager = services.Add<WeaponManager>();
+    manager.FlashLight = services.AddChild("FlashLight").Add<Light>();
+    manager.FlashLight->Color = Palette::Flame;
+    manager.FlashLight->Range = 6;
+    manager.FlashDuration = 0.05f;
+    manager.GunShotSfx = AddFlash(services, ShotSFXType::Gun);
+    manager.LaserShotSfx = AddFlash(services, ShotSFXType::Laser);
+    manager.AlternativeLaserShotSfx = AddFlash(services, ShotSFXType::AlternativeLaser);
+    BulletTracer().Copy(services);
+}
+
+void AddHitEffects(SceneObject& services) {
+    SceneObject& blood = services.AddChild("BloodHit");
+    Effects::Blood(blood);
+    Effects::Punch(blood);
+    blood.Add<BloodHitEffect>();
+
+    SceneObject& sparks = services.AddChild("SparksHit");
+    Particles& grit = Effects::AddLayer(sparks, "Grit", EffectMaterials::Puff(),
+                                        {.Lifetime = {0.2f, 0.45f},
+                                         .Speed = {0.4f, 1.6f},
+                                         .Spread = 180,
+                                         .Gravity = -1,
+                                         .Drag = 3,
+                                         .Size = {0.08f, 0.16f},
+                                         .Growth = 3,
+                                         .Colors = {Palette::Dust.WithAlpha(0.6f), Palette::Dust.WithAlpha(0)}});
+    SparksHitEffect& effect = sparks.Add<SparksHitEffect>();
+    effect.m_Particles = {Effects::Sparks(sparks), grit};
+    effect.countEmit = 5;
+
+    SceneObject& blasts = services.AddChild("ExplosionSFX");
+    Effects::Explosion(blasts);
+    blasts.Add<ExplosionSFX>();
+}
+
+/// They lie behind the camera until the hero is fast.
+void AddSpeedLines(SceneObject& camera) {
+    constexpr int Count = 14;
+    SpeedEffect& effect = camera.AddChild("SpeedLines").Add<SpeedEffect>();
+    effect.minZPos = -12;
+    effect.maxZPos = -7;
+    effect.deltaRot = 6;
+    effect.velocityForEnableEffect = 20;
+    effect.velocityForMaxEffect = 42;
+    for (int i = 0; i < Count; ++i) {
+        const Vec3 outwards = Euler(0, 0, 360.f * i / Count + 11 * (i % 3)) * Axis::Up * Vec3(2.3f, 1.4f, 1);
+        LineRenderer& line = Effects::Beam(effect.Object(), Color::White.WithAlpha(0.35f), 0.02f);
+        line.Object().SetLocalPosition(outwards + Axis::Forward * effect.lineLocalZPos);
+        line.UseWorldSpace = false;
+        line.Points = {{0, 0, -1}, {0, 0, 0.6f}};
+        line.EndColor = Color::White.WithAlpha(0);
+        effect.lines.push_back(line.Object());
+    }
+}
+
+ParticleStyle Embers(Color color) {
+    return {.Loops = true,
+            .PerSecond = 26,
+            .Lifetime = {0.3f, 0.55f},
+            .Speed = {0.1f, 0.5f},
+            .Spread = 180,
+            .Volume = Vec3(0.06f),
+            .Gravity = -1.5f,
+            .Size = {0.08f, 0.15f},
+            .Growth = 0.3f,
+            .Colors = {Palette::Flash, color, color.WithAlpha(0)}};
+}
+
+/// Burning fists.
+BaseComboEffect& AddRage(SceneObject& combos, const Figure& figure) {
+    TrailedComboVFX& glow = combos.Add<TrailedComboVFX>();
+    for (const Ref<SceneObject>& hand : {figure.LeftGrip, figure.RightGrip}) {
+        glow.ParticleEffects.push_back(
+            Effects::AddLayer(*hand, "Rage", EffectMaterials::Spark(), Embers(Palette::Ember)));
+        glow.Trails.push_back(Effects::Trail(*hand, Palette::Flame.WithAlpha(0.7f), 0.1f, 0.2f));
+        glow.Trails.back()->Object().SetOn(false);
+    }
+    EnrageCombo& rage = combos.Add<EnrageCombo>();
+    rage.VFX = glow;
+    return rage;
+}
+
+}  // namespace
+
+Color FlashColor(ShotSFXType type) {
+    if (type == ShotSFXType::AlternativeLaser) return Palette::Violet;
+    return type == ShotSFXType::Laser ? Palette::Cyan : Palette::Flame;
+}
+
+ShotBeam::ShotBeam(RangedWeapon& source, LineRenderer& beam) : gun(source), line(beam), fullWidth(beam.StartWidth) {}
+
+void ShotBeam::OnSwitchedOn() {
+    gun->AfterAttackEvent = {this, &ShotBeam::Show};
+}
+
+void ShotBeam::Show() {
+    shotTime = Time::Now();
+    line->Points = {gun->Muzzle->Position(), gun->LastHitPosition};
+}
+
+void ShotBeam::OnLateFrame() {
+    constexpr float ThinningSpeed = 0.7f;  // m/s
+    const float width = fullWidth - ThinningSpeed * (Time::Now() - shotTime);
+    line->StartWidth = width / 2;
+    line->EndWidth = width * 1.5f;
+    if (width <= 0) line->Points.clear();
+}
+
+SwingTrail::SwingTrail(TrailRenderer& streak, Collider& striker) : trail(streak), trigger(striker) {}
+
+void SwingTrail::OnFrame() {
+    trail->Emitting = trigger->IsEnabled();
+}
+
+Template BulletTracer() {
+    return {"BulletTracer", [](SceneObject& tracer) {
+                Effects::Trace(tracer);
+                tracer.Add<TraceSFX>();
+            }};
+}
+
+void AddHeroGlows(SceneObject& hero, const Figure& figure) {
+    SceneObject& combos = hero.AddChild("Combos");
+    HPRegenCombo& heal = combos.Add<HPRegenCombo>();
+    heal.PerKillHPRegen = 0.005f;
+    heal.MaxAdditionalHPRegen = 0.05f;
+    auto& controller = combos.Add<SpecialWeaponComboController>();
+    controller.WeaponDependent = false;
+    controller.comboEffectTriggers = {{3, {combos.Add<ExperienceBurstCombo>()}}, {5, {heal, AddRage(combos, figure)}}};
+
+    VFXTriggerableOnFly& flight = hero.Add<VFXTriggerableOnFly>();
+    for (const HumanBone foot : {HumanBone::LeftFoot, HumanBone::RightFoot}) {
+        flight.ParticleSystems.push_back(
+            Effects::AddLayer(*figure.Bones[foot], "Wake", EffectMaterials::Spark(), Embers(Palette::Cyan)));
+    }
+}
+
+void AddWeaponServices() {
+    SceneObject& services = SceneObject::Create("WeaponServices");
+    AddShotEffects(services);
+    AddHitEffects(services);
+    services.AddChild("Ammunition").Add<AmmoManager>();
+    services.Add<ComboManager>().AutoCalculateMult = 0.3f;
+    AddSpeedLines(SceneObject::FindInScene<CameraManager>(Search::IncludeOff)->CameraObject());
+}
+
+}  // namespace game::content

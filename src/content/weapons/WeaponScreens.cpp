@@ -1,0 +1,98 @@
+#include "content/screens/KeyTable.h"
+#include "content/screens/Ui.h"
+#include "content/weapons/Weapons.h"
+#include "weapons/combos/ComboManager.h"
+#include "weapons/feedback/WeaponManager.h"
+#include "weapons/holder/WeaponController.h"
+#include "weapons/hud/WeaponPanel.h"
+
+namespace game::content {
+namespace {
+
+/// Nothing is on yet while the scene is being built.
+template <class T>
+T& Built() {
+    return *SceneObject::FindInScene<T>(Search::IncludeOff);
+}
+
+/// Shows an object only while the ammunition is shown.
+class ShownWithAmmo : public Component {
+public:
+    Ref<Text> AmmoText;
+    Ref<SceneObject> Target;
+
+private:
+    void OnLateFrame() override { Target->SetOn(AmmoText->IsEnabled()); }
+};
+
+std::string SlotTitle(WeaponSlotTypes type) {
+    constexpr const char* Titles[] = {"BARE HANDS", "MELEE", "SIDEARM", "MAIN", "HEAVY", "ANY"};
+    return Titles[static_cast<int>(type) + 1];
+}
+
+void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
+    Button& button = Ui::BlankButton(grid, fmt::format("WeaponSlot{}", index), Ui::Sized(0));
+    SceneObject& tile = button.Object();
+    Ui::Label(tile, SlotTitle(type), Ui::TopStrip(34, 12, 20), Ui::Note.OfSize(24), Anchor::Left);
+
+    UIWeaponHelper& slot = tile.Add<UIWeaponHelper>();
+    slot.RelatedSlotIndex = index;
+    slot.WeaponIcon = Ui::Picture(tile, "Icon", Ui::Fill(28, 64, 28, 52), nullptr);
+    slot.WeaponIcon->PreserveAspect = true;
+    slot.EmptySlotIcon = Icon("minus");
+    slot.LockedSlotIcon = Icon("lock");
+    slot.WeaponName = Ui::Label(tile, "", Ui::BottomStrip(42, 14, 12), Ui::Heading.OfSize(32));
+    slot.WaterMark = Ui::Label(tile, "See the shop", Ui::BottomStrip(42, 14, 12), Ui::Note).Object();
+    button.Clicked.Add(&slot, &UIWeaponHelper::OnClick);
+}
+
+ChooseWeaponPanel& AddSlotPanel(const WeaponSet& set) {
+    constexpr Vec2 Tile(300, 226);
+    const Vec2 size(4 * (Tile.x + Theme::Gap) + 72, 2 * (Tile.y + Theme::Gap) + 170);
+    const Ui::Sheet sheet = Ui::Dialog(Ui::Find("Canvas"), "WeaponPanel", "WEAPONS", size);
+    ChooseWeaponPanel& panel = sheet.Panel.Object().Add<ChooseWeaponPanel>();
+    sheet.Close.Clicked.Add(&panel, &ChooseWeaponPanel::ClosePanel);
+    SceneObject& grid = Ui::Grid(sheet.Body, "Slots", Ui::Fill(), Tile);
+    for (int i = 0; i < std::ssize(set.Slots); ++i) AddSlotButton(grid, i, set.Slots[i].WeaponSlotType);
+    return panel;
+}
+
+void AddWeaponButton(WeaponController& holder, ChooseWeaponPanel& panel) {
+    SceneObject& place = Ui::Find("Canvas/Game/Main/Weapon");
+    Image& glass = Ui::Box(place, "Weapons", Ui::At(Anchor::TopRight, {}, {206, 130}), Theme::Glass);
+    glass.BlocksPointer = true;
+    SceneObject& card = glass.Object();
+    holder.WeaponImage = Ui::Picture(card, "Icon", Ui::Fill(14, 48, 14, 10), nullptr);
+    holder.WeaponImage->PreserveAspect = true;
+    holder.AmmoText = Ui::Label(card, "", Ui::BottomStrip(36, 14, 10), Ui::Hud.OfSize(30));
+    Button& open = card.Add<Button>();
+    open.Clicked.Add(&panel, &ChooseWeaponPanel::OpenPanel);
+    BindKey(open, "Weapons");
+
+    Button& buy = Ui::HudButton(place, "BuyAmmo", "ammo", Ui::At(Anchor::TopLeft, {-16, -22}, Vec2(80)));
+    buy.Clicked.Add(&holder, &WeaponController::TrytoBuyAmmo);
+    BindKey(buy, "BuyAmmo");
+    ShownWithAmmo& shown = place.Add<ShownWithAmmo>();
+    shown.AmmoText = holder.AmmoText;
+    shown.Target = buy.Object();
+}
+
+void AddComboMeter(ComboManager& combos) {
+    SceneObject& meter =
+        Ui::Element(Ui::Find("Canvas/Game/Main"), "Combo", Ui::At(Anchor::Bottom, {0, 170}, {640, 84}));
+    combos.ComboPanel = meter;
+    combos.ComboMeterText = Ui::Label(meter, "", Ui::TopStrip(62), {50, Typeface::Title, Theme::Accent, true});
+    combos.ComboMeterSlider = Ui::Bar(meter, "TimeLeft", Ui::BottomStrip(14, 0, 130), Theme::Accent);
+}
+
+}  // namespace
+
+void BuildWeaponScreens() {
+    WeaponController& holder = Built<WeaponController>();
+    ChooseWeaponPanel& panel = AddSlotPanel(holder.WeaponSet);
+    Built<WeaponManager>().chooseWeaponPanel = panel.Object();
+    AddWeaponButton(holder, panel);
+    AddComboMeter(Built<ComboManager>());
+}
+
+}  // namespace game::content
