@@ -4,7 +4,7 @@
 #include "core/sound/PointSoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
-#include "player/damage/HitEntity.h"
+#include "npc/status/BodyPartDamageReciever.h"
 
 namespace game {
 
@@ -33,8 +33,8 @@ void Weapon::PlayHitSound(Vec3 hitPosition) const {
 }
 
 Ref<HitEntity> Rerouted(Ref<HitEntity> entity) {
-    // TODO(npc): a BodyPartDamageReciever gives its RerouteEntity
-    return entity;
+    const auto part = entity.As<BodyPartDamageReciever>();
+    return part ? part->RerouteEntity : entity;
 }
 
 }  // namespace game

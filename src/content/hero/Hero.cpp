@@ -19,6 +19,7 @@
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerSetuper.h"
 #include "content/vehicles/Vehicles.h"
+#include "weapons/holder/WeaponController.h"
 
 namespace game::content {
 namespace {

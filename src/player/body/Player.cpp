@@ -43,7 +43,6 @@ void Player::Initialization(bool setUpHealth) {
     cam = CameraManager::Instance()->CameraObject();
 
     velocityFilter.Reset({});
-    Aim(false);
     UpdateOnFallImpact();
     state = MoveState::Default;
     if (!animController->JumpEvent.Contains(this, &Player::ChangeStaminaForJump)) {
@@ -91,7 +90,6 @@ void Player::OnPhysicsStep() {
     }
     UpdateMoveState(UpdateAttack());
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
-    Aim(attackState.Aim);
     DriveMotor();
 }
 

@@ -30,11 +30,11 @@ AmmoTypes JointAmmoContainer::AmmoType() const {
 }
 
 void JointAmmoContainer::SaveAmmo() const {
-    ShopManager::Instance()->SetBIValue(GameItemAmmo->ID, AmmoCount());
+    // TODO(weapons): ShopManager::Instance()->SetBIValue(GameItemAmmo->ID, AmmoCount());
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID);
+    // TODO(weapons): ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID);
     RefreshAmmoText();
 }
 

@@ -28,7 +28,7 @@ WeaponNameList KillerOf(const HitEntity& enemy) {
 
 void ComboManager::OnStart() {
     if (DebugLog) Log::Info("Combo manager started");
-    // TODO(npc): ComboCount on EntityManager's PlayerKillEvent
+    // TODO(weapons): ComboCount on EntityManager's PlayerKillEvent
     if (const auto death = PlayerDieManager::Instance())
         death->PlayerDiedEvent.Add(this, &ComboManager::ResetAllCombos);
     if (AutoCalculateMaxTime) MaxTimeBetweenKills = AutoCalculateMult * TimeLimitForDensity();

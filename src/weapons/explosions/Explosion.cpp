@@ -57,10 +57,10 @@ bool Explosion::IsBlocked(const Impact& impact) const {
 void Explosion::Affect(Collider& collider) {
     const Impact impact = ImpactOn(collider);
     const SceneObject& target = collider.Object();
-    // TODO(world): first, a PseudoDynamicObject that is not blocked:
+    // TODO(weapons): first, a PseudoDynamicObject that is not blocked:
     // ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO))
     if (const auto entity = target.Find<HitEntity>()) return Hit(Rerouted(entity), impact);
-    // TODO(npc): a RagdollMark that is not blocked: Push(collider.AttachedBody(),
+    // TODO(weapons): a RagdollMark that is not blocked: Push(collider.AttachedBody(),
     // impact.Push(ForceMultipliers.ragdoll))
 }
 
@@ -77,7 +77,7 @@ void Explosion::Throw(HitEntity& entity, const Impact& impact) const {
     if (auto* human = dynamic_cast<Human*>(&entity)) {
         if (!human->IsDead() && !human->RDExpInvul()) human->ReplaceOnRagdoll(true, humanForce);
     }
-    // TODO(npc): HumanoidStatusNPC, RagdollStatus; TODO(vehicles): ThrowVehicle
+    // TODO(weapons): HumanoidStatusNPC, RagdollStatus; TODO(weapons): ThrowVehicle
 }
 
 void Explosion::ThrowVehicle(Ref<Body> body, float multiplier, const Impact& impact) const {

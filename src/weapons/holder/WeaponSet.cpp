@@ -12,7 +12,7 @@ int IndexWhere(const std::vector<WeaponSlot>& slots, Test test) {
 }  // namespace
 
 bool WeaponSlot::Available() const {
-    return !BuyToUnlock;  // TODO(shop): || ShopManager's BoughtAlredy(BuyToUnlock)
+    return !BuyToUnlock;  // TODO(weapons): || ShopManager's BoughtAlredy(BuyToUnlock)
 }
 
 Ref<Weapon> WeaponSet::WeaponInSlot(int slotIndex) const {

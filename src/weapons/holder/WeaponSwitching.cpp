@@ -81,14 +81,15 @@ WeaponSlotTypes WeaponController::GetTargetSlot(const Weapon& incWeapon) {
 
 int WeaponController::EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex, bool temporary) {
     if (!weaponItem || WeaponSet.Locked || !WeaponSet.HasSlot(slotIndex)) return -1;
-    // TODO(shop): read the loadout's entry, PutInSlot(weaponItem->Weapon, slotIndex, temporary), store unless temporary
+    // TODO(weapons): read the loadout's entry, PutInSlot(weaponItem->Weapon, slotIndex, temporary), store unless
+    // temporary
     return temporary ? -1 : -1;
 }
 
 void WeaponController::UnEquipWeapon(int slotIndex) {
     if (WeaponSet.Locked || !WeaponSet.HasSlot(slotIndex)) return;
     PutInSlot({}, slotIndex);
-    // TODO(shop): store 0 in the loadout
+    // TODO(weapons): store 0 in the loadout
 }
 
 void WeaponController::PutInSlot(const TemplateOf<Weapon>& weapon, int slotIndex, bool unlimitedAmmo) {
@@ -118,7 +119,7 @@ void WeaponController::UpdateWeaponSlotPlaceholder(int slotIndex) {
 }
 
 void WeaponController::TrytoBuyAmmo() {
-    // TODO(shop): buy the item of the container of the gun in hand
+    // TODO(weapons): buy the item of the container of the gun in hand
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ void UIWeaponHelper::UpdateImage() {
 void UIWeaponHelper::OnClick() {
     const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
     if (!slot.Available()) {
-        // TODO(shop): WeaponDialogPanel's BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage})
+        // TODO(weapons): WeaponDialogPanel's BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage})
         return;
     }
     Holder().ChooseSlot(RelatedSlotIndex);

@@ -9,7 +9,7 @@ namespace {
 constexpr float WindUpShare = 0.2f;  ///< of a blow's length, before its trigger opens
 
 Ref<HitEntity> VictimOf(const Collider& collider) {
-    // TODO(npc): a ragdoll's damage receiver gives its RdStatus
+    // TODO(weapons): a ragdoll's damage receiver gives its RdStatus
     return Rerouted(collider.Object().Find<HitEntity>());
 }
 
@@ -30,7 +30,7 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     const Ref<HitEntity> owner = parentWeapon ? parentWeapon->WeaponOwner : nullptr;
     if (!victim || !owner || victim == owner) return;
     if (std::ranges::find(hitedObjectsList, victim) != hitedObjectsList.end()) return;
-    // TODO(npc): return if FactionsManager's GetRelations(owner->Faction, victim->Faction) is Friendly
+    // TODO(weapons): return if FactionsManager's GetRelations(owner->Faction, victim->Faction) is Friendly
 
     hitedObjectsList.push_back(victim);
     const Vec3 point = Object().Position();
@@ -110,7 +110,7 @@ void MeleeWeapon::DamageTriggerActivator(bool activate) {
 }
 
 void MeleeWeapon::HitAlarm() const {
-    // TODO(npc): for the hero, EntityManager's OverallAlarm(player, nullptr, Object().Position(), AlarmRange)
+    // TODO(weapons): for the hero, EntityManager's OverallAlarm(player, nullptr, Object().Position(), AlarmRange)
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ Ref<T> RangeWeaponProjectile::TakeProjectile() const {
 }
 
 void RangeWeaponProjectile::Attack(Ref<HitEntity> owner) {
-    const Ref<TargetManager> aiming = TargetManager::Instance();
+    const Ref<TargetManager> aiming = TargetManager::Instance;
     if (!PrepareAttack() || !aiming) return;
     Vec3 direction;
     const CastResult aim = aiming->ShootFromCamera(owner, GetScatterVector(), direction, AttackDistance, this, true);

@@ -51,13 +51,13 @@ RangedAttackState RangedWeapon::GetRangedAttackState() {
 
 Ref<HitEntity> RangedWeapon::FriendInSights() const {
     if (!WeaponOwner) return nullptr;
-    const Ray ray = player ? TargetManager::Instance()->GetCameraScreenPointToRay()
+    const Ray ray = player ? TargetManager::Instance->GetCameraScreenPointToRay()
                            : Ray(MuzzlePosition(), WeaponOwner->Object().Forward());
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, AttackDistance, MaskOf({Layer::Character}));
     const Ref<HitEntity> entity = hit ? Rerouted(hit->Object->Find<HitEntity>()) : nullptr;
     if (!entity || entity == WeaponOwner) return nullptr;
-    return nullptr;  // TODO(npc): entity, if FactionsManager's GetRelations(entity->Faction, WeaponOwner->Faction) is
-                     // Friendly
+    return nullptr;  // TODO(weapons): entity, if FactionsManager's GetRelations(entity->Faction, WeaponOwner->Faction)
+                     // is Friendly
 }
 
 bool RangedWeapon::PrepareAttack() {
@@ -82,7 +82,7 @@ int RangedWeapon::PelletCount() const {
 }
 
 void RangedWeapon::Attack(Ref<HitEntity> owner) {
-    const Ref<TargetManager> aiming = TargetManager::Instance();
+    const Ref<TargetManager> aiming = TargetManager::Instance;
     if (!PrepareAttack() || !aiming) return;
     for (int pellet = 0; pellet < PelletCount(); ++pellet) {
         Vec3 direction;
@@ -93,7 +93,7 @@ void RangedWeapon::Attack(Ref<HitEntity> owner) {
 }
 
 void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
-    const Ref<TargetManager> aiming = TargetManager::Instance();
+    const Ref<TargetManager> aiming = TargetManager::Instance;
     if (!PrepareAttack() || !aiming) return;
     for (int pellet = 0; pellet < PelletCount(); ++pellet) {
         const Vec3 scattered = direction + GetScatterVector();
@@ -126,7 +126,7 @@ void RangedWeapon::Resolve(Ref<HitEntity> owner, const CastResult& result, Vec3 
 
 void RangedWeapon::OnShootAlarm([[maybe_unused]] Ref<HitEntity> victim) const {
     if (!player || ShootAlarmRange <= 0) return;
-    // TODO(npc): EntityManager's OverallAlarm(WeaponOwner, victim, MuzzlePosition(), ShootAlarmRange)
+    // TODO(weapons): EntityManager's OverallAlarm(WeaponOwner, victim, MuzzlePosition(), ShootAlarmRange)
 }
 
 }  // namespace game
