@@ -119,7 +119,7 @@ VehicleStatus& AddStatus(SceneObject& vehicle, const Bounds& hull, float health,
     }
     status.DestroyReplace = std::move(wreck);
     status.ReplacementDestroyTime = 12;
-    // TODO(vehicles): status.Explosion
+    status.Explosion = ExplosionTemplate(Blast::Vehicle);
     return status;
 }
 

@@ -126,8 +126,10 @@ void VehicleStatus::OnDieAction(bool notDie) {
     HitEntity::OnDie(DamageType::Energy);
     if (!DestroyReplace || !Explosion) return;
 
-    ThrowWreck();
-    // TODO(vehicles): set off the Explosion, sparing the wreck
+    const Ref<SceneObject> wreck = ThrowWreck();
+    PoolManager::Instance()
+        .GetFromPool(Explosion, Vehicle()->Object().Position())
+        ->Init(LastHitOwner, {wreck, Object()});
     DeInitOnExplosion();
 }
 
