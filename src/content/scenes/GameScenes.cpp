@@ -3,6 +3,7 @@
 #include "content/city/City.h"
 #include "content/effects/Daylight.h"
 #include "content/hero/HeroScene.h"
+#include "content/map/MapScreens.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -11,12 +12,12 @@
 #include "content/screens/KeyTable.h"
 #include "content/screens/MenuScreens.h"
 #include "content/services/PlatformServices.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
+#include "core/sectors/StashManager.h"
 #include "engine/scene/Scenes.h"
 #include "services/consent/Consent.h"
-#include "content/vehicles/Vehicles.h"
-#include "core/sectors/StashManager.h"
 
 namespace game::content {
 
@@ -54,7 +55,7 @@ void BuildGameScene() {
     BuildParkedVehicles();
 
     // The camera
-    BuildCameraRig();
+    Camera& camera = *BuildCameraRig().ViewCamera;
 
     // The hero
     AddWeaponServices();
@@ -63,6 +64,7 @@ void BuildGameScene() {
     // Screens
     BuildGameScreens();
     BuildHeroScreens();
+    BuildMap(camera);
     BuildWeaponScreens();
     WireVehicleButtons();
 

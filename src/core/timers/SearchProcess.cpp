@@ -1,16 +1,21 @@
 #include "core/timers/SearchProcess.h"
 
 #include "player/services/PlayerInteractionsManager.h"
+#include "ui/map/UIMarkManager.h"
 
 namespace game {
 
 void MarkingProcess::Initialize() {
-    // TODO(ui): keep countMarks marks from UIMarkManager::AddDinamicMark(no target, markType)
+    if (!UIMarkManager::InstanceExist()) return;
+    for (int i = 0; i < countMarks; ++i) marks.push_back(UIMarkManager::Instance()->AddDinamicMark({}, markType));
 }
 
 void MarkingProcess::Release() {
     targets.clear();
-    // TODO(ui): if UIMarkManager::InstanceExist, RemoveDinamicMarks for each mark
+    if (const Ref<UIMarkManager> manager = UIMarkManager::Instance()) {
+        for (const MarkContainerPtr& mark : marks) manager->RemoveDinamicMarks(mark);
+    }
+    marks.clear();
 }
 
 void MarkingProcess::MarkNearest(std::vector<Ref<SceneObject>> candidates) {
@@ -21,7 +26,7 @@ void MarkingProcess::MarkNearest(std::vector<Ref<SceneObject>> candidates) {
     });
     candidates.resize(std::min<size_t>(candidates.size(), countMarks));
     targets = std::move(candidates);
-    // TODO(ui): mark i gets targets[i] as its target, the other marks none
+    for (size_t i = 0; i < marks.size(); ++i) marks[i]->Target = i < targets.size() ? targets[i] : Ref<SceneObject>();
 }
 
 void SearchProcessing::Init() {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class MarkContainer;
+
 class ISeachProcess {
 public:
     virtual ~ISeachProcess() = default;
@@ -29,6 +31,7 @@ protected:
 
 private:
     std::vector<Ref<SceneObject>> targets;
+    std::vector<std::shared_ptr<MarkContainer>> marks;
 };
 
 /// Points screen marks at the pooled `T`s in use that are nearest to the hero and meet a condition.

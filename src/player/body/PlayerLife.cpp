@@ -14,6 +14,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/controls/Controls.h"
 
+#include "ui/map/MiniMap.h"
 namespace game {
 namespace {
 
@@ -159,7 +160,7 @@ void Player::Resurrect() {
     camera.ResetCameraMode();
     camera.ActivateModeOnStart->SetCameraConfigMode("Default");
     camera.GetCurrentCameraMode()->Reset();
-    // TODO(ui): MiniMap's ResetTarget()
+    if (const Ref<MiniMap> map = MiniMap::Instance()) map->ResetTarget();
     // TODO(world): TrafficManager's ResetTransformersSpawnTime()
 
     ResetMoveState();

@@ -8,6 +8,7 @@
 #include "player/progress/UpgradeManager.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "ui/controls/ControlsPanelManager.h"
+#include "ui/map/MiniMap.h"
 #include "weapons/holder/WeaponController.h"
 
 namespace game {
@@ -51,7 +52,7 @@ void PlayerInitializer::Initialaize() {
 
 void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& helper) {
     CameraManager::Instance()->SetCameraTarget(helper.Object());
-    // TODO(ui): MiniMap's Target = helper.Object()
+    if (const Ref<MiniMap> map = MiniMap::Instance()) map->SetTarget(helper.Object());
     const Ref<UISetUpHelper> display = SceneObject::FindInScene<UISetUpHelper>(Search::IncludeOff);
     if (display && UpgradeManager::Instance()) UpgradeManager::Instance()->Panels = display->Panels;
 }

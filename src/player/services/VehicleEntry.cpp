@@ -17,6 +17,7 @@
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
+#include "ui/map/MiniMap.h"
 namespace game {
 namespace {
 
@@ -164,7 +165,7 @@ void PlayerInteractionsManager::FinishEntry() {
     SwitchInOutVehicleButtons(false, true, true);
     InGameLogManager::Instance().RegisterNewMessage(MessageType::SitInCar,
                                                     EnumName(vehicle.VehicleSpecificPrefab->Name));
-    // TODO(map): MiniMap's Target = the vehicle's object
+    if (const Ref<MiniMap> map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Object());
     inVehicle = true;
     // TODO(quests): GameEventManager's RefreshQwestArrow()
 }
@@ -284,7 +285,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool) {
 
 void PlayerInteractionsManager::FinishExit() {
     SwitchRadio(*LastDrivableVehicle, false);
-    // TODO(map): MiniMap's ResetTarget()
+    if (const Ref<MiniMap> map = MiniMap::Instance()) map->ResetTarget();
     LastDrivableVehicle->GetOut();
     Player()->ProceedDriverStatus(LastDrivableVehicle, false);
     outFromCar = true;

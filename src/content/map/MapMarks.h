@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/screens/Theme.h"
+#include "ui/map/MarkForMiniMap.h"
+
+namespace game::content {
+
+struct MapMarkLook {
+    std::string_view Icon;  ///< of the common set, shown on a badge; without one the mark is a dot
+    engine::Color Color;
+    float Size = 30;       ///< metres on the corner view, which is 240 across
+    int SortLayer = 1;     ///< 0 to 9
+    float ArrowRange = 0;  ///< beyond the corner view and within this, it shows as an arrow on the rim
+    bool Pulses = false;
+};
+
+namespace MapMarks {
+inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 5, 260};
+inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
+inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};
+inline constexpr MapMarkLook Enemy{{}, Theme::Danger, 13, 3};
+inline constexpr MapMarkLook Police{{}, Theme::Sky, 13, 3};
+inline constexpr MapMarkLook OwnVehicle{"car", Theme::Good, 28, 4, Infinity};
+}  // namespace MapMarks
+
+/// Shows the object on the map while it is on. Works in templates too.
+MarkForMiniMap& AddMapMark(SceneObject& object, const MapMarkLook& look);
+void Dress(MarkForMiniMap& mark, const MapMarkLook& look);
+
+/// An icon of the common set, dark on a white disc that a colour can tint.
+TexturePtr Badge(std::string_view icon);
+
+}  // namespace game::content

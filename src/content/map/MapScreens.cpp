@@ -1,0 +1,209 @@
+#include "content/map/MapScreens.h"
+
+#include "content/city/City.h"
+#include "content/effects/EffectMaterials.h"
+#include "content/map/MapMarks.h"
+#include "content/screens/IconPainter.h"
+#include "content/screens/KeyTable.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "player/path/PlayerPath.h"
+#include "ui/controls/TouchPad.h"
+#include "ui/hud/UIGame.h"
+#include "ui/map/MapPads.h"
+#include "ui/map/MiniMap.h"
+#include "ui/map/UIMarkManager.h"
+#include "world/visuals/MaterialAnimators.h"
+
+namespace game::content {
+namespace {
+
+constexpr float PlaneLevel = -60;  ///< metres; well under the sea bed
+constexpr float FullViewSize = 860;
+constexpr float SideWidth = 400;
+
+struct LandmarkMark {
+    Landmark Place;
+    std::string_view Icon;
+    engine::Color Color;
+    const char* Meaning;
+};
+constexpr LandmarkMark LandmarkMarks[] = {
+    {Landmark::Hospital, "plus", Color::Hex(0xff9a9a), "Hospital"},
+    {Landmark::PoliceStation, "shield", Color::Hex(0x8fc8ff), "Police station"},
+    {Landmark::Garage, "car", Color::Hex(0xa5e6b4), "Garage"},
+    {Landmark::Helipad, "helicopter", Color::Hex(0xa5e6b4), "Helipad"},
+    {Landmark::Port, "boat", Color::Hex(0xa5e6b4), "Port"},
+    {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
+};
+
+TexturePtr HeroArrow() {
+    return PaintIcon("map-hero", [](IconPainter& p) {
+        const std::vector<Vec2> head{{50, 16}, {76, 80}, {50, 66}, {24, 80}};
+        p.Ink(Theme::Ink).Polygon(head, 11).Ink(Color::White).Polygon(head, 3);
+    });
+}
+
+/// A wedge of light from the middle upwards.
+TexturePtr ViewCone() {
+    return Texture::Generate(96, 96, [](Vec2 uv) {
+        const Vec2 out = uv * 2.f - 1.f;
+        return Color::White.WithAlpha(InverseLerp(44, 40, Angle(out, {0, 1})) * Clamp01(1 - Length(out)));
+    });
+}
+
+Template HighlightRing() {
+    return {"MapHighlight", [](SceneObject& object) {
+                SpriteRenderer& ring = object.SetLayer(Layer::Map).Add<SpriteRenderer>();
+                ring.SetMaterial(Materials::Overlay());
+                ring.OwnMaterial().Shading = Shading::Pulse;
+                ring.Size = Vec2(2.2f * MarkForMiniMap::IconSize);
+                ring.SortingOrder = 1;
+                object.Add<CircleHighlight>().m_Renderer = ring;
+            }};
+}
+
+MiniMap& AddMap(SceneObject& root) {
+    MiniMap& map = root.AddChild("MiniMap").Add<MiniMap>();
+    map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
+    map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
+    map.MapTexture = CityMapPicture();
+    map.m_HighLightPrefab = HighlightRing();
+    map.CornerPicture = std::make_shared<Texture>(280, 280);
+    map.FullPicture = std::make_shared<Texture>(int(FullViewSize), int(FullViewSize));
+
+    Camera& camera = map.Object().AddChild("MapCamera", {}, Euler(90, 0, 0)).Add<Camera>();
+    camera.Orthographic = true;
+    camera.FarClip = -2 * PlaneLevel;
+    camera.Backdrop = Backdrop::SolidColor;
+    camera.BackgroundColor = Unpack(map.MapTexture->At(0, 0));
+    camera.Order = -1;
+    map.MiniMapCamera = camera;
+
+    map.UserMark = AddMapMark(root.AddChild("Waypoint"), MapMarks::Waypoint).Object();
+    map.UserMark->SetOn(false);
+    MarkForMiniMap& hero = AddMapMark(root.AddChild("PlayerMark"), {.Size = 28, .SortLayer = 9, .Pulses = true});
+    hero.IconImage = HeroArrow();
+    map.PlayerMark = hero.Object();
+    map.PlayerMark->SetOn(false);
+
+    for (const LandmarkMark& row : LandmarkMarks)
+        AddMapMark(root.AddChild("LandmarkMark", CityPlan::Get().At(row.Place).Position), {row.Icon, row.Color, 26});
+    return map;
+}
+
+Button& AddCornerView(MiniMap& map) {
+    SceneObject& corner = Ui::Find("Canvas/Game/Main/Minimap");
+    Ui::Box(corner, "Rim", Ui::Fill(-5), Theme::Ink.WithAlpha(0.8f), Image::Round);
+    Image& view = Ui::Picture(corner, "Map", Ui::Fill(), map.CornerPicture);
+    view.CornerRadius = Image::Round;
+    view.BlocksPointer = true;
+    map.VisibleAreaImage = Ui::Picture(corner, "VisibleArea", Ui::Sized(190, 190), ViewCone()).Object();
+    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(36, 36), HeroArrow()).Object();
+    Ui::Label(corner, "N", Ui::Around(Anchor::Top, {0, -4}, {36, 36}), Ui::Hud.OfSize(26));
+    Button& button = view.Object().Add<Button>();
+    BindKey(button, "Map");
+    return button;
+}
+
+void AddMapPanel(MiniMap& map, Button& opener) {
+    const auto [sheet, side] = AddMapSheet(map, "FullMap", "MAP");
+    AddLegendLine(side, MapMarks::QuestStart.Icon, MapMarks::QuestStart.Color, "Mission");
+    AddLegendLine(side, MapMarks::QuestTarget.Icon, MapMarks::QuestTarget.Color, "Objective");
+    AddLegendLine(side, MapMarks::Waypoint.Icon, MapMarks::Waypoint.Color, "Waypoint");
+    AddLegendLine(side, "metro", Color::White, "Metro");
+    for (const LandmarkMark& row : LandmarkMarks) AddLegendLine(side, row.Icon, row.Color, row.Meaning);
+    Ui::Label(side, "Tap to set a waypoint, and again to clear it. Drag to move, pinch or scroll to zoom.",
+              Ui::Sized(0, 150), Ui::Note, Anchor::Left);
+
+    Ui::OnClick(opener, [&map, &panel = sheet.Panel] {
+        UIGame::Instance->PanelManager->OpenPanel(panel);
+        UIGame::Instance->Pause();
+        map.ChangeMapSize(true);
+    });
+    Ui::OnClick(sheet.Close, [&map] {
+        map.ChangeMapSize(false);
+        UIGame::Instance->BackToGame();
+    });
+    BindKey(sheet.Close, "Map");
+}
+
+template <class View>
+View& AddMarkView(SceneObject& object) {
+    Ui::Put(object, Ui::At(Anchor::Center, {}, {52, 52}));
+    View& view = object.Add<View>();
+    view.m_Image = object.Add<Image>();
+    view.m_CanvasGroup = object.Add<Group>();
+    return view;
+}
+
+void AddScreenMarks(Camera& gameCamera) {
+    UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
+    marks.m_Camera = gameCamera;
+    marks.m_MarksData.m_Details = {
+        {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
+        {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},
+        {"Vehicle", Badge("car"), Theme::Sky, Vec3(0.9f), {0, 2.6f}, 4},
+        {"Quest", Badge("star"), Theme::Accent, Vec3(1), {0, 2.6f}, 4},
+    };
+    marks.m_UIMarkSimplePrefab = {"ScreenMark", [](SceneObject& view) { AddMarkView<UIMarkViewBase>(view); }};
+    marks.m_MarkParent = Ui::Element(Ui::Find("Canvas/Game"), "Marks");
+    marks.m_MarkParent->SetSiblingIndex(0);
+
+    UIMarkView& view = AddMarkView<UIMarkView>(marks.m_MarkParent->AddChild("StaticMark"));
+    view.m_DistanceLabel =
+        Ui::Label(view.Object(), "", Ui::Around(Anchor::Bottom, {0, -18}, {160, 36}), Ui::Hud.OfSize(26));
+    view.m_ColorA = Theme::Accent;
+    view.m_ColorB = Color::Hex(0xfff2c4);
+    view.m_Curve = [](float time) { return PingPong(time * 2, 1); };
+    marks.m_StaticMark = {view, {}, marks.m_MarksData.GetMarkByType("Quest")};
+    marks.ActivateStaticMark(false);
+}
+
+void AddPathLine(SceneObject& root) {
+    SceneObject& object = root.AddChild("PlayerPath");
+    LineRenderer& line = object.Add<LineRenderer>();
+    line.SetMaterial(EffectMaterials::Strand());
+    line.StartWidth = 0.22f;
+    line.EndWidth = 0.4f;
+    line.StartColor = line.EndColor = Theme::Accent.WithAlpha(0.8f);
+    object.Add<PlayerPath>().lineRenderer = line;
+}
+
+}  // namespace
+
+MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title) {
+    const Ui::Sheet sheet = Ui::Dialog(Ui::Find("Canvas"), std::move(name), std::move(title),
+                                       {FullViewSize + SideWidth + 3 * Theme::Margin, 1030});
+    Image& view = Ui::Picture(sheet.Body, "MapView", Ui::At(Anchor::Left, {}, Vec2(FullViewSize)), map.FullPicture);
+    view.CornerRadius = Theme::ButtonRadius;
+    view.BlocksPointer = true;
+    view.Object().Add<ZoomPinch>();
+    TouchPadForUserMark& taps = view.Object().Add<TouchPadForUserMark>();
+    taps.MainRect = view.Frame();
+    taps.miniMap = map;
+    TouchPad& scroll = view.Object().Add<TouchPad>();
+    scroll.HorizontalAxisName = MiniMap::HorizontalScrollAxis;
+    scroll.VerticalAxisName = MiniMap::VerticalScrollAxis;
+    scroll.Sensitivity = Canvas::ReferenceSize.x / FullViewSize;  // the map stays under the finger
+    return {sheet,
+            Ui::Column(sheet.Body, "Side", Ui::At(Anchor::Right, {}, {SideWidth, FullViewSize}), Anchor::Top, 12)};
+}
+
+void AddLegendLine(SceneObject& side, std::string_view icon, Color color, std::string meaning) {
+    SceneObject& line = Ui::Element(side, "Legend", Ui::Sized(0, 56));
+    Ui::Picture(line, "Icon", Ui::At(Anchor::Left, {}, Vec2(54)), Badge(icon), color);
+    Ui::Label(line, std::move(meaning), Ui::Fill(72, 0, 0, 0), Ui::Body, Anchor::Left);
+}
+
+MiniMap& BuildMap(Camera& gameCamera) {
+    SceneObject& root = SceneObject::Create("Guidance");
+    MiniMap& map = AddMap(root);
+    map.GameCamera = gameCamera.Object();
+    AddMapPanel(map, AddCornerView(map));
+    AddScreenMarks(gameCamera);
+    AddPathLine(root);
+    return map;
+}
+
+}  // namespace game::content

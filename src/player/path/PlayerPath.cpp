@@ -1,0 +1,47 @@
+#include "player/path/PlayerPath.h"
+
+#include "engine/navigation/Navigation.h"
+#include "engine/render/LineRenderer.h"
+#include "player/services/PlayerInteractionsManager.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 Lift{0, 0.1f, 0};
+constexpr float ReplanDistance = 2;  ///< metres that either end may move before the path is calculated anew
+
+}  // namespace
+
+void PlayerPath::OnCreate() {
+    Inst = this;
+    ShowArrows();
+}
+
+void PlayerPath::SetDestination(Ref<SceneObject> destination) {
+    dest = destination;
+    if (!Inst) return;
+    Inst->SetEnabled(static_cast<bool>(dest));
+    Inst->lineRenderer->SetEnabled(static_cast<bool>(dest));
+}
+
+void PlayerPath::OnPhysicsStep() {
+    std::vector<Vec3>& points = lineRenderer->Points;
+    points.clear();
+    if (!dest || dest->Position() == Vec3()) return;
+
+    const Vec3 start = PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    const Vec3 end = dest->Position();
+    if (Distance(start, pathStart) > ReplanDistance || Distance(end, pathEnd) > ReplanDistance) {
+        path = Navigation::CalculatePath(start, end);
+        pathStart = start;
+        pathEnd = end;
+    }
+    if (path.Status != NavPathStatus::Complete) {
+        points = {start, end};
+        return;
+    }
+    for (const Vec3 corner : path.Corners) points.push_back(corner + Lift);
+    points.front() = WithY(start, points.front().y);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/navigation/NavPath.h"
+
+namespace engine {
+class LineRenderer;
+}
+
+namespace game {
+
+/// A line on the ground from the hero to a destination: along the navigation mesh if that gets there, else straight.
+class PlayerPath : public Component {
+public:
+    Ref<LineRenderer> lineRenderer;
+
+    static Ref<SceneObject> Destination() { return dest; }
+    /// An empty one hides the line.
+    static void SetDestination(Ref<SceneObject> destination);
+    void ShowArrows() { SetDestination(dest); }
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    static inline Ref<PlayerPath> Inst;
+    static inline Ref<SceneObject> dest;
+    NavPath path;
+    Vec3 pathStart{Infinity}, pathEnd{Infinity};  ///< what `path` was calculated for
+};
+
+}  // namespace game

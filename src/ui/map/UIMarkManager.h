@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/util/BaseListScriptable.h"
+#include "ui/map/UIMarkView.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+/// One kind of screen mark.
+struct MarkDetails {
+    std::string markType;
+    TexturePtr icon;
+    Color color;
+    Vec3 scale{1};
+    Vec2 offset;             ///< metres, added to the target's position
+    float hideDistance = 0;  ///< nearer than this it is hidden
+};
+
+class MarkListBase : public BaseListScriptable<MarkDetails> {
+public:
+    /// -1 if there is none.
+    int GetIndexByType(std::string_view type) const;
+    /// Throws for an unknown kind.
+    const MarkDetails& GetMarkByType(std::string_view type) const { return (*this)[GetIndexByType(type)]; }
+};
+
+/// A view and what it points at.
+class MarkContainer {
+public:
+    Ref<UIMarkViewBase> mark;
+    Ref<SceneObject> Target;
+    float MinDistanceView = 0;
+    Vec3 offset;
+
+    MarkContainer() = default;
+    MarkContainer(Ref<UIMarkViewBase> view, Ref<SceneObject> target, const MarkDetails& details);
+    void SetupMark(const MarkDetails& details);
+    void FreeResources();
+};
+using MarkContainerPtr = std::shared_ptr<MarkContainer>;
+
+/// Icons over the game view that point at things in the world, and stick to the border while those are out of view:
+/// one static mark for the quest's target, and any number of dynamic ones.
+class UIMarkManager : public Component {
+public:
+    static Ref<UIMarkManager> Instance() { return instance; }
+    static bool InstanceExist() { return static_cast<bool>(instance); }
+
+    Ref<Camera> m_Camera;
+    MarkContainer m_StaticMark;
+    Rect m_RectView{{0.1f, 0.1f}, {0.9f, 0.9f}};  ///< of the viewport
+    Ref<SceneObject> m_DialogWindow;              ///< no mark shows while this does
+    MarkListBase m_MarksData;
+    Ref<SceneObject> m_MarkParent;
+    Template m_UIMarkSimplePrefab;
+
+    MarkContainerPtr AddDinamicMark(Ref<SceneObject> target, std::string_view typeMark);
+    void RemoveDinamicMarks(const MarkContainerPtr& mark);
+
+    Ref<SceneObject> TargetStaticMark() const { return m_StaticMark.Target; }
+    void SetTargetStaticMark(Ref<SceneObject> target) { m_StaticMark.Target = target; }
+    void ActivateStaticMark(bool on) { m_StaticMark.mark->Object().SetOn(on); }
+    bool IsCanViewMark() const { return !m_DialogWindow || !m_DialogWindow->IsOnInHierarchy(); }
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnLateFrame() override;
+    /// Returns whether it shows.
+    bool Refresh(const MarkContainer& mark, bool hasTarget) const;
+    float DistanceTo(const MarkContainer& mark) const;
+    Vec3 ViewportPlace(const MarkContainer& mark) const;
+
+    static inline Ref<UIMarkManager> instance;
+    std::vector<MarkContainerPtr> m_DinamicMarks;
+};
+
+}  // namespace game
