@@ -18,15 +18,15 @@ namespace {
 
 GunSFX& AddFlash(SceneObject& parent, ShotSFXType type) {
     SceneObject& flash = parent.AddChild("Flash");
-    Effects::MuzzleFlash(flash, FlashColor(type));
+    Effects::MuzzleFlash(flash, FlashColor(type)).Style.Size = {0.8f};
     return flash.Add<GunSFX>();
 }
 
 void AddShotEffects(SceneObject& services) {
     WeaponManager& manager = services.Add<WeaponManager>();
     manager.FlashLight = services.AddChild("FlashLight").Add<Light>();
-    manager.FlashLight->Color = Palette::Flame;
-    manager.FlashLight->Range = 6;
+    manager.FlashLight->Color = Palette::Flame.Shaded(0.55f);
+    manager.FlashLight->Range = 5;
     manager.FlashDuration = 0.05f;
     manager.GunShotSfx = AddFlash(services, ShotSFXType::Gun);
     manager.LaserShotSfx = AddFlash(services, ShotSFXType::Laser);
@@ -140,7 +140,10 @@ void SwingTrail::OnFrame() {
 
 Template BulletTracer() {
     return {"BulletTracer", [](SceneObject& tracer) {
-                Effects::Trace(tracer);
+                ParticleStyle& style = Effects::Trace(tracer).Style;
+                style.Size = {0.09f};
+                style.Speed = {130};
+                style.Colors = {Palette::Yellow, Palette::Flame, Palette::Flame.WithAlpha(0)};  // shows on pale streets
                 tracer.Add<TraceSFX>();
             }};
 }

@@ -52,6 +52,7 @@ ChooseWeaponPanel& AddSlotPanel(const WeaponSet& set) {
     const Ui::Sheet sheet = Ui::Dialog(Ui::Find("Canvas"), "WeaponPanel", "WEAPONS", size);
     ChooseWeaponPanel& panel = sheet.Panel.Object().Add<ChooseWeaponPanel>();
     sheet.Close.Clicked.Add(&panel, &ChooseWeaponPanel::ClosePanel);
+    BindKey(sheet.Close, "Weapons");
     SceneObject& grid = Ui::Grid(sheet.Body, "Slots", Ui::Fill(), Tile);
     for (int i = 0; i < std::ssize(set.Slots); ++i) AddSlotButton(grid, i, set.Slots[i].WeaponSlotType);
     return panel;
