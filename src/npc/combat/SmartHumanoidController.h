@@ -87,7 +87,7 @@ private:
     void ActWithoutTarget();
     void UpdateEnemyState(float rangeSquared);
     void UpdateEnemyLostState();
-    bool TryPathTo(Vec3 point);
+    void TryPathTo(Vec3 point);
     void DrawMeleeWeapon();
 
     // FighterTargets.cpp

@@ -35,11 +35,12 @@ public:
     /// This controller is back in its pool when the call returns.
     void BecomeSmartOnHit(Ref<HitEntity> disturber);
 
+protected:
+    bool isMoving = false;
+
 private:
     void OnFrame() override;
     void TurnToMovePoint(SceneObject& character) const;
-
-    bool isMoving = false;
 };
 
 }  // namespace game

@@ -1,0 +1,124 @@
+#include "npc/factions/FactionsManager.h"
+
+#include "core/events/GameEvent.h"
+#include "core/pool/PoolManager.h"
+#include "core/profile/BaseProfile.h"
+#include "player/damage/HitEntity.h"
+
+namespace game {
+namespace {
+
+constexpr const char* PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
+constexpr const char* PlayerRelationsValuesArrayName = "PlayerRelationsValues";
+
+}  // namespace
+
+void FactionsManager::OnCreate() {
+    instance = this;
+    LoadPlayerRelations();
+    RelationChanged();  // for views that woke earlier and show the last scene's standings
+}
+
+Relations FactionsManager::GetRelations(Faction entityFaction, Faction targetFaction) const {
+    if (entityFaction == Faction::NoneFaction || targetFaction == Faction::NoneFaction) return Relations::Neutral;
+    if (entityFaction == targetFaction) return Relations::Friendly;
+    if (entityFaction == Faction::Player) return GetPlayerRelations(targetFaction);
+    if (targetFaction == Faction::Player) return GetPlayerRelations(entityFaction);
+    return GetNPCRelations(entityFaction, targetFaction);
+}
+
+Relations FactionsManager::GetNPCRelations(Faction first, Faction second) const {
+    return m_RelationManager->GetNpcRelations(first, second);
+}
+
+Relations FactionsManager::GetPlayerRelations(Faction faction) const {
+    return m_RelationManager->GetPlayerRelations(faction).CurrentRelations();
+}
+
+float FactionsManager::GetPlayerRelationsValue(Faction faction) const {
+    return m_RelationManager->GetPlayerRelations(faction).RelationValue;
+}
+
+float FactionsManager::GetPlayerRelationNormalized(Faction faction) const {
+    return GetPlayerRelationsValue(faction) / PlayerRelations::FriendlyRelationsTreshold;
+}
+
+int FactionsManager::Stars() const {
+    return TruncateToInt(PlayerRelations::StarsOf(GetPlayerRelationsValue(Faction::Police)));
+}
+
+void FactionsManager::ChangePlayerRelations(Faction faction, float delta) {
+    m_RelationManager->GetPlayerRelations(faction).ChangeRelationValue(delta);
+    RelationChanged();
+}
+
+void FactionsManager::ChangePlayerRelations(Faction faction, Relations level) {
+    m_RelationManager->GetPlayerRelations(faction).SetCurrentRelations(level);
+    RelationChanged();
+}
+
+void FactionsManager::ChangeFriendlyFactionsRelation(Faction rootFaction, float delta) {
+    for (const Faction faction : FriendsOf(rootFaction)) ChangePlayerRelations(faction, delta);
+}
+
+void FactionsManager::ChangeFriendlyFactionsRelation(Faction rootFaction, Relations level) {
+    for (const Faction faction : FriendsOf(rootFaction)) ChangePlayerRelations(faction, level);
+}
+
+std::vector<Faction> FactionsManager::FriendsOf(Faction rootFaction) const {
+    std::vector<Faction> friends;
+    for (int i = 0; i < m_RelationManager->CountNPCRelations(); ++i) {
+        const auto& [first, second, relations] = m_RelationManager->GetNPCRelation(i);
+        if (relations != Relations::Friendly || (first == rootFaction) == (second == rootFaction)) continue;
+        const Faction other = first == rootFaction ? second : first;
+        if (other != Faction::NoneFaction) friends.push_back(other);
+    }
+    return friends;
+}
+
+void FactionsManager::RelationChanged() const {
+    if (m_RelationChangeEvent) m_RelationChangeEvent->Raise();
+}
+
+void FactionsManager::CommitedACrime() {
+    if (GetPlayerRelations(Faction::Police) != Relations::Hostile) ChangeLawfulRelations(-1);
+    lastCrimeTime = Time::Now();
+}
+
+void FactionsManager::PlayerAttackHuman(Ref<HitEntity> victim) {
+    if (std::ranges::count(victimsList, victim) > 0) return;
+    if (GetNPCRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
+    victimsList.push_back(victim);
+    CommitedACrime();
+    PoolManager::Instance().AddBeforeReturnEvent(victim, {this, [this, victim] { std::erase(victimsList, victim); }});
+}
+
+void FactionsManager::CalmPolice() {
+    if (Time::Now() > lastCrimeTime + PolliceAttentionTime && GetPlayerRelationsValue(Faction::Police) < 0)
+        ChangeLawfulRelations(PoliceRelationWarmingValue);
+}
+
+void FactionsManager::ChangeLawfulRelations(float delta) {
+    ChangePlayerRelations(Faction::Police, delta);
+    ChangeFriendlyFactionsRelation(Faction::Police, delta);
+}
+
+void FactionsManager::SavePlayerRelations() const {
+    std::vector<int> factions;
+    std::vector<float> values;
+    m_RelationManager->SavePlayerRelations(factions, values);
+    BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
+    BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
+}
+
+void FactionsManager::LoadPlayerRelations() {
+    m_RelationManager->LoadPlayerRalationVariables(BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName),
+                                                   BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName));
+}
+
+void FactionsManager::ClearPlayerRelations() {
+    BaseProfile::ClearArray(PlayerRelationsFactionsArrayName);
+    BaseProfile::ClearArray(PlayerRelationsValuesArrayName);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "npc/status/BaseStatusNPC.h"
+
+#include "core/pool/PoolManager.h"
+#include "engine/physics/Contact.h"
+#include "npc/BaseNPC.h"
+#include "npc/EntityManager.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/drivers/DriverStatus.h"
+
+namespace game {
+namespace {
+
+constexpr float OnBackCollisionRelativeForceCouter = 2;
+constexpr float OnBigDynamicCollisionForceCounter = 3;
+constexpr float OnCollisionKnockingTreshold = 10;  ///< m/s, after those two factors
+constexpr float FromBehindDot = 0.2f;
+constexpr float MinVelocityToFall = 8;  ///< m/s
+constexpr float CheckSpeedTime = 2;     ///< seconds of grace after switching on
+
+}  // namespace
+
+void BaseStatusNPC::OnCreate() {
+    BaseNPC = Object().Find<game::BaseNPC>();
+    // TODO(vehicles): isTransformer = whether the object carries a transforming robot's component
+}
+
+void BaseStatusNPC::OnSwitchedOn() {
+    lastPosition = Object().Position();
+    checkSpeedTimer = CheckSpeedTime;
+}
+
+void BaseStatusNPC::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction) {
+    EntityManager::Instance().OverallAlarm(owner, this, Object().Position(), AlarmShoutRange);
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+}
+
+void BaseStatusNPC::OnStatusAlarm(Ref<HitEntity> disturber) {
+    if (!Dead) BaseNPC->OnAlarm(disturber);  // a shot may raise its alarm after it has pooled its victim
+}
+
+void BaseStatusNPC::OnContactBegin(const Contact& contact) {
+    float impact = contact.ImpactSpeed();
+    if (contact.OtherObject->Layer() == Layer::BigDynamic) impact *= OnBigDynamicCollisionForceCounter;
+    if (Dot(Object().Forward(), Normalized(contact.RelativeVelocity)) > FromBehindDot)
+        impact *= OnBackCollisionRelativeForceCouter;
+    if (std::abs(impact) < OnCollisionKnockingTreshold) return;
+
+    const Ref<VehicleStatus> vehicle = contact.OtherObject->Find<VehicleStatus>();
+    OnHit(DamageType::Collision, vehicle ? vehicle->GetVehicleDriver() : nullptr, impact, contact.Point,
+          contact.Normal);
+    if (!Dead) OnCollisionSpecific();
+}
+
+void BaseStatusNPC::CheckSpeed() {
+    const float elapsed = slowUpdateProc.DeltaTime();
+    const float speed = Length(Flat(Object().Position() - lastPosition)) / elapsed;
+    lastPosition = Object().Position();
+    if (checkSpeedTimer > 0) {
+        checkSpeedTimer -= elapsed;
+    } else if (speed > MinVelocityToFall) {
+        OnCollisionSpecific();
+    }
+}
+
+void BaseStatusNPC::OnDie(DamageType damageType) {
+    if (Dead) return;
+    HitEntity::OnDie(damageType);
+    DropPickup();
+    PoolManager::Instance().ReturnToPool(this);
+}
+
+void BaseStatusNPC::DropPickup() {
+    // TODO(shop): at his position + his right, through the PickUpManager: a Random health pack if the hero has no more
+    // than MinPlayerHealthProcentForHealthPack = 0.25 of his health; else, in a transformers game, energy if
+    // isTransformer; in any other game, money
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "world/respawn/ObjectRespawner.h"
+
+#include "core/pool/PoolManager.h"
+#include "npc/EntityManager.h"
+#include "npc/combat/SmartHumanoidController.h"
+#include "npc/status/HumanoidStatusNPC.h"
+
+namespace game {
+
+void ObjectRespawner::Activate() {
+    if (!ObjectPrefab) return;
+    if (!std::exchange(awaked, true)) Awaken();
+    const bool isCollected = ObjectType == RespawnedObjectType::CollectionItem && isTaken;
+    if (!controlledObject && Time::Now() >= lostControllTime && !isCollected) Spawn();
+    if (!controlledObject) return;
+
+    controlledObject->SetParent(Object().Parent());
+    const Ref<HumanoidStatusNPC> person = controlledObject->Find<HumanoidStatusNPC>();
+    if (!person || !person->CurrentRagdoll()) controlledObject->SetOn(true);  // he is off while he lies there
+    // TODO(shop): for a CollectionItem, CollectionPickUpsManager's OnPickupCreate(*this, controlledObject)
+    if (DebugVal) Log::Info("controlledObject = {}\nrespawner = {}", controlledObject->Name, Object().Name);
+}
+
+void ObjectRespawner::Awaken() {
+    if (Object().ChildCount() > 0) Object().Child(0).Destroy();  // a placeholder
+    // TODO(shop): SetCollectionRespawner() if ObjectPrefab's original has a collectible's component
+    if (DebugVal) Log::Info("isTaken = {}", isTaken);
+}
+
+void ObjectRespawner::Spawn() {
+    PoolManager& pool = PoolManager::Instance();
+    if (pool.IsExhausted(ObjectPrefab)) return;
+    controlledObject = pool.GetFromPool(ObjectPrefab, Object().Position(), Object().Rotation());
+    pool.AddBeforeReturnEvent(controlledObject, {this, &ObjectRespawner::OnObjectReturning});
+
+    const Ref<BaseNPC> npc = ObjectType == RespawnedObjectType::Entity ? controlledObject->Find<BaseNPC>() : nullptr;
+    if (!npc) return;
+    npc->QuietControllerType = NPCControllerType::Simple;
+    const auto controller = npc->ChangeController(SpawnGuardNpc ? NPCControllerType::Smart : NPCControllerType::Simple);
+    if (const auto fighter = controller.As<SmartHumanoidController>()) {
+        if (!SpawnGuardNpc) fighter->InitBackToDummyLogic();
+        fighter->IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc;
+    }
+}
+
+void ObjectRespawner::OnObjectReturning(SceneObject& object) {
+    // TODO(shop): or, for a pick-up, PickUpManager's PickupWasTaked(the object's PickUp)
+    const bool isGoneForAWhile = EntityManager::Instance().EntityWasKilled(object.FindBelow<HitEntity>());
+    if (isGoneForAWhile) lostControllTime = Time::Now() + RespawnTime;
+    controlledObject = nullptr;
+}
+
+void ControlableObjectRespawner::SetNewObject(const Template& newObject, RespawnedObjectType newObjectType,
+                                              bool instantReturn) {
+    if (!newObject) return;
+    if (instantReturn) PoolManager::Instance().ReturnToPool(controlledObject);
+    ObjectPrefab = newObject;
+    if (newObjectType != RespawnedObjectType::None) ObjectType = newObjectType;
+    lostControllTime = Time::Now() - 2 * RespawnTime;
+    if (IsActive()) Activate();
+}
+
+}  // namespace game
