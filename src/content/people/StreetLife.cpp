@@ -1,0 +1,97 @@
+// Who stands where in the city.
+
+#include "content/city/plan/CityPlan.h"
+#include "content/people/People.h"
+#include "world/respawn/ObjectRespawner.h"
+
+namespace game::content {
+namespace {
+
+constexpr float CitizenRespawnSeconds = 30;
+constexpr float FighterRespawnSeconds = 90;
+
+Spot Beside(const Spot& spot, Vec3 offset, float turn) {
+    return {spot.At(offset), spot.Heading + turn, spot.District};
+}
+
+/// Somebody alone, or two in talk, at some of the places along the pavements.
+void AddBystanders(SceneObject& parent) {
+    RandomSource dice(6);
+    int look = 0;
+    const auto add = [&](const Spot& spot) {
+        AddRespawner(parent, spot, PersonTemplate(Role::Citizen, look++), CitizenRespawnSeconds);
+    };
+    const Vec3 start = CityPlan::Get().At(Landmark::Hospital).Position;
+    for (const Spot& spot : CityPlan::Get().Spots(SpotKind::Pavement)) {
+        const bool isRough = spot.District == District::MilitaryYard || spot.District == District::RobotQuarter ||
+                             spot.District == District::Docks;
+        const bool isInFirstView = Distance(spot.Position, start) < 45;
+        if (isRough || !dice.Chance(isInFirstView ? 0.7f : 0.13f)) continue;
+        if (dice.Chance(0.35f)) {
+            add(Beside(spot, {-0.6f, 0, 0}, 80));
+            add(Beside(spot, {0.6f, 0, 0}, -80));
+        } else if (dice.Chance(0.12f)) {
+            AddRespawner(parent, spot, PersonTemplate(Role::Policeman, look++, Armament::Gun), FighterRespawnSeconds);
+        } else {
+            add(Beside(spot, {}, dice.Range(-40.f, 40.f)));
+        }
+    }
+}
+
+Role GangOf(const Spot& corner) {
+    if (corner.District == District::Docks) return Role::Yakuza;
+    if (corner.District == District::Suburb || corner.District == District::RobotQuarter) return Role::Redneck;
+    if (corner.Position.z < 0) return Role::Gangster;
+    return corner.Position.x < 0 ? Role::Mafioso : Role::Redneck;
+}
+
+/// Three in a ring, one with a gun. In the gangs that hate the hero, the one who faces the street keeps watch.
+void AddGangCorners(SceneObject& parent) {
+    constexpr int Members = 3;
+    constexpr float RingRadius = 1.5f;
+    int look = 0;
+    for (const Spot& corner : CityPlan::Get().Spots(SpotKind::GangCorner)) {
+        const Role gang = GangOf(corner);
+        for (int i = 0; i < Members; ++i) {
+            const float facing = 360.f * i / Members;
+            const Spot place = Beside(corner, DirectionOfHeading(facing) * -RingRadius, facing);
+            const Template member = PersonTemplate(gang, look++, i == Members - 1 ? Armament::Gun : Armament::Melee);
+            AddRespawner(parent, place, member, FighterRespawnSeconds).SpawnGuardNpc =
+                i == 0 && (gang == Role::Gangster || gang == Role::Yakuza);
+        }
+    }
+}
+
+/// The police and the sentries at the yard's gate leave the hero alone; the soldiers further in shoot trespassers.
+void AddGuards(SceneObject& parent) {
+    constexpr float GateRadius = 20;
+    const Vec3 gate = CityPlan::Get().At(Landmark::MilitaryYard).Position;
+    int look = 0;
+    for (const Spot& post : CityPlan::Get().Spots(SpotKind::GuardPost)) {
+        const bool isMilitary = post.District == District::MilitaryYard;
+        const Template guard = PersonTemplate(isMilitary ? Role::Soldier : Role::Policeman, look++, Armament::Gun);
+        AddRespawner(parent, post, guard, FighterRespawnSeconds).SpawnGuardNpc =
+            isMilitary && Distance(post.Position, gate) > GateRadius;
+    }
+}
+
+}  // namespace
+
+ObjectRespawner& AddRespawner(SceneObject& parent, const Spot& spot, Template prefab, float respawnSeconds) {
+    SceneObject& object = parent.AddChild("Respawner");
+    object.SetPose(spot.Position, spot.Rotation());
+    object.SetOn(false);  // until its sector wakes
+    ObjectRespawner& respawner = object.Add<ObjectRespawner>();
+    respawner.ObjectPrefab = std::move(prefab);
+    respawner.RespawnTime = respawnSeconds;
+    return respawner;
+}
+
+void BuildStreetLife() {
+    SceneObject& life = SceneObject::Create("StreetLife");
+    AddBystanders(life);
+    AddGangCorners(life);
+    AddGuards(life);
+}
+
+}  // namespace game::content
