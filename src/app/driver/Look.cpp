@@ -3,6 +3,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -43,7 +44,7 @@ std::string Driver::Look() const {
         {"money", Value(PlayerInfoType::Money)},
         {"gems", Value(PlayerInfoType::Gems)},
         {"level", Value(PlayerInfoType::LvL)},
-        {"stars", Json::Number(0)},  // TODO(npc): the wanted level
+        {"stars", Json::Number(hero ? FactionsManager::Instance().Stars() : 0)},
         {"texts", VisibleTexts()},
         {"buttons", VisibleButtons()},
         {"exceptions", Json::Number(Callbacks::ExceptionCount())},

@@ -7,6 +7,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "world/respawn/PseudoDynamicObject.h"
 
 namespace game::content {
 namespace {
@@ -113,6 +114,7 @@ void AddSea(SceneObject& city) {
 }
 
 void AddProps(SceneObject& props) {
+    constexpr float StayImpulsePerKilogram = 14;  // a runner fells a cone or a bin; a bench takes a car
     for (const Fixture& fixture : CityPlan::Get().Fixtures) {
         if (!fixture.IsLoose()) continue;
         const PropModel& model = assets->Props.at(fixture.Kind);
@@ -121,7 +123,9 @@ void AddProps(SceneObject& props) {
         PropReach.ApplyTo(AddMesh(prop, model.Mesh));
         prop.Add<BoxCollider>(model.Size, Above({}, model.Size));
         prop.Add<IgnoreCollision>();
-        // TODO(world): add a PseudoDynamicObject whose BodyMass is model.Mass
+        PseudoDynamicObject& loose = prop.Add<PseudoDynamicObject>();
+        loose.BodyMass = static_cast<int>(model.Mass);
+        loose.StayImpulse = StayImpulsePerKilogram * model.Mass;
     }
 }
 

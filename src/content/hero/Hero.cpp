@@ -5,7 +5,9 @@
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
 #include "content/figures/animators/Animators.h"
+#include "content/people/People.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/objects/ObjectHelpers.h"
 #include "engine/navigation/NavAgent.h"
@@ -18,7 +20,6 @@
 #include "player/sensors/ClimbingSensors.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerSetuper.h"
-#include "content/vehicles/Vehicles.h"
 #include "weapons/holder/WeaponController.h"
 
 namespace game::content {
@@ -83,8 +84,7 @@ Player& AddPlayer(SceneObject& hero) {
     player.NpcShootVectorOffset = {0, 1.25f, 0};
     player.stats.upgradeValues = PlayerUpgrades();
     player.BlockedLayerMask = MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::BigDynamic});
-    // TODO(npc): set player.RagdollWakeUper and drop this claim, which keeps him on his feet while he could not get up
-    player.SetRDFullInvul(true);
+    player.RagdollWakeUper = WakeUperTemplate();
 
     player.AudioSource = AddGameSound(hero, 0.6f);
     player.footsteps = Paced(Takes(Sfx::Footstep), 0.54f);
@@ -173,7 +173,7 @@ Template HeroRagdoll(std::string name, const Look& look) {
                 ragdoll.SetLayer(Layer::Ragdoll);
                 MakeRagdoll(AddDressableFigure(ragdoll, look).Bones, Layer::Ragdoll, Kilograms);
                 for (const auto& limb : ragdoll.FindAllBelow<Collider>()) limb->Object().Add<IgnoreCollision>();
-                // TODO(npc): what RagdollWakeUper needs of it: an Animator, and a RagdollStatus with its water sensor
+                ragdoll.Add<Animator>().SetEnabled(false);
                 ragdoll.SetOn(false);
             }};
 }

@@ -47,7 +47,7 @@ void AddDeath(SceneObject& services) {
 
 void AddAiming(SceneObject& services) {
     TargetManager& targets = services.Add<TargetManager>();
-    targets.AimingLayerMask = Layer::Scenery | MaskOf({Layer::Character, Layer::BigDynamic});
+    targets.AimingLayerMask = Layer::Scenery | MaskOf({Layer::Character, Layer::BigDynamic, Layer::CharacterSensor});
     targets.ShootingLayerMask = Solid | MaskOf({Layer::Character, Layer::Ragdoll});
     targets.HumanoidWeaponHoldPosition = {0, 1.4f, 0};
     targets.CrosshairColor = Color::White.WithAlpha(0.7f);

@@ -4,6 +4,7 @@
 #include "content/effects/Daylight.h"
 #include "content/hero/HeroScene.h"
 #include "content/map/MapScreens.h"
+#include "content/people/People.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -47,11 +48,13 @@ void BuildGameScene() {
     // Services
     BuildCoreServices();
     BuildWorldServices();
+    BuildFactions();
     BuildSceneServices();
 
     // The city
     Daylight::AddSun();
-    BuildCity();
+    StashManager::Instance()->RootCity = BuildCity();
+    BuildStreetLife();
     BuildParkedVehicles();
 
     // The camera

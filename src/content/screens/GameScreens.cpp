@@ -1,10 +1,12 @@
 #include "content/screens/GameScreens.h"
 
+#include "content/people/People.h"
 #include "content/screens/CommonScreens.h"
 #include "content/screens/ControlPanels.h"
 #include "content/screens/KeyTable.h"
 #include "content/screens/PlayerWidgets.h"
 #include "content/sounds/SoundObjects.h"
+#include "core/events/GameEvent.h"
 #include "ui/controls/MouseCapture.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/hud/HudWidgets.h"
@@ -45,6 +47,10 @@ void AddWantedStars(SceneObject& main) {
     CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
     view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Lettering.WithAlpha(0.75f));
     view.RelationSlider = AddStarStrip(wanted, "Earned", Theme::Accent);
+    view.m_RelationManager = RelationTable();
+    GameEventListener& changes = wanted.Add<GameEventListener>();
+    changes.Event = RelationChangeEvent();
+    changes.Response.Add(&view, &CurrentRelationsView::Refresh);
 }
 
 void AddTopRight(SceneObject& main, UIGame& hud) {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/storage/Prefs.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/stats/StatsManager.h"
 #include "weapons/WeaponNameList.h"
@@ -79,7 +80,7 @@ void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValue(SkipTrainingKey);
     // TODO(quests): TrainingManager::ClearCompletedTrainingsInfo()
     // TODO(shop): ShopManager::ClearBI(false), then PlayerStoreProfile::ClearLoadout()
-    // TODO(npc): FactionsManager::ClearPlayerRelations()
+    FactionsManager::ClearPlayerRelations();
 }
 
 float BaseProfile::SoundVolume() {

@@ -1,6 +1,7 @@
 #include "core/sectors/StashManager.h"
 
 #include "world/respawn/ObjectRespawner.h"
+#include "world/respawn/PseudoDynamicObject.h"
 
 namespace game {
 
@@ -31,7 +32,10 @@ void StashManager::Switch(const SectorManager::Sectors& sectors, bool on) {
 
 void StashManager::UpdateObjects() {
     std::vector<Ref<SceneObject>> found;
-    // TODO(world): add to `found` the objects of every PseudoDynamicObject under RootCity
+    if (RootCity) {
+        for (const auto& prop : RootCity->FindAllBelow<PseudoDynamicObject>(Search::IncludeOff))
+            found.push_back(prop->Object());
+    }
     const size_t underRoot = found.size();
     for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff))
         found.push_back(respawner->Object());

@@ -3,11 +3,13 @@
 #include "npc/combat/SmartHumanoidController.h"
 
 #include "core/sectors/SectorManager.h"
+#include "core/session/GameManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "npc/combat/SmartHumanoidAnimationController.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
 #include "npc/status/BaseStatusNPC.h"
+#include "shop/pickups/PickUpManager.h"
 #include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
@@ -87,9 +89,12 @@ void SmartHumanoidController::InitBackToDummyLogic() {
 }
 
 void SmartHumanoidController::DropGunOnDeath() {
-    // TODO(shop): at rootTransform's position - its right, through the PickUpManager: in a transformers game, energy if
-    // currentStatus->isTransformer; in any other, ammunition of the AmmoType of a ranged
-    // WeaponController->CurrentWeapon()
+    const Vec3 beside = rootTransform->Position() - rootTransform->Right();
+    if (GameManager::Instance()->IsTransformersGame) {
+        if (currentStatus->isTransformer) PickUpManager::Instance().GenerateEnergyOnPoint(beside);
+    } else if (WeaponController->CurrentArchetype() == WeaponArchetype::Ranged) {
+        PickUpManager::Instance().GenerateBulletsOnPoint(beside, WeaponController->CurrentWeapon()->AmmoType);
+    }
 }
 
 void SmartHumanoidController::OnPhysicsStep() {

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "npc/EntityManager.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/BodyPartDamageReciever.h"
 #include "player/sensors/CharacterWaterSensor.h"
 
 namespace game {
@@ -83,6 +84,10 @@ void RagdollStatus::AddReciever(SceneObject& bone) {
     if (bone.Name == ChestName && BoneSource) {
         reciever.RecieverSensor = PoolManager::Instance().GetFromPool(BoneSource);
         reciever.RecieverSensor->SetParent(bone, Keep::LocalPose);
+        if (const auto part = reciever.RecieverSensor->Find<BodyPartDamageReciever>()) {
+            part->RerouteEntity = this;
+            part->Faction = Faction;
+        }
     }
 }
 

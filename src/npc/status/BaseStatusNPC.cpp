@@ -1,9 +1,13 @@
 #include "npc/status/BaseStatusNPC.h"
 
 #include "core/pool/PoolManager.h"
+#include "core/session/GameManager.h"
 #include "engine/physics/Contact.h"
 #include "npc/BaseNPC.h"
 #include "npc/EntityManager.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "shop/pickups/PickUpManager.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -71,9 +75,17 @@ void BaseStatusNPC::OnDie(DamageType damageType) {
 }
 
 void BaseStatusNPC::DropPickup() {
-    // TODO(shop): at his position + his right, through the PickUpManager: a Random health pack if the hero has no more
-    // than MinPlayerHealthProcentForHealthPack = 0.25 of his health; else, in a transformers game, energy if
-    // isTransformer; in any other game, money
+    constexpr float MinPlayerHealthProcentForHealthPack = 0.25f;
+    PickUpManager& pickups = PickUpManager::Instance();
+    const Vec3 beside = Object().Position() + Object().Right();
+    const CharacterStat& heroHealth = PlayerInteractionsManager::Instance()->Player()->Health;
+    if (heroHealth.Current <= MinPlayerHealthProcentForHealthPack * heroHealth.Max) {
+        pickups.GenerateHealthPackOnPoint(beside, HealthPackType::Random);
+    } else if (!GameManager::Instance()->IsTransformersGame) {
+        pickups.GenerateMoneyOnPoint(beside);
+    } else if (isTransformer) {
+        pickups.GenerateEnergyOnPoint(beside);
+    }
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/gui/Widgets.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/damage/HitEntity.h"
 #include "player/services/PlayerManager.h"
 #include "weapons/holder/WeaponController.h"
@@ -19,8 +20,7 @@ constexpr const char* AutoAimKey = "AutoAim";
 constexpr Color TargetColor{1, 0, 0};
 
 bool AreFriendly(Faction shooter, Faction target) {
-    // TODO(npc): FactionsManager::Instance().GetRelations(shooter, target) == Relations::Friendly
-    return shooter == target && shooter != Faction::NoneFaction;
+    return FactionsManager::Instance().AreFriendly(shooter, target);
 }
 
 }  // namespace

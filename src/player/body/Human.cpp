@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "npc/EntityManager.h"
+#include "npc/status/BaseStatusNPC.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -62,8 +64,7 @@ void Human::OnPhysicsStep() {
 void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                   float defenceReduction) {
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    // TODO(npc): if (owner) EntityManager::Instance().OverallAlarm(owner, this, Object().Position(), AlarmShoutRange =
-    // 20)
+    EntityManager::Instance().OverallAlarm(owner, this, Object().Position(), BaseStatusNPC::AlarmShoutRange);
 }
 
 void Human::Drowning(float, float drowningDamageCounter) {

@@ -2,8 +2,12 @@
 
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Body.h"
+#include "npc/ragdoll/RagdollDrowning.h"
+#include "npc/ragdoll/RagdollStatus.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
 #include "player/body/Human.h"
 #include "player/motor/AnimationController.h"
+#include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerManager.h"
 
@@ -56,13 +60,14 @@ Ref<SceneObject> Human::TakeRagdoll(bool canWakeUp) {
 }
 
 void Human::StartSinking() {
-    // TODO(npc): ragdollDrowning = a RagdollDrowning added to currentRagdoll, with
-    // Init(GetRagdollHips(), animController->SurfaceSensor->CurrWaterSurfaceHeight())
+    RagdollDrowning& floating = currentRagdoll->FindOrAdd<RagdollDrowning>();
+    floating.Init(*GetRagdollHips(), animController->SurfaceSensor->CurrWaterSurfaceHeight());
+    ragdollDrowning = floating;
 }
 
 void Human::ArmWakeUp() {
-    // TODO(npc): the RagdollWakeUper below currentRagdoll, else one from the pool (template RagdollWakeUper) put under
-    // GetRagdollHips() at local zero; Init(Object(), Health.Max, Health.Current, Defence, Faction)
+    game::RagdollWakeUper::Attach(*currentRagdoll, RagdollWakeUper)
+        .Init(Object(), Health.Max, Health.Current, Defence, Faction);
 }
 
 void Human::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const {
@@ -76,8 +81,7 @@ void Human::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll)
 }
 
 Ref<HitEntity> Human::RagdollEntity() const {
-    // TODO(npc): currentRagdoll ? currentRagdoll->FindBelow<RagdollStatus>() : nullptr
-    return nullptr;
+    return currentRagdoll ? currentRagdoll->FindBelow<RagdollStatus>() : nullptr;
 }
 
 void Human::ClearCurrentRagdoll() {

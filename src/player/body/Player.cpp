@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
+#include "npc/EntityManager.h"
 #include "player/aiming/TargetManager.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/CharacterSensor.h"
@@ -28,7 +29,7 @@ void Player::Initialization(bool setUpHealth) {
     Human::Initialization(setUpHealth);
     stats.Init();
     UpdateStats(true);
-    // TODO(npc): EntityManager::Instance().RegisterPlayer(this)
+    EntityManager::Instance().RegisterPlayer(this);
     // TODO(powers): dontGoThroughThings = Object().Find<DontGoThroughThings>()
 
     if (!rigidbody) rigidbody = MainRigidbody();

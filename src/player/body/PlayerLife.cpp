@@ -14,6 +14,8 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/controls/Controls.h"
 
+#include "npc/ragdoll/RagdollStatus.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
 #include "ui/map/MiniMap.h"
 namespace game {
 namespace {
@@ -109,7 +111,7 @@ void Player::OnRagdollPlaced(bool canWakeUp) {
 }
 
 void Player::ResetRagdoll() {
-    // TODO(npc): the RagdollWakeUper below currentRagdoll, if there are both: DeInitRagdoll(Dead, false, true)
+    if (const auto down = RagdollEntity().As<RagdollStatus>()) down->wakeUper->DeInitRagdoll(Dead, false, true);
 }
 
 void Player::OnDie(DamageType) {
@@ -135,7 +137,7 @@ void Player::OnDieSpecific() {
         ReplaceOnRagdoll(false, IsSwiming);
         return;
     }
-    // TODO(npc): the RagdollWakeUper below currentRagdoll, if there is one: DeInitRagdoll(true, false, false)
+    if (const auto down = RagdollEntity().As<RagdollStatus>()) down->wakeUper->DeInitRagdoll(true, false, false);
 }
 
 void Player::Resurrect() {

@@ -1,5 +1,6 @@
 #include "player/damage/HitEntity.h"
 
+#include "npc/EntityManager.h"
 #include "weapons/feedback/HitEffects.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void HitEntity::Resurrect() {
 }
 
 void HitEntity::Register() {
-    // TODO(npc): EntityManager::Instance().Register(this)
+    EntityManager::Instance().Register(this);
 }
 
 void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
@@ -60,7 +61,7 @@ void HitEntity::SpecifficEffect(Vec3 hitPos) {
 void HitEntity::OnDie(DamageType) {
     if (Dead) return;
     Dead = true;
-    // TODO(npc): EntityManager::Instance().OnDeath(this)
+    EntityManager::Instance().OnDeath(this);
     DiedEvent();
     // TODO(quests): GameEventManager's Event.NpcKilledEvent(Object().Position(), Faction, this, LastHitOwner)
 }

@@ -1,14 +1,16 @@
 #include "player/sensors/CharacterSensor.h"
 
 #include "engine/physics/Collider.h"
+#include "npc/TalkingObject.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace game {
 
-void CharacterSensor::OnTriggerEnter([[maybe_unused]] Collider& other) {
-    // TODO(npc): a TalkingObject on `other` with IsGreetingAvaible does TalkPhraseOfType(Greeting)
+void CharacterSensor::OnTriggerEnter(Collider& other) {
+    const Ref<TalkingObject> voice = other.Object().Find<TalkingObject>();
+    if (voice && voice->IsGreetingAvaible()) voice->TalkPhraseOfType(PhraseType::Greeting);
 }
 
 void CharacterSensor::OnTriggerStay(Collider& other) {

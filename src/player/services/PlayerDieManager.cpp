@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/gui/Graphic.h"
 #include "engine/scene/Scenes.h"
+#include "npc/EntityManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -37,8 +39,8 @@ void PlayerDieManager::OnPlayerDie() {
     ResetPanel();
     PlayerDiedEvent(Time::Now());
     PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
-    // TODO(npc): FactionsManager's ChangePlayerRelations(Police, Neutral) and ChangeFriendlyFactionsRelation(Police,
-    // Neutral)
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    FactionsManager::Instance().ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
     // TODO(powers): CharacterPropsController's PropHandles(false), if there is one
     StartRoutine(PlayDeath());
 }
@@ -54,8 +56,7 @@ Routine PlayerDieManager::PlayDeath() {
     Log::Info("PlayerDieHere");
     co_await FadeIn();
 
-    // TODO(npc): EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(Hero().Object().Position(),
-    // ClearAroundRadius)
+    EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(Hero().Object().Position(), ClearAroundRadius);
     const DethType type = TakeDeathType();
     RessurectPlayer();
     co_await TypeMessage();

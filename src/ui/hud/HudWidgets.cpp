@@ -92,8 +92,12 @@ void CurrentRelationsView::OnCreate() {
     }
 }
 
+void CurrentRelationsView::Refresh() {
+    Show(m_RelationManager->GetPlayerRelations(m_ObservedFaction).RelationValue);
+}
+
 void CurrentRelationsView::Show(float relation) {
-    const float stars = std::abs(relation * 0.5f);
+    const float stars = PlayerRelations::StarsOf(relation);
     RelationSubSlider->SetValue(m_ClampInverted ? stars : relation);
     RelationSlider->SetValue(m_ClampInverted ? std::floor(stars) : relation);
 }

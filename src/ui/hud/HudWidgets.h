@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/gui/Widgets.h"
+#include "npc/factions/RelationManager.h"
 
 namespace game {
 
@@ -80,12 +81,15 @@ public:
     Ref<Slider> RelationSubSlider;  ///< with the part of the next one
     bool m_ClampInverted = true;    ///< 0 to 5 stars, instead of the relation's -10 to 10
 
-    // TODO(npc): m_RelationManager and m_ObservedFaction (Police); Show their value when switched on and on the
-    // relation event
+    std::shared_ptr<RelationManager> m_RelationManager;
+    Faction m_ObservedFaction = Faction::Police;
+
+    void Refresh();
     void Show(float relation);
 
 private:
     void OnCreate() override;
+    void OnSwitchedOn() override { Refresh(); }
 };
 
 }  // namespace game

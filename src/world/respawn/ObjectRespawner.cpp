@@ -4,6 +4,7 @@
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/status/HumanoidStatusNPC.h"
+#include "shop/pickups/PickUpManager.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ void ObjectRespawner::Spawn() {
 }
 
 void ObjectRespawner::OnObjectReturning(SceneObject& object) {
-    // TODO(shop): or, for a pick-up, PickUpManager's PickupWasTaked(the object's PickUp)
-    const bool isGoneForAWhile = EntityManager::Instance().EntityWasKilled(object.FindBelow<HitEntity>());
+    const bool isGoneForAWhile = EntityManager::Instance().EntityWasKilled(object.FindBelow<HitEntity>()) ||
+                                 PickUpManager::Instance().PickupWasTaked(object.Find<PickUp>());
     if (isGoneForAWhile) lostControllTime = Time::Now() + RespawnTime;
     controlledObject = nullptr;
 }

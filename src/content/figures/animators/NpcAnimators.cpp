@@ -1,5 +1,6 @@
 #include "content/figures/animators/CombatStates.h"
 #include "content/figures/clips/BodyClips.h"
+#include "npc/combat/FighterBehaviours.h"
 
 namespace game::content {
 namespace {
@@ -49,8 +50,11 @@ void AddLeavingCars(StateMachine& machine) {
 
     AnimatorLayer& base = machine.Base();
     base.Add("FallFromCar", Clips::FallFromCar(FallFromCarSeconds)).Solo();
-    // TODO(npc): .With<ForceGetOutReset>() on "PulledFromCar"
-    base.Add("PulledFromCar", Clips::PulledFromCar(PulledFromCarSeconds)).Solo().To("Grounded").After(1);
+    base.Add("PulledFromCar", Clips::PulledFromCar(PulledFromCarSeconds))
+        .Solo()
+        .With<ForceGetOutReset>()
+        .To("Grounded")
+        .After(1);
     base.Add("LeaveCar", Clips::LeaveCar(LeaveCarSeconds)).Solo().To("Grounded").After(1);
     base.AnyTo("FallFromCar").When("StartInCar").When("DeadInCar").Fade(0);
     base.AnyTo("PulledFromCar").When("StartInCar").When("ForceGet").Fade(0);
@@ -62,10 +66,8 @@ AnimatorController BuildFighter(Bearing bearing) {
     machine.Humanoid = Skeleton::Names();
     AddFighterLocomotion(machine, bearing);
     AddLeavingCars(machine);
-    // TODO(npc): blow->With<NPCMeleeHitAssistant>() on each blow
-    AddMelee(machine, {"Grounded", "Strafe"});
-    // TODO(npc): .With<NPCShootingAssistant>()
-    AddGunLayer(machine);
+    for (AnimatorState* blow : AddMelee(machine, {"Grounded", "Strafe"})) blow->With<NPCMeleeHitAssistant>();
+    AddGunLayer(machine).With<NPCShootingAssistant>();
     AddFlinchLayer(machine);
     return Finish(std::move(machine));
 }
