@@ -5,6 +5,7 @@
 #include "content/hero/HeroScene.h"
 #include "content/map/MapScreens.h"
 #include "content/people/People.h"
+#include "content/pickups/Pickups.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -49,6 +50,7 @@ void BuildGameScene() {
     BuildCoreServices();
     BuildWorldServices();
     BuildFactions();
+    BuildPickupManager();
     BuildSceneServices();
 
     // The city
