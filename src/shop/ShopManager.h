@@ -16,6 +16,7 @@ public:
     /// Whether the screen is showing.
     static bool IsOpen();
 
+    bool isMainMenu = false;  ///< there is no hero to equip, and no quest to tell
     bool ShowDebug = false;
     ShopLinks Links;
     game::ShopIcons ShopIcons;
@@ -107,6 +108,7 @@ private:
     ShopPlace FindEntry(const std::function<bool(const GameItem& category, const GameItem& item)>& test) const;
     void ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney);
     void ManageEquipButton(bool interactable, bool alreadyEquiped);
+    void ManageHeroButtons(bool buyable);
     void ShowDialog(ShopDialogPanel& dialog, Ref<GameItem> item);
 
     static inline Ref<ShopManager> instance;

@@ -11,6 +11,7 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/drivers/DriverStatus.h"
 #include "weapons/feedback/WeaponManager.h"
+#include "shop/equipment/StuffHelper.h"
 
 namespace game {
 
@@ -27,8 +28,9 @@ void PlayerManager::SetDefualtPlayer() {
     DefaultWeaponController = WeaponController;
     DefaulAnimationController = AnimationController;
     defaultRagdollInstance = PlayerRagdoll();
-    // TODO(shop): DefaultStuffHelper = CurrentStuffHelper; DefaultRagdollStuffHelper = the ragdoll's StuffHelper, which
-    // takes the hero's DefaultClotheses
+    DefaultStuffHelper = CurrentStuffHelper;
+    DefaultRagdollStuffHelper = defaultRagdollInstance->Find<StuffHelper>();
+    if (DefaultRagdollStuffHelper) DefaultRagdollStuffHelper->DefaultClotheses = DefaultStuffHelper->DefaultClotheses;
     if (isMainMenu) return;
 
     defaultHelper->Initializer->Initialaize();
@@ -39,7 +41,7 @@ void PlayerManager::TakeLinks(const PlayerSetuperHelper& helper) {
     Player = helper.PlayerScript;
     WeaponController = helper.WeaponController;
     AnimationController = helper.AnimationController;
-    // TODO(shop): CurrentStuffHelper = helper.Object().Find<StuffHelper>()
+    CurrentStuffHelper = helper.Object().FindBelow<StuffHelper>();
 }
 
 Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {

@@ -9,6 +9,7 @@ class CameraMode;
 class HitEntity;
 class Player;
 class PlayerSetuperHelper;
+class StuffHelper;
 class WeaponController;
 
 /// Owns the hero: sets the scene's default one up, and swaps him for another character and back.
@@ -24,12 +25,14 @@ public:
     Ref<game::Player> Player;
     Ref<game::WeaponController> WeaponController;
     Ref<game::AnimationController> AnimationController;
+    Ref<StuffHelper> CurrentStuffHelper;
 
     // The default hero's.
     Ref<game::Player> DefaulPlayer;
     Ref<game::WeaponController> DefaultWeaponController;
     Ref<game::AnimationController> DefaulAnimationController;
-    // TODO(shop): CurrentStuffHelper, DefaultStuffHelper, DefaultRagdollStuffHelper; see PlayerManager.cpp
+    Ref<StuffHelper> DefaultStuffHelper;
+    Ref<StuffHelper> DefaultRagdollStuffHelper;
 
     void SwitchPlayer(const Template& newPlayerPrefab);
     void ResetPlayer();

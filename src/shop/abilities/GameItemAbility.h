@@ -27,9 +27,9 @@ private:
     virtual void Switch(bool on) = 0;
 };
 
+/// Its buttons, like those of the rope, are the ones that the motor lists: one on the ground and one in the air.
 class GameItemFly : public SwitchedAbility {
 public:
-    Ref<SceneObject> FlyButton;
     bool ExplosionInvulnerInFly = false;
     bool CollisionInvulnerInFly = false;
 
@@ -39,7 +39,6 @@ private:
 
 class GameItemRope : public SwitchedAbility {
 public:
-    Ref<SceneObject> ShotRopeButton;
     bool UseInFly = false;
 
 private:

@@ -53,6 +53,8 @@ public:
 
     static void UpdateAllAccesories(const StuffHelper& helper, const Loadout& loadout);
     static void UpdateClothes(const StuffHelper& helper, const Loadout& loadout);
+    /// Applies the worn items to the stats of the present hero.
+    static void UpdateHeroStats();
     /// Sums what the worn items add to each stat.
     static void CalculateBonusStats(UpgradeList& upgradeValues);
 
@@ -65,7 +67,6 @@ private:
     void ProceedSkin(const GameItemSkin& skin, bool equipOnly);
     void ProceedAbility(GameItemAbility& ability);
     static void ProceedBonus(const GameItemBonus& bonus);
-    static void UpdateHeroStats();
     /// Of the default hero and of his ragdoll.
     static void RedrawOutfit();
 

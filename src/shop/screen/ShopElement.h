@@ -35,6 +35,8 @@ public:
     void OnClick() override;
     /// Shows the price and today's sale, or that the item is locked, owned or in use.
     void ShowStatus();
+    /// Moves its list so that it is seen whole.
+    void ScrollIntoView();
 
 private:
     void OnSwitchedOn() override { OnClick(); }

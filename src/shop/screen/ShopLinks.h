@@ -29,10 +29,10 @@ struct ShopLinks {
 };
 
 struct ShopIcons {
-    TexturePtr Money, Gems, Equip, Unequip, LockedSlotSprite;
+    TexturePtr Money, Gems, Equip, Unequip, LockedSlotSprite, Owned;
     /// The faces of entries: at rest, of the open category, and of the selected item.
     Color ShopButtonOff, ShopCategoryOn, ShopItemOn;
-    Color AvailablePriceColor, NotAvailablePriceColor;
+    Color AvailablePriceColor, NotAvailablePriceColor, EquippedColor;
 };
 
 }  // namespace game
