@@ -226,6 +226,7 @@ RangedWeapon& BuildGun(SceneObject& object, const GunRow& row) {
     gun.ScatterAngle = row.Scatter;
     gun.FireKickPower = row.Kick;
     gun.ShootAlarmRange = 25;
+    gun.AimOffset = {0.17f, 0.03f};  // turns the gun out from behind his shoulder
     gun.SoundAttack = Clip(row.Shot);
     gun.SoundHit = Clip(Sfx::BulletHit);
     gun.RechargeSound = Clip(Sfx::Reload);
