@@ -4,6 +4,7 @@
 #include "core/sound/PointSoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "npc/ragdoll/RagdollStatus.h"
 #include "npc/status/BodyPartDamageReciever.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void Weapon::PlayHitSound(Vec3 hitPosition) const {
 }
 
 Ref<HitEntity> Rerouted(Ref<HitEntity> entity) {
+    if (const auto bone = entity.As<RagdollDamageReciever>()) return bone->RdStatus;
     const auto part = entity.As<BodyPartDamageReciever>();
     return part ? part->RerouteEntity : entity;
 }

@@ -75,7 +75,8 @@ struct AttackTargetParameters {
     Vec3 Direction;
 };
 
-/// The entity that a hit on this one really goes to: the owner of a body part, else the entity itself.
+/// The entity that a hit on this one really goes to: the owner of a body part or of a ragdoll's bone (empty for a
+/// corpse), else the entity itself.
 Ref<HitEntity> Rerouted(Ref<HitEntity> entity);
 
 }  // namespace game

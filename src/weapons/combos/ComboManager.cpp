@@ -2,6 +2,7 @@
 
 #include "core/util/EnumNames.h"
 #include "engine/gui/Widgets.h"
+#include "npc/EntityManager.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -28,7 +29,7 @@ WeaponNameList KillerOf(const HitEntity& enemy) {
 
 void ComboManager::OnStart() {
     if (DebugLog) Log::Info("Combo manager started");
-    // TODO(weapons): ComboCount on EntityManager's PlayerKillEvent
+    EntityManager::Instance().PlayerKillEvent.Add(this, &ComboManager::ComboCount);
     if (const auto death = PlayerDieManager::Instance())
         death->PlayerDiedEvent.Add(this, &ComboManager::ResetAllCombos);
     if (AutoCalculateMaxTime) MaxTimeBetweenKills = AutoCalculateMult * TimeLimitForDensity();

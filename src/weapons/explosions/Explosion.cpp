@@ -4,11 +4,26 @@
 #include "core/sound/PointSoundManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Particles.h"
+#include "npc/ragdoll/RagdollStatus.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Human.h"
+#include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "weapons/Weapon.h"
+#include "world/respawn/PseudoDynamicObject.h"
 
 namespace game {
+namespace {
+
+/// `force` is a change of the hips' velocity, as it is for the hero. One whom the blast has just killed flies too.
+void ThrowCharacter(HumanoidStatusNPC& npc, Vec3 force) {
+    if (!npc.Ragdollable) return;
+    if (!npc.IsDead()) npc.ReplaceOnRagdoll(true, DamageType::Bullet);
+    if (const auto hips = npc.GetRagdollHips()) hips->Find<Body>()->AddForce(force, ForceMode::VelocityChange);
+}
+
+}  // namespace
 
 void Explosion::Init(Ref<HitEntity> initiator, const Ignored& ignored) {
     Init(initiator, MaxDamage, ExplosionRange, ignored);
@@ -57,11 +72,16 @@ bool Explosion::IsBlocked(const Impact& impact) const {
 void Explosion::Affect(Collider& collider) {
     const Impact impact = ImpactOn(collider);
     const SceneObject& target = collider.Object();
-    // TODO(weapons): first, a PseudoDynamicObject that is not blocked:
-    // ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO))
-    if (const auto entity = target.Find<HitEntity>()) return Hit(Rerouted(entity), impact);
-    // TODO(weapons): a RagdollMark that is not blocked: Push(collider.AttachedBody(),
-    // impact.Push(ForceMultipliers.ragdoll))
+    if (const auto prop = target.Find<PseudoDynamicObject>()) {
+        if (!IsBlocked(impact)) prop->ReplaceOnDynamic(impact.Push(ForceMultipliers.PDO));
+        return;
+    }
+    const auto entity = target.Find<HitEntity>();
+    // Somebody who lies on the ground is hurt once, and thrown bone by bone.
+    const bool isBone =
+        entity ? ChangeHumanOnRagdoll && entity.As<RagdollDamageReciever>() : bool(target.Find<RagdollMark>());
+    if (isBone && !IsBlocked(impact)) Push(collider.AttachedBody(), impact.Push(ForceMultipliers.ragdoll));
+    Hit(Rerouted(entity), impact);
 }
 
 void Explosion::Hit(Ref<HitEntity> entity, const Impact& impact) {
@@ -76,8 +96,13 @@ void Explosion::Throw(HitEntity& entity, const Impact& impact) const {
     const Vec3 humanForce = impact.Push(ForceMultipliers.human) + Axis::Up;
     if (auto* human = dynamic_cast<Human*>(&entity)) {
         if (!human->IsDead() && !human->RDExpInvul()) human->ReplaceOnRagdoll(true, humanForce);
+    } else if (auto* npc = dynamic_cast<HumanoidStatusNPC*>(&entity)) {
+        ThrowCharacter(*npc, humanForce);
+    } else if (auto* status = dynamic_cast<VehicleStatus*>(&entity)) {
+        const DrivableVehicle& vehicle = *status->Vehicle();
+        const bool isHeavy = vehicle.GetVehicleType() == VehicleType::Tank;
+        ThrowVehicle(vehicle.MainRigidbody(), isHeavy ? ForceMultipliers.hevyVehicle : ForceMultipliers.car, impact);
     }
-    // TODO(weapons): HumanoidStatusNPC, RagdollStatus; TODO(weapons): ThrowVehicle
 }
 
 void Explosion::ThrowVehicle(Ref<Body> body, float multiplier, const Impact& impact) const {

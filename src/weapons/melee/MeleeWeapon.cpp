@@ -1,17 +1,14 @@
 #include "weapons/melee/MeleeWeapon.h"
 
 #include "engine/physics/Collider.h"
+#include "npc/EntityManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 
 namespace game {
 namespace {
 
 constexpr float WindUpShare = 0.2f;  ///< of a blow's length, before its trigger opens
-
-Ref<HitEntity> VictimOf(const Collider& collider) {
-    // TODO(weapons): a ragdoll's damage receiver gives its RdStatus
-    return Rerouted(collider.Object().Find<HitEntity>());
-}
 
 }  // namespace
 
@@ -26,11 +23,11 @@ void MeleeDamageTrigger::SetAttackStatus(bool status) {
 }
 
 void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
-    const Ref<HitEntity> victim = VictimOf(other);
+    const Ref<HitEntity> victim = Rerouted(other.Object().Find<HitEntity>());
     const Ref<HitEntity> owner = parentWeapon ? parentWeapon->WeaponOwner : nullptr;
     if (!victim || !owner || victim == owner) return;
     if (std::ranges::find(hitedObjectsList, victim) != hitedObjectsList.end()) return;
-    // TODO(weapons): return if FactionsManager's GetRelations(owner->Faction, victim->Faction) is Friendly
+    if (FactionsManager::Instance().AreFriendly(owner->Faction, victim->Faction)) return;
 
     hitedObjectsList.push_back(victim);
     const Vec3 point = Object().Position();
@@ -110,7 +107,7 @@ void MeleeWeapon::DamageTriggerActivator(bool activate) {
 }
 
 void MeleeWeapon::HitAlarm() const {
-    // TODO(weapons): for the hero, EntityManager's OverallAlarm(player, nullptr, Object().Position(), AlarmRange)
+    if (player) EntityManager::Instance().OverallAlarm(player, nullptr, Object().Position(), AlarmRange);
 }
 
 }  // namespace game

@@ -112,8 +112,8 @@ void HomingProjectile::Init(Vec3 position, Ref<HitEntity> projectileOwner, float
 void HomingProjectile::Init(Ref<HitEntity> target, Ref<HitEntity> projectileOwner, float explosionMaxDamage,
                             float projectileDamage, DamageType damageType, float damageReduction) {
     currentTarget = Rerouted(target);
-    Init(currentTarget->ShootPoint(), projectileOwner, explosionMaxDamage, projectileDamage, damageType,
-         damageReduction);
+    Init((currentTarget ? currentTarget : target)->ShootPoint(), projectileOwner, explosionMaxDamage, projectileDamage,
+         damageType, damageReduction);
 }
 
 void HomingProjectile::DeInit() {

@@ -1,6 +1,8 @@
 #include "weapons/ranged/RangedWeapon.h"
 
 #include "engine/physics/Physics.h"
+#include "npc/EntityManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/aiming/TargetManager.h"
 #include "player/body/Player.h"
 #include "weapons/ammo/AmmoManager.h"
@@ -56,8 +58,7 @@ Ref<HitEntity> RangedWeapon::FriendInSights() const {
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, AttackDistance, MaskOf({Layer::Character}));
     const Ref<HitEntity> entity = hit ? Rerouted(hit->Object->Find<HitEntity>()) : nullptr;
     if (!entity || entity == WeaponOwner) return nullptr;
-    return nullptr;  // TODO(weapons): entity, if FactionsManager's GetRelations(entity->Faction, WeaponOwner->Faction)
-                     // is Friendly
+    return FactionsManager::Instance().AreFriendly(entity->Faction, WeaponOwner->Faction) ? entity : nullptr;
 }
 
 bool RangedWeapon::PrepareAttack() {
@@ -124,9 +125,9 @@ void RangedWeapon::Resolve(Ref<HitEntity> owner, const CastResult& result, Vec3 
     OnShootAlarm(result.HitEntity);
 }
 
-void RangedWeapon::OnShootAlarm([[maybe_unused]] Ref<HitEntity> victim) const {
+void RangedWeapon::OnShootAlarm(Ref<HitEntity> victim) const {
     if (!player || ShootAlarmRange <= 0) return;
-    // TODO(weapons): EntityManager's OverallAlarm(WeaponOwner, victim, MuzzlePosition(), ShootAlarmRange)
+    EntityManager::Instance().OverallAlarm(WeaponOwner, victim, MuzzlePosition(), ShootAlarmRange);
 }
 
 }  // namespace game
