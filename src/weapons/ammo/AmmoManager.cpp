@@ -30,11 +30,11 @@ AmmoTypes JointAmmoContainer::AmmoType() const {
 }
 
 void JointAmmoContainer::SaveAmmo() const {
-    // TODO(weapons): ShopManager::Instance()->SetBIValue(GameItemAmmo->ID, AmmoCount());
+    ShopManager::Instance()->SetBIValue(GameItemAmmo->ID, AmmoCount());
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    // TODO(weapons): ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID);
+    ammoCount = ShopManager::Instance()->GetBIValue(GameItemAmmo->ID);
     RefreshAmmoText();
 }
 

@@ -1,5 +1,7 @@
 #include "weapons/holder/WeaponSet.h"
 
+#include "shop/ShopManager.h"
+
 namespace game {
 namespace {
 
@@ -12,7 +14,7 @@ int IndexWhere(const std::vector<WeaponSlot>& slots, Test test) {
 }  // namespace
 
 bool WeaponSlot::Available() const {
-    return !BuyToUnlock;  // TODO(weapons): || ShopManager's BoughtAlredy(BuyToUnlock)
+    return !BuyToUnlock || ShopManager::Instance()->BoughtAlredy(BuyToUnlock);
 }
 
 Ref<Weapon> WeaponSet::WeaponInSlot(int slotIndex) const {

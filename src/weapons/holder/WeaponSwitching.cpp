@@ -2,11 +2,23 @@
 
 #include "core/pool/PoolManager.h"
 #include "engine/gui/Graphic.h"
+#include "shop/ShopManager.h"
+#include "shop/equipment/Loadout.h"
+#include "ui/feed/InGameLogManager.h"
+#include "weapons/ammo/AmmoManager.h"
 #include "weapons/holder/WeaponController.h"
 #include "weapons/melee/MeleeWeapon.h"
 #include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
+namespace {
+
+void StoreInLoadout(int slotIndex, int itemId) {
+    PlayerStoreProfile::CurrentLoadout->Weapons[Loadout::KeyFromWeaponSlot(slotIndex)] = itemId;
+    PlayerStoreProfile::SaveLoadout();
+}
+
+}  // namespace
 
 void WeaponController::SwitchWeapon(bool right) {
     const int count = static_cast<int>(Weapons.size());
@@ -81,15 +93,17 @@ WeaponSlotTypes WeaponController::GetTargetSlot(const Weapon& incWeapon) {
 
 int WeaponController::EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex, bool temporary) {
     if (!weaponItem || WeaponSet.Locked || !WeaponSet.HasSlot(slotIndex)) return -1;
-    // TODO(weapons): read the loadout's entry, PutInSlot(weaponItem->Weapon, slotIndex, temporary), store unless
-    // temporary
-    return temporary ? -1 : -1;
+    const int* stored = PlayerStoreProfile::CurrentLoadout->Weapons.Find(Loadout::KeyFromWeaponSlot(slotIndex));
+    const int previous = stored ? *stored : 0;
+    PutInSlot(weaponItem->Weapon, slotIndex, temporary);
+    if (!temporary) StoreInLoadout(slotIndex, weaponItem->ID);
+    return previous;
 }
 
 void WeaponController::UnEquipWeapon(int slotIndex) {
     if (WeaponSet.Locked || !WeaponSet.HasSlot(slotIndex)) return;
     PutInSlot({}, slotIndex);
-    // TODO(weapons): store 0 in the loadout
+    StoreInLoadout(slotIndex, 0);
 }
 
 void WeaponController::PutInSlot(const TemplateOf<Weapon>& weapon, int slotIndex, bool unlimitedAmmo) {
@@ -119,7 +133,17 @@ void WeaponController::UpdateWeaponSlotPlaceholder(int slotIndex) {
 }
 
 void WeaponController::TrytoBuyAmmo() {
-    // TODO(weapons): buy the item of the container of the gun in hand
+    const Ref<RangedWeapon> gun = CurrentRangedWeapon();
+    const Ref<JointAmmoContainer> container = gun ? AmmoManager::Instance()->GetContainer(gun->AmmoType) : nullptr;
+    if (!container) return;
+    ShopManager& shop = *ShopManager::Instance();
+    if (shop.EnoughMoneyToBuyItem(container->GameItemAmmo)) return shop.Buy(container->GameItemAmmo);
+
+    gun->CheckAmmos = false;
+    for (const MessageType currency : {MessageType::Money, MessageType::Gems}) {
+        InGameLogManager::Instance().RegisterNewMessage(currency, "Not enough--------");
+    }
+    Log::Info("Not Enough Coins------------");
 }
 
 }  // namespace game
