@@ -15,14 +15,18 @@ T& Built() {
     return *SceneObject::FindInScene<T>(Search::IncludeOff);
 }
 
-/// Shows an object only while the ammunition is shown.
-class ShownWithAmmo : public Component {
+/// Shows the button that buys ammunition with the count, and otherwise gives the icon the whole card.
+class WeaponCard : public Component {
 public:
-    Ref<Text> AmmoText;
-    Ref<SceneObject> Target;
+    Ref<WeaponController> Holder;
+    Ref<SceneObject> BuyButton;
 
 private:
-    void OnLateFrame() override { Target->SetOn(AmmoText->IsEnabled()); }
+    void OnLateFrame() override {
+        const bool showsAmmo = Holder->AmmoText->IsEnabled();
+        BuyButton->SetOn(showsAmmo);
+        Ui::Put(Holder->WeaponImage->Object(), Ui::Fill(14, showsAmmo ? 48 : 24, 14, showsAmmo ? 10 : 18));
+    }
 };
 
 std::string SlotTitle(WeaponSlotTypes type) {
@@ -73,17 +77,18 @@ void AddWeaponButton(WeaponController& holder, ChooseWeaponPanel& panel) {
     Button& buy = Ui::HudButton(place, "BuyAmmo", "ammo", Ui::At(Anchor::TopLeft, {-16, -22}, Vec2(80)));
     buy.Clicked.Add(&holder, &WeaponController::TrytoBuyAmmo);
     BindKey(buy, "BuyAmmo");
-    ShownWithAmmo& shown = place.Add<ShownWithAmmo>();
-    shown.AmmoText = holder.AmmoText;
-    shown.Target = buy.Object();
+    WeaponCard& layout = place.Add<WeaponCard>();
+    layout.Holder = holder;
+    layout.BuyButton = buy.Object();
 }
 
 void AddComboMeter(ComboManager& combos) {
     SceneObject& meter =
-        Ui::Element(Ui::Find("Canvas/Game/Main"), "Combo", Ui::At(Anchor::Bottom, {0, 170}, {640, 84}));
+        Ui::Element(Ui::Find("Canvas/Game/Main"), "Combo", Ui::At(Anchor::TopRight, {-Theme::Margin, -440}, {600, 80}));
     combos.ComboPanel = meter;
-    combos.ComboMeterText = Ui::Label(meter, "", Ui::TopStrip(62), {50, Typeface::Title, Theme::Accent, true});
-    combos.ComboMeterSlider = Ui::Bar(meter, "TimeLeft", Ui::BottomStrip(14, 0, 130), Theme::Accent);
+    combos.ComboMeterText =
+        Ui::Label(meter, "", Ui::TopStrip(62), {46, Typeface::Title, Theme::Accent, true}, Anchor::Right);
+    combos.ComboMeterSlider = Ui::Bar(meter, "TimeLeft", Ui::At(Anchor::BottomRight, {}, {400, 14}), Theme::Accent);
 }
 
 }  // namespace

@@ -270,12 +270,12 @@ TemplateOf<Weapon> WeaponTemplate(WeaponNameList name) {
 }
 
 Weapon& AddNpcWeapon(SceneObject& rightHand, WeaponNameList name, Ref<SceneObject> leftHand) {
-    constexpr float DamageShare = 0.25f, SlowestBurst = 0.16f, Hesitation = 2, LeastScatter = 4.5f;
+    constexpr float BlowShare = 0.25f, ShotShare = 0.15f, SlowestBurst = 0.16f, Hesitation = 2, LeastScatter = 4.5f;
 
     Weapon& weapon = name == Name::Fists
                          ? AddFists(rightHand, {{HumanBone::RightHand, rightHand}, {HumanBone::LeftHand, leftHand}})
                          : BuildWeapon(rightHand.AddChild(EnumName(name)), name);
-    weapon.Damage *= DamageShare;
+    weapon.Damage *= weapon.Archetype == WeaponArchetype::Melee ? BlowShare : ShotShare;
     weapon.AttackDelay = std::max(weapon.AttackDelay * Hesitation, SlowestBurst);
     if (auto* gun = dynamic_cast<RangedWeapon*>(&weapon)) {
         gun->IsFiniteAmmo = false;

@@ -3,6 +3,7 @@
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
+#include "shop/screen/ShopDialogPanel.h"
 #include "ui/hud/UIGame.h"
 #include "weapons/feedback/WeaponManager.h"
 #include "weapons/holder/WeaponController.h"
@@ -40,10 +41,8 @@ void UIWeaponHelper::UpdateImage() {
 
 void UIWeaponHelper::OnClick() {
     const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
-    if (!slot.Available()) {
-        // TODO(weapons): WeaponDialogPanel's BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage})
-        return;
-    }
+    if (!slot.Available())
+        return WeaponDialogPanel::BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage});
     Holder().ChooseSlot(RelatedSlotIndex);
     WeaponManager::Instance()->CloseWeaponPanel();
 }
