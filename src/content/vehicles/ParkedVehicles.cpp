@@ -33,7 +33,9 @@ std::vector<VehicleList> CommonIn(District district) {
 void Park(SceneObject& parent, VehicleList model, const Spot& spot) {
     SceneObject& place = parent.AddChild("ParkingPlace", spot.Position, spot.Rotation());
     place.SetOn(false);
-    (void)model, (void)RespawnSeconds;  // TODO(vehicles): its ObjectRespawner
+    ObjectRespawner& respawner = place.Add<ObjectRespawner>();
+    respawner.ObjectPrefab = VehicleTemplate(model);
+    respawner.RespawnTime = RespawnSeconds;
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/pool/PoolManager.h"
+#include "core/util/EnumNames.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Wheel.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "support/HeroTest.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/drivers/DriverStatus.h"
+
+namespace game {
+namespace {
+
+using enum VehicleList;
+using testing::Near;
+
+/// On an empty floor as large as the island, high above it.
+class Driving : public testing::HeroTest {
+protected:
+    static constexpr Vec3 StartLine{0, 200, -440};
+
+    Driving() {
+        SceneObject::Create("ProvingGround", Arena)
+            .SetLayer(Layer::Terrain)
+            .Add<BoxCollider>(Vec3(990, 2, 990), Axis::Down);
+        ToStartLine();
+    }
+
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+    static Ref<SceneObject> CameraTarget() { return CameraManager::Instance()->CameraTarget; }
+
+    /// The wait is for the sectors to follow him.
+    void ToStartLine() {
+        driver->Go(StartLine, 0);
+        driver->Wait(2.5f);
+    }
+
+    DrivableVehicle& Spawn(VehicleList model, Vec3 offset = {3, 0, 1}) {
+        return *PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), StartLine + offset);
+    }
+
+    /// As a player would, and until he may get out again.
+    void GetIn(DrivableVehicle& vehicle) {
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == &vehicle; }, 6));
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return Interactions().inVehicle; }, 4));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
+        driver->Wait(0.1f);
+    }
+
+    DrivableVehicle& SitIn(VehicleList model) {
+        DrivableVehicle& vehicle = Spawn(model);
+        GetIn(vehicle);
+        return vehicle;
+    }
+
+    bool Hold(Key key, const std::function<bool()>& until, float seconds) {
+        driver->KeyDown(key);
+        const bool happened = driver->WaitUntil(until, seconds);
+        driver->KeyUp(key);
+        return happened;
+    }
+
+    bool IsOnFoot() { return Hero().IsActive() && !Hero().Object().Parent() && !Hero().rigidbody->IsKinematic(); }
+
+    static SceneObject& Wall(Vec3 offset, Vec3 size) {
+        SceneObject& wall = SceneObject::Create("Wall", StartLine + offset).SetLayer(Layer::ComplexStaticObject);
+        wall.Add<BoxCollider>(size);
+        return wall;
+    }
+};
+
+TEST_F(Driving, EveryModelIsEnteredDrivenAndLeft) {
+    std::vector<VehicleList> models = content::ModelsOf(VehicleType::Car);
+    for (const VehicleList model : content::ModelsOf(VehicleType::Motorbike)) models.push_back(model);
+    for (const VehicleList model : models) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& vehicle = Spawn(model);
+        const SceneObject& object = vehicle.Object();
+        ASSERT_NO_FATAL_FAILURE(GetIn(vehicle));
+        const Vec3 seat = vehicle.VehicleSpecificPrefab->PlayerDriverStatusPosition;
+        EXPECT_TRUE(Near(object.InverseTransformPoint(Hero().GetHips()->Position()), seat, 0.1f));
+        EXPECT_EQ(CameraTarget(), &object);
+
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return object.Position().z > StartLine.z + 200; }, 15));
+        EXPECT_GT(vehicle.Speed(), 0.75f * vehicle.MaxSpeed);
+        EXPECT_LT(vehicle.Speed(), 1.05f * vehicle.MaxSpeed);
+        EXPECT_TRUE(Hold(
+            Key::S, [&] { return vehicle.Speed() < 2; }, 6));
+        EXPECT_NEAR(object.Position().x, StartLine.x + 3, 1);
+
+        driver->TapKey(Key::F);
+        driver->Wait(2.5f);
+        ASSERT_TRUE(IsOnFoot());
+        EXPECT_EQ(CameraTarget(), &Hero().Object());
+        EXPECT_TRUE(vehicle.PointOnTheLeft(Position()));
+        EXPECT_NEAR(Position().y, StartLine.y, 0.1f);
+        EXPECT_GT(object.Up().y, 0.99f);
+        EXPECT_FALSE(vehicle.controller || vehicle.CurrentDriver);
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(Driving, ACarReachesItsLimitsBothWays) {
+    DrivableVehicle& car = SitIn(Pregunta);
+    Hold(
+        Key::W, [] { return false; }, 14);
+    EXPECT_NEAR(car.Speed(), car.MaxSpeed, 3);
+    Hold(
+        Key::S, [] { return false; }, 9);
+    EXPECT_NEAR(car.Speed(), -car.MaxSpeed / 2, 3);
+}
+
+TEST_F(Driving, NoCarTipsOrSpinsInACorner) {
+    for (const auto& [model, kmh, widest] :
+         {std::tuple{Pregunta, 40.f, 11.f}, std::tuple{Ambulance, 40.f, 12.f}, std::tuple{Longcarr, 40.f, 15.f},
+          std::tuple{Jeep, 95.f, 70.f}, std::tuple{RateSpacer, 150.f, 100.f}}) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& car = SitIn(model);
+        const SceneObject& object = car.Object();
+        ASSERT_TRUE(Hold(
+            Key::W, [&] { return car.Speed() > kmh; }, 15));
+        const Vec3 entry = object.Position();
+        float tilt = 0, slide = 0;
+        const auto hasTurned = [&] {
+            tilt = std::max(tilt, Angle(object.Up(), Axis::Up));
+            slide = std::max(slide, Angle(object.Forward(), car.MainRigidbody()->Velocity()));
+            return Heading(object.Forward()) > 90;
+        };
+        EXPECT_TRUE(Hold(Key::D, hasTurned, 6));
+        EXPECT_LT(object.Position().z - entry.z, widest);
+        EXPECT_LT(tilt, 6);
+        EXPECT_LT(slide, 20);
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(Driving, LeavingAFastCarThrowsHimOutAndTheCarStops) {
+    DrivableVehicle& car = SitIn(Alpine);
+    driver->KeyDown(Key::W);
+    driver->WaitUntil([&] { return car.Speed() > 60; }, 10);
+    driver->TapKey(Key::F);
+    driver->KeyUp(Key::W);
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.3f));
+    EXPECT_FALSE(Hero().CurrentRagdoll()->IsUnder(car.Object()));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !car.IsActive() || car.Speed() < 5; }, 15));
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
+}
+
+TEST_F(Driving, ABlockedDoorPutsHimOutOnTheOtherSide) {
+    for (const VehicleList model : {Taxi, Skull}) {
+        DrivableVehicle& vehicle = SitIn(model);
+        SceneObject& wall = Wall({3 - vehicle.ExitLeftMinDistance - 0.3f, 2, 1}, {0.8f, 4, 10});
+        driver->TapKey(Key::F);
+        driver->Wait(2.5f);
+        EXPECT_TRUE(IsOnFoot());
+        EXPECT_NEAR(Position().x, StartLine.x + 3 + vehicle.ExitRightMinDistance, 0.2f) << EnumName(model);
+        wall.Destroy();
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(Driving, TheNearestVehicleIsOfferedAndAMotorcycleIsMountedFromHisSide) {
+    Spawn(Van, {4.2f, 0, 0});
+    driver->Wait(0.2f);
+    DrivableVehicle& motorcycle = Spawn(MotoCrosser, {-1.8f, 0, 0});
+    driver->Wait(0.2f);
+    Spawn(Cervo, {0, 0, 3.4f});
+    driver->Wait(0.5f);
+    GetIn(motorcycle);
+    EXPECT_FALSE(motorcycle.PointOnTheLeft(Position()));
+    EXPECT_NEAR(Hero().GetHips()->Position().x, motorcycle.Object().Position().x, 0.05f);
+}
+
+TEST_F(Driving, AMotorcycleLeansStaysUpReversesSlowlyAndThrowsHimAtAWall) {
+    DrivableVehicle& motorcycle = SitIn(ShadowFighter);
+    SceneObject& object = motorcycle.Object();
+    Hold(
+        Key::S, [] { return false; }, 4);
+    EXPECT_NEAR(motorcycle.Speed(), -10, 2);
+
+    driver->KeyDown(Key::W);
+    driver->Wait(3);
+    Hold(
+        Key::D, [] { return false; }, 1.5f);
+    EXPECT_GT(Dot(object.Up(), Normalized(Flat(object.Right()))), 0.4f);
+    EXPECT_GT(Heading(object.Forward()), 30);
+    driver->Wait(1.5f);
+    EXPECT_GT(object.Up().y, 0.99f);
+
+    Wall(object.TransformPoint({0, 2, 30}) - StartLine, {30, 4, 1}).SetRotation(object.Rotation());
+    EXPECT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 3));
+    EXPECT_FALSE(Interactions().inVehicle || motorcycle.controller);
+    EXPECT_LT(motorcycle.GetVehicleStatus()->Health.Current, motorcycle.GetVehicleStatus()->Health.Max);
+    driver->KeyUp(Key::W);
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
+}
+
+TEST_F(Driving, DamageBringsSmokeThenFireThenAWreckAndTheCopyComesBackWhole) {
+    DrivableVehicle& car = Spawn(Pregunta, {25, 0, 0});
+    VehicleStatus& status = *car.GetVehicleStatus();
+    const auto damageTo = [&](float share) {
+        status.OnHit(DamageType::Bullet, {}, status.Health.Current - share * status.Health.Max);
+    };
+    for (const auto& [share, smoke] : {std::pair{0.8f, SmokeState::None}, std::pair{0.6f, SmokeState::Low},
+                                       std::pair{0.5f, SmokeState::Medium}, std::pair{0.2f, SmokeState::Critical}}) {
+        damageTo(share);
+        EXPECT_EQ(status.CurrentSmokeState(), smoke);
+        EXPECT_EQ(status.SmokePoint->ChildCount(), smoke == SmokeState::None ? 0 : 1);
+    }
+    status.Repair(status.Health.Max);
+    driver->Wait(2);
+    EXPECT_EQ(status.Health.Current, status.Health.Max);
+
+    VehicleStatus& neighbour = *Spawn(Van, {28, 0, 0}).GetVehicleStatus();
+    damageTo(0.1f);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !car.IsActive(); }, 7));
+    const Ref<SceneObject> wreck = SceneObject::FindByName("PreguntaWreck(Clone)");
+    driver->Wait(0.4f);
+    EXPECT_GT(wreck->Position().y, StartLine.y + 1);
+    EXPECT_LT(neighbour.Health.Current, neighbour.Health.Max);
+    EXPECT_TRUE(driver->WaitUntil([&] { return !wreck->IsOn(); }, 15));
+    EXPECT_EQ(wreck->Find<DestroyedCar>()->LeftWheels[0]->Object().Parent(), wreck);
+
+    ASSERT_EQ(&Spawn(Pregunta), &car);
+    EXPECT_FALSE(status.IsDead() || status.IsBurning());
+    EXPECT_EQ(status.SmokePoint->ChildCount(), 0);
+}
+
+TEST_F(Driving, HeDiesWithHisCarButNotWithOneThatHeHasLeft) {
+    DrivableVehicle& first = SitIn(Pregunta);
+    driver->TapKey(Key::F);
+    driver->Wait(1.3f);  // the door is still open
+    driver->Go(StartLine + Vec3(30, 0, 0));
+    first.GetVehicleStatus()->Die();
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_THAT(driver->Find("DrivingController(Clone)"), testing::IsEmpty());
+
+    driver->Wait(13);
+    ToStartLine();
+    SitIn(Pregunta).GetVehicleStatus()->Die();
+    EXPECT_TRUE(Hero().IsDead());
+    ASSERT_TRUE(Hero().CurrentRagdoll());
+    driver->Wait(1);
+    EXPECT_TRUE(Near(Hero().GetRagdollHips()->Position(), StartLine, 25));
+    EXPECT_EQ(CameraManager::Instance()->GetCurrentCameraMode(),
+              CameraManager::Instance()->GetCameraModeByType(Modes::Type::Dead));
+}
+
+TEST_F(Driving, DeepWaterStopsTheEngineAndHeSwimsOut) {
+    DrivableVehicle& car = SitIn(Jeep);
+    const content::Spot& pier = At(content::Landmark::Pier);
+    car.Object().SetPosition(WithY(pier.Position * 1.12f, 0));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("You are drowning."); }, 4));
+    driver->Wait(2);
+    Hold(
+        Key::W, [] { return false; }, 1);
+    EXPECT_NEAR(car.Speed(), 0, 2);
+    EXPECT_FALSE(car.IsAbleToEnter());
+
+    driver->TapKey(Key::F);
+    EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 2));
+    driver->Wait(3);
+    EXPECT_FALSE(driver->Sees("You are drowning."));
+}
+
+using CityDriving = testing::HeroTest;
+
+TEST_F(CityDriving, ACarAndAMotorcycleAreParkedNearTheStart) {
+    const Vec3 start = Position();
+    for (const char* name : {"Car", "Motorcycle"}) {
+        driver->Go(name);
+        EXPECT_LT(Distance(Position(), start), 50);
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 1)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game
