@@ -229,7 +229,7 @@ TEST_F(Driving, DamageBringsSmokeThenFireThenAWreckAndTheCopyComesBackWhole) {
     EXPECT_TRUE(driver->WaitUntil([&] { return !wreck->IsOn(); }, 15));
     EXPECT_EQ(wreck->Find<DestroyedCar>()->LeftWheels[0]->Object().Parent(), wreck);
 
-    ASSERT_EQ(&Spawn(Pregunta), &car);
+    EXPECT_EQ(status.Health.Current, status.Health.Max);
     EXPECT_FALSE(status.IsDead() || status.IsBurning());
     EXPECT_EQ(status.SmokePoint->ChildCount(), 0);
 }
@@ -269,6 +269,16 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndHeSwimsOut) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 2));
     driver->Wait(3);
     EXPECT_FALSE(driver->Sees("You are drowning."));
+}
+
+TEST_F(Driving, OutsideTheActiveSectorsOnlyHisOwnCarStays) {
+    DrivableVehicle& own = SitIn(Cervo);
+    DrivableVehicle& other = Spawn(Van, {-8, 0, 0});
+    own.MainRigidbody()->SetKinematic();
+    own.Object().SetPosition({520, 200, 400});  // beyond the grid
+    driver->Wait(21);
+    EXPECT_TRUE(own.IsActive());
+    EXPECT_FALSE(other.IsActive());
 }
 
 using CityDriving = testing::HeroTest;

@@ -25,7 +25,7 @@ constexpr float CheckSpeedTime = 2;     ///< seconds of grace after switching on
 
 void BaseStatusNPC::OnCreate() {
     BaseNPC = Object().Find<game::BaseNPC>();
-    // TODO(vehicles): isTransformer = whether the object carries a transforming robot's component
+    // TODO(robot car): isTransformer = whether the object carries a transforming robot's component
 }
 
 void BaseStatusNPC::OnSwitchedOn() {

@@ -4,6 +4,7 @@
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Particles.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
@@ -67,7 +68,7 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
 }
 
 void VehicleStatus::WorsenRelations() {
-    // TODO(factions): if (GetVehicleDriver()) FactionsManager::PlayerAttackHuman(that driver)
+    if (const Ref<DriverStatus> driver = GetVehicleDriver()) FactionsManager::Instance().PlayerAttackHuman(driver);
 }
 
 // Smoke and fire
@@ -137,7 +138,7 @@ void VehicleStatus::KillDriver() {
     const Ref<DriverStatus> driver = GetVehicleDriver();
     if (!driver) return;
     driver->LastHitOwner = LastHitOwner;
-    // TODO(factions): if (LastHitOwner.As<Player>()) FactionsManager::CommitedACrime()
+    if (LastHitOwner.As<Player>()) FactionsManager::Instance().CommitedACrime();
     driver->Die(LastHitOwner);
 }
 

@@ -1,6 +1,7 @@
 #include "vehicles/drivers/DriverStatus.h"
 
 #include "core/pool/PoolManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 
@@ -27,7 +28,7 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
                          float defenceReduction) {
     const bool isRobot = IsPlayer && playerScript->IsTransformer;
     if (InArmoredVehicle && damageType != DamageType::Instant && !isRobot) return;
-    // TODO(factions): if (owner && owner->Faction == Faction::Player) FactionsManager::PlayerAttackHuman(this)
+    if (owner && owner->Faction == Faction::Player) FactionsManager::Instance().PlayerAttackHuman(this);
     if (IsPlayer) {
         playerScript->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     } else {
