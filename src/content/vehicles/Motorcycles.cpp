@@ -65,8 +65,10 @@ void AddHands(MotorcycleSpecific& specific, SceneObject& fork, const MotorcycleM
         hands.Record(state, sample);
     };
     record(&Hands::BoneHandler::TurnLeftState, -HelmAngle);
-    record(&Hands::BoneHandler::MiddleState, 0);
     record(&Hands::BoneHandler::TurnRightState, HelmAngle);
+    record(&Hands::BoneHandler::MiddleState, 0);
+    hands.leftIkPoint->SetRotation(bones[LeftHand]->Rotation());
+    hands.rightIkPoint->SetRotation(bones[RightHand]->Rotation());
 }
 
 void BuildConfiguration(SceneObject& object, const MotorcycleModel& model) {

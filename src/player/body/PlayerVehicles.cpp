@@ -42,6 +42,7 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Ref<DrivableVehicle> vehi
 
 void Player::SetBodyInVehicle(bool isInside) {
     animController->SetEnabled(!isInside);
+    animController->ReleaseHandlebar();
     collider->SetEnabled(!isInside);
     if (!IsTransformer) rigidbody->SetKinematic(isInside);
     if (dontGoThroughThings) dontGoThroughThings->SetEnabled(!isInside);

@@ -178,6 +178,7 @@ public:
     void SetGetInTrigger(const DrivableVehicle& vehicle);
     void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
     void ExitAnimEndDelay(float delay);
+    void ReleaseHandlebar();
     /// Also one that is about to start.
     void StopTweak();
 
@@ -211,6 +212,8 @@ private:
 
     void ComponentInitialize();
     void ExitAnimEndAfterClip();
+    /// Binds his hands to the handlebar, if his vehicle has one.
+    void GetPlayerDuplicate();
     void DelayGetoutFalse();
     void TellAbilities(void (MotorAbility::*hook)());
     bool IsSwimming() const;

@@ -4,11 +4,14 @@
 #include "engine/animation/Animator.h"
 #include "player/motor/AnimationController.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/controllers/MotorcicleHandsPositionController.h"
+#include "weapons/holder/ShootinIKHandler.h"
 
 namespace game {
 namespace {
 
 constexpr float ExitTimeMultipler = 0.7f;  // of the clip that plays when he is asked to get out
+constexpr float SittingSeconds = 3.5f;
 constexpr float OutFlagSeconds = 1.5f;
 constexpr float HelicopterFlagSeconds = 3.5f;
 
@@ -26,7 +29,12 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
     animator.SetBool("GetIn", isGettingIn);
     animator.SetBool("GetOut", !isGettingIn);
     CancelCall("ExitAnimEnd");
-    if (isGettingIn) return;
+    ReleaseHandlebar();
+    if (isGettingIn) {
+        if (vehicleType != VehicleType::Copter)
+            CallLater("GetPlayerDuplicate", SittingSeconds, &AnimationController::GetPlayerDuplicate);
+        return;
+    }
 
     if (jump && jumpInAir) animator.SetBool("OnGround", false);
     if (jump && GameManager::ShowDebugs) Log::Info("Jump Vehicle");
@@ -35,6 +43,22 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
     if (!animator.Object().IsOnInHierarchy()) return;
     isGetinOutState = true;
     ExitAnimEndAfterClip();
+}
+
+void AnimationController::GetPlayerDuplicate() {
+    const Ref<SceneObject> vehicle = Object().Parent();
+    const auto handlebar = vehicle ? vehicle->FindBelow<MotorcicleHandsPositionController>() : nullptr;
+    if (const auto hands = Object().Find<ShootinIKHandler>(); hands && handlebar) {
+        hands->lefthandIkPoint = handlebar->leftIkPoint;
+        hands->righthandIkPoint = handlebar->rightIkPoint;
+        hands->isOnBike = true;
+    }
+    if (GameManager::ShowDebugs) Log::Info("Sitting Finished");
+}
+
+void AnimationController::ReleaseHandlebar() {
+    CancelCall("GetPlayerDuplicate");
+    if (const auto hands = Object().Find<ShootinIKHandler>()) hands->isOnBike = false;
 }
 
 void AnimationController::SetGetInTrigger(const DrivableVehicle& vehicle) {
