@@ -4,7 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "player/aiming/TargetManager.h"
-#include "player/damage/HitEntity.h"
+#include "player/body/Player.h"
 #include "weapons/explosions/Explosion.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float SkyDistance = 100;  ///< metres to the point aimed at when nothing is under the crosshair
+constexpr float LeastLead = 0.7f;   ///< metres ahead of the hero's chest at which a shot starts
 constexpr float OwnBlastDamage = Projectile::KeepValue;
 
 }  // namespace
@@ -64,6 +65,11 @@ void RangeWeaponProjectile::Launch(Vec3 direction) {
     const Vec3 inherited = BaseRigidbody ? BaseRigidbody->Velocity() : Vec3();
     const Vec3 velocity = inherited + ProjectileSpeedRate * (Normalized(direction) + Axis::Up * CurveRate);
     shot->Object().SetForward(velocity);
+    if (player) {
+        // He may fire before he has turned round, and the shot must not go through him.
+        const float lead = Dot(Muzzle->Position() - player->ShootPoint(), Normalized(direction));
+        shot->Object().Translate(Normalized(direction) * std::max(LeastLead - lead, 0.f));
+    }
     shot->Object().Find<Body>()->AddForce(velocity, ForceMode::VelocityChange);
     shot->Init(WeaponOwner, OwnBlastDamage, Damage, WeaponDamageType, DefenceIgnorence);
 }
