@@ -223,6 +223,9 @@ void Player::DriveMotor() {
 Vec3 Player::LookVector() const {
     const Vec3 forward = Object().Forward();
     if (!cam) return forward;
+    // A gun fires where the camera looks, so he turns right round for it.
+    const bool isAiming = state == MoveState::Aim || state == MoveState::FlyAim;
+    if (isAiming && GetWeaponType() == WeaponArchetype::Ranged) return cam->Forward();
     return Dot(cam->Forward(), forward) >= 0 ? cam->Forward() : Reflect(cam->Forward(), forward);
 }
 

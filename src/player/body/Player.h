@@ -71,7 +71,7 @@ public:
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
-    /// The camera's direction, mirrored to the front when the camera faces him.
+    /// The camera's direction, mirrored to the front when the camera faces him and he aims no gun.
     Vec3 LookVector() const;
 
     // PlayerLife.cpp: water, knock-downs, death and resurrection
