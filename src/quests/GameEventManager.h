@@ -6,6 +6,8 @@
 namespace game {
 
 class LevelsDataHandler;
+class MarkForMiniMap;
+class QuestPickUp;
 class Qwest;
 class QwestPoint;
 class QwestStart;
@@ -50,11 +52,11 @@ public:
     static IEvent& Events();
 
     GameEvent Event{*this};
-    std::string QwestData;                   ///< the quest list; see `QwestMaker`
-    Ref<SceneObject> storeFiller;            ///< switched on by a task that asks for a purchase
-    Ref<SceneObject> MMMark;                 ///< the map mark that follows the marked quest's target
-    Ref<SceneObject> MapMarksListTransform;  ///< its children mark the offered quests
-    std::vector<Template> questPickUps;      ///< one for each kind of quest item
+    std::string QwestData;                              ///< the quest list; see `QwestMaker`
+    Ref<SceneObject> storeFiller;                       ///< switched on by a task that asks for a purchase
+    Ref<MarkForMiniMap> MMMark;                         ///< the map mark that follows the marked quest's target
+    Ref<SceneObject> MapMarksListTransform;             ///< its children mark the offered quests
+    std::vector<TemplateOf<QuestPickUp>> questPickUps;  ///< one for each kind of quest item
     TemplateOf<QwestStart> QwestStartPrefab;
     TemplateOf<QwestPoint> QwestPointPrefab;
     TemplateOf<QwestVehiclePoint> QwestVehiclePointPrefab;
@@ -73,6 +75,8 @@ public:
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const { return CurrentTimeQwest != nullptr; }
     bool HearsEvents(const Qwest* qwest) const { return !TimeQwestActive() || qwest == CurrentTimeQwest; }
+    /// Where the marked quest leads; empty if nowhere.
+    Ref<SceneObject> MarkedTarget() const;
     const std::vector<Qwest*>& AllQwests() const { return allQwests; }
     const std::vector<Qwest*>& AvailableQwests() const { return availableQwests; }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class MarkForMiniMap;
+
 /// A chain of tasks with a start point, a reward and the quests that follow it.
 class Qwest {
 public:
@@ -17,7 +19,7 @@ public:
     float TimerValue = 0;  ///< seconds; above 0 for a time quest
     bool RepeatableQuest = false;
     int MMMarkId = -1;  ///< which child of the engine's `MapMarksListTransform` shows it on the map; -1: none
-    Ref<SceneObject> MarkForMiniMap;
+    Ref<game::MarkForMiniMap> MarkForMiniMap;
     std::vector<BaseTask*> TasksList;  ///< the first starts; their links decide the rest
     Qwest* ParentQwest = nullptr;
     std::vector<Qwest*> QwestTree;  ///< offered once this one is completed

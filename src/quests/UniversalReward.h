@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "core/stored/StoredFields.h"
+#include "engine/base/Ref.h"
 #include "npc/factions/Faction.h"
 
 namespace game {
+
+class GameItem;
 
 struct FactionRelationReward {
     game::Faction Faction = Faction::NoneFaction;
@@ -26,6 +29,8 @@ struct UniversalReward {
     STORED_FIELDS("Game.GlobalComponent.Qwest.UniversalReward", ExperienceReward, MoneyReward, RewardInGems,
                   ItemRewardID, RelationRewards)
 
+    /// Empty if there is none.
+    engine::Ref<GameItem> Item() const;
     bool IsHaveReward() const;
     /// Every call pays again.
     void GiveReward() const;

@@ -3,6 +3,7 @@
 #include "core/profile/BaseProfile.h"
 #include "engine/scene/Scenes.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "quests/GameEventManager.h"
 #include "shop/abilities/PlayerAbilityManager.h"
 #include "shop/equipment/StuffManager.h"
 #include "shop/items/ItemsManager.h"
@@ -58,7 +59,10 @@ void ShopManager::Buy(Ref<GameItem> item) {
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - price);
         PlayerInfoManager::Instance->AddSpendMoney(-price);  // the total runs below zero; its reader drops the sign
     }
-    // TODO(quests): unless isMainMenu, GameEventManager's GetShopEvent() and BuyItemEvent(item)
+    if (!isMainMenu) {
+        GameEventManager::Events().GetShopEvent();
+        GameEventManager::Events().BuyItemEvent(*item);
+    }
     Give(item, !isMainMenu);
 }
 

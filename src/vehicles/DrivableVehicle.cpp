@@ -10,6 +10,7 @@
 #include "player/body/Player.h"
 #include "player/sensors/WaterSensor.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
@@ -78,7 +79,7 @@ void DrivableVehicle::OnPhysicsStep() {
     if (!IsActive()) return;
     if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
-    // TODO(quests): if (IsSinking() && CurrentDriver) raise VehicleDrawingEvent(this)
+    if (CurrentDriver && IsSinking()) GameEventManager::Events().VehicleDrawingEvent(*this);
     // TODO(drivers): DrowningDummyDriver: DeepInWater && DummyDriver -> DropRagdoll in water at waterDepth; ResetDriver
     CheckLocationOnGround();
 }
@@ -188,7 +189,7 @@ void DrivableVehicle::Drive(Player& driver) {
     if (SimpleModel) SimpleModel->SetOn(false);
 
     // TODO(traffic): return a TrafficDriver below to its pool
-    // TODO(quests): raise GetIntoVehicleEvent(this)
+    GameEventManager::Events().GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
 
@@ -204,7 +205,7 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::CompleteExit() {
     ChangeSubstrate(true);
     PoolManager::Instance().ReturnToPool(std::exchange(oldController, {}));
-    // TODO(quests): raise GetOutVehicleEvent(this)
+    GameEventManager::Events().GetOutVehicleEvent(*this);
 }
 
 void DrivableVehicle::FinishPendingExit() {

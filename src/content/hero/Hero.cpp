@@ -101,6 +101,7 @@ void AddSensors(SceneObject& hero, Player& player) {
     constexpr float BelowFeet = 0.22f;
     SceneObject& feet = hero.AddChild("SurfaceSensor").SetLayer(Layer::IgnoreRaycast);
     feet.Add<SphereCollider>(0.2f, Vec3(0, 0.45f, 0)).SetTrigger();
+    feet.Add<CharacterSource>();  // this collider stays on in a vehicle
     PlayerSurfaceSensor& surface = feet.Add<PlayerSurfaceSensor>();
     surface.player = player;
     surface.SurfaceLayerMask = Ground | MaskOf({Layer::Water});

@@ -14,6 +14,7 @@
 #include "content/screens/KeyTable.h"
 #include "content/screens/MenuScreens.h"
 #include "content/services/PlatformServices.h"
+#include "content/story/Story.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
@@ -43,6 +44,7 @@ void BuildMenuScene() {
     BuildSceneServices();
     BuildMenuBackdrop();
     BuildMenuScreens();
+    BuildLevelList();
 }
 
 void BuildGameScene() {
@@ -72,6 +74,9 @@ void BuildGameScene() {
     BuildMap(camera);
     BuildWeaponScreens();
     WireVehicleButtons();
+
+    // The story
+    BuildStory();
 
     // Last, when all that sleeps while it is far away has been placed
     StashManager::Instance()->UpdateObjects();

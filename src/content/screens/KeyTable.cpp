@@ -51,6 +51,9 @@ constexpr KeyBinding Bindings[] = {
     {"BuyAmmo", Key::R},
     {"Map", Key::M},
     {"Shop", Key::B},
+    {"Missions", Key::J},
+    {"Continue", Key::Space},
+    {"Continue", Key::Return},
     {"Pause", Key::Escape},
     {.Name = "MapZoom", .Motion = MouseMotion::Wheel, .Scale = -6, .NeedsControl = false},
 };

@@ -5,6 +5,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/stats/StatsManager.h"
+#include "quests/QwestProfile.h"
 #include "weapons/WeaponNameList.h"
 
 namespace game {
@@ -76,9 +77,9 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
 void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValuesNamedBy<StatsList>();
     ClearValuesNamedBy<WeaponNameList>();
-    // TODO(quests): ClearValuesNamedBy<QwestProfileList>()
+    ClearValuesNamedBy<QwestProfileList>();
     ClearValue(SkipTrainingKey);
-    // TODO(quests): TrainingManager::ClearCompletedTrainingsInfo()
+    // TODO(tutorial): TrainingManager::ClearCompletedTrainingsInfo()
     // TODO(shop): ShopManager::ClearBI(false), then PlayerStoreProfile::ClearLoadout()
     FactionsManager::ClearPlayerRelations();
 }

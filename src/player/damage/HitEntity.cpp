@@ -1,6 +1,7 @@
 #include "player/damage/HitEntity.h"
 
 #include "npc/EntityManager.h"
+#include "quests/GameEventManager.h"
 #include "weapons/feedback/HitEffects.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void HitEntity::OnDie(DamageType) {
     Dead = true;
     EntityManager::Instance().OnDeath(this);
     DiedEvent();
-    // TODO(quests): GameEventManager's Event.NpcKilledEvent(Object().Position(), Faction, this, LastHitOwner)
+    GameEventManager::Events().NpcKilledEvent(Object().Position(), Faction, *this, LastHitOwner);
 }
 
 }  // namespace game

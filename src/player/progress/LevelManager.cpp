@@ -3,6 +3,7 @@
 #include "core/session/GameManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void LevelManager::AddExperience(int exp, bool useVIPmult) {
 void LevelManager::LevelUp() {
     PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::UpgradePoints, 1);
     PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::LvL, 1);
-    // TODO(quests): GameEventManager's Event.GetLevelEvent(PlayerInfoManager::Level())
+    GameEventManager::Events().GetLevelEvent(PlayerInfoManager::Level());
     OnLevelUpAction();
     if (GameManager::ShowDebugs) Log::Info("new lvl: {}", PlayerInfoManager::Level());
 }

@@ -10,6 +10,7 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
+#include "quests/GameEventManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/panels/MenuPanelManager.h"
 
@@ -61,7 +62,7 @@ Routine PlayerDieManager::PlayDeath() {
     RessurectPlayer();
     co_await TypeMessage();
 
-    // TODO(quests): GameEventManager's ShowAd(), in a try that ignores any failure
+    if (const auto quests = GameEventManager::Instance()) quests->ShowAd();
     Announce(type);
     Scenes::Load(Scenes::ActiveIndex());
 }
@@ -98,9 +99,10 @@ DethType PlayerDieManager::TakeDeathType() {
     }
 }
 
-void PlayerDieManager::Announce([[maybe_unused]] DethType type) {
-    // TODO(quests): GameEventManager's Event.PlayerDeadEvent(type)
-    // TODO(shop): then SaveAchievements(), or the reload loses their progress
+void PlayerDieManager::Announce(DethType type) {
+    GameEventManager::Events().PlayerDeadEvent(type);
+    // The reload would lose their progress.
+    if (const auto quests = GameEventManager::Instance()) quests->SaveAchievements();
     if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();  // a listener may have opened a dialog
 }
 

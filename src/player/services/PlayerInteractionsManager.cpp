@@ -2,6 +2,7 @@
 
 #include "player/body/Player.h"
 #include "player/services/PlayerManager.h"
+#include "quests/GameEventManager.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace game {
@@ -35,7 +36,8 @@ bool PlayerInteractionsManager::IsPlayerInMetro() const {
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
-    // TODO(quests): and not GameEventManager's MassacreTaskActive
+    const auto quests = GameEventManager::Instance();
+    if (quests && quests->MassacreTaskActive) return false;
     return !PlayerManager::Instance()->WeaponIsRecharging();
 }
 

@@ -8,10 +8,11 @@
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerSetuper.h"
+#include "quests/GameEventManager.h"
+#include "shop/equipment/StuffHelper.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/drivers/DriverStatus.h"
 #include "weapons/feedback/WeaponManager.h"
-#include "shop/equipment/StuffHelper.h"
 
 namespace game {
 
@@ -111,7 +112,7 @@ void PlayerManager::Install(PlayerSetuperHelper& helper, Ref<CameraMode> cameraM
     CameraManager::Instance()->ActivateModeOnStart = cameraMode;
     CameraCollision::Instance()->SetCollisionConfig(collisionConfig);
     CameraManager::Instance()->ResetCameraMode();
-    // TODO(quests): GameEventManager's RefreshQwestArrow()
+    if (const auto quests = GameEventManager::Instance()) quests->RefreshQwestArrow();
     // TODO(powers): Reset() of the SuperKick below the default hero, switched off or not, if he has one
 }
 

@@ -17,6 +17,7 @@
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
+#include "quests/GameEventManager.h"
 #include "ui/map/MiniMap.h"
 namespace game {
 namespace {
@@ -167,7 +168,7 @@ void PlayerInteractionsManager::FinishEntry() {
                                                     EnumName(vehicle.VehicleSpecificPrefab->Name));
     if (const Ref<MiniMap> map = MiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Object());
     inVehicle = true;
-    // TODO(quests): GameEventManager's RefreshQwestArrow()
+    if (const auto quests = GameEventManager::Instance()) quests->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::OnFrame() {
@@ -290,7 +291,7 @@ void PlayerInteractionsManager::FinishExit() {
     Player()->ProceedDriverStatus(LastDrivableVehicle, false);
     outFromCar = true;
     inVehicle = sitInVehicle = false;
-    // TODO(quests): GameEventManager's RefreshQwestArrow()
+    if (const auto quests = GameEventManager::Instance()) quests->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::DieInCar() {

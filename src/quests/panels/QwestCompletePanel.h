@@ -33,6 +33,7 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnFrame() override;
+    void OnDestroy() override;
 
     void ListReward(const UniversalReward& reward);
     void AddTextInfo(std::string text, Color color);

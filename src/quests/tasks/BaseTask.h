@@ -30,13 +30,13 @@ public:
     virtual void Finished();
     virtual std::string TaskStatus() const { return TaskText; }
     virtual Ref<SceneObject> TaskTarget() const { return Target; }
+    /// False while another quest's countdown runs.
+    bool HearsEvents() const;
 
 protected:
     // Both finish this task and start the other before they return.
     void Next();
     void FallBack();
-    /// False while another quest's countdown runs. For the tasks that listen to more than `IEvent`.
-    bool HearsEvents() const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/guidance/QwestTimerManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -25,7 +26,7 @@ void HealingAds::HelpAccepted() {
 }
 
 void TimeAds::HelpAccepted() {
-    // TODO(quests): QwestTimerManager AddAdditionalTimeOfProcentMaxTime(ProcentTime)
+    QwestTimerManager::Instance().AddAdditionalTimeOfProcentMaxTime(ProcentTime);
 }
 
 void SecondBreathAds::HelpAccepted() {

@@ -1,6 +1,7 @@
 #include "ui/hud/HudWidgets.h"
 
 #include "engine/Engine.h"
+#include "quests/GameEventManager.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void UiManager::OnFrame() {
     TimerText->SetText(std::to_string(TruncateToInt(timer)));
     if (timer > 0) return;
     Start_Timer = false;
-    // TODO(quests): GameEventManager's CallNextQwest
+    if (const auto quests = GameEventManager::Instance()) quests->CallNextQwest();
     TimerTextParent->SetOn(false);
     LevelStart->SetOn(true);
 }

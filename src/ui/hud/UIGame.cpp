@@ -1,9 +1,11 @@
 #include "ui/hud/UIGame.h"
 
+#include "core/session/GameManager.h"
 #include "core/session/GameplayUtils.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "quests/levels/LevelSelection.h"
 #include "ui/loading/LoadSceneController.h"
 #include "ui/panels/MenuPanelManager.h"
 #include "ui/panels/UniversalYesNoPanel.h"
@@ -40,14 +42,15 @@ void UIGame::SetScore(int score) {
     if (Score) Score->SetText(std::to_string(score));
 }
 
-void UIGame::Complete(bool won, [[maybe_unused]] int starsCount) {
+void UIGame::Complete(bool won, int starsCount) {
     if (std::exchange(*isCompleted, true)) return;
     GameplayUtils::PauseGame();
     const Ref<PanelAnimator> panel = won ? WinPanel : LoosePanel;
     PanelManager->OpenPanel(panel);
     if (const auto sound = panel->Object().Find<AudioSource>()) sound->Play();
-    // TODO(quests): on a win show starsCount on WinPanel's star component, raise the stored stars of
-    // MApplication::CurrentLevel (LevelsProfile) and store the next level as available
+    if (!won) return;
+    if (const auto stars = panel->Object().Find<WinnerStarsController>()) stars->SetStarts(starsCount);
+    LevelsProfile::RecordWin(*MApplication::CurrentLevel, starsCount);
 }
 
 void UIGame::Pause() {

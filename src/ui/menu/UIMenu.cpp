@@ -21,7 +21,7 @@ void UIMenu::OnCreate() {
 }
 
 void UIMenu::LoadGame() {
-    BaseProfile::SetSkipTraining(true);  // TODO(quests): leave this to the tutorial
+    BaseProfile::SetSkipTraining(true);  // TODO(tutorial): leave this to the tutorial
     PanelManager->OpenPanel(LoadingPanel);
     SceneController->Load();
     Background1->SetOn(false);

@@ -28,7 +28,7 @@ public:
     /// Closes the settings or the achievements; with neither open, offers to quit.
     void CloseApplication();
     /// 1 for the level mode, 0 for the open world.
-    void ModeIndex(int val);
+    static void ModeIndex(int val);
 
     void ShowAd();
     void ShowTempAd();

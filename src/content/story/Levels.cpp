@@ -1,0 +1,94 @@
+// The level mode. Each level starts by the hospital, where the hero does, and most take him elsewhere at once.
+
+#include "content/story/Cast.h"
+#include "content/story/Script.h"
+#include "content/story/Story.h"
+
+namespace game::content {
+namespace {
+
+using namespace Cast;
+using enum Armament;
+
+struct LevelRow {
+    const char* Title;
+    int Money;
+    void (*Write)(Script&);
+};
+
+// clang-format off
+constexpr LevelRow Levels[] = {
+    {"Walk in the park", 400, [](Script& level) {
+        level.Say({{Tamsin, "Stretch your legs, dear. Three markers, and keep off my begonias."}})
+            .Teleport(Pavement(-165, 8))
+            .Walk("Go to the fountain", Place(Landmark::Park))
+            .Walk("Go to the east side", Pavement(-98, 50))
+            .Walk("Go to the corner", Pavement(-110, 8));
+    }},
+    {"Test drive", 600, [](Script& level) {
+        level.Say({{Bex, "I've fixed the brakes on this one. Probably. Let me know."}})
+            .Steal("Get into the car", VehicleList::ZBird, Kerb(20, -166))
+            .Route("Follow the markers", {{90, -170}, {90, -90}, {170, -90}})
+            .Deliver("Leave it at the garage", Place(Landmark::Garage));
+    }},
+    {"Back yard brawl", 800, [](Script& level) {
+        level.Say({{Holloway, "Four of them, one of you. I've called them an ambulance."}})
+            .Teleport(Pavement(130, -98))
+            .Fight("Beat the gang", 4, WeaponNameList::Bat).Against(4, Role::Gangster, Melee, Junction(90, -90));
+    }},
+    {"Seafront sprint", 1000, [](Script& level) {
+        level.Within(35).Say({{Bex, "The record for the coast road is held by a seagull. Take it off him."}})
+            .Teleport(Pavement(-275, -232))
+            .Steal("Get on the motorbike", VehicleList::ShadowFighter, Kerb(-262, -244))
+            .Route("Beat the clock", {{-170, -240}, {0, -240}, {170, -240}, {310, -240}, {310, -90}}, 9);
+    }},
+    {"Lost property", 1200, [](Script& level) {
+        level.Say({{Odile, "Someone has run off with my medical bags. Treat them as you see fit."}})
+            .Teleport(Pavement(-205, -98))
+            .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::Rednecks).Against(4, Role::Redneck, Melee, Junction(-240, -90));
+    }},
+    {"Three in a row", 1500, [](Script& level) {
+        level.Say({{Holloway, "Anyone can win a fight slowly. Three down, with no time to think between them."}})
+            .Teleport(Pavement(30, -8))
+            .Fight("Warm up", 2, WeaponNameList::Axe).Against(3, Role::Outlaw, Melee, Junction(0, 0))
+            .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
+    }},
+    {"Round the towers", 2000, [](Script& level) {
+        level.Within(40).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
+            .Teleport(Pavement(-50, -82))
+            .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-40, -94))
+            .Route("Drive two laps", {{90, -90}, {90, 90}, {-90, 90}, {-90, -90}}, 16)
+            .Laps(2, 4);
+    }},
+    {"Harbour war", 2500, [](Script& level) {
+        level.Say({{Holloway, "Smugglers have taken the quay. I've left a rifle lying about, carelessly."}})
+            .Teleport(Place(Landmark::Port))
+            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(5, Role::Yakuza, Gun, BackYard(330, -20));
+    }},
+    {"Scrap heap", 4000, [](Script& level) {
+        level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
+            .Teleport(Pavement(205, 162))
+            .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(4, Role::Robot, Melee, Place(Landmark::RobotQuarter))
+            .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Boss(Role::MafiaBoss, Place(Landmark::RobotQuarter));
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+void WriteLevels(Script& script, std::string_view parent) {
+    const Spot start{Place(Landmark::Hospital).At({9, 0, -1})};
+    int index = 0;
+    for (const LevelRow& level : Levels) {
+        script.Quest(level.Title, start).After(parent).Level(index++);
+        level.Write(script.Pays({.ExperienceReward = level.Money / 4, .MoneyReward = level.Money}));
+    }
+}
+
+std::vector<std::string> LevelTitles() {
+    std::vector<std::string> titles;
+    for (const LevelRow& level : Levels) titles.push_back(level.Title);
+    return titles;
+}
+
+}  // namespace game::content

@@ -1,0 +1,204 @@
+// What quests put into the city: their markers, the things to collect and the arrow.
+
+#include "content/Palette.h"
+#include "content/pickups/Pickups.h"
+#include "content/sounds/SoundObjects.h"
+#include "content/sounds/Sounds.h"
+#include "content/story/Story.h"
+#include "core/util/EnumNames.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+#include "quests/GameEventManager.h"
+#include "quests/guidance/DirectionArrow.h"
+#include "quests/markers/QuestPickUp.h"
+#include "quests/markers/QwestMarkers.h"
+
+namespace game::content {
+namespace {
+
+using namespace Palette;
+
+constexpr float WalkInRadius = 2;
+
+/// A glow that leaves the shading visible.
+Color Dimmed(Color color) {
+    return Lerp(Color::Black, color, 0.55f);
+}
+
+/// Turns and bobs its object.
+class Hovering : public Component {
+    void OnCreate() override { rest = Object().LocalPosition(); }
+    void OnFrame() override {
+        Object().SetLocalPose(rest + Axis::Up * (0.15f * std::sin(Time::Now() * 2.5f)), Euler(0, Time::Now() * 90, 0));
+    }
+
+    Vec3 rest{};
+};
+
+/// Keeps a ring as wide as the trigger of the marker above it.
+class TriggerWide : public Component {
+    void OnFrame() override {
+        const float radius = Object().Parent()->Find<SphereCollider>()->Radius();
+        Object().SetLocalScale({radius, 1.5f, radius});
+    }
+};
+
+/// Switches the arrow, its child, on again when there is something to point at.
+class ArrowWaker : public Component {
+    void OnFrame() override {
+        if (GameEventManager::Instance()->MarkedTarget()) Object().Child(0).SetOn(true);
+    }
+};
+
+/// An upright band that fades out towards its top.
+void AddGlowWall(MeshBuilder& mesh, float radius, float height, float alpha) {
+    mesh.Paint(Color::White.WithAlpha(alpha)).Fade(Color::White.WithAlpha(0), {}, {0, height, 0});
+    mesh.Loft({MeshBuilder::Ellipse({}, Vec2(radius), 32), MeshBuilder::Ellipse({0, height, 0}, Vec2(radius), 32)},
+              false);
+}
+
+/// Of radius 1.
+MeshPtr Ring() {
+    MeshBuilder mesh;
+    mesh.Paint(Color::White.WithAlpha(0.16f)).Disc({0, 0.04f, 0}, 1, Axis::Up, 32);
+    AddGlowWall(mesh, 1, 0.14f, 1);
+    AddGlowWall(mesh, 1, 1.3f, 0.55f);
+    return mesh.Build();
+}
+
+/// Seen over the roofs.
+MeshPtr Beam() {
+    MeshBuilder mesh;
+    AddGlowWall(mesh, 0.3f, 45, 0.3f);
+    return mesh.Build();
+}
+
+MeshPtr ExclamationMark() {
+    MeshBuilder mesh;
+    mesh.Paint(Yellow).Glow(Dimmed(Yellow)).BevelBox({0, 0, 0}, Vec3(0.34f), 0.06f);
+    return mesh.Taper({0, 0.34f, 0}, Vec2(0.24f), {0, 1.3f, 0}, Vec2(0.46f)).Build();
+}
+
+MeshPtr DownArrow(Color color) {
+    MeshBuilder mesh;
+    mesh.Paint(color).Glow(Dimmed(color)).Cylinder({}, {0, 0.6f, 0}, 0, 0.55f, 4);
+    return mesh.Cylinder({0, 0.6f, 0}, {0, 1.15f, 0}, 0.22f, 0.22f, 4).Build();
+}
+
+/// Returns the ring.
+SceneObject& Dress(SceneObject& marker, Color color, MeshPtr emblem, float emblemHeight) {
+    static const MeshPtr ringMesh = Ring(), beamMesh = Beam();
+    const MaterialPtr glow = Materials::Overlay(color);
+    SceneObject& ring = marker.AddChild("Ring");
+    AddMesh(ring, ringMesh, {glow});
+    AddMesh(marker.AddChild("Beam", {0, emblemHeight + 1.6f, 0}), beamMesh, {glow});
+    AddMesh(marker.AddChild("Emblem", {0, emblemHeight, 0}), std::move(emblem)).Object().Add<Hovering>();
+    return ring;
+}
+
+void DressWalkIn(SceneObject& marker, Color color, MeshPtr emblem) {
+    Dress(marker, color, std::move(emblem), 1.3f).SetLocalScale({WalkInRadius, 1, WalkInRadius});
+    // On foot the hero's far-reaching sensor meets the small trigger; in a vehicle his small one meets the wide one.
+    marker.Add<Body>().SetKinematic(true);
+    marker.SetLayer(Layer::Pickup).Add<SphereCollider>(0.05f, Axis::Up).SetTrigger();
+    marker.AddChild("Drive-in").SetLayer(Layer::IgnoreRaycast).Add<SphereCollider>(2 * WalkInRadius).SetTrigger();
+}
+
+struct ItemLook {
+    QwestPickupType Type;
+    void (*Model)(MeshBuilder&);
+};
+
+// clang-format off
+constexpr ItemLook ItemLooks[] = {
+    {QwestPickupType::Phone, [](MeshBuilder& m) {
+        m.Paint(Black).BevelBox({}, {0.3f, 0.56f, 0.05f}, 0.02f).Paint(Cyan).Glow(Cyan).Box({0, 0.02f, 0}, {0.25f, 0.44f, 0.06f});
+    }},
+    {QwestPickupType::Hamster, [](MeshBuilder& m) {
+        m.Paint(Orange).Ellipsoid({}, {0.2f, 0.19f, 0.27f}).Paint(Cream).Ellipsoid({0, 0.06f, 0.22f}, Vec3(0.14f));
+        m.Mirrored([&] { m.Paint(Rose).Ellipsoid({0.1f, 0.21f, 0.17f}, Vec3(0.05f), 6).Paint(Black).Ellipsoid({0.06f, 0.11f, 0.34f}, Vec3(0.022f), 5); });
+    }},
+    {QwestPickupType::DocumentsFolder, [](MeshBuilder& m) {
+        m.Paint(Ochre).Box({}, {0.56f, 0.4f, 0.07f}).Paint(White).Box({0.02f, 0.06f, 0}, {0.48f, 0.38f, 0.04f}).Paint(Red).Box({}, {0.07f, 0.41f, 0.08f});
+    }},
+    {QwestPickupType::FlashCard, [](MeshBuilder& m) {
+        m.Paint(Blue).BevelBox({}, {0.24f, 0.4f, 0.1f}, 0.03f).Paint(Chrome).Box({0, 0.27f, 0}, {0.17f, 0.16f, 0.06f});
+    }},
+    {QwestPickupType::KeyCard, [](MeshBuilder& m) {
+        m.Paint(Gold).BevelBox({}, {0.56f, 0.36f, 0.03f}, 0.01f).Paint(Black).Box({0, 0.08f, 0}, {0.56f, 0.07f, 0.04f});
+    }},
+    {QwestPickupType::Case, [](MeshBuilder& m) {
+        m.Paint(Leather).BevelBox({}, {0.56f, 0.36f, 0.2f}, 0.04f).Paint(Gold).Torus({0, 0.19f, 0}, Axis::Forward, 0.09f, 0.02f, 8, 4);
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+TemplateOf<QwestStart> StartMarkerTemplate() {
+    return {"QwestStart", [](SceneObject& marker) {
+                static const MeshPtr emblem = ExclamationMark();
+                marker.Add<QwestStart>();
+                DressWalkIn(marker, Yellow, emblem);
+            }};
+}
+
+TemplateOf<QwestPoint> PointMarkerTemplate() {
+    return {"QwestPoint", [](SceneObject& marker) {
+                static const MeshPtr emblem = DownArrow(Cyan);
+                marker.Add<QwestPoint>();
+                DressWalkIn(marker, Cyan, emblem);
+            }};
+}
+
+TemplateOf<QwestVehiclePoint> VehicleMarkerTemplate() {
+    return {"QwestVehiclePoint", [](SceneObject& marker) {
+                static const MeshPtr emblem = DownArrow(Green);
+                marker.SetLayer(Layer::IgnoreRaycast).Add<QwestVehiclePoint>();
+                marker.Add<SphereCollider>().SetTrigger();
+                AddGameSound(marker).Clip = Clip(Sfx::Checkpoint);
+                Dress(marker, Green, emblem, 3).Add<TriggerWide>();
+                marker.FindChild("Emblem")->SetLocalScale(Vec3(1.6f));
+            }};
+}
+
+std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates() {
+    std::vector<TemplateOf<QuestPickUp>> templates;
+    for (const ItemLook& look : ItemLooks) {
+        templates.emplace_back(fmt::format("QuestPickUp {}", EnumName(look.Type)), [look](SceneObject& object) {
+            QuestPickUp& item = object.Add<QuestPickUp>();
+            item.type = look.Type;
+            item.updateArrowPos = true;
+            MeshBuilder model;
+            look.Model(model);
+            AddPickupLook(item, model.Build(), Yellow);
+            // It is dropped above the ground, where its halo belongs.
+            for (SceneObject* part : object.Children()) part->Translate(Axis::Up * -QuestPickUp::QuestItemSpawnY);
+        });
+    }
+    return templates;
+}
+
+void AddDirectionArrow(SceneObject& parent) {
+    static const MeshPtr model = MeshBuilder()
+                                     .Paint(Yellow)
+                                     .Glow(Dimmed(Yellow))
+                                     .Prism({{0, 0.4f},
+                                             {0.24f, 0.05f},
+                                             {0.09f, 0.05f},
+                                             {0.09f, -0.28f},
+                                             {-0.09f, -0.28f},
+                                             {-0.09f, 0.05f},
+                                             {-0.24f, 0.05f}},
+                                            -0.04f, 0.04f)
+                                     .Build();
+    SceneObject& arrow = parent.AddChild("Guide").Add<ArrowWaker>().Object().AddChild("DirectionArrow");
+    AddMesh(arrow, model).CastsShadows = false;
+    DirectionArrow& pointer = arrow.Add<DirectionArrow>();
+    pointer.Shift = {0, 1.05f, 0};
+    pointer.AnimSpeed = 0.08f;
+}
+
+}  // namespace game::content

@@ -1,0 +1,272 @@
+#include "content/story/Script.h"
+
+#include "content/catalogue/ItemIds.h"
+#include "content/map/MapMarks.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/stored/CorvoSerializier.h"
+#include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
+#include "quests/dialogs/DialogManager.h"
+#include "quests/levels/LevelItems.h"
+#include "world/respawn/ObjectRespawner.h"
+
+namespace game::content {
+namespace {
+
+constexpr float JunctionRadius = 8;
+constexpr float DeliveryRadius = 5;
+constexpr float ReplacementSeconds = 8;
+
+/// On a level item: keeps its respawners at work while a task needs what they spawn, so that the task can always be
+/// done, however many of its people or vehicles are lost.
+class Reinforcements : public Component {
+    void OnStart() override { CallRepeating("Refill", 1, 1, &Reinforcements::Refill); }
+
+    void Refill() {
+        const int id = Object().Find<LevelsItem>()->id;
+        const bool isNeeded = std::ranges::any_of(GameEventManager::Instance()->ActiveQwests, [&](const Qwest* qwest) {
+            return std::ranges::count(qwest->GetCurrentTask()->LevelItemsId, id) > 0;
+        });
+        if (!isNeeded) return;
+        for (const auto& respawner : Object().FindAllBelow<ControlableObjectRespawner>()) {
+            if (respawner->GetControlledObject()) continue;
+            respawner->SetEnabled(false);  // it spawns as it is switched on
+            respawner->SetEnabled(true);
+        }
+    }
+};
+
+ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) {
+    SceneObject& place = item.AddChild("Spawn");
+    place.SetPose(spot.Position, spot.Rotation());
+    ObjectRespawner& respawner = place.Add<ControlableObjectRespawner>();
+    respawner.ObjectPrefab = std::move(prefab);
+    respawner.RespawnTime = ReplacementSeconds;
+    return respawner;
+}
+
+}  // namespace
+
+Spot Pavement(float x, float z) {
+    return CityPlan::Get().NearestSpot(SpotKind::Pavement, {x, 0, z});
+}
+
+Spot Kerb(float x, float z) {
+    return CityPlan::Get().NearestSpot(SpotKind::Parking, {x, 0, z});
+}
+
+Spot BackYard(float x, float z) {
+    return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
+}
+
+Spot Junction(float x, float z) {
+    const auto distance = [&](const Crossing& crossing) {
+        return Distance(Raised(crossing.Surface.Centre(), 0), {x, 0, z});
+    };
+    return {Raised(std::ranges::min(CityPlan::Get().Crossings, {}, distance).Surface.Centre(), 0)};
+}
+
+Spot Place(Landmark landmark) {
+    return CityPlan::Get().At(landmark);
+}
+
+// The quest
+
+Script& Script::Quest(std::string title, const Spot& start) {
+    tasks.clear();
+    theft = {};
+    quest = container.AddChild(title, start.Position).Add<QwestNode>();
+    quest->QwestTitle = std::move(title);
+    quest->ShowQwestCompletePanel = true;
+    quest->MMMark = quests.MapMarksListTransform->AddChild("MapMark");
+    quest->MMMark->SetOn(false);
+    AddMapMark(*quest->MMMark, MapMarks::QuestStart);
+    return *this;
+}
+
+Script& Script::After(std::string_view parentTitle) {
+    quest->Object().SetParent(*container.FindDescendant(parentTitle));
+    return *this;
+}
+
+Script& Script::Level(int index) {
+    quest->LevelIndex = index;
+    return *this;
+}
+
+Script& Script::Pays(UniversalReward reward) {
+    quest->Rewards = std::move(reward);
+    return *this;
+}
+
+Script& Script::Within(float seconds) {
+    quest->TimerValue = seconds;
+    return *this;
+}
+
+Script& Script::Repeatable() {
+    quest->RepeatableQuest = true;
+    return *this;
+}
+
+Script& Script::Ending(const Lines& lines) {
+    quest->EndDialog = DialogText(lines);
+    return *this;
+}
+
+// Its tasks
+
+template <class Node>
+Node& Script::AddTask(std::string text, const Spot& where) {
+    Node& node = quest->Object().AddChild("Task").Add<Node>();
+    node.Object().SetPose(where.Position, where.Rotation());
+    node.TaskText = std::move(text);
+    if (!tasks.empty()) tasks.back()->NextTask = node;
+    tasks.push_back(node);
+    return node;
+}
+
+template <class Node>
+Node& Script::AddDrive(std::string text, const Spot& to) {
+    Node& node = AddTask<Node>(std::move(text), to);
+    node.PrevTask = theft;
+    node.VehicleName = theft->VehicleName;
+    node.VehicleType = theft->VehicleType;
+    return node;
+}
+
+Script& Script::Walk(std::string text, const Spot& to) {
+    AddTask<ReachPointTaskNode>(std::move(text), to);
+    return *this;
+}
+
+Script& Script::Steal(std::string text, VehicleType kind) {
+    theft = AddTask<StealAVehicleTaskNode>(std::move(text));
+    theft->VehicleType = kind;
+    theft->MarksCount = 3;
+    theft->MarksType = "Vehicle";
+    return *this;
+}
+
+Script& Script::Steal(std::string text, VehicleList model, const Spot& parked) {
+    Steal(std::move(text));
+    theft->VehicleName = model;
+    theft->MarksCount = 1;
+    AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
+    return *this;
+}
+
+Script& Script::Drive(std::string text, const Spot& to) {
+    AddDrive<DriveToPointTaskNode>(std::move(text), to).PointRadius = JunctionRadius;
+    return *this;
+}
+
+Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, float secondsEach) {
+    for (size_t i = 0; i < junctions.size(); ++i) {
+        Drive(text, Junction(junctions[i].x, junctions[i].y)).Gains(i > 0 ? secondsEach : 0);
+    }
+    return *this;
+}
+
+Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {
+    auto& node = AddDrive<LeaveACarAtPointTaskNode>(std::move(text), to);
+    node.PointRadius = DeliveryRadius;
+    node.LeaveRange = 14;  // room to brake
+    node.AtPointDialog = DialogText(onArrival);
+    return *this;
+}
+
+Script& Script::Collect(std::string text, int count, QwestPickupType item, Faction from) {
+    auto& node = AddTask<CollectItemTaskNode>(std::move(text));
+    node.ItemCount = count;
+    node.QwestPickupType = item;
+    node.TagetFaction = from;
+    node.MarksCount = 3;
+    return *this;
+}
+
+Script& Script::Fight(std::string text, int victims, WeaponNameList lentWeapon) {
+    auto& node = AddTask<MassacreTaskNode>(std::move(text));
+    node.RequiredVictimsCount = victims;
+    node.WeaponItemID = lentWeapon == WeaponNameList::None ? 0 : ItemId::Of(lentWeapon);
+    node.MarksCount = 3;
+    return *this;
+}
+
+Script& Script::Combo(std::string text, int kills) {
+    AddTask<ComboTaskNode>(std::move(text)).RequiredComboCount = kills;
+    return *this;
+}
+
+Script& Script::Buy(std::string text, WeaponNameList weapon, int allowance) {
+    auto& node = AddTask<BuyGameItemTaskNode>(std::move(text));
+    node.ItemID = ItemId::Of(weapon);
+    node.AddMoneyBeforeStartTask = allowance;
+    return *this;
+}
+
+Script& Script::Teleport(const Spot& to) {
+    auto& node = AddTask<TeleportPlayerToPositionTaskNode>("", to);
+    node.m_LoadPositionFromTargetTransform = true;
+    node.m_TargetPoint = node.Object();
+    return *this;
+}
+
+Script& Script::Laps(int times, int tasksInLap) {
+    const Ref<TaskNode> first = tasks.at(tasks.size() - tasksInLap);
+    auto& node = AddTask<CounterTaskNode>("");
+    node.Counts = times;
+    node.ReturnTask = first;
+    return *this;
+}
+
+// The latest task
+
+Script& Script::Say(const Lines& lines) {
+    (tasks.empty() ? quest->StartDialog : tasks.back()->DialogData) = DialogText(lines);
+    return *this;
+}
+
+Script& Script::Gains(float seconds) {
+    tasks.back()->AdditionalTimer = seconds;
+    return *this;
+}
+
+Script& Script::Against(int count, Role role, Armament armament, const Spot& around) {
+    constexpr float RingRadius = 3;
+    SceneObject& item = AddLevelItem(around);
+    for (int i = 0; i < count; ++i) {
+        Spot spot{around.Position, 360.f * i / count};
+        spot.Position = spot.At({0, 0, RingRadius});
+        AddSpawn(item, spot, PersonTemplate(role, i, armament)).SpawnGuardNpc = true;
+    }
+    return *this;
+}
+
+Script& Script::Boss(Role role, const Spot& where) {
+    SceneObject& item = AddLevelItem(where);
+    PersonTemplate(role, 0, Armament::Gun).Copy(where.Position, where.Rotation(), item).Add<PlacedInScene>();
+    return *this;
+}
+
+SceneObject& Script::AddLevelItem(const Spot& where) {
+    LevelsDataHandler& data = *quests.LevelsData;
+    LevelsItem& item = data.Object().AddChild("LevelItem", where.Position).Add<LevelsItem>();
+    item.Object().SetOn(false);
+    item.Object().Add<Reinforcements>();
+    item.id = static_cast<int>(data.Levelitems.size());
+    item.UpdateArrowPos = true;
+    data.Levelitems.push_back(item);
+    tasks.back()->ItemstoEnableOnstart.push_back(item);
+    return item.Object();
+}
+
+std::string Script::DialogText(const Lines& lines) {
+    if (lines.empty()) return {};
+    Dialog dialog;
+    dialog.DialogName = fmt::format("{} {}", quest->QwestTitle, ++dialogCount);
+    for (const auto& [actor, line] : lines) dialog.Replics.push_back({std::string(actor), std::string(line)});
+    return CorvoSerializier::JSONSerialize(dialog);
+}
+
+}  // namespace game::content

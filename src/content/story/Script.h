@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/city/plan/CityPlan.h"
+#include "content/people/People.h"
+#include "quests/authoring/QwestMaker.h"
+#include "quests/authoring/TaskNodes.h"
+
+namespace game {
+class GameEventManager;
+}
+
+namespace game::content {
+
+// Places, by the nearest of their kind to a point of the plan.
+
+Spot Pavement(float x, float z);
+Spot Kerb(float x, float z);
+Spot BackYard(float x, float z);
+Spot Junction(float x, float z);
+Spot Place(Landmark landmark);
+
+/// Writes quests as a hierarchy of nodes, and the level items that they need. Tasks follow each other in the order
+/// written, and each call that is not a task adds to the latest task, or to the quest if it has none yet.
+///
+///     script.Quest("Joyride", Pavement(0, 0)).After("First steps").Pays({.MoneyReward = 500})
+///         .Steal("Find a car").Say({{Bex, "Any car."}})
+///         .Deliver("Bring it to the garage", Place(Landmark::Garage));
+class Script {
+public:
+    using Lines = std::vector<std::pair<std::string_view, std::string_view>>;  ///< who speaks, and what
+
+    Script(GameEventManager& quests, SceneObject& container) : quests(quests), container(container) {}
+
+    // The quest. Its title is also its key in the profile.
+
+    Script& Quest(std::string title, const Spot& start);
+    Script& After(std::string_view parentTitle);
+    Script& Level(int index);
+    Script& Pays(UniversalReward reward);
+    Script& Within(float seconds);
+    Script& Repeatable();
+    Script& Ending(const Lines& lines);
+
+    // Its tasks
+
+    Script& Walk(std::string text, const Spot& to);
+    /// The tasks that drive want the same vehicle, and fall back to this one.
+    Script& Steal(std::string text, VehicleType kind = VehicleType::Any);
+    /// A vehicle of that model waits at `parked`.
+    Script& Steal(std::string text, VehicleList model, const Spot& parked);
+    Script& Drive(std::string text, const Spot& to);
+    /// A marker at each junction; a time quest gains `secondsEach` from the second on.
+    Script& Route(std::string text, const std::vector<Vec2>& junctions, float secondsEach = 0);
+    Script& Deliver(std::string text, const Spot& to, const Lines& onArrival = {});
+    Script& Collect(std::string text, int count, QwestPickupType item, Faction from);
+    Script& Fight(std::string text, int victims, WeaponNameList lentWeapon = WeaponNameList::None);
+    Script& Combo(std::string text, int kills);
+    Script& Buy(std::string text, WeaponNameList weapon, int allowance);
+    Script& Teleport(const Spot& to);
+    /// Goes round the latest `tasksInLap` tasks until they have been done so many times.
+    Script& Laps(int times, int tasksInLap);
+
+    // The latest task
+
+    Script& Say(const Lines& lines);
+    Script& Gains(float seconds);
+    /// They come out round that place when the task starts, and are replaced for as long as it runs.
+    Script& Against(int count, Role role, Armament armament, const Spot& around);
+    /// He comes out once.
+    Script& Boss(Role role, const Spot& where);
+
+private:
+    template <class Node>
+    Node& AddTask(std::string text, const Spot& where = {});
+    template <class Node>
+    Node& AddDrive(std::string text, const Spot& to);
+    SceneObject& AddLevelItem(const Spot& where);
+    std::string DialogText(const Lines& lines);
+
+    GameEventManager& quests;
+    SceneObject& container;
+    Ref<QwestNode> quest;
+    std::vector<Ref<TaskNode>> tasks;
+    Ref<StealAVehicleTaskNode> theft;
+    int dialogCount = 0;
+};
+
+}  // namespace game::content

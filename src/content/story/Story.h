@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game {
+class GameEventManager;
+class QuestPickUp;
+class QwestPoint;
+class QwestStart;
+class QwestVehiclePoint;
+enum class QwestPickupType;
+}  // namespace game
+
+namespace game::content {
+
+class Script;
+
+/// The quest engine, on the object "Quests", with the story, the levels and their screens. Needs the game's screens.
+GameEventManager& BuildStory();
+/// The menu's list of levels, and the button that leads to it.
+void BuildLevelList();
+
+// Its pieces
+
+void WriteStory(Script& script);
+/// They follow `parent`, which must be repeatable: it never counts as completed, so the open world never offers them.
+void WriteLevels(Script& script, std::string_view parent);
+/// By level index.
+std::vector<std::string> LevelTitles();
+
+void BuildQuestScreens(GameEventManager& quests);
+
+TemplateOf<QwestStart> StartMarkerTemplate();
+TemplateOf<QwestPoint> PointMarkerTemplate();
+TemplateOf<QwestVehiclePoint> VehicleMarkerTemplate();
+std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates();
+/// The arrow that floats by the hero.
+void AddDirectionArrow(SceneObject& parent);
+
+}  // namespace game::content

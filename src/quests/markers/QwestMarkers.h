@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game {
+
+class BaseTask;
+class Qwest;
+
+/// A pooled trigger in the city that the path line leads to.
+class QwestMarker : public Component {
+    void OnSwitchedOn() override;
+};
+
+/// A marker that counts on foot only. A hero who drives into it is offered the button to get out.
+class WalkInMarker : public QwestMarker {
+    virtual void OnHeroArrived() = 0;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+/// Starts its quest.
+class QwestStart : public WalkInMarker {
+public:
+    game::Qwest* Qwest = nullptr;
+
+private:
+    void OnHeroArrived() override;
+};
+
+/// Reports that its task's point is reached, and goes.
+class QwestPoint : public WalkInMarker {
+public:
+    Ref<BaseTask> Task;
+
+private:
+    void OnHeroArrived() override;
+};
+
+/// Reports each time that the hero drives in, with the sound of the source beside it. Its task takes it away.
+class QwestVehiclePoint : public QwestMarker {
+public:
+    Ref<BaseTask> Task;
+
+    void SetRadius(float triggerRadius);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace game
