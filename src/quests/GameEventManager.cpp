@@ -12,6 +12,7 @@
 #include "quests/markers/QwestMarkers.h"
 #include "services/ads/AdsManagerCustom.h"
 #include "services/analytics/Analytics.h"
+#include "shop/pickups/CollectionPickUpsManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UIGame.h"
@@ -214,7 +215,7 @@ void GameEventManager::InitAchievements() {
 
 void GameEventManager::SaveAchievements() {
     for (const Ref<IAchievement>& achievement : allAchievements) achievement->SaveAchiev();
-    // TODO(pickups): CollectionPickUpsManager's SaveCollections()
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements() {

@@ -43,7 +43,11 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::ToMenu() {
     if (CanClick("Accept")) Click("Accept");
-    if (!WaitUntil([this] { return CanClick("Play"); }, Patience)) throw std::runtime_error("the menu does not show");
+    const auto isInMenu = [this] {
+        if (CanClick("Collect")) Click("Close");  // the daily bonus is left where it is
+        return CanClick("Play");
+    };
+    if (!WaitUntil(isInMenu, Patience)) throw std::runtime_error("the menu does not show");
 }
 
 void Driver::Start() {

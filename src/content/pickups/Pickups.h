@@ -20,5 +20,7 @@ TemplateOf<PickUp> Bullets(AmmoTypes type);
 
 /// The manager of what the fallen drop.
 void BuildPickupManager();
+/// Supplies in the streets and on the roofs, and the three collectible sets with their manager.
+void PlacePickups();
 
 }  // namespace game::content

@@ -6,6 +6,7 @@
 #include "content/map/MapScreens.h"
 #include "content/people/People.h"
 #include "content/pickups/Pickups.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
@@ -45,6 +46,7 @@ void BuildMenuScene() {
     BuildMenuBackdrop();
     BuildMenuScreens();
     BuildLevelList();
+    AddMenuRewardScreens();
 }
 
 void BuildGameScene() {
@@ -60,6 +62,7 @@ void BuildGameScene() {
     StashManager::Instance()->RootCity = BuildCity();
     BuildStreetLife();
     BuildParkedVehicles();
+    PlacePickups();
 
     // The camera
     Camera& camera = *BuildCameraRig().ViewCamera;
@@ -70,6 +73,7 @@ void BuildGameScene() {
 
     // Screens
     BuildGameScreens();
+    AddAchievementScreens();
     BuildHeroScreens();
     BuildMap(camera);
     BuildWeaponScreens();

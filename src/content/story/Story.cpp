@@ -1,6 +1,7 @@
 #include "content/story/Story.h"
 
 #include "content/map/MapMarks.h"
+#include "content/rewards/Rewards.h"
 #include "content/story/Script.h"
 #include "quests/GameEventManager.h"
 #include "quests/levels/LevelItems.h"
@@ -19,6 +20,7 @@ GameEventManager& BuildStory() {
     quests.MapMarksListTransform = object.AddChild("MapMarks");
     quests.MMMark = AddMapMark(object.AddChild("TargetMark"), MapMarks::QuestTarget);
     AddDirectionArrow(object);
+    AchievementSet().Copy(object);
     BuildQuestScreens(quests);
 
     Script script(quests, container);

@@ -6,10 +6,15 @@
 #include "engine/physics/Physics.h"
 #include "npc/EntityManager.h"
 #include "npc/status/BaseStatusNPC.h"
+#include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "shop/pickups/PickUpManager.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "weapons/holder/WeaponController.h"
+#include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
 namespace {
@@ -85,8 +90,15 @@ void Human::OnDieSpecific() {
 }
 
 void Human::DropPickup() {
-    // TODO(shop): PickUpManager: money at position - forward; at position + forward a random health pack if the hero's
-    // health is at most MinPlayerHealthToHealthPack = 50, else bullets for this body's ranged weapon
+    constexpr float MinPlayerHealthToHealthPack = 50;
+    PickUpManager& pickups = PickUpManager::Instance();
+    const Vec3 inFront = Object().Position() + Object().Forward();
+    pickups.GenerateMoneyOnPoint(Object().Position() - Object().Forward());
+    if (PlayerInteractionsManager::Instance()->Player()->Health.Current <= MinPlayerHealthToHealthPack) {
+        pickups.GenerateHealthPackOnPoint(inFront, HealthPackType::Random);
+    } else if (const auto gun = weaponController ? weaponController->CurrentWeapon().As<RangedWeapon>() : nullptr) {
+        pickups.GenerateBulletsOnPoint(inFront, gun->AmmoType);
+    }
 }
 
 void Human::OnContactBegin(const Contact& contact) {

@@ -19,6 +19,7 @@ public:
     bool HDScreenshots = false;
 
     Ref<MenuPanelManager> PanelManager;
+    Ref<SceneObject> achievmentUI;  ///< the notice of an achievement
     Ref<PanelAnimator> PausePanel, LoosePanel, WinPanel;
     Ref<Text> Timer, Score;                                    ///< optional
     Ref<Slider> ProgeressBar, HpBar;                           ///< optional

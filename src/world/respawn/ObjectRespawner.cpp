@@ -4,6 +4,7 @@
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/status/HumanoidStatusNPC.h"
+#include "shop/pickups/CollectionPickUpsManager.h"
 #include "shop/pickups/PickUpManager.h"
 
 namespace game {
@@ -18,13 +19,15 @@ void ObjectRespawner::Activate() {
     controlledObject->SetParent(Object().Parent());
     const Ref<HumanoidStatusNPC> person = controlledObject->Find<HumanoidStatusNPC>();
     if (!person || !person->CurrentRagdoll()) controlledObject->SetOn(true);  // he is off while he lies there
-    // TODO(shop): for a CollectionItem, CollectionPickUpsManager's OnPickupCreate(*this, controlledObject)
+    if (ObjectType == RespawnedObjectType::CollectionItem) {
+        CollectionPickUpsManager::Instance()->OnPickupCreate(*this, *controlledObject);
+    }
     if (DebugVal) Log::Info("controlledObject = {}\nrespawner = {}", controlledObject->Name, Object().Name);
 }
 
 void ObjectRespawner::Awaken() {
     if (Object().ChildCount() > 0) Object().Child(0).Destroy();  // a placeholder
-    // TODO(shop): SetCollectionRespawner() if ObjectPrefab's original has a collectible's component
+    if (ObjectPrefab.Object().Find<CollectionPickup>()) SetCollectionRespawner();
     if (DebugVal) Log::Info("isTaken = {}", isTaken);
 }
 

@@ -1,0 +1,44 @@
+#include "shop/achievements/AchievmentPanel.h"
+
+#include "quests/GameEventManager.h"
+
+namespace game {
+
+void AchievementPanelItem::Show(const Achievement& achievement,
+                                std::optional<Achievement::SaveLoadAchievmentStruct> progress) {
+    NameText->SetText(achievement.achievementName);
+    DescriptionText->SetText(achievement.achievementDiscription);
+    Icon->Sprite = achievement.achievementPicture;
+    DoneMarker->SetOn(progress && progress->isDone);
+    NotDoneMarker->SetOn(progress && !progress->isDone);
+
+    const bool hasBar = progress && progress->achiveTarget != 0;
+    ProgressBar->Object().SetOn(hasBar);
+    if (!hasBar) return;
+    ProgressBar->SetMax(static_cast<float>(progress->achiveTarget));
+    ProgressBar->SetValue(static_cast<float>(progress->achiveCounter));
+    ProgressText->SetText(fmt::format("{} / {}", progress->achiveCounter, progress->achiveTarget));
+}
+
+void AchievmentPanel::OnSwitchedOn() {
+    if (StoredAchievements) {
+        for (const auto& achievement : StoredAchievements.Object().FindAllBelow<Achievement>())
+            AddRow().InitInfo(*achievement);
+    } else {
+        for (const auto& achievement : GameEventManager::Instance()->allAchievements)
+            AddRow().Init(*achievement.As<Achievement>());
+    }
+}
+
+void AchievmentPanel::OnSwitchedOff() {
+    for (SceneObject* row : Rows->Children()) {
+        row->SetOn(false);
+        row->Destroy();
+    }
+}
+
+AchievementPanelItem& AchievmentPanel::AddRow() {
+    return *RowPrefab.Copy(Rows).Find<AchievementPanelItem>();
+}
+
+}  // namespace game
