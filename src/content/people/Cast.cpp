@@ -46,7 +46,7 @@ const CastRow& RowOf(Role role) {
     // clang-format off
     static const CastRow rows[] = {  // in the order of `Role`
         //                                            health  exp
-        {"Citizen",    Side::Civilian,       Coward,    60,   40,   Plain,      Man,   {Fists},               {None}},
+        {"Citizen",    Side::Civilian,       Coward,    40,   40,   Plain,      Man,   {Fists},               {None}},
         {"Policeman",  Side::Police,         Agressive, 120,  120,  Upright,    Man,   {Baton},               {Glock, Glock, Shotgun}},
         {"Soldier",    Side::Military,       Agressive, 180,  200,  Upright,    Man,   {Knife},               {M4A1}},
         {"Gangster",   Side::Gang,           Agressive, 90,   100,  Swaggering, Man,   {Bat, SmallKnife},     {Glock, Uzi}},

@@ -1,0 +1,142 @@
+#include "PeopleTest.h"
+#include "npc/EntityManager.h"
+#include "npc/combat/SmartHumanoidWeaponController.h"
+#include "player/progress/PlayerInfoManager.h"
+
+namespace testing {
+namespace {
+
+using Fight = PeopleTest;
+
+TEST_F(Fight, APunchedCitizenIsHurtAndFleesWithThoseWhoSawIt) {
+    HumanoidStatusNPC& victim = Spawn(Role::Citizen, {0, 0, 1});
+    HumanoidStatusNPC& witness = Spawn(Role::Citizen, {-3, 0, 5});
+    HumanoidStatusNPC& bravo = Spawn(Role::Redneck, {-6, 0, 2});
+    driver->Wait(0.3f);
+    driver->KeyDown(Key::MouseLeft);
+    ASSERT_TRUE(driver->WaitUntil([&] { return victim.Health.Current < victim.Health.Max; }, 2));
+    driver->KeyUp(Key::MouseLeft);
+    EXPECT_EQ(PoliceStanding(), -1);
+
+    driver->Wait(4);
+    EXPECT_GT(DistanceToHero(victim), 8);
+    EXPECT_GT(DistanceToHero(witness), 10);
+    EXPECT_FALSE(Fighter(bravo)) << "the victim is no friend of his";
+    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
+}
+
+TEST_F(Fight, EveryKindOfFighterRunsUpAndLandsBlows) {
+    for (const Role role : {Role::Gangster, Role::Redneck, Role::Mafioso, Role::Yakuza, Role::Policeman, Role::Robot}) {
+        for (const int look : {0, 1}) {
+            Hero().Health.Setup();
+            HumanoidStatusNPC& enemy = Spawn(content::PersonTemplate(role, look), {0, 0, 8});
+            enemy.OnHit(DamageType::MeleeHit, Hero(), 1);
+            EXPECT_TRUE(driver->WaitUntil([] { return Hero().Health.Current < Hero().Health.Max; }, 7))
+                << enemy.Object().Name;
+            EXPECT_EQ(Hero().LastDamageType, DamageType::MeleeHit) << enemy.Object().Name;
+            PoolManager::Instance().ReturnToPool(enemy);
+        }
+    }
+}
+
+TEST_F(Fight, AGunmanShootsFromAfarAndDrawsHisBatonUpClose) {
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 10}, Armament::Gun);
+    officer.OnStatusAlarm(Hero());
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().Health.Current < Hero().Health.Max; }, 6));
+    EXPECT_EQ(Hero().LastDamageType, DamageType::Bullet);
+    EXPECT_GT(DistanceToHero(officer), 7);
+
+    driver->Go(officer.Object().TransformPoint({0, 0, 1.2f}));
+    EXPECT_TRUE(driver->WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
+}
+
+TEST_F(Fight, ANeutralTemperFightsUntilBadlyHurt) {
+    HumanoidStatusNPC& redneck = Spawn(Role::Redneck, {0, 0, 9});
+    redneck.OnHit(DamageType::Bullet, Hero(), redneck.Health.Max * 0.69f);
+    driver->Wait(0.6f);
+    EXPECT_EQ(Fighter(redneck)->State(), ActionState::Enemy);
+    EXPECT_EQ(PoliceStanding(), 0) << "the police do not protect gangs";
+    redneck.OnHit(DamageType::Bullet, Hero(), redneck.Health.Max * 0.06f);
+    driver->Wait(0.6f);
+    EXPECT_EQ(Fighter(redneck)->State(), ActionState::RunOut);
+}
+
+TEST_F(Fight, OnlyAManiacAttacksNeutralsAndAReusedControllerBearsNoGrudge) {
+    HumanoidStatusNPC& first = Spawn(Role::Redneck, {0, 0, 9});
+    first.BaseNPC->ChangeController(NPCControllerType::Smart);
+    const Ref<SmartHumanoidController> brain = Fighter(first);
+    driver->Wait(1.1f);
+    EXPECT_FALSE(brain->EnemyTarget());
+    brain->IsFCKingManiac = true;
+    driver->Wait(0.6f);
+    EXPECT_EQ(brain->EnemyTarget().Get(), &Hero());
+    brain->AddPersonalTarget(Hero());
+    PoolManager::Instance().ReturnToPool(first);
+
+    HumanoidStatusNPC& second = Spawn(Role::Redneck, {0, 0, 9});
+    second.BaseNPC->TurnOn(nullptr);
+    ASSERT_EQ(Fighter(second), brain);
+    driver->Wait(10);
+    EXPECT_FALSE(brain->EnemyTarget());
+    EXPECT_TRUE(driver->WaitUntil([&] { return !Fighter(second); }, 8)) << "he calms down";
+}
+
+TEST_F(Fight, KillingACitizenPaysLeavesOneCorpseAndGivesAStarThatFades) {
+    const auto experience = [] { return PlayerInfoManager::Instance->GetInfoValue(PlayerInfoType::Experience); };
+    const auto before = experience();
+    HumanoidStatusNPC& victim = Spawn(Role::Citizen, {0, 0, 1});
+    victim.Health.Set(5);
+    driver->Wait(0.3f);
+    driver->KeyDown(Key::MouseLeft);
+    ASSERT_TRUE(driver->WaitUntil([&] { return victim.IsDead(); }, 2));
+    driver->KeyUp(Key::MouseLeft);
+
+    EXPECT_EQ(experience() - before, victim.ExperienceForAKill);
+    EXPECT_EQ(RagdollCount(), 1);
+    EXPECT_FALSE(IsInUse(victim));
+    driver->Wait(19.5f);
+    EXPECT_THAT(driver->Look(), HasSubstr("\"stars\": 1"));
+    EXPECT_EQ(RagdollCount(), 0);
+    driver->Wait(2);
+    EXPECT_THAT(driver->Look(), HasSubstr("\"stars\": 0"));
+    driver->Wait(6);
+    EXPECT_EQ(PoliceStanding(), 0);
+}
+
+TEST_F(Fight, ADisturberAlarmsAtMostEveryTwoSeconds) {
+    const auto alarm = [] { EntityManager::Instance().OverallAlarm(Hero(), nullptr, Near({}), 10); };
+    alarm();
+    HumanoidStatusNPC& near = Spawn(Role::Citizen, {0, 0, 5});
+    HumanoidStatusNPC& far = Spawn(Role::Citizen, {0, 0, 12});
+    driver->Wait(1.5f);
+    alarm();
+    EXPECT_FALSE(Fighter(near));
+    driver->Wait(0.6f);
+    alarm();
+    EXPECT_TRUE(Fighter(near));
+    EXPECT_FALSE(Fighter(far));
+}
+
+TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {
+    Tracked listener;
+    int staleCalls = 0;
+    EntityManager::Instance().PlayerKillEvent.Add(&listener, [&] { ++staleCalls; });
+    Spawn(Role::Citizen, {0, 0, 3}).Die(Hero());
+    ASSERT_EQ(staleCalls, 1);
+
+    const Ref<Player> oldHero = Hero();
+    oldHero->Die(Spawn(Role::Policeman, {0, 0, 5}));
+    ASSERT_TRUE(driver->WaitUntil([&] { return !oldHero; }, 30));
+    driver->Wait(0.5f);
+    EXPECT_EQ(PoliceStanding(), 0);
+    EXPECT_EQ(EntityManager::Instance().Player().Get(), &Hero());
+
+    HumanoidStatusNPC& victim = Spawn(Role::Citizen, {0, 0, 3});
+    victim.Die(Hero());
+    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(victim));
+    EXPECT_EQ(FactionsManager::Instance().Stars(), 1);
+    EXPECT_EQ(staleCalls, 1);
+}
+
+}  // namespace
+}  // namespace testing

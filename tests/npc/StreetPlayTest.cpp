@@ -1,0 +1,99 @@
+#include "PeopleTest.h"
+#include "content/city/plan/CityPlan.h"
+#include "engine/physics/Physics.h"
+#include "npc/controllers/PedestrianHumanoidController.h"
+#include "world/respawn/ObjectRespawner.h"
+#include "world/respawn/PseudoDynamicObject.h"
+#include "world/roads/RoadPoint.h"
+
+namespace testing {
+namespace {
+
+using Street = PeopleTest;
+
+TEST_F(Street, EveryGangCornerFillsAsTheHeroComesAndHostileGangsSetOnHim) {
+    int ambushes = 0;
+    Hero().Immortal = true;
+    for (const content::Spot& corner : content::CityPlan::Get().Spots(content::SpotKind::GangCorner)) {
+        driver->Go(corner.At({0, 0, 3.5f}));
+        driver->Wait(4);
+        const auto people = SceneObject::FindAllInScene<HumanoidStatusNPC>();
+        EXPECT_GE(std::ranges::count_if(people, [](auto person) { return DistanceToHero(*person) < 20; }), 3);
+        EXPECT_LT(people.size(), 110u) << "those left behind go back to their pools";
+        if (std::exchange(Hero().LastHitOwner, {})) ++ambushes;
+    }
+    EXPECT_GE(ambushes, 3);
+}
+
+TEST_F(Street, ARespawnerWaitsAfterAKillButNotAfterLosingItsObject) {
+    SceneObject& place = SceneObject::Create("Place");
+    ObjectRespawner& respawner =
+        content::AddRespawner(place, {Near({0, 0, 20})}, content::PersonTemplate(Role::Redneck), 5);
+    const auto wake = [&] {
+        respawner.Object().SetOn(false);
+        respawner.Object().SetOn(true);
+        return place.FindBelow<HumanoidStatusNPC>();
+    };
+    PoolManager::Instance().ReturnToPool(wake());
+    ASSERT_TRUE(wake());
+    EXPECT_EQ(place.FindAllBelow<BaseNPC>().size(), 1u);
+
+    wake()->Die();
+    driver->Wait(4.5f);
+    EXPECT_FALSE(wake());
+    driver->Wait(1);
+    EXPECT_TRUE(wake());
+}
+
+TEST_F(Street, APropFallsToAHardBlowAndIsPutBackWhenSwitchedOff) {
+    const Vec3 home = Near({0, 0.5f, 6});
+    SceneObject& prop = SceneObject::Create("Prop", home).SetLayer(Layer::SmallDynamic);
+    prop.Add<BoxCollider>();
+    prop.Add<PseudoDynamicObject>();
+    const auto ram = [&](float kilograms) -> Body& {
+        SceneObject& block = SceneObject::Create("Block", home + Vec3(-2, 0.1f, 0));
+        block.Add<BoxCollider>();
+        Body& body = block.Add<Body>(kilograms).SetUseGravity(false);
+        body.SetVelocity({10, 0, 0});
+        driver->Wait(0.3f);
+        block.Destroy();
+        return body;
+    };
+    EXPECT_LT(ram(90).Speed(), 3);
+    EXPECT_FALSE(prop.Find<Body>());
+    driver->Frames(1);
+    EXPECT_GT(ram(1200).Speed(), 8);
+    EXPECT_GT(Distance(prop.Position(), home), 0.5f);
+
+    prop.SetOn(false);
+    driver->Frames(1);
+    EXPECT_EQ(prop.Position(), home);
+    EXPECT_FALSE(prop.Find<Body>());
+}
+
+TEST_F(Street, WalkersAndRidersFollowTheSidewalkAndTurnBackWhenBlocked) {
+    RoadPoint south{Near({-4, 0, 0})}, north{Near({-4, 0, 14})};
+    south.RoadLinks = {{&north}};
+    north.RoadLinks = {{&south}};
+    for (const auto ride :
+         {HumanoidBehaiviour::Walk, HumanoidBehaiviour::SkateBoard, HumanoidBehaiviour::SmallBicycle}) {
+        HumanoidStatusNPC& person = Spawn(content::PedestrianTemplate(0, ride), {-4, 0, 13});
+        const auto walker = person.BaseNPC->CurrentController().As<PedestrianHumanoidController>();
+        walker->InitPedestrianPath(&north, &south, 1);
+        const auto progress = [&] { return north.Point.z - person.Object().Position().z; };
+        ASSERT_TRUE(driver->WaitUntil([&] { return progress() > 5; }, 5));
+
+        HumanoidStatusNPC& blocker = Spawn(Role::Redneck, person.Object().TransformPoint({0, 0, 2}) - Near({}));
+        driver->Wait(4);
+        EXPECT_FALSE(walker->IsMoving());
+        EXPECT_TRUE(driver->WaitUntil([&] { return progress() < 4; }, 8));
+
+        person.OnHit(DamageType::Bullet, nullptr, 1);
+        EXPECT_TRUE(Fighter(person));
+        for (const HitEntity* gone : {&person, &blocker}) PoolManager::Instance().ReturnToPool(gone);
+    }
+    EXPECT_EQ(driver->Find("Loose").size(), 2u) << "riders leave their rides behind";
+}
+
+}  // namespace
+}  // namespace testing
