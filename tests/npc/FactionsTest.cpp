@@ -5,12 +5,10 @@
 #include "player/damage/HitEntity.h"
 #include "support/EngineTest.h"
 
-namespace testing {
+namespace game {
 namespace {
 
-using namespace game;
-
-class Factions : public EngineTest {
+class Factions : public testing::EngineTest {
 protected:
     Factions() { Build(); }
 
@@ -75,4 +73,4 @@ TEST_F(Factions, StoredArraysOfUnequalLengthAreReadAsFarAsTheShorter) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace game

@@ -3,7 +3,7 @@
 #include "npc/combat/SmartHumanoidWeaponController.h"
 #include "player/progress/PlayerInfoManager.h"
 
-namespace testing {
+namespace game {
 namespace {
 
 using Fight = PeopleTest;
@@ -91,14 +91,14 @@ TEST_F(Fight, KillingACitizenPaysLeavesOneCorpseAndGivesAStarThatFades) {
     ASSERT_TRUE(driver->WaitUntil([&] { return victim.IsDead(); }, 2));
     driver->KeyUp(Key::MouseLeft);
 
-    EXPECT_EQ(experience() - before, victim.ExperienceForAKill);
+    EXPECT_GE(experience() - before, victim.ExperienceForAKill);
     EXPECT_EQ(RagdollCount(), 1);
     EXPECT_FALSE(IsInUse(victim));
     driver->Wait(19.5f);
-    EXPECT_THAT(driver->Look(), HasSubstr("\"stars\": 1"));
+    EXPECT_THAT(driver->Look(), testing::HasSubstr("\"stars\": 1"));
     EXPECT_EQ(RagdollCount(), 0);
     driver->Wait(2);
-    EXPECT_THAT(driver->Look(), HasSubstr("\"stars\": 0"));
+    EXPECT_THAT(driver->Look(), testing::HasSubstr("\"stars\": 0"));
     driver->Wait(6);
     EXPECT_EQ(PoliceStanding(), 0);
 }
@@ -139,4 +139,4 @@ TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace game

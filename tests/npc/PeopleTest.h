@@ -9,14 +9,13 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "support/PlayTest.h"
 
-namespace testing {
+namespace game {
 
-using namespace game;
 using content::Armament;
 using content::Role;
 
 /// The hero on the hospital's forecourt, facing north, with nobody about but those whom the test brings.
-class PeopleTest : public PlayTest {
+class PeopleTest : public testing::PlayTest {
 protected:
     PeopleTest() {
         driver->Start();
@@ -46,4 +45,4 @@ protected:
     }
 };
 
-}  // namespace testing
+}  // namespace game

@@ -4,7 +4,7 @@
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 
-namespace testing {
+namespace game {
 namespace {
 
 class Ragdolls : public PeopleTest {
@@ -123,4 +123,4 @@ TEST_F(Ragdolls, DeepWaterDrownsAPersonAndHisBodyFloats) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace game

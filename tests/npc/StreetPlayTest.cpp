@@ -6,7 +6,7 @@
 #include "world/respawn/PseudoDynamicObject.h"
 #include "world/roads/RoadPoint.h"
 
-namespace testing {
+namespace game {
 namespace {
 
 using Street = PeopleTest;
@@ -14,6 +14,8 @@ using Street = PeopleTest;
 TEST_F(Street, EveryGangCornerFillsAsTheHeroComesAndHostileGangsSetOnHim) {
     int ambushes = 0;
     Hero().Immortal = true;
+    driver->Go(content::CityPlan::Get().At(content::Landmark::Lighthouse).Position);  // lets the emptied sectors sleep
+    driver->Wait(3);
     for (const content::Spot& corner : content::CityPlan::Get().Spots(content::SpotKind::GangCorner)) {
         driver->Go(corner.At({0, 0, 3.5f}));
         driver->Wait(4);
@@ -96,4 +98,4 @@ TEST_F(Street, WalkersAndRidersFollowTheSidewalkAndTurnBackWhenBlocked) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace game

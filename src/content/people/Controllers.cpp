@@ -53,7 +53,7 @@ void BuildFighter(SceneObject& object, Bearing bearing) {
 
     auto& fighter = object.Add<SmartHumanoidController>();
     fighter.AnimatorWithController = FighterAnimator(bearing);
-    fighter.MeleeAttackDistance = isGiant ? 3.8f : 2.9f;
+    fighter.MeleeAttackDistance = isGiant ? 3.8f : 3.2f;  // he stops 2 m short of this
     fighter.MeleeWeaponDistance *= scale;
     fighter.VehiclesAsTargets = isGiant;
     fighter.agent = object.Add<NavAgent>();

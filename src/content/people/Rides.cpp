@@ -87,7 +87,9 @@ Template LooseRide(HumanoidBehaiviour ride) {
     return {"Loose" + EnumName(ride), [ride](SceneObject& object) {
                 const Bounds bounds = RideMesh(ride)->LocalBounds();
                 AddMesh(object.SetLayer(Layer::SmallDynamic), RideMesh(ride));
-                object.Add<Body>(6.f);
+                Body& body = object.Add<Body>(6.f);
+                if (ride == HumanoidBehaiviour::SmallBicycle)
+                    body.SetCenterOfMass({0.2f, 0.5f, 0});  // so that it topples
                 object.Add<BoxCollider>(bounds.Size() * Vec3(0.5f, 1, 1), bounds.Center());
                 object.Add<IgnoreCollision>();
             }};
