@@ -10,7 +10,7 @@ using Fight = PeopleTest;
 
 TEST_F(Fight, APunchedCitizenIsHurtAndFleesWithThoseWhoSawIt) {
     HumanoidStatusNPC& victim = Spawn(Role::Citizen, {0, 0, 1});
-    HumanoidStatusNPC& witness = Spawn(Role::Citizen, {-3, 0, 5});
+    HumanoidStatusNPC& witness = Spawn(Role::Citizen, {-2, 0, 3});
     HumanoidStatusNPC& bravo = Spawn(Role::Redneck, {-6, 0, 2});
     driver->Wait(0.3f);
     driver->KeyDown(Key::MouseLeft);
