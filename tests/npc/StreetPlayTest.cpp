@@ -2,6 +2,7 @@
 #include "content/city/plan/CityPlan.h"
 #include "engine/physics/Physics.h"
 #include "npc/controllers/PedestrianHumanoidController.h"
+#include "shop/pickups/PickUp.h"
 #include "world/respawn/ObjectRespawner.h"
 #include "world/respawn/PseudoDynamicObject.h"
 #include "world/roads/RoadPoint.h"
@@ -71,6 +72,22 @@ TEST_F(Street, APropFallsToAHardBlowAndIsPutBackWhenSwitchedOff) {
     driver->Frames(1);
     EXPECT_EQ(prop.Position(), home);
     EXPECT_FALSE(prop.Find<Body>());
+}
+
+TEST_F(Street, AShotCashMachineDrillsForTenSecondsAndSpillsMoneyOnce) {
+    const Ref<SceneObject> machine = driver->Find("Cash Machine").front();
+    driver->Go(machine->TransformPoint({0, 0, 5}));
+    driver->Wait(3);
+    const auto shoot = [&] { machine->Find<HitEntity>()->OnHit(DamageType::Bullet, Hero(), 500); };
+    shoot();
+    driver->Wait(9.5f);
+    EXPECT_TRUE(driver->Sees("Drilling"));
+    EXPECT_FALSE(machine->FindBelow<MoneyPickup>());
+    driver->Wait(1);
+    EXPECT_EQ(machine->FindAllBelow<MoneyPickup>().size(), 3u);
+    shoot();
+    driver->Frames(1);
+    EXPECT_FALSE(driver->Sees("Drilling"));
 }
 
 TEST_F(Street, WalkersAndRidersFollowTheSidewalkAndTurnBackWhenBlocked) {

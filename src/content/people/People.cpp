@@ -39,6 +39,13 @@ struct Person {
     WeaponNameList Pick(const std::vector<WeaponNameList>& weapons) const { return weapons[Index % weapons.size()]; }
 };
 
+Figure AddSkin(SceneObject& model, const Person& person) {
+    Figure figure = AddFigure(model, person.Looks());
+    figure.Renderers.front()->DrawDistance = 90 * person.Row().Scale;
+    figure.Renderers.front()->ShadowDistance = 40 * person.Row().Scale;
+    return figure;
+}
+
 CharacterWaterSensor& AddWaterSensor(SceneObject& parent, float depthForDrowning) {
     SceneObject& object = parent.AddChild("WaterSensor").SetLayer(Layer::IgnoreRaycast);
     object.Add<SphereCollider>(0.1f, Vec3(0, 0.4f, 0)).SetTrigger();
@@ -78,7 +85,7 @@ void AddModel(HumanoidNPC& npc, const Person& person) {
     SceneObject& model = *(npc.RootModel = npc.Object().AddChild("Model"));
     model.SetLocalScale(Vec3(person.Row().Scale));
     model.Tag = npc.Object().Tag;
-    const Figure figure = AddFigure(model, person.Looks());
+    const Figure figure = AddSkin(model, person);
 
     BaseStatusNPC& status = *npc.StatusNpc;
     status.MainCollider = model.Add<CapsuleCollider>(0.3f, 1.7f, Vec3(0, 0.85f, 0));
@@ -174,7 +181,7 @@ Template RagdollTemplate(Role role, int look) {
     const Person person(role, look);
     return {"Ragdoll " + EnumName(role) + std::to_string(person.Index + 1), [person](SceneObject& ragdoll) {
                 ragdoll.SetLayer(Layer::SmallDynamic).SetLocalScale(Vec3(person.Row().Scale));
-                const Figure figure = AddFigure(ragdoll, person.Looks());
+                const Figure figure = AddSkin(ragdoll, person);
                 for (const auto& limb : MakeRagdoll(figure.Bones, Layer::SmallDynamic, person.Mass()))
                     limb->Add<IgnoreCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);

@@ -48,5 +48,7 @@ void BuildFactions();
 ObjectRespawner& AddRespawner(SceneObject& parent, const Spot& spot, Template prefab, float respawnSeconds);
 /// People standing about, gang corners and guards.
 void BuildStreetLife();
+/// After the screens, where they show their progress.
+void BuildCashMachines();
 
 }  // namespace game::content

@@ -77,6 +77,7 @@ void BuildGameScene() {
     BuildHeroScreens();
     BuildMap(camera);
     BuildWeaponScreens();
+    BuildCashMachines();
     WireVehicleButtons();
 
     // The story

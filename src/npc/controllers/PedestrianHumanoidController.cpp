@@ -18,7 +18,7 @@ void PedestrianHumanoidController::DeInit() {
 }
 
 void PedestrianHumanoidController::JoinNearestSidewalk() {
-    // TODO(world): TrafficManager's FindClosestPedestrianPoint(Object().Position(), Object())
+    // TODO(traffic): TrafficManager's FindClosestPedestrianPoint(Object().Position(), Object())
     RoadPoint* nearest = nullptr;
     if (!nearest) return;
     const int line = Random().Range(1, nearest->LineCount + 1);
@@ -61,7 +61,7 @@ void PedestrianHumanoidController::SlowUpdate() {
 
 void PedestrianHumanoidController::RecalcMovePoint() {
     Vec3 laneStart;
-    // TODO(world): ask the TrafficManager, which has the scene's lane widths
+    // TODO(traffic): ask the TrafficManager, which has the scene's lane widths
     LaneGeometry().CalcTargetSidewalkPoint(currentFromPoint, currentToPoint, currentLine, laneStart, MovePoint);
     stayingTime = 0;
 }

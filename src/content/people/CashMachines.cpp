@@ -1,0 +1,104 @@
+// Cash machines on the pavements of the centre. A shot sets one drilling, and in the end it spills its money.
+
+#include "camera/collision/IgnoreCollision.h"
+#include "content/city/model/Lettering.h"
+#include "content/city/plan/CityPlan.h"
+#include "content/effects/Effects.h"
+#include "content/people/People.h"
+#include "content/pickups/Pickups.h"
+#include "content/screens/Ui.h"
+#include "engine/physics/Collider.h"
+#include "player/damage/HitEntity.h"
+#include "world/respawn/ATMLoot.h"
+#include "world/respawn/ObjectRespawner.h"
+
+namespace game::content {
+namespace {
+
+constexpr Vec3 CabinetSize{0.9f, 1.9f, 0.6f};
+constexpr float Front = CabinetSize.z / 2 + 0.01f;
+
+MeshPtr Sign(std::string_view text, float height, Color board) {
+    MeshBuilder mesh;
+    AddSignBoard(mesh, text, {0, height, Front}, {0.66f, 0.3f}, board, Palette::White);
+    return mesh.Build();
+}
+
+MeshPtr ModelCabinet() {
+    MeshBuilder mesh;
+    mesh.Paint(Palette::Steel).Gloss(0.3f).BevelBox({0, CabinetSize.y / 2, 0}, CabinetSize, 0.05f);
+    mesh.Paint(Palette::Black).Panel({0, 1.28f, Front}, {0.74f, 0.4f}, Axis::Forward);
+    mesh.Paint(Palette::DarkGrey).Beam({0, 1.03f, Front - 0.02f}, {0, 0.95f, Front + 0.16f}, {0.7f, 0.06f});
+    mesh.Paint(Palette::Black).Box({0, 0.72f, Front}, {0.44f, 0.06f, 0.03f});
+    return mesh.Build();
+}
+
+struct Meshes {
+    MeshPtr Cabinet = ModelCabinet();
+    MeshPtr Heading = Sign("CASH", 1.68f, Palette::Green);
+    MeshPtr ShootPrompt = Sign("SHOOT", 1.28f, Palette::Blue);
+    MeshPtr CollectPrompt = Sign("OPEN", 1.28f, Palette::Red);
+};
+
+PerRun<Meshes> meshes;
+
+SceneObject& AddPart(SceneObject& machine, std::string name, MeshPtr mesh, float drawDistance) {
+    SceneObject& part = machine.AddChild(std::move(name));
+    AddMesh(part, std::move(mesh)).DrawDistance = drawDistance;
+    return part;
+}
+
+void AddProgressBar(ATMLoot& loot) {
+    SceneObject& panel =
+        Ui::Element(Ui::Find("Canvas/Game/Main"), "Drilling", Ui::At(Anchor::Top, {0, -220}, {420, 90}));
+    Ui::Label(panel, "Drilling", Ui::TopStrip(50), Ui::Hud);
+    Image& track = Ui::Box(panel, "Track", Ui::BottomStrip(28), Theme::Glass);
+    loot.ImageSlider = Ui::Box(track.Object(), "Progress", Ui::Fill(4), Theme::Accent);
+    loot.ImageSlider->Fill = FillMethod::Horizontal;
+    loot.ImageSlider->FillAmount = 0;
+    loot.drillingUI = panel;
+}
+
+void AddCashMachine(SceneObject& parent, const Spot& spot) {
+    SceneObject& machine = parent.AddChild("Cash Machine", spot.Position, spot.Rotation());
+    machine.SetLayer(Layer::SimpleStaticObject).Add<BoxCollider>(CabinetSize, Vec3(0, CabinetSize.y / 2, 0));
+    machine.Add<IgnoreCollision>();
+    AddPart(machine, "Cabinet", meshes->Cabinet, 90);
+
+    ATMLoot& loot = machine.Add<ATMLoot>();
+    loot.ATMPoint = AddPart(machine, "Heading", meshes->Heading, 60);
+    loot.ShootATM = AddPart(machine, "ShootPrompt", meshes->ShootPrompt, 20);
+    loot.collectCash = AddPart(machine, "CollectPrompt", meshes->CollectPrompt, 20);
+    loot.DrillParticle = Effects::AutoPlay(Effects::SparkShower(machine)).Object();
+    loot.DrillParticle->SetLocalPosition({0, 0.72f, Front});
+    loot.AtmCash = machine.AddChild("Takings");
+    for (const float side : {-0.7f, 0.f, 0.7f}) {
+        constexpr float NeverAgain = Infinity;
+        AddRespawner(*loot.AtmCash, {spot.At({side, 0, 1.1f})}, Pickups::Money(), NeverAgain).ObjectType =
+            RespawnedObjectType::Pickup;
+    }
+    AddProgressBar(loot);
+    for (const auto& later : {loot.collectCash, loot.DrillParticle, loot.AtmCash, loot.drillingUI}) later->SetOn(false);
+
+    HitEntity& casing = machine.Add<HitEntity>();
+    casing.HitEffect = HitEffectType::Sparks;
+    casing.Health.Setup(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    casing.OnHitEvent.Add(&loot, [&loot](Ref<HitEntity> attacker) {
+        if (attacker && attacker->Faction == Faction::Player && loot.ShootATM->IsOn()) loot.SHowSparks();
+    });
+}
+
+}  // namespace
+
+void BuildCashMachines() {
+    constexpr size_t Count = 6;
+    SceneObject& machines = SceneObject::Create("ATMs");
+    const std::vector<Spot> spots = CityPlan::Get().Spots(SpotKind::Pavement, District::Midtown);
+    for (size_t i = 0; i < Count; ++i) {
+        Spot spot = spots[i * spots.size() / Count];
+        spot.Position = spot.At({2.5f, 0, -0.4f});  // clear of whoever stands there, and of the walkers
+        AddCashMachine(machines, spot);
+    }
+}
+
+}  // namespace game::content
