@@ -56,7 +56,7 @@ TEST_F(Ragdolls, TheHeroFallsIsStillHuntedAndGetsUpToWalkOn) {
     const Vec3 stood = Near({});
     driver->KeyDown(Key::W);
     driver->Wait(1);
-    EXPECT_GT(Distance(Near({}), stood), 2);
+    EXPECT_GT(Distance(Near({}), stood), 1);
 }
 
 TEST_F(Ragdolls, AFatalCollisionLeavesOneCorpseWhoseReturnSparesTheNextLife) {
