@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "engine/physics/Collider.h"
 #include "player/body/AttackState.h"
+#include "player/motor/AnimationController.h"
 
 namespace engine {
 class Animator;
@@ -26,13 +27,6 @@ public:
         game::AttackState AttackState;
     };
 
-    struct LookWeights {
-        float weight = 1;
-        float bodyWeight = 0.2f;
-        float headWeight = 1;
-        float clampWeight = 0.5f;
-    };
-
     float AutoTurnThresholdAngle = 100;  ///< degrees
     float AutoTurnSpeed = 2;
     float StationaryTurnSpeed = 180;  ///< degrees a second for each radian still to turn
@@ -43,7 +37,7 @@ public:
     PhysicsMaterial ZeroFrictionMaterial = PhysicsMaterial::Frictionless();
     PhysicsMaterial HighFrictionMaterial = PhysicsMaterial::Grippy();
     float GravityMultiplier = 2;
-    LookWeights LookAtWeights;
+    AnimationController::LookAtWeights LookAtWeights;
     Listener<float> OnFallImpactCallback;  ///< with the speed of a landing
     Template SmashPrefab;                  ///< a robot's explosion
     Ref<SceneObject> LookTarget;           ///< optional
