@@ -41,7 +41,9 @@ TEST_F(Ragdolls, AHardCollisionFellsAPersonWhoGetsUpWhereHeLies) {
 }
 
 TEST_F(Ragdolls, TheHeroFallsIsStillHuntedAndGetsUpToWalkOn) {
-    HumanoidStatusNPC& enemy = Spawn(Role::Redneck, {0, 0, 25});
+    driver->Go(Near({0, 0, -14}));  // so that he is not thrown into the first quest's marker
+    driver->Wait(0.3f);
+    HumanoidStatusNPC& enemy = Spawn(Role::Redneck, {0, 0, 30});
     enemy.BaseNPC->TurnOn(Hero());
     for (int fall = 0; fall < 2; ++fall) {
         Ram(Hero(), 12);
@@ -56,7 +58,7 @@ TEST_F(Ragdolls, TheHeroFallsIsStillHuntedAndGetsUpToWalkOn) {
     const Vec3 stood = Near({});
     driver->KeyDown(Key::W);
     driver->Wait(1);
-    EXPECT_GT(Distance(Near({}), stood), 1);
+    EXPECT_GT(Distance(Near({}), stood), 1) << driver->Look();
 }
 
 TEST_F(Ragdolls, AFatalCollisionLeavesOneCorpseWhoseReturnSparesTheNextLife) {
