@@ -9,7 +9,6 @@ class DrivableVehicle;
 class DriverStatus;
 class HitEntity;
 class HumanoidStatusNPC;
-class SmartHumanoidController;
 
 /// Whoever drives a vehicle in traffic: only a posed figure and a `DriverStatus` for as long as he sits. A whole
 /// character takes his place when he leaves, and then this object goes back to its pool.
@@ -25,7 +24,7 @@ public:
     Event<> DummyExitEvent;                ///< he has got out on foot; its listeners are dropped then
 
     bool HaveDriver() const { return static_cast<bool>(initedDriverModel); }
-    /// The character who is getting out.
+    /// The character who is getting out. He is a part of the vehicle until he stands.
     Ref<HumanoidStatusNPC> InitedStatusNPC() const { return initedStatusNpc; }
 
     void InitDriver(DrivableVehicle& vehicle);
@@ -50,7 +49,8 @@ private:
     BaseNPC& TakeCharacter();
     void ReturnFigure();
     Routine GetOut(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
-    void StandClear(BaseNPC& npc, SmartHumanoidController& fighter, bool isReplaceOnRagdoll);
+    void Detach();
+    void StandUp(BaseNPC& npc, bool isReplaceOnRagdoll) const;
     void Leave();
 
     Ref<DrivableVehicle> localDrivableVehicle;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <span>
 
 #include "core/timers/SlowUpdateProc.h"
 #include "core/util/OrderedMap.h"
@@ -104,8 +106,6 @@ private:
     using RoadPointData = OrderedMap<int, Points>;  ///< by sector
     using SpawnAtPoint = bool (TrafficManager::*)(RoadPoint&);
 
-    enum class VehicleKind { Civilian, Police, Robot };
-
     void OnCreate() override { instance = this; }
     void OnStart() override { StartRoutine(SetUp()); }
     void OnPhysicsStep() override;
@@ -119,7 +119,6 @@ private:
     void InitDistribution();
     void SpreadAround(const CivilianWeightObject& marker);
     PrefabDistribution MixOfNearest(int sector, const std::vector<Ref<CivilianWeightObject>>& markers) const;
-    void ListNpc(BaseNPC& npc);
 
     // TrafficSpawning.cpp
     void SlowUpdate();
@@ -139,6 +138,7 @@ private:
     static inline Ref<TrafficManager> instance;
 
     bool awaked = false;
+    bool hasSilenced = false;
     RoadGraph roads;
     RoadGraph sidewalks;
     RoadPointData sectorToRoadPoints;

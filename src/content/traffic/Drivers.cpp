@@ -1,0 +1,71 @@
+#include "content/figures/animators/Animators.h"
+#include "content/sounds/SoundObjects.h"
+#include "content/traffic/Traffic.h"
+#include "content/vehicles/Vehicles.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "vehicles/ai/Autopilot.h"
+#include "vehicles/drivers/DummyDriver.h"
+#include "world/traffic/TrafficDriver.h"
+
+namespace game::content {
+namespace {
+
+constexpr float DriverDrawDistance = 60;
+/// Narrower than a car, so that in a turn it sweeps neither the kerb nor the other lane.
+constexpr Vec3 LookAheadBox{1.7f, 1.2f, 2};
+constexpr float BlockingSensorWidth = 0.5f;
+
+AudioSource& AddEngine(SceneObject& object) {
+    AudioSource& engine = AddGameSound(object, 0.45f, 45);
+    engine.Loop = true;
+    return engine;
+}
+
+}  // namespace
+
+TemplateOf<DummyDriver> DriverTemplate(Role role, int look, Armament armament) {
+    const Template person = PersonTemplate(role, look, armament);
+    const Template figure("Seated " + person.Name(), [role, look](SceneObject& model) {
+        const std::span<const Look> looks = LooksOf(role);
+        AddFigure(model, looks[look % looks.size()]).Renderers.at(0)->DrawDistance = DriverDrawDistance;
+    });
+    return {"Driver " + person.Name(), [person, figure](SceneObject& object) {
+                DummyDriver& driver = object.Add<DummyDriver>();
+                driver.DriverModel = figure;
+                driver.DriverNPC = person;
+                driver.DriverVehStatusPrefab = DriverStatusTemplate();
+                driver.getOutAnimationLength = LeaveCarSeconds;
+            }};
+}
+
+Template TrafficDriverTemplate() {
+    return {"TrafficDriver", [](SceneObject& object) {
+                object.SetLayer(Layer::DriverSensor).Add<BoxCollider>(LookAheadBox).SetTrigger();
+                object.Add<TrafficDriver>().EngineAudioSource = AddEngine(object);
+            }};
+}
+
+void BuildAutopilot(Autopilot& autopilot) {
+    SceneObject& object = autopilot.Object();
+    AddEngine(object);
+    autopilot.DropPassengersBlockingLayer = MaskOf({Layer::ComplexStaticObject, Layer::BigDynamic});
+
+    autopilot.Triggers = object.AddChild("Triggers").SetLayer(Layer::ObstacleSensor);
+    for (int type = 0; type < CollisionTrigger::SensorCount; ++type) {
+        SceneObject& sensor = autopilot.Triggers->AddChild("Sensor");
+        sensor.Add<BoxCollider>(Vec3(BlockingSensorWidth)).SetTrigger();
+        sensor.Add<CollisionTrigger>().SensorType = static_cast<CollisionTrigger::Sensor>(type);
+    }
+
+    NavAgent& agent = object.AddChild("Agent").Add<NavAgent>();
+    agent.Filter.Costs = {50, 1, 10};  // water, road, pavement
+    agent.CornerRadius = 4;
+    agent.Object().SetOn(false);
+}
+
+Template PoliceAutopilotTemplate() {
+    return {"Autopilot", [](SceneObject& object) { BuildAutopilot(object.Add<Autopilot>()); }};
+}
+
+}  // namespace game::content

@@ -1,0 +1,60 @@
+#include "content/Palette.h"
+#include "content/city/plan/CityPlan.h"
+#include "content/traffic/Traffic.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+#include "world/traffic/TrafficLight.h"
+
+namespace game::content {
+namespace {
+
+constexpr float DrawDistance = 80;
+/// Narrow, so that cars which turn into the other lane do not feel it.
+constexpr Vec3 StopBox{0.6f, 2, 0.3f};
+
+struct Lamp {
+    Color Tint;
+    float Seconds;
+    bool Stops;
+};
+
+/// From the top down. While yellow shows, both streets wait and the crossing clears.
+constexpr Lamp Lamps[] = {{Palette::Taillight, 9, true}, {Palette::Yellow, 3, true}, {Palette::Green, 9, false}};
+
+MeshPtr LampMesh(size_t index) {
+    static std::array<MeshPtr, std::size(Lamps)> meshes;
+    if (!meshes[index]) {
+        const Vec3 centre(0, (1 - static_cast<float>(index)) * TrafficSignal::LampSpacing, 0.01f);
+        MeshBuilder mesh;
+        mesh.Paint(Palette::Black).Glow(Lamps[index].Tint);
+        meshes[index] = mesh.Disc(centre, TrafficSignal::LampRadius + 0.03f, Axis::Forward).Build();
+    }
+    return meshes[index];
+}
+
+void AddLight(SceneObject& parent, const TrafficSignal& signal) {
+    SceneObject& head = parent.AddChild("TrafficLight", signal.Head.Position, signal.Head.Rotation());
+    SceneObject& stop = head.AddChild("StopLine").SetLayer(Layer::TrafficPseudoObstacles);
+    stop.SetPose(signal.StopLine.Position, signal.StopLine.Rotation());
+    stop.Add<BoxCollider>(StopBox, Vec3(0, StopBox.y / 2, 0)).SetTrigger();
+
+    TrafficLight& light = head.Add<TrafficLight>();
+    light.RedFirst = signal.Arm == Compass::North || signal.Arm == Compass::South;
+    for (size_t index = 0; index < std::size(Lamps); ++index) {
+        SceneObject& lamp = head.AddChild("Lamp");
+        MeshRenderer& renderer = AddMesh(lamp, LampMesh(index));
+        renderer.DrawDistance = DrawDistance;
+        renderer.CastsShadows = false;
+        light.LightAndObjects.push_back({Lamps[index].Seconds, {lamp}});
+        if (Lamps[index].Stops) light.LightAndObjects.back().Objects.push_back(stop);
+    }
+}
+
+}  // namespace
+
+void BuildTrafficLights(SceneObject& parent) {
+    for (const TrafficSignal& signal : CityPlan::Get().Signals) AddLight(parent, signal);
+}
+
+}  // namespace game::content
