@@ -14,6 +14,8 @@
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "vehicles/drivers/DummyDriver.h"
+#include "world/traffic/TrafficDriver.h"
 
 namespace game {
 namespace {
@@ -80,7 +82,7 @@ void DrivableVehicle::OnPhysicsStep() {
     if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (CurrentDriver && IsSinking()) GameEventManager::Events().VehicleDrawingEvent(*this);
-    // TODO(drivers): DrowningDummyDriver: DeepInWater && DummyDriver -> DropRagdoll in water at waterDepth; ResetDriver
+    DrowningDummyDriver();
     CheckLocationOnGround();
 }
 
@@ -91,12 +93,18 @@ Routine DrivableVehicle::WatchWater() {
     }
 }
 
+void DrivableVehicle::DrowningDummyDriver() {
+    if (!DeepInWater || !DummyDriver) return;
+    DummyDriver->DropRagdoll({}, {}, false, true, waterDepth);
+    if (!controller) ResetDriver();
+}
+
 void DrivableVehicle::VerySlowUpdate() {
     if (!SectorManager::Instance().IsInActiveSector(Object().Position()) && !CarriesHero()) DestroyVehicle();
 }
 
 void DrivableVehicle::DestroyVehicle() {
-    // TODO(traffic): a TrafficDriver below removes the vehicle itself (TrafficDriver::DestroyVehicle)
+    if (const auto driver = Object().FindBelow<TrafficDriver>()) return driver->DestroyVehicle();
     if (PoolManager::Instance().ReturnToPool(*this)) return;
     if (GameManager::ShowDebugs) Log::Info("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
     Object().Destroy();
@@ -188,8 +196,8 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetOn(false);
 
-    // TODO(traffic): return a TrafficDriver below to its pool
     GameEventManager::Events().GetIntoVehicleEvent(*this);
+    pool.ReturnToPool(Object().FindBelow<TrafficDriver>());
     AnimateGetInOut = true;
 }
 
@@ -218,6 +226,16 @@ void DrivableVehicle::SeatDriver(DriverStatus& driver) {
     PoolManager::Instance().AddBeforeReturnEvent(driver, {this, [this, seated = CurrentDriver] {
                                                               if (CurrentDriver == seated) CurrentDriver = {};
                                                           }});
+}
+
+void DrivableVehicle::SetDummyDriver(game::DummyDriver& driver) {
+    DummyDriver = driver;
+    SeatDriver(*driver.DriverStatus);
+    const auto unseat = [this] {
+        DummyDriver = {};
+        if (!controller) ResetDriver();
+    };
+    PoolManager::Instance().AddBeforeReturnEvent(driver, {this, unseat});
 }
 
 void DrivableVehicle::ResetDriver() {

@@ -133,7 +133,8 @@ public:
     void SeatDriver(DriverStatus& driver);
     void ResetDriver();
     virtual void OnDriverStatusDamageEvent([[maybe_unused]] float damage, [[maybe_unused]] Ref<HitEntity> owner) {}
-    // TODO(drivers): virtual SetDummyDriver, on top of SeatDriver; DrivableMotorcycle overrides it
+    /// Seats a driver of the traffic's, until he goes back to his pool.
+    virtual void SetDummyDriver(game::DummyDriver& driver);
 
     /// Makes walkers go round it. False if they did already.
     virtual bool AddObstacle();
@@ -173,6 +174,7 @@ private:
 
     void CalculateInertiaTensor();
     Routine WatchWater();
+    void DrowningDummyDriver();
     void VerySlowUpdate();
     void CompleteExit();
     void FinishPendingExit();

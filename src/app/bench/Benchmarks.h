@@ -15,6 +15,8 @@ double SecondsTakenBy(const std::function<void()>& work);
 
 /// From the menu into the city: load_seconds.
 void MeasureFirstLoad(Driver& driver);
+/// street_speed.
+void MeasureStreets(Driver& driver);
 /// reload_seconds and reload_growth.
 void MeasureReloads(Driver& driver);
 /// peak_megabytes: of the whole run so far, so it comes after the other scenes and before anything is drawn.

@@ -2,6 +2,8 @@
 
 #include "camera/CameraManager.h"
 #include "engine/render/Camera.h"
+#include "ui/settings/QualityManager.h"
+#include "world/traffic/TrafficManager.h"
 
 namespace game::app::bench {
 namespace {
@@ -22,6 +24,7 @@ CityDrive::CityDrive(Driver& game) : driver(game) {
     for (const Vec2& turn : Turns) route.emplace_back(turn.x, 0, turn.y);
     for (size_t i = 1; i < route.size(); ++i) length += Distance(route[i - 1], route[i]);
     SceneObject::FindInScene<CameraManager>()->SetEnabled(false);
+    TrafficManager::Instance().ChangeTrafficDensity(QualityManager::MostInStreet);
 }
 
 CityDrive::~CityDrive() {

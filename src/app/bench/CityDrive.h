@@ -4,7 +4,8 @@
 
 namespace game::app::bench {
 
-/// A drive through every district, seen from where the camera rides behind a car. It takes the camera over.
+/// A drive through every district in the densest traffic, seen from where the camera rides behind a car. It takes the
+/// camera over.
 class CityDrive {
 public:
     explicit CityDrive(Driver& game);

@@ -91,7 +91,7 @@ void AddModel(HumanoidNPC& npc, const Person& person) {
     status.MainCollider = model.Add<CapsuleCollider>(0.3f, 1.7f, Vec3(0, 0.85f, 0));
     MakeBodyPart(model, status, 1);
     SceneObject& skull = figure.Bones[HumanBone::Head]->AddChild("Skull", {0, 0.12f, 0}).SetLayer(Layer::Character);
-    Collider& head = skull.Add<SphereCollider>(0.16f).SetTrigger();
+    skull.Add<SphereCollider>(0.16f).SetTrigger();
     MakeBodyPart(skull, status, HeadShotFactor);
 
     SpecificNPCLinks& links = *npc.SpecificNpcLinks;
@@ -99,7 +99,7 @@ void AddModel(HumanoidNPC& npc, const Person& person) {
     links.Head = figure.Bones[HumanBone::Head];
     links.LeftHand = figure.LeftGrip;
     links.RightHand = figure.RightGrip;
-    links.ModelColliders = {status.MainCollider, head};
+    links.ModelColliders = {status.MainCollider};
 }
 
 void AddVoice(HumanoidNPC& npc, Speaker speaker) {

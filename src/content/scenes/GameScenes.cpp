@@ -16,6 +16,7 @@
 #include "content/screens/MenuScreens.h"
 #include "content/services/PlatformServices.h"
 #include "content/story/Story.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
@@ -63,6 +64,7 @@ void BuildGameScene() {
     BuildStreetLife();
     BuildParkedVehicles();
     PlacePickups();
+    BuildTraffic();
 
     // The camera
     Camera& camera = *BuildCameraRig().ViewCamera;

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/physics/Physics.h"
+#include "world/traffic/TrafficLayers.h"
 
 namespace game::content {
 namespace {
@@ -29,6 +30,8 @@ constexpr Restriction Restrictions[] = {
     {Pickup, MaskOf({HeroSensor, BigDynamic})},
     {VehicleSensor, MaskOf({BigDynamic})},
     {RiderSensor, Scenery},
+    {DriverSensor, People | MaskOf({BigDynamic, TrafficPseudoObstacles})},
+    {TrafficPseudoObstacles, MaskOf({DriverSensor})},
 };
 
 }  // namespace

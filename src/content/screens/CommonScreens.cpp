@@ -9,6 +9,7 @@
 #include "ui/panels/BackButton.h"
 #include "ui/panels/UniversalYesNoPanel.h"
 #include "ui/settings/SettingsControls.h"
+#include "world/traffic/TrafficSlider.h"
 
 namespace game::content {
 namespace {
@@ -83,6 +84,16 @@ void AddViewDistanceRow() {
     slider.Object().Add<QualitySlider>().ApplyNow = true;
 }
 
+void AddTrafficRow() {
+    SceneObject& row = SettingsRow("Traffic");
+    Slider& slider = Ui::SliderControl(row, "TrafficDensity", Ui::Flexible(SettingHeight));
+    Text& figure =
+        Ui::Label(row, "", Ui::Sized(Ui::SwitchSize.x, SettingHeight), Ui::Body.In(Theme::Muted), Anchor::Right);
+    slider.WholeNumbers = true;
+    slider.Changed.Add(&figure, [&figure](float count) { figure.SetText(fmt::format("{:.0f}", count)); });
+    slider.Object().Add<TrafficSlider>();
+}
+
 void AddVolumeRow(const std::string& name, SoundType type, Listener<float> setVolume) {
     SceneObject& row = SettingsRow(name);
     Slider& slider = Ui::SliderControl(row, name + "Volume", Ui::Flexible(SettingHeight));
@@ -138,6 +149,7 @@ Ui::Sheet BuildSettings(SceneObject& canvas) {
     GrowingColumn(sheet, "Rows");
     AddQualityRow();
     AddViewDistanceRow();
+    AddTrafficRow();
     LocalSoundManager& volumes = canvas.Add<LocalSoundManager>();
     AddVolumeRow("Sound", SoundType::Sound, {&volumes, &LocalSoundManager::SetSoundVolume});
     AddVolumeRow("Music", SoundType::Music, {&volumes, &LocalSoundManager::SetMusicVolume});

@@ -7,13 +7,15 @@
 #include "vehicles/ai/Autopilot.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "world/traffic/TrafficDriver.h"
+#include "world/traffic/TrafficLayers.h"
 
 namespace game::content {
 namespace {
 
 constexpr float DriverDrawDistance = 60;
-/// Narrower than a car, so that in a turn it sweeps neither the kerb nor the other lane.
-constexpr Vec3 LookAheadBox{1.7f, 1.2f, 2};
+/// Far narrower than a car: two that meet in a crossing must not both see the other, or they would wait for ever.
+constexpr Vec3 LookAheadBox{0.4f, 1.2f, 2};
+constexpr float BerthRadius = 1.15f;
 constexpr float BlockingSensorWidth = 0.5f;
 
 AudioSource& AddEngine(SceneObject& object) {
@@ -44,6 +46,11 @@ Template TrafficDriverTemplate() {
                 object.SetLayer(Layer::DriverSensor).Add<BoxCollider>(LookAheadBox).SetTrigger();
                 object.Add<TrafficDriver>().EngineAudioSource = AddEngine(object);
             }};
+}
+
+void AddWideBerth(SceneObject& person) {
+    SceneObject& berth = person.AddChild("WideBerth").SetLayer(Layer::TrafficPseudoObstacles);
+    berth.Add<SphereCollider>(BerthRadius, Vec3(0, 0.8f, 0)).SetTrigger();
 }
 
 void BuildAutopilot(Autopilot& autopilot) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "world/traffic/TrafficLayers.h"
 #include "world/traffic/TrafficLight.h"
 
 namespace game::content {

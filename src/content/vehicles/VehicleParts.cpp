@@ -134,7 +134,9 @@ void AddPoints(DrivableVehicle& vehicle, Vec3 centerOfMass, Vec3 seat, Vec3 door
     VehiclePointsContainer& points = vehicle.VehiclePoints;
     points.CenterOfMass = object.AddChild("CenterOfMass", centerOfMass);
     points.DriverPosition = object.AddChild("DriverPosition", seat);
-    points.TrafficDriverPosition = object.AddChild("TrafficDriverPosition", {0, centerOfMass.y, 0});
+    const BoxCollider& hull = *vehicle.GetVehicleSource()->SourceCollider();
+    const float nose = hull.Center().z + hull.Size().z / 2;  // a pilot's sensors reach forwards from here
+    points.TrafficDriverPosition = object.AddChild("TrafficDriverPosition", {0, 0.2f, nose});
     // Every clip of getting in or out runs between the seat and the left door, so one point serves for them all.
     points.JumpOutPosition = object.AddChild("LeftEntry", door);
     points.EnterFromPositions.assign(EntryPoint::Count, points.JumpOutPosition);

@@ -52,7 +52,7 @@ inline constexpr PhysicsMaterial Coachwork{0.15f, PhysicsMaterial::Combine::Mini
 VehicleStatus& AddStatus(SceneObject& vehicle, const Bounds& hull, float health, Vec3 smokePoint, Template wreck);
 void AddWaterSensor(DrivableVehicle& vehicle);
 /// The five entry points and all the others. `seat` is the origin of a figure in its seated stance, and `door` where
-/// somebody stands before getting in on the left.
+/// somebody stands before getting in on the left. It comes after `AddStatus`.
 void AddPoints(DrivableVehicle& vehicle, Vec3 centerOfMass, Vec3 seat, Vec3 door);
 /// A wheel below `parent` that rests at `hub` under its `load` in kilograms; its model goes below the vehicle.
 Wheel& AddWheel(SceneObject& parent, Vec3 hub, float travel, float load, MeshPtr model);

@@ -2,6 +2,7 @@
 
 #include "world/respawn/ObjectRespawner.h"
 #include "world/respawn/PseudoDynamicObject.h"
+#include "world/traffic/TrafficLight.h"
 
 namespace game {
 
@@ -39,7 +40,9 @@ void StashManager::UpdateObjects() {
     const size_t underRoot = found.size();
     for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff))
         found.push_back(respawner->Object());
-    // TODO(world): add those of every TrafficLight and EffectArea in the scene
+    for (const auto& light : SceneObject::FindAllInScene<TrafficLight>(Search::IncludeOff))
+        found.push_back(light->Object());
+    // TODO(world): add those of every EffectArea in the scene
 
     std::erase_if(ObjectsToManage, [](const Ref<SceneObject>& object) { return !object; });
     std::set<Ref<SceneObject>> listed(ObjectsToManage.begin(), ObjectsToManage.end());

@@ -1,7 +1,7 @@
 #include "npc/controllers/PedestrianHumanoidController.h"
 
 #include "npc/BaseNPC.h"
-#include "world/roads/LaneGeometry.h"
+#include "world/traffic/TrafficManager.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ void PedestrianHumanoidController::DeInit() {
 }
 
 void PedestrianHumanoidController::JoinNearestSidewalk() {
-    // TODO(traffic): TrafficManager's FindClosestPedestrianPoint(Object().Position(), Object())
-    RoadPoint* nearest = nullptr;
+    const Ref<TrafficManager> traffic = TrafficManager::Find();
+    RoadPoint* nearest = traffic ? traffic->FindClosestPedestrianPoint(Object().Position(), Object()) : nullptr;
     if (!nearest) return;
     const int line = Random().Range(1, nearest->LineCount + 1);
     InitPedestrianPath(nearest, LaneGeometry::BestDestinationPoint(nearest), line);
@@ -61,8 +61,8 @@ void PedestrianHumanoidController::SlowUpdate() {
 
 void PedestrianHumanoidController::RecalcMovePoint() {
     Vec3 laneStart;
-    // TODO(traffic): ask the TrafficManager, which has the scene's lane widths
-    LaneGeometry().CalcTargetSidewalkPoint(currentFromPoint, currentToPoint, currentLine, laneStart, MovePoint);
+    TrafficManager::Instance().CalcTargetSidewalkPoint(currentFromPoint, currentToPoint, currentLine, laneStart,
+                                                       MovePoint);
     stayingTime = 0;
 }
 

@@ -17,6 +17,7 @@
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "ui/map/MiniMap.h"
+#include "world/traffic/TrafficManager.h"
 namespace game {
 namespace {
 
@@ -163,7 +164,7 @@ void Player::Resurrect() {
     camera.ActivateModeOnStart->SetCameraConfigMode("Default");
     camera.GetCurrentCameraMode()->Reset();
     if (const Ref<MiniMap> map = MiniMap::Instance()) map->ResetTarget();
-    // TODO(world): TrafficManager's ResetTransformersSpawnTime()
+    if (const auto traffic = TrafficManager::Find()) traffic->ResetTransformersSpawnTime();
 
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);

@@ -19,6 +19,7 @@
 
 #include "quests/GameEventManager.h"
 #include "ui/map/MiniMap.h"
+#include "vehicles/drivers/DummyDriver.h"
 namespace game {
 namespace {
 
@@ -119,8 +120,8 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (!InteractionsAllowed()) return;
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     game::Player& hero = *Player();
-    const bool hasDummy = static_cast<bool>(vehicle.DummyDriver);
-    forceEnter = false;  // TODO(drivers): true if the vehicle's DummyDriver has HaveDriver and is not DriverDead
+    const Ref<DummyDriver> dummy = vehicle.DummyDriver;
+    forceEnter = dummy && dummy->HaveDriver() && !dummy->DriverDead;
     MovePlayerToVehicle = true;
 
     vehicle.Drive(hero);
@@ -130,8 +131,8 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     hero.GetInOutVehicle(true, forceEnter, vehicle);
     vehicle.controller->Animate(vehicle);
     hero.ProceedDriverStatus(vehicle, true,
-                             hasDummy && IsReplaceOnRagdollAfterAnimation() ? GetInMotorcycleAnimationLength : 0);
-    // TODO(drivers): the DummyDriver's InitOutOfVehicle(forceEnter, hero, IsReplaceOnRagdollAfterAnimation())
+                             dummy && IsReplaceOnRagdollAfterAnimation() ? GetInMotorcycleAnimationLength : 0);
+    if (dummy) dummy->InitOutOfVehicle(forceEnter, hero, IsReplaceOnRagdollAfterAnimation());
     FinishEntry();
 }
 

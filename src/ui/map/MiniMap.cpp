@@ -7,6 +7,7 @@
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/map/MarkForMiniMap.h"
+#include "world/traffic/TrafficManager.h"
 
 namespace game {
 namespace {
@@ -95,8 +96,13 @@ void MiniMap::MarkOnClick(Vec3 pointerOffset) {
 }
 
 Vec3 MiniMap::FindClosestTrafficPoint(Vec3 location) {
-    // TODO(traffic): once the TrafficManager has started, the nearer of its closest road and pedestrian points
-    return location;
+    const Ref<TrafficManager> traffic = TrafficManager::Find();
+    if (!traffic || !traffic->Awaked()) return location;
+    const RoadPoint* road = traffic->FindClosestRoadPointFullSearch(location);
+    const RoadPoint* sidewalk = traffic->FindClosestPedestrianPointFullSearch(location);
+    if (road && (!sidewalk || Distance(road->Point, location) < Distance(sidewalk->Point, location)))
+        return road->Point;
+    return sidewalk ? sidewalk->Point : location;
 }
 
 }  // namespace game

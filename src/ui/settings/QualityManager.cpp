@@ -5,13 +5,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
+#include "world/traffic/TrafficManager.h"
+#include "world/traffic/TrafficSlider.h"
 
 namespace game {
 namespace {
 
 constexpr int PresetFarClips[] = {400, 200, 300, 350};  ///< by `QualityLvls`
 constexpr int DefaultFarClip = 300;
-constexpr int FewestInStreet = 2, MostInStreet = 5, InStreetAtLow = 3;
+constexpr int InStreetAtLow = 3;
 
 QualityLvls LvlOf(int level) {
     const bool known = level > QualityManager::LowQualityLevelIndex &&
@@ -51,12 +53,14 @@ int QualityManager::CountPedestrians() {
 
 void QualityManager::SetCountVehicles(int count) {
     BaseProfile::StoreValue(std::clamp(count, FewestInStreet, MostInStreet), "MaxCountVehicles");
-    // TODO(world): refresh the density slider; if there is a TrafficManager, set its vehicle limit to count
+    TrafficSlider::UpdteValue();
+    if (const auto traffic = TrafficManager::Find()) traffic->MaxCountVehicles = count;
 }
 
 void QualityManager::SetCountPedestrians(int count) {
     BaseProfile::StoreValue(std::clamp(count, FewestInStreet, MostInStreet), "MaxCountPedestrians");
-    // TODO(world): refresh the density slider; if there is a TrafficManager, set its pedestrian limit to count
+    TrafficSlider::UpdteValue();
+    if (const auto traffic = TrafficManager::Find()) traffic->MaxCountPedestrians = count;
 }
 
 void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {

@@ -11,6 +11,8 @@ class QualityManager : public Component {
 public:
     /// Stored levels run from this, for `Low`, to 9.
     static constexpr int LowQualityLevelIndex = 6;
+    /// Of vehicles, and of pedestrians.
+    static constexpr int FewestInStreet = 2, MostInStreet = 5;
 
     static QualityManager& Instance() { return RequireInstance(instance, "QualityManager is not initialized"); }
     /// After every change of quality.

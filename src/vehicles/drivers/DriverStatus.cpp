@@ -2,8 +2,10 @@
 
 #include "core/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "npc/status/BaseStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/drivers/DummyDriver.h"
 
 namespace game {
 
@@ -14,7 +16,10 @@ void DriverStatus::Init(SceneObject& originalDriverGO, bool vulnerable) {
     playerScript = originalDriverGO.Find<Player>();
     IsPlayer = static_cast<bool>(playerScript);
     if (IsPlayer) StandFor(*playerScript);
-    // TODO(drivers): dummyDriver = the object's DummyDriver; StandFor(the status of its DriverNPC template)
+    dummyDriver = originalDriverGO.Find<DummyDriver>();
+    if (!dummyDriver) return;
+    StandFor(*dummyDriver->DriverNPC.Object().FindBelow<BaseStatusNPC>());
+    Health.Current = Health.Max;  // a template's is not filled
 }
 
 void DriverStatus::StandFor(const HitEntity& driver) {
@@ -39,7 +44,7 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
 void DriverStatus::OnDie(DamageType damageType) {
     HitEntity::OnDie(damageType);
     if (IsPlayer) PlayerInteractionsManager::Instance()->DieInCar();
-    // TODO(drivers): else dummyDriver->DriverDie()
+    if (dummyDriver) dummyDriver->DriverDie();
     PoolManager::Instance().ReturnToPool(*this);
 }
 

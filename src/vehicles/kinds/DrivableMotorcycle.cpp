@@ -7,11 +7,15 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "vehicles/controllers/MotorcycleController.h"
 #include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/drivers/DriverStatus.h"
+#include "vehicles/drivers/DummyDriver.h"
 
 namespace game {
 namespace {
 
 constexpr float ParkingBrakeTorque = 400;
+constexpr float ThrowingImpact = 10;  // m/s
+constexpr float PushPerDamage = 0.003f;
 constexpr float LeanPerSteerAngle = 0.5f;
 constexpr float LeanRate = 15;  // per second
 
@@ -88,7 +92,32 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blocked, const SceneObjec
 void DrivableMotorcycle::OnContactBegin(const Contact& contact) {
     DrivableVehicle::OnContactBegin(contact);
     if (const auto ridden = controller.As<MotorcycleController>()) ridden->DropFromSpeed(contact.ImpactSpeed());
-    // TODO(drivers): an impact above 10 m/s drops the DummyDriver along the normal, then LetFall
+    if (DummyDriver && contact.ImpactSpeed() > ThrowingImpact) {
+        const auto other = contact.OtherObject->Find<VehicleStatus>();
+        ThrowDummyDriver(other ? other->GetVehicleDriver() : nullptr, contact.Normal);
+    }
+}
+
+void DrivableMotorcycle::SetDummyDriver(game::DummyDriver& driver) {
+    DrivableVehicle::SetDummyDriver(driver);
+    const Ref<DriverStatus> status = driver.DriverStatus;
+    status->DamageEvent.Add(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+    const auto unhook = [this, status] {
+        status->DamageEvent.Remove(this, &DrivableMotorcycle::OnDriverStatusDamageEvent);
+        if (!controller) ConstraintsSetup(false);
+    };
+    PoolManager::Instance().AddBeforeReturnEvent(driver, {this, unhook});
+}
+
+void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) {
+    if (!DummyDriver) return;
+    const Vec3 away = owner ? Normalized(Object().Position() - owner->Object().Position()) : Vec3();
+    ThrowDummyDriver(owner, away * damage * PushPerDamage);
+}
+
+void DrivableMotorcycle::ThrowDummyDriver(Ref<HitEntity> disturber, Vec3 direction) {
+    DummyDriver->DropRagdoll(disturber, direction, !DummyDriver->DriverDead);
+    if (!controller) LetFall();
 }
 
 }  // namespace game

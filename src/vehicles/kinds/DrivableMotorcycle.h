@@ -33,14 +33,16 @@ public:
     void StopVehicle() override;
     void ConstraintsSetup(bool isIn) override;
     void SteerStabilization(float steer) override;
-    // TODO(drivers): SetDummyDriver; OnDriverStatusDamageEvent, which drops the DummyDriver (no push without an owner)
-    // and calls LetFall
+    void SetDummyDriver(game::DummyDriver& driver) override;
+    /// Any hit knocks a rider of the traffic's off.
+    void OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) override;
 
     /// Turns its roll that share of the way to `angle`.
     void LeanTowards(float angle, float share);
 
 private:
     void OnContactBegin(const Contact& contact) override;
+    void ThrowDummyDriver(Ref<HitEntity> disturber, Vec3 direction);
     void LetFall();
 };
 

@@ -1,0 +1,159 @@
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "traffic/StreetTest.h"
+
+namespace game {
+namespace {
+
+class Drivers : public StreetTest {
+protected:
+    /// On a long street of the suburb, where nobody else picks a fight.
+    Drivers() {
+        GoToPavementNear({-247, 0, -130});
+        driver->Wait(2.5f);
+    }
+
+    /// A car in mid-street, held up by the hero in its lane.
+    DrivableVehicle& StopACar() {
+        DrivableVehicle& car = Spawn();
+        const auto isMidStreet = [&] {
+            const Vec3 at = car.Object().Position();
+            return std::ranges::all_of(Plan().Crossings, [&](const content::Crossing& crossing) {
+                return Distance(content::Raised(crossing.Surface.Centre(), 0), at) > 30;
+            });
+        };
+        driver->Wait(2);
+        EXPECT_TRUE(driver->WaitUntil(isMidStreet, 40));
+        driver->Go(Flat(car.Object().TransformPoint({0.9f, 0, 16})), 0);
+        driver->Wait(7);
+        return car;
+    }
+
+    /// Waits for a police car to stop and open its door.
+    Ref<HumanoidStatusNPC> AwaitOfficer(DrivableVehicle& car) {
+        const Autopilot& autopilot = *car.Object().FindBelow<Autopilot>();
+        EXPECT_TRUE(driver->WaitUntil([&] { return autopilot.DriverExit; }, 40));
+        return car.DummyDriver->InitedStatusNPC();
+    }
+};
+
+TEST_F(Drivers, ACarStopsForTheHeroHonksAndDrivesOn) {
+    DrivableVehicle& car = StopACar();
+    EXPECT_NEAR(car.Speed(), 0, 1);
+    EXPECT_THAT(car.Object().InverseTransformPoint(Position()).z, testing::FloatNear(5, 2.5f));
+    const auto honks = [&] {
+        return std::ranges::any_of(SceneObject::FindAllInScene<AudioSource>(), [](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip == content::Clip(content::Sfx::Horn);
+        });
+    };
+    EXPECT_TRUE(driver->WaitUntil(honks, 16));
+
+    GoToPavementNear(Position());
+    EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() > 10; }, 6));
+}
+
+TEST_F(Drivers, PullingOneOutIsACrimeAndTheCarIsTheHeros) {
+    DrivableVehicle& car = StopACar();
+    driver->TapKey(Key::F);
+    ASSERT_TRUE(driver->WaitUntil([&] { return car.CarriesHero(); }, 8));
+    const Ref<HumanoidStatusNPC> victim = car.DummyDriver->InitedStatusNPC();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !car.DummyDriver; }, 3));
+
+    EXPECT_LT(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), 0);
+    EXPECT_FALSE(victim->Object().Parent());
+    EXPECT_EQ(victim->BaseNPC->CurrentControllerType(), NPCControllerType::Smart);
+    EXPECT_EQ(Taken().Pedestrians, 1);
+    EXPECT_TRUE(car.CurrentDriver->IsPlayer);
+    driver->KeyDown(Key::W);
+    EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() > 30; }, 6));
+}
+
+TEST_F(Drivers, OneWhoIsShotSlumpsOrFallsOffHisMotorcycle) {
+    DrivableVehicle& car = Spawn();
+    driver->Wait(2);
+    car.CurrentDriver->Die(Hero());
+    EXPECT_TRUE(car.DummyDriver->DriverDead);
+    EXPECT_FALSE(car.Object().FindBelow<TrafficDriver>());
+    EXPECT_LT(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), 0);
+
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    DrivableVehicle& scooter = Spawn(VehicleList::NimbusOver9K);
+    driver->Wait(2);
+    scooter.CurrentDriver->OnHit(DamageType::Bullet, Hero(), 1);
+    EXPECT_FALSE(scooter.DummyDriver);
+    ASSERT_EQ(Traffic().SpawnedNpcs().size(), 1);
+    EXPECT_TRUE(Traffic().SpawnedNpcs()[0]->StatusNpc.As<HumanoidStatusNPC>()->CurrentRagdoll());
+}
+
+TEST_F(Drivers, AtOneStarAnOfficerDrivesUpGetsOutAndFights) {
+    SetStars(1);
+    DrivableVehicle& car = Spawn();
+    ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
+    const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
+    EXPECT_LT(Distance(car.Object().Position(), Position()), 25);
+
+    SetStars(1);
+    EXPECT_TRUE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
+    EXPECT_EQ(Taken().Cops, 1);
+    EXPECT_FALSE(Spawn().Object().FindBelow<Autopilot>()) << "one star calls for one officer";
+
+    officer->Die();
+    EXPECT_EQ(Taken().Cops, 0);
+    ClearStreets();
+    EXPECT_EQ(Taken().Cops, 0);
+}
+
+TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {
+    const auto getOut = [&](DrivableVehicle& car) {
+        car.Object().FindBelow<Autopilot>()->DropPassangers();
+        driver->Wait(0.5f);
+        return car.DummyDriver->InitedStatusNPC();
+    };
+    const std::pair<const char*, std::function<void(DrivableVehicle&)>> endings[] = {
+        {"pooled", [](DrivableVehicle&) {}},
+        {"called off", [](DrivableVehicle&) { Traffic().CalmDownCops(); }},
+        {"blown up", [](DrivableVehicle& car) { car.GetVehicleStatus()->Die(); }},
+        {"driver shot", [](DrivableVehicle& car) { car.CurrentDriver->Die(); }},
+        {"driver dragged out", [](DrivableVehicle& car) { car.DummyDriver->DropRagdoll(Hero(), {}, true); }},
+        {"shot while getting out", [&](DrivableVehicle& car) { getOut(car)->Die(); }},
+        {"blown up while he gets out",
+         [&](DrivableVehicle& car) {
+             const Ref<HumanoidStatusNPC> officer = getOut(car);
+             car.GetVehicleStatus()->Die();
+             EXPECT_FALSE(officer->Object().IsUnder(car.Object()));
+             EXPECT_FALSE(officer->BaseNPC->NPCRigidbody->IsKinematic());
+             EXPECT_EQ(Taken().Pedestrians, 0);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        SetStars(1);
+        DrivableVehicle& car = Spawn();
+        ASSERT_EQ(Taken().Cops, 1);
+        end(car);
+        driver->Wait(3.5f);
+        ClearStreets();
+        EXPECT_EQ(Taken().Cops, 0);
+        EXPECT_EQ(Taken().Vehicles, 0);
+        EXPECT_THAT(Traffic().SpawnedNpcs(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Drivers, AnAutopilotBacksAwayFromAWall) {
+    SetStars(1);
+    DrivableVehicle& car = Spawn();
+    GoToArena();
+    car.Object().SetPose(Arena + Vec3(0, 0.1f, -28), {});
+    car.MainRigidbody()->SetVelocity({});
+    SceneObject::Create("Wall", Arena + Vec3(0, 1, -25))
+        .SetLayer(Layer::ComplexStaticObject)
+        .Add<BoxCollider>(Vec3(30, 2, 1));
+    const Autopilot& autopilot = *car.Object().FindBelow<Autopilot>();
+    ASSERT_TRUE(driver->WaitUntil([&] { return autopilot.IsStacked(); }, 6));
+    EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() < -5; }, 2));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !autopilot.IsStacked(); }, 3.5f));
+}
+
+}  // namespace
+}  // namespace game
