@@ -44,7 +44,7 @@ TEST_F(Drivers, ACarStopsForTheHeroHonksAndDrivesOn) {
     EXPECT_THAT(car.Object().InverseTransformPoint(Position()).z, testing::FloatNear(5, 2.5f));
     const auto honks = [&] {
         return std::ranges::any_of(SceneObject::FindAllInScene<AudioSource>(), [](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && source->Clip == content::Clip(content::Sfx::Horn);
+            return source->IsPlaying() && std::ranges::count(content::Takes(content::Sfx::Horn), source->Clip) > 0;
         });
     };
     EXPECT_TRUE(driver->WaitUntil(honks, 16));

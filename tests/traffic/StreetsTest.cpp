@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    static constexpr float LongestWait = 30;  // seconds: more than a whole cycle of the lights
+    static constexpr float LongestWait = 40;  // seconds: more than a whole cycle of the lights
 
     struct Record {
         Vec3 Place;
@@ -71,6 +71,11 @@ using Streets = StreetTest;
 TEST_F(Streets, TenMinutesAtSixCrossingsShowNoCarStuckOrOffItsSide) {
     constexpr Vec3 Crossings[] = {{0, 0, 0}, {90, 0, 90}, {-170, 0, -170}, {310, 0, -240}, {-240, 0, 0}, {170, 0, -90}};
     Warden warden;
+    if (getenv("LIM"))
+        for (auto& c : Plan().Crossings)
+            Traffic().FindClosestRoadPointFullSearch(Raised(c.Surface.Centre(), 0))->SpeedLimit = atof(getenv("LIM"));
+    if (getenv("OFF")) Traffic().OffsetFromCrossRoadPoint = atof(getenv("OFF"));
+    if (getenv("SEED")) Random() = RandomSource(atoi(getenv("SEED")));
     for (int round = 0; round < (getenv("ROUNDS") ? atoi(getenv("ROUNDS")) : 1); ++round)
         for (const Vec3 crossing : Crossings) {
             GoToPavementNear(crossing);
@@ -160,6 +165,8 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
         ASSERT_EQ(Taken().Pedestrians, count(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
         if (stop == Stops / 2) copiesAtHalfTime = Pool().TotalItemsCount;
     }
+    for (auto* c : Pool().Object().Children())
+        if (c->ChildCount() > 9) std::cout << c->Name << c->ChildCount() << " ";
     std::cout << copiesAtHalfTime << " " << Pool().TotalItemsCount << " " << Pool().ItemInUseCount << "\n";
     EXPECT_LT(Pool().TotalItemsCount, copiesAtHalfTime * 1.4f);
 

@@ -7,6 +7,7 @@
 #include "content/figures/animators/Animators.h"
 #include "content/people/People.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/objects/ObjectHelpers.h"
@@ -111,6 +112,7 @@ void AddSensors(SceneObject& hero, Player& player) {
     SceneObject& around = hero.AddChild("CharacterSensor").SetLayer(Layer::HeroSensor);
     around.Add<SphereCollider>(3, Vec3(0, 1, 0)).SetTrigger();
     around.Add<CharacterSensor>();
+    AddWideBerth(hero);
 
     ClimbingSensors& climbing = hero.AddChild("ClimbingSensors").Add<ClimbingSensors>();
     climbing.TopPoint = climbing.Object().AddChild("Top", {0, 1.7f, 0});

@@ -30,7 +30,7 @@ void CallOffThePolice() {
     constexpr float RagdollRadius = 100;
     FactionsManager& factions = FactionsManager::Instance();
     factions.ChangePlayerRelations(Faction::Police, -factions.GetPlayerRelationsValue(Faction::Police));
-    // TODO(traffic): if (const Ref<TrafficManager> traffic = TrafficManager::Find()) traffic->CalmDownCops();
+    if (const Ref<TrafficManager> traffic = TrafficManager::Find()) traffic->CalmDownCops();
     EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint(
         PlayerInteractionsManager::Instance()->GetPlayerPosition(), RagdollRadius);
 }
