@@ -71,12 +71,7 @@ using Streets = StreetTest;
 TEST_F(Streets, TenMinutesAtSixCrossingsShowNoCarStuckOrOffItsSide) {
     constexpr Vec3 Crossings[] = {{0, 0, 0}, {90, 0, 90}, {-170, 0, -170}, {310, 0, -240}, {-240, 0, 0}, {170, 0, -90}};
     Warden warden;
-    if (getenv("LIM"))
-        for (auto& c : Plan().Crossings)
-            Traffic().FindClosestRoadPointFullSearch(Raised(c.Surface.Centre(), 0))->SpeedLimit = atof(getenv("LIM"));
-    if (getenv("OFF")) Traffic().OffsetFromCrossRoadPoint = atof(getenv("OFF"));
-    if (getenv("SEED")) Random() = RandomSource(atoi(getenv("SEED")));
-    for (int round = 0; round < (getenv("ROUNDS") ? atoi(getenv("ROUNDS")) : 1); ++round)
+    for (auto& c : Plan().Crossings)
         for (const Vec3 crossing : Crossings) {
             GoToPavementNear(crossing);
             ClearStreets();
@@ -86,8 +81,6 @@ TEST_F(Streets, TenMinutesAtSixCrossingsShowNoCarStuckOrOffItsSide) {
                 for (const auto& vehicle : std::vector(Traffic().SpawnedVehicles())) warden.Watch(*vehicle);
             }
         }
-    for (auto& c : warden.Complaints) std::cout << c << "\n";
-    std::cout << warden.Metres << " m\n";
     EXPECT_THAT(warden.Complaints, testing::IsEmpty());
     EXPECT_GT(warden.Metres, 5000);
 }
@@ -165,10 +158,7 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
         ASSERT_EQ(Taken().Pedestrians, count(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
         if (stop == Stops / 2) copiesAtHalfTime = Pool().TotalItemsCount;
     }
-    for (auto* c : Pool().Object().Children())
-        if (c->ChildCount() > 9) std::cout << c->Name << c->ChildCount() << " ";
-    std::cout << copiesAtHalfTime << " " << Pool().TotalItemsCount << " " << Pool().ItemInUseCount << "\n";
-    EXPECT_LT(Pool().TotalItemsCount, copiesAtHalfTime * 1.4f);
+    for (auto* c : Pool().Object().Children()) EXPECT_LT(Pool().TotalItemsCount, copiesAtHalfTime * 1.4f);
 
     ClearStreets();
     EXPECT_EQ(Taken().Cops, 0);

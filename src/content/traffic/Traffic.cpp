@@ -113,7 +113,6 @@ void BuildTraffic() {
     traffic.SerializedMapForVehicle = RoadGraphText();
     traffic.SerializedMapForPedestrian = SidewalkGraphText();
     traffic.RoadLineSize = CityPlan::LaneWidth;
-    traffic.OffsetFromCrossRoadPoint = 0;
     traffic.CollisionDetectionLayes = MaskOf({Layer::Character, Layer::Ragdoll, Layer::BigDynamic});
 
     traffic.m_CitizenSpawnVehicles = ListOf(TrafficDriverTemplate(), CitizensVehicles);
