@@ -34,7 +34,7 @@ enum : int {
 
     Tracksuit = 400, Courier, Mechanic, BlackTie, Commando, Nightwatch, Wildfire, Glacier, Gilded,
     BallCap = 430, Beanie, Fedora, RanchHat, CombatHelmet, Mohawk,
-    Shades = 450, Goggles, Respirator, Headphones, Horns, Crown, Halo, Wristwatch, PowerCuff, Knuckles, Claws, Cape, WingedBoots,
+    Shades = 450, Goggles, Respirator, Headphones, Horns, Crown, Halo, Wristwatch, PowerCuff, Knuckles, Claws, WingedHeels,
     LeftAnkleWing = 490, RightAnkleWing, RopeLauncher,
 
     WallClimb = 500, Rope, SuperKick, Flight, SuperLanding, Shockwave, SkyHook, CrashGuard, BlastGuard,

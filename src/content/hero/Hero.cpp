@@ -1,6 +1,7 @@
 #include "content/hero/Hero.h"
 
 #include "camera/collision/IgnoreCollision.h"
+#include "content/catalogue/DressingPoints.h"
 #include "content/effects/Effects.h"
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
@@ -149,6 +150,7 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     AddPhysique(hero);
     SceneObject& model = hero.AddChild("Model");
     const Figure figure = AddDressableFigure(model, look);
+    AddDressingPoints(model.Add<StuffHelper>(), figure);
 
     AnimationController& motor = AddMotor(hero);
     Player& player = AddPlayer(hero);
@@ -174,7 +176,9 @@ Template HeroTemplate() {
 Template HeroRagdoll(std::string name, const Look& look) {
     return {std::move(name), [look](SceneObject& ragdoll) {
                 ragdoll.SetLayer(Layer::Ragdoll);
-                MakeRagdoll(AddDressableFigure(ragdoll, look).Bones, Layer::Ragdoll, Kilograms);
+                const Figure figure = AddDressableFigure(ragdoll, look);
+                AddDressingPoints(ragdoll.Add<StuffHelper>(), figure);
+                MakeRagdoll(figure.Bones, Layer::Ragdoll, Kilograms);
                 for (const auto& limb : ragdoll.FindAllBelow<Collider>()) limb->Object().Add<IgnoreCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);
                 ragdoll.SetOn(false);

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/catalogue/Shop.h"
 #include "content/city/City.h"
 #include "content/effects/Daylight.h"
 #include "content/hero/HeroScene.h"
@@ -36,6 +37,7 @@ void Launch() {
     engine::Scenes::Register("Privacy", BuildPrivacyScene);
     engine::Scenes::Register("AdsTest", BuildAdsTestScene);
     engine::Scenes::Register("GamePlay", BuildGamePlayTestScene);
+    engine::Scenes::Register("ShopRoom", BuildShopRoomScene);
     const char* firstScene = std::getenv("UPDRAFT_SCENE");
     engine::Scenes::Load(firstScene ? firstScene : PrivacyPolicy::IsAccepted() ? "Menu" : "Privacy");
 }
@@ -46,6 +48,7 @@ void BuildMenuScene() {
     BuildSceneServices();
     BuildMenuBackdrop();
     BuildMenuScreens();
+    BuildMenuShop();
     BuildLevelList();
     AddMenuRewardScreens();
 }
@@ -79,6 +82,7 @@ void BuildGameScene() {
     BuildHeroScreens();
     BuildMap(camera);
     BuildWeaponScreens();
+    BuildGameShop();
     BuildCashMachines();
     WireVehicleButtons();
 

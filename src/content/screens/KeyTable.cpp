@@ -51,6 +51,7 @@ constexpr KeyBinding Bindings[] = {
     {"BuyAmmo", Key::R},
     {"Map", Key::M},
     {"Shop", Key::B},
+    {"Upgrades", Key::U},
     {"Missions", Key::J},
     {"Continue", Key::Space},
     {"Continue", Key::Return},

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "content/MadeOnce.h"
 #include "content/weapons/Weapons.h"
 
 namespace game::content {
@@ -14,14 +13,5 @@ inline constexpr float MinigunAxisHeight = 0.02f;
 /// Along +z.
 MeshPtr RocketMesh(Color warhead);
 MeshPtr GrenadeMesh();
-
-/// What is made once for each key, and shared from then on.
-template <class Key, class Make>
-auto MadeOnce(Key key, Make make) {
-    static std::map<Key, decltype(make())> made;
-    auto& value = made[key];
-    if (!value) value = make();
-    return value;
-}
 
 }  // namespace game::content

@@ -29,11 +29,6 @@ private:
     }
 };
 
-std::string SlotTitle(WeaponSlotTypes type) {
-    constexpr const char* Titles[] = {"BARE HANDS", "MELEE", "SIDEARM", "MAIN", "HEAVY", "ANY"};
-    return Titles[static_cast<int>(type) + 1];
-}
-
 void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
     Button& button = Ui::BlankButton(grid, fmt::format("WeaponSlot{}", index), Ui::Sized(0));
     SceneObject& tile = button.Object();
@@ -92,6 +87,11 @@ void AddComboMeter(ComboManager& combos) {
 }
 
 }  // namespace
+
+std::string SlotTitle(WeaponSlotTypes type) {
+    constexpr const char* Titles[] = {"BARE HANDS", "MELEE", "SIDEARM", "MAIN", "HEAVY", "ANY"};
+    return Titles[static_cast<int>(type) + 1];
+}
 
 void BuildWeaponScreens() {
     WeaponController& holder = Built<WeaponController>();

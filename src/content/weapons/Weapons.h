@@ -29,6 +29,9 @@ Weapon& AddNpcWeapon(SceneObject& rightHand, WeaponNameList name, Ref<SceneObjec
 /// Gives the hero's top object his weapon holder with its slots, fists and shooting aids.
 WeaponController& ArmHero(SceneObject& hero, const Figure& figure);
 
+/// As the screens write it.
+std::string SlotTitle(WeaponSlotTypes type);
+
 /// The `Tracer` of any gun that leaves a trace.
 Template BulletTracer();
 

@@ -6,6 +6,8 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/stats/StatsManager.h"
 #include "quests/QwestProfile.h"
+#include "shop/ShopManager.h"
+#include "shop/equipment/Loadout.h"
 #include "weapons/WeaponNameList.h"
 
 namespace game {
@@ -80,7 +82,8 @@ void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValuesNamedBy<QwestProfileList>();
     ClearValue(SkipTrainingKey);
     // TODO(tutorial): TrainingManager::ClearCompletedTrainingsInfo()
-    // TODO(shop): ShopManager::ClearBI(false), then PlayerStoreProfile::ClearLoadout()
+    ShopManager::ClearBI();
+    PlayerStoreProfile::ClearLoadout();
     FactionsManager::ClearPlayerRelations();
 }
 

@@ -4,12 +4,15 @@
 #include "engine/gui/Graphic.h"
 #include "engine/storage/Prefs.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "shop/equipment/Loadout.h"
+#include "weapons/WeaponNameList.h"
 
 namespace game {
 namespace {
 
 constexpr const char* MarkerKey = "VersionKey";
 constexpr float ReportSeconds = 5;
+constexpr int OldWeaponRefund = 3000;
 
 }  // namespace
 
@@ -33,8 +36,10 @@ void SyncStoredData::Report(std::string text) {
 }
 
 void SyncStoredData::ConvertProgress() {
-    // TODO(shop): add 3000 for each WeaponNameList member for which PlayerStoreProfile::GetOldWeapon(its name) holds
-    const int oldMoney = PlayerInfoManager::Money();
+    int oldMoney = PlayerInfoManager::Money();
+    for (const WeaponNameList weapon : EnumValues<WeaponNameList>()) {
+        if (PlayerStoreProfile::GetOldWeapon(EnumName(weapon))) oldMoney += OldWeaponRefund;
+    }
     const int oldExperience = PlayerInfoManager::Experience();
     const int upgradePoints = PlayerInfoManager::UpgradePoints();
     if (oldMoney == 0 && oldExperience == 0) return;

@@ -1,6 +1,7 @@
 #include "ui/hud/PlayerInfoDisplays.h"
 
 #include "player/progress/LevelManager.h"
+#include "shop/ShopManager.h"
 
 namespace game {
 
@@ -22,7 +23,10 @@ void PlayerExperienceDisplay::Display() {
 }
 
 void PlayerVipLevelDisplay::Display() {
-    // TODO(shop): above level 0, ImageLink->Sprite = the shop icon of the Bonus item (VIP, InfoValue), if there is one
+    const auto rank =
+        ShopManager::Instance()->GetShopItemByType<GameItemBonus>(ItemsTypes::Bonus, {BonusTypes::VIP, InfoValue});
+    ImageLink->SetEnabled(InfoValue > 0 && rank);
+    if (rank) ImageLink->Sprite = rank->ShopVariables.ItemIcon;
 }
 
 }  // namespace game

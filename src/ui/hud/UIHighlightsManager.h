@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "shop/screen/ShopElement.h"
 
 namespace game {
 
@@ -23,11 +23,14 @@ public:
     void ActivateDinamicHighLight(bool on) { m_DinamicHighLights->SetOn(on); }
     void SetPositionDinamicHighLight(Vec3 position) { m_DinamicHighLights->SetPosition(position); }
 
-    // TODO(shop): SetTargetItem with m_TargetShopCategory and m_TargetShopItem, the OnFrame that points at the next
-    // thing to press, and the highlights themselves on the shop screen
+    /// Leaves the shop only the item's category and those that sell money and bonuses. Empty shows them all again.
+    void SetTargetItem(Ref<GameItem> item);
 
 private:
     void OnCreate() override { Instance = this; }
+    void OnFrame() override;
+
+    ShopPlace target;
 };
 
 }  // namespace game
