@@ -143,7 +143,7 @@ std::vector<AccessoryRow> Rows() {
         {{ItemId::Horns, "Horns", Gems(30), "For days when being the hero wears thin."}, Hat, Horns, {{Stat::MeleeWeaponDamage, 0.15f}}},
         {{ItemId::PowerCuff, "Power cuff", Gems(45, 3), "Soaks up beams and hums contentedly."}, RightBracelet, PowerCuff, {{Stat::EnergyDefence, 0.15f}, {Stat::Stamina, 20}}},
         {{ItemId::Halo, "Halo", Gems(70, 4), "Whatever the police may say."}, Hat, Halo, {{Stat::HealthRegeneration, 1.5f}}},
-        {{ItemId::Crown, "Crown", Gems(150, 5, 1), "The island has to belong to somebody."}, Hat, Crown, {{Stat::Health, 60}}},
+        {{ItemId::Crown, "Crown", Gems(150, 5, 2), "The island has to belong to somebody."}, Hat, Crown, {{Stat::Health, 60}}},
         {{ItemId::LeftAnkleWing, "Left ankle wing", {}, {}}, LeftToe, LeftAnkleWing, {}},
         {{ItemId::RightAnkleWing, "Right ankle wing", {}, {}}, RightToe, AnkleWing, {}},
         {{ItemId::RopeLauncher, "Rope launcher", {}, {}}, RightPalm, RopeLauncher, {}},

@@ -55,8 +55,8 @@ constexpr WeaponRow Guns[] = {
     {Name::Minigun,      Coins(35000, 12),   Pose::Minigun, "Takes a moment to spin up, then takes the street apart."},
     {Name::Blaster,      Gems(60, 3),        Pose::Pistol,  "Runs on your own stamina, so it never needs ammunition."},
     {Name::Lasergun,     Gems(150, 6),       Pose::Rifle,   "A beam with no drop and hardly any kick."},
-    {Name::Railgun,      Gems(250, 10, 1),   Pose::Rifle,   "Goes through armour as if it were a rumour."},
-    {Name::FLASH,        Gems(350, 14, 2),   Pose::RPG,     "Four incendiary rockets. Stand well back."},
+    {Name::Railgun,      Gems(250, 10, 2),   Pose::Rifle,   "Goes through armour as if it were a rumour."},
+    {Name::FLASH,        Gems(350, 14, 3),   Pose::RPG,     "Four incendiary rockets. Stand well back."},
 };
 
 constexpr AmmoRow Ammunition[] = {
@@ -114,7 +114,7 @@ void AddAmmunition(SceneObject& category) {
         item.ShopVariables.InstantEquip = true;
         item.ShopVariables.MaxAmount = 0;
         item.ShopVariables.PerStackAmount = row.Rounds;
-        item.PreviewVariables = OnCounter(EnumName(row.Type), AmmoMesh(row.Type));
+        item.PreviewVariables = OnCounter(EnumName(row.Type), AmmoMesh(row.Type), -70);
         item.ammoPrefab = item.PreviewVariables.PreviewModel;
     }
 }

@@ -43,7 +43,7 @@ Model Medal(Color metal, int stars) {
         mesh.Paint(metal).Gloss(0.6f);
         for (int i = 0; i < stars; ++i) {
             const Vec3 offset =
-                Euler(0, 0, 360.f * i / stars + (stars == 2 ? 90 : 0)) * Vec3(0, stars > 1 ? 0.2f : 0, 0);
+                Euler(0, 0, 360.f * i / stars + (stars % 2 == 0 ? 90 : 0)) * Vec3(0, stars > 1 ? 0.2f : 0, 0);
             Star(mesh, Vec3(0, 0.5f, 0) + offset, stars > 1 ? 0.2f : 0.35f, 0.2f);
         }
     };
@@ -142,7 +142,8 @@ void AddPacks(SceneObject& category) {
 }
 
 void AddVipLevels(SceneObject& category) {
-    const std::pair<Color, int> levels[] = {{Terracotta, 50}, {Chrome, 120}, {Gold, 250}};
+    // Everybody starts at the first; it is listed for its badge.
+    const std::pair<Color, int> levels[] = {{Terracotta, 0}, {Chrome, 60}, {Gold, 140}, {Cyan, 280}};
     int level = 0;
     for (const auto& [metal, gems] : levels) {
         ++level;

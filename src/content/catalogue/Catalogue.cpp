@@ -30,13 +30,14 @@ Ref<GameItem> FindItem(const SceneObject& catalogue, int id) {
     throw std::invalid_argument(fmt::format("The catalogue has no item {}", id));
 }
 
-PreviewVariables OnCounter(const std::string& name, MeshPtr mesh) {
+PreviewVariables OnCounter(const std::string& name, MeshPtr mesh, float yaw) {
     constexpr float Fit = 0.8f;  // metres along its longest side
-    const auto build = [mesh](SceneObject& model) {
+    const auto build = [mesh, yaw](SceneObject& model) {
         const Bounds bounds = mesh->LocalBounds();
         const float scale = Fit / std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
         const Vec3 foot(bounds.Center().x, bounds.Min.y, bounds.Center().z);
-        AddMesh(model.AddChild("Model", -foot * scale), mesh).Object().SetLocalScale(Vec3(scale));
+        const Quat turn = Euler(0, yaw, 0);
+        AddMesh(model.AddChild("Model", turn * -foot * scale, turn), mesh).Object().SetLocalScale(Vec3(scale));
     };
     return {.PreviewModel = Template("Preview" + name, build),
             .CameraPosition = PreviewCameraPositions::Counter,

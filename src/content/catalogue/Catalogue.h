@@ -48,8 +48,8 @@ T& AddItem(SceneObject& category, ItemsTypes kind, const Listing& listing, Textu
 SceneObject& AddCategory(SceneObject& catalogue, int id, ItemsTypes kind, std::string name, std::string_view icon);
 /// One that was added earlier; throws if there is none.
 Ref<GameItem> FindItem(const SceneObject& catalogue, int id);
-/// The model floats above the room's pedestal, scaled to fit.
-PreviewVariables OnCounter(const std::string& name, MeshPtr mesh);
+/// The model stands on the room's pedestal, scaled to fit.
+PreviewVariables OnCounter(const std::string& name, MeshPtr mesh, float yaw = 0);
 /// Seen from the front, a little from above and from one side.
 TexturePtr PaintFrontView(const Mesh& mesh, float yaw = 25);
 

@@ -23,7 +23,7 @@ Stance StanceOf(PreviewAnimType pose) {
         case Shotgun: return holding({0.2f, 1.18f, 0.24f}, {-14, -70, 0});
         case Minigun: return holding({0.26f, 1.06f, 0.22f}, {-4, -62, 0});
         case RPG: return holding({0.16f, 1.16f, 0.3f}, {-18, -76, 0});
-        case Pistol: return holding({0.2f, 1.3f, 0.33f}, {-24, -68, 0});
+        case Pistol: return holding({0.44f, 1.42f, 0.26f}, {-35, 62, 0});
         case Knife: return holding({0.34f, 1.26f, 0.3f}, {-14, -70, 0});
         case Melee: return holding({0.36f, 1.14f, 0.28f}, {-16, -75, 0});
         case BaseBoll:

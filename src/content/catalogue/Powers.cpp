@@ -57,9 +57,10 @@ T& AddAbility(SceneObject& category, Listing listing, Slot slot, std::string_vie
 
 Look BulwarkLook() {
     Look look = Looks::Robots().front();
-    look.Top = look.Shoes = Palette::Yellow;
-    look.Under = Palette::Iron;
-    look.Accent = Palette::Black;
+    look.Top = look.Shoes = Palette::Verdigris;
+    look.Under = Palette::Terracotta;
+    look.Accent = Palette::Cream;
+    look.Lamps = Palette::Orange;
     look.Wears &= ~Gear::Wheels;
     return look;
 }
@@ -132,9 +133,9 @@ void AddPowers(SceneObject& catalogue) {
     using namespace Palette;
     SceneObject& powers = AddCategory(catalogue, ItemId::PowersCategory, ItemsTypes::Ability, "Powers", "bolt");
     // clang-format off
-    auto& rope = AddAbility<GameItemRope>(powers, {ItemId::Rope, "Rope", {}, "Pull yourself to any wall, or pull anything to you."}, Active, "rope", Orange, Pose::ShootRope);
+    auto& rope = AddAbility<GameItemRope>(powers, {ItemId::Rope, "Rope", {}, "Pull yourself to any wall, or pull anything to you. Yours from the start."}, Active, "rope", Orange, Pose::ShootRope);
     rope.RelatedSkins = {FindItem(catalogue, ItemId::RopeLauncher).As<GameItemSkin>()};
-    AddAbility<GameItemWallClimb>(powers, {ItemId::WallClimb, "Wall climbing", {}, "Every wall is a way up."}, Passive, "up", Teal, Pose::ClimbWalls);
+    AddAbility<GameItemWallClimb>(powers, {ItemId::WallClimb, "Wall climbing", {}, "Every wall is a way up. Yours from the start."}, Passive, "up", Teal, Pose::ClimbWalls);
     AddAbility<GameItemSuperLanding>(powers, {ItemId::SuperLanding, "Super landing", Coins(1000), "Fall from any height and walk away."}, Passive, "land", Green, Pose::SuperLanding);
     AddAbility<GameItemSuperKick>(powers, {ItemId::SuperKick, "Super kick", Coins(2500, 2), "Sends people, bins and cars down the street."}, Active, "kick", Red, Pose::SuperKick);
     AddAbility<GameItemFly>(powers, {ItemId::Flight, "Flight", Coins(8000, 4), "Hover, soar and sprint through the sky."}, Active, "fly", Blue, Pose::IronFly);

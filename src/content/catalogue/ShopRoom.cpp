@@ -39,7 +39,7 @@ void AddViewpoints(PreviewManager& preview, SceneObject& room) {
     using enum PreviewCameraPositions;
     preview.CamPositionsToTransforms = {
         {Weaponry, AddViewpoint(room, {WeaponryX, 1.55f, 0}, 2.3f, 3)},
-        {Wardrobe, AddViewpoint(room, {WardrobeX, 1.08f, 0}, 3.85f, 6)},
+        {Wardrobe, AddViewpoint(room, {WardrobeX, 1.13f, 0}, 3.95f, 6)},
         {WardrobeHead, AddViewpoint(room, {WardrobeX, 1.82f, 0}, 1.45f, 3)},
         {WardrobeLegs, AddViewpoint(room, {WardrobeX, 0.5f, 0}, 1.8f, 12)},
         {Counter, AddViewpoint(room, {CounterX, 1.3f, 0}, 2.1f, 10)},

@@ -32,7 +32,7 @@ constexpr VehicleRow Rows[] = {
     {Alpine,        "Alpine",         Coins(9000, 4),   "Light on its feet and eager in the bends."},
     {Steam,         "Steam",          Coins(11000, 5),  "Mostly engine."},
     {SteelSnake,    "Steel Snake",    Coins(13000, 6),  "Unbeatable for as long as the road is straight."},
-    {ShadowFighter, "Shadow Fighter", Coins(15000, 7),  "Through the traffic like a rumour."},
+    {ShadowFighter, "Shadow Fighter", Coins(15000, 7),  "Through the traffic before it notices."},
     {Longcarr,      "Longcarr",       Coins(17000, 7),  "Arrives a second before its own boot."},
     {SkyRay,        "Sky Ray",        Coins(20000, 8),  "The nearest thing to flying with a steering wheel."},
     {Hammster,      "Hammster",       Coins(26000, 9),  "Takes twice the beating of any other car."},
@@ -40,9 +40,9 @@ constexpr VehicleRow Rows[] = {
     {RateSpacer,    "Rate Spacer",    Gems(200, 8),     "The fastest thing on four wheels."},
     {NimbusOver9K,  "Nimbus",         Gems(160, 6),     "Hold on."},
     {Helicopter,    "Helicopter",     Gems(250, 10),    "Every roof is a parking space."},
-    {HoneyBadger,   "Honey Badger",   Gems(400, 12, 1), "A tank. It does not care."},
-    {Bigfoot,       "Bigfoot",        Gems(450, 14, 2), "A walking gun platform."},
-    {Spider,        "Spider",         Gems(600, 16, 3), "More legs, more guns."},
+    {HoneyBadger,   "Honey Badger",   Gems(400, 12, 2), "A tank. It does not care."},
+    {Bigfoot,       "Bigfoot",        Gems(450, 14, 3), "A walking gun platform."},
+    {Spider,        "Spider",         Gems(600, 16, 4), "More legs, more guns."},
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ std::vector<ClothesRow> Outfits() {
         {{ItemId::Glacier, "Glacier", Gems(140, 5), "Cool under fire, and quick to mend."},
          {.Top = White, .Under = Blue, .Bottom = PowderBlue, .Shoes = Blue, .Accent = Cyan, .Lamps = Cyan, .Gloves = White, .Wears = Suit | KneePads},
          {{Stat::HealthRegeneration, 2}, {Stat::EnergyDefence, 0.25f}, {Stat::Health, 50}}},
-        {{ItemId::Gilded, "Gilded", Gems(300, 10, 2), "Subtlety is for people who can be hurt."},
+        {{ItemId::Gilded, "Gilded", Gems(300, 10, 3), "Subtlety is for people who can be hurt."},
          {.Top = Gold, .Under = White, .Bottom = Gold.Shaded(0.75f), .Shoes = White, .Accent = Violet, .Lamps = Cyan, .Gloves = White, .Wears = Suit | KneePads | Chain},
          {{Stat::Health, 120}, {Stat::Stamina, 60}, {Stat::BulletsDefence, 0.2f}, {Stat::MeleeWeaponDamage, 0.3f}}},
     };
