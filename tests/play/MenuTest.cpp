@@ -12,10 +12,12 @@ protected:
 TEST_F(MenuTest, LeadsIntoTheGameAndBackAndOut) {
     driver->Run("click Play");
     EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("Getting Files"); }, 1));
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 5));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Skip"); }, 5));
+    driver->Start();
     for (const char* line : {"key Escape tap", "click Main menu", "click Yes", "wait 1"}) driver->Run(line);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
 
+    driver->ToMenu();
     driver->Click("Settings");
     EXPECT_THROW(driver->Click("Play"), std::runtime_error);
     driver->TapKey(Key::Escape);

@@ -58,7 +58,11 @@ void Driver::Start() {
     if (!WaitUntil([this] { return engine::Scenes::ActiveName() == "Game"; }, Patience))
         throw std::runtime_error("the game does not load");
     Frames(1);
-    if (!WaitUntil([this] { return CanClick("Pause"); }, Patience)) throw std::runtime_error("play does not begin");
+    const auto isPlaying = [this] {
+        if (CanClick("Skip")) Click("Skip");  // the tutorial
+        return CanClick("Pause");
+    };
+    if (!WaitUntil(isPlaying, Patience)) throw std::runtime_error("play does not begin");
     Frames(2);  // the mouse is captured
 }
 

@@ -18,6 +18,7 @@
 #include "content/services/PlatformServices.h"
 #include "content/story/Story.h"
 #include "content/traffic/Traffic.h"
+#include "content/story/Tutorial.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
@@ -51,6 +52,7 @@ void BuildMenuScene() {
     BuildMenuShop();
     BuildLevelList();
     AddMenuRewardScreens();
+    AddTutorialSetting();
 }
 
 void BuildGameScene() {
@@ -88,6 +90,7 @@ void BuildGameScene() {
 
     // The story
     BuildStory();
+    BuildTutorial();
 
     // Last, when all that sleeps while it is far away has been placed
     StashManager::Instance()->UpdateObjects();

@@ -325,6 +325,18 @@ void BuildControls(SceneObject& parent) {
     AddMechPanel(controls);
 }
 
+SceneObject& BuildTutorialControls(SceneObject& parent) {
+    SceneObject& panel = Ui::Element(parent, "TutorialControls");
+    // Clear of the stick: the tutorial's panel hands a finger to all that lies under it.
+    AddLookPad(panel).Object().Find<RectTransform>()->AnchorMin = {0.36f, 0};
+    AddStick(panel);
+    HeldButton(panel, "Fire", "fist", Main);
+    HeldButton(panel, "Jump", "jump", Beside);
+    HeldButton(panel, "Sprint", "sprint", Diagonal);
+    HeldButton(panel, "ShootRope", "rope", AboveEdge);
+    return panel;
+}
+
 std::vector<Ref<Button>> ControlButtons(std::string_view name) {
     std::vector<Ref<Button>> buttons = Ui::Find("Canvas/Game/Controls").FindAllBelow<Button>(Search::IncludeOff);
     std::erase_if(buttons, [&](const Ref<Button>& button) { return button->Object().Name != name; });

@@ -18,6 +18,9 @@ namespace game::content {
 /// named button of `Controls`.
 void BuildControls(SceneObject& parent);
 
+/// The few controls that the tutorial teaches: "TutorialControls", with Fire, Jump, Sprint and ShootRope.
+SceneObject& BuildTutorialControls(SceneObject& parent);
+
 /// The button of that name on each panel that has one, on or off.
 std::vector<Ref<Button>> ControlButtons(std::string_view name);
 

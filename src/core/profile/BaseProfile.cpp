@@ -8,6 +8,7 @@
 #include "quests/QwestProfile.h"
 #include "shop/ShopManager.h"
 #include "shop/equipment/Loadout.h"
+#include "quests/tutorial/TrainingManager.h"
 #include "weapons/WeaponNameList.h"
 
 namespace game {
@@ -81,9 +82,9 @@ void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValuesNamedBy<WeaponNameList>();
     ClearValuesNamedBy<QwestProfileList>();
     ClearValue(SkipTrainingKey);
-    // TODO(tutorial): TrainingManager::ClearCompletedTrainingsInfo()
     ShopManager::ClearBI();
     PlayerStoreProfile::ClearLoadout();
+    TrainingManager::ClearCompletedTrainingsInfo();
     FactionsManager::ClearPlayerRelations();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/profile/BaseProfile.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "quests/tutorial/TrainingManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -50,7 +51,7 @@ int FPSCountersController::SpikePercent() const {
 }
 
 void AnalyticsController::OnSwitchedOn() {
-    // TODO(quests/tutorial): add SendSkipedTraining to the tutorial's skip report
+    TrainingManager::Skipped->Add(this, &AnalyticsController::SendSkipedTraining);
     StartRoutine(SendFirstEvents());
 }
 

@@ -1,6 +1,5 @@
 #include "ui/menu/UIMenu.h"
 
-#include "core/profile/BaseProfile.h"
 #include "core/session/GameManager.h"
 #include "core/session/GameplayUtils.h"
 #include "engine/storage/Prefs.h"
@@ -21,7 +20,6 @@ void UIMenu::OnCreate() {
 }
 
 void UIMenu::LoadGame() {
-    BaseProfile::SetSkipTraining(true);  // TODO(tutorial): leave this to the tutorial
     PanelManager->OpenPanel(LoadingPanel);
     SceneController->Load();
     Background1->SetOn(false);

@@ -1,0 +1,146 @@
+#include "content/story/Tutorial.h"
+
+#include "content/screens/CommonScreens.h"
+#include "content/screens/ControlPanels.h"
+#include "content/screens/KeyTable.h"
+#include "quests/tutorial/ClickableReverse.h"
+#include "quests/tutorial/TrainingManager.h"
+#include "ui/controls/MouseCapture.h"
+#include "ui/panels/UniversalYesNoPanel.h"
+
+namespace game::content {
+namespace {
+
+using Test = TrainingInput::TestAxis;
+
+struct Lesson {
+    const char* Name;
+    const char* Element;  ///< below the tutorial's controls
+    const char* Message;
+    Test Exercise;
+    bool IsFramed = true;
+};
+
+Test Press(std::string button, float seconds) {
+    return {.AxisName = std::move(button), .HoldTime = seconds, .IsButton = true};
+}
+Test Push(std::string axis, float seconds) {
+    return {.AxisName = std::move(axis), .HoldTime = seconds, .CanBeNegative = true};
+}
+
+template <class Step>
+Step& AddStep(SceneObject& parent, const SceneObject& controls, const Lesson& lesson) {
+    Step& step = parent.AddChild(lesson.Name).Add<Step>();
+    step.TrainingName = lesson.Name;
+    step.ObjectDescription = lesson.Message;
+    step.ObjectForActive = controls.FindChild(lesson.Element)->Find<RectTransform>();
+    step.usePointer = lesson.IsFramed;
+    step.AdditionalPointerScalling = 0.3f;
+    step.timeAfterInputDone = 1;
+    step.Object().SetOn(false);
+    if constexpr (std::is_same_v<Step, TrainingInput>) step.TestableAxis = {lesson.Exercise};
+    return step;
+}
+
+void AddSteps(TrainingManager& manager) {
+    SceneObject& panel = *manager.TrainingPanel;
+    const SceneObject& controls = *manager.TutorialControls;
+
+    auto& welcome =
+        AddStep<TrainingBase>(panel, controls,
+                              {"Welcome",
+                               "MoveKeys",
+                               "Welcome to the island, hero. One minute to find your feet, and it is all yours.",
+                               {},
+                               false});
+    welcome.Object().Add<NeedsPointer>();
+    manager.StartTrainings = {welcome};
+
+    const Lesson lessons[] = {
+        {"Move", "MoveJoystick/Base", "Run with W A S D, or with your left thumb.", Push("Vertical", 1)},
+        {"Look", "LookPad", "Look around: move the mouse, or drag on the right of the screen.",
+         Push("Horizontal_R", 0.3f), false},
+        {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1)},
+        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall and you will climb it.", Press("Jump", 0)},
+        {"Attack", "Fire", "Throw a few punches with the left mouse button, or this one. Mind the bystanders.",
+         Press("Fire", 0.3f)},
+    };
+    for (const Lesson& lesson : lessons)
+        manager.StartTrainings.push_back(AddStep<TrainingInput>(panel, controls, lesson));
+
+    auto& rope = AddStep<TrainingInput>(
+        panel, controls,
+        {"Rope", "ShootRope", "Look at a building and press E, or this button: the rope pulls you there.",
+         Press("ShootRope", 0)});
+    rope.timeAfterInputDone = 2.5f;
+    rope.TrainingObject = controls.FindChild("Crosshair");
+    manager.OnActiveTrainings = {rope};
+
+    auto& onwards = AddStep<TrainingOffSceneObject>(
+        manager.Object(), controls,
+        {"Onwards",
+         "MoveJoystick",
+         "Follow the golden line to your first job. The map, the shop and your weapons will be along the top.",
+         {},
+         false});
+    onwards.Object().SetOn(true);
+    onwards.TrainingObject = panel.AddChild("FreeMouse");
+    onwards.TrainingObject->Add<NeedsPointer>();
+    onwards.TrainingObject->SetOn(false);
+}
+
+void AddStepPanel(SceneObject& game, TrainingManager& manager) {
+    Image& blocker = Ui::Box(game, "TrainingPanel", Ui::Fill(), Color::Clear, 0);
+    blocker.BlocksPointer = true;
+    SceneObject& panel = blocker.Object();
+    panel.Add<ClickableReverse>().Clicked.Add(&manager, &TrainingManager::ClickOnBlockerPanel);
+    panel.SetOn(false);
+    manager.TrainingPanel = panel;
+
+    Image& frame = Ui::Box(panel, "Pointer", Ui::Sized(100, 100), Theme::Accent, Image::Round);
+    frame.Outline = 8;
+    manager.Pointers = {frame.Frame()};
+
+    Button& skip = Ui::TextButton(panel, "Skip", Ui::At(Anchor::TopRight, Vec2(-Theme::Margin), {170, 100}));
+    skip.Clicked.Add(&manager, &TrainingManager::SkipPress);
+    BindKey(skip, "Pause");
+
+    SceneObject& card = Ui::Box(panel, "Message", Ui::At(Anchor::Top, {0, -Theme::Margin}, {1040, 190}),
+                                Theme::Panel.WithAlpha(0.92f), Theme::PanelRadius)
+                            .Object();
+    manager.MessageText = Ui::Label(card, "", Ui::Fill(40, 64, 40, 16), Ui::Heading);
+    manager.ToContinueMessageText = Ui::Label(card, "", Ui::BottomStrip(40, 18), Ui::Note.In(Theme::Accent));
+}
+
+SceneObject& AddCompletePanel(TrainingManager& manager) {
+    const Ui::Sheet sheet = Ui::Dialog(Ui::Find("Canvas"), "TutorialComplete", "YOU ARE READY", {760, 290});
+    sheet.Close.Clicked.Add(&manager, &TrainingManager::CompletePress);
+    Ui::TextButton(sheet.Body, "To the city", Ui::BottomStrip(Theme::ButtonHeight), Ui::Tone::Primary, "play")
+        .Clicked.Add(&manager, &TrainingManager::CompletePress);
+    return sheet.Panel.Object();
+}
+
+}  // namespace
+
+void BuildTutorial() {
+    SceneObject& game = Ui::Find("Canvas/Game");
+    auto& manager = SceneObject::Create("Tutorial").Add<TrainingManager>();
+    manager.AllControls = game.FindChild("Controls");
+    manager.MainPanel = game.FindChild("Main");
+    manager.TimeBetweenTrainings = 0.5f;
+    manager.m_BlockingUIObjects = {SceneObject::FindInScene<UniversalYesNoPanel>()->Content};
+
+    SceneObject& controls = BuildTutorialControls(game);
+    manager.TutorialControls = controls;
+    Ui::Picture(controls, "Crosshair", Ui::Sized(52, 52), Icon("crosshair")).Object().SetOn(false);
+
+    AddStepPanel(game, manager);
+    manager.CompleteTrainingPanel = AddCompletePanel(manager);
+    AddSteps(manager);
+}
+
+void AddTutorialSetting() {
+    Ui::Switch(SettingsRow("Tutorial"), "TutorialSwitch").Object().Add<TrainingToggle>();
+}
+
+}  // namespace game::content
