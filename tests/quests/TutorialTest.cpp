@@ -49,6 +49,7 @@ TEST_F(Tutorial, WithKeysAndMouseItGoesOnWhereItWasLeft) {
     Play();
     Expect("Welcome");
     EXPECT_TRUE(GameEventManager::Instance()->AvailableQwests().empty());
+    driver->Frames(3);  // until the mouse is free
     driver->MoveMouse({300, 200});
     driver->Run("key MouseLeft tap");
     Expect("Run with");
