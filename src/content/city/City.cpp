@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "world/respawn/PseudoDynamicObject.h"
+#include "world/visuals/MaterialAnimators.h"
 
 namespace game::content {
 namespace {
@@ -108,7 +109,11 @@ void AddWorldEdge(SceneObject& city) {
 
 void AddSea(SceneObject& city) {
     constexpr float Depth = CityPlan::SeaLevel - CityPlan::SeaBedLevel + 2;
-    AddMesh(city.AddChild("Waves"), assets->Sea, {Materials::Water()}).CastsShadows = false;
+    SceneObject& waves = city.AddChild("Waves");
+    MeshRenderer& water = AddMesh(waves, assets->Sea, {Materials::Water()});
+    water.CastsShadows = false;
+    water.OwnMaterial().TwoSided = true;
+    waves.Add<WaterUvAnimation>().Speed = 0.02f;
     SceneObject& sea = city.AddChild("Sea", {0, CityPlan::SeaLevel, 0}).SetLayer(Layer::Water);
     sea.Add<BoxCollider>(Vec3(CityPlan::WorldSize, Depth, CityPlan::WorldSize), Vec3(0, -Depth / 2, 0)).SetTrigger();
 }

@@ -2,6 +2,7 @@
 
 #include "camera/collision/IgnoreCollision.h"
 #include "content/catalogue/DressingPoints.h"
+#include "camera/events/CameraEvent.h"
 #include "content/effects/Effects.h"
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
@@ -54,6 +55,7 @@ void AddPhysique(SceneObject& hero) {
     hero.Add<CapsuleCollider>(Radius, Height, Vec3(0, Height / 2, 0));
     hero.Add<Animator>(HeroAnimator()).Clock = AnimatorClock::PhysicsStep;
     hero.Add<NavAgent>();
+    hero.Add<CameraTrigger>();
     hero.Add<CharacterSource>();
 }
 

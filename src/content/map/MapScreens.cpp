@@ -174,7 +174,7 @@ void AddPathLine(SceneObject& root) {
 
 MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title) {
     const Ui::Sheet sheet = Ui::Dialog(Ui::Find("Canvas"), std::move(name), std::move(title),
-                                       {FullViewSize + SideWidth + 3 * Theme::Margin, 1030});
+                                       {FullViewSize + SideWidth + 4 * Theme::Margin, 1030});
     Image& view = Ui::Picture(sheet.Body, "MapView", Ui::At(Anchor::Left, {}, Vec2(FullViewSize)), map.FullPicture);
     view.CornerRadius = Theme::ButtonRadius;
     view.BlocksPointer = true;

@@ -1,8 +1,8 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/catalogue/Shop.h"
+#include "content/atmosphere/Atmosphere.h"
 #include "content/city/City.h"
-#include "content/effects/Daylight.h"
 #include "content/hero/HeroScene.h"
 #include "content/map/MapScreens.h"
 #include "content/people/People.h"
@@ -11,6 +11,7 @@
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/LayerMatrix.h"
+#include "content/scenes/PerformanceScene.h"
 #include "content/scenes/TestYard.h"
 #include "content/screens/GameScreens.h"
 #include "content/screens/KeyTable.h"
@@ -53,6 +54,8 @@ void BuildMenuScene() {
     BuildLevelList();
     AddMenuRewardScreens();
     AddTutorialSetting();
+    BuildPerformanceGate();
+    BuildMusic();
 }
 
 void BuildGameScene() {
@@ -64,7 +67,6 @@ void BuildGameScene() {
     BuildSceneServices();
 
     // The city
-    Daylight::AddSun();
     StashManager::Instance()->RootCity = BuildCity();
     BuildStreetLife();
     BuildParkedVehicles();
@@ -82,7 +84,7 @@ void BuildGameScene() {
     BuildGameScreens();
     AddAchievementScreens();
     BuildHeroScreens();
-    BuildMap(camera);
+    MiniMap& map = BuildMap(camera);
     BuildWeaponScreens();
     BuildGameShop();
     BuildCashMachines();
@@ -91,13 +93,14 @@ void BuildGameScene() {
     // The story
     BuildStory();
     BuildTutorial();
+    // Atmosphere
+    BuildSky(camera);
+    BuildMetro(map);
+    BuildCitySounds();
+    BuildMusic();
 
     // Last, when all that sleeps while it is far away has been placed
     StashManager::Instance()->UpdateObjects();
-}
-
-void BuildPerformanceScene() {
-    BuildCoreServices();
 }
 
 }  // namespace game::content

@@ -8,6 +8,5 @@ void Launch();
 // Each scene is a list of calls to the builders of its parts, in the order in which those wake.
 void BuildMenuScene();
 void BuildGameScene();
-void BuildPerformanceScene();
 
 }  // namespace game::content

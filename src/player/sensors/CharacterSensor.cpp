@@ -5,6 +5,7 @@
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
+#include "world/metro/Metro.h"
 
 namespace game {
 
@@ -22,8 +23,12 @@ void CharacterSensor::OnTriggerStay(Collider& other) {
             interactions.NewNearestVehicle(*vehicle);
         }
     }
-    // TODO(world): for a Metro on `other`, unless the hero IsFlying: show the interactions manager's GetInMetroButton,
-    // and MetroManager's CurrentMetro = it
+    if (const Ref<Metro> metro = other.Object().Find<Metro>()) {
+        const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+        if (interactions.Player()->IsFlying()) return;
+        interactions.GetInMetroButton->SetOn(true);
+        MetroManager::Instance().CurrentMetro = metro;
+    }
 }
 
 }  // namespace game

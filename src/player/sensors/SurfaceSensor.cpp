@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "world/sky/UnderwaterEffect.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ void PlayerSurfaceSensor::OnPhysicsStep() {
     // The hero's own step does not run in a vehicle.
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (player && interactions && interactions->inVehicle) player->CheckDrowning();
-    // TODO(world): if (AboveWater() || InWater()) UnderwaterEffect::Instance's depth = waterHeight
+    if (UnderwaterEffect::Instance() && (AboveWater() || InWater()))
+        UnderwaterEffect::Instance()->SetDepth(waterHeight);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
 #include "vehicles/DrivableVehicle.h"
+#include "world/metro/Metro.h"
 
 namespace game {
 
@@ -31,8 +32,7 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {
-    // TODO(world): MetroManager::InstanceExists() && its InMetro
-    return false;
+    return MetroManager::InstanceExists() && MetroManager::Instance().InMetro;
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {

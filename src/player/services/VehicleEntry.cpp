@@ -20,6 +20,7 @@
 #include "quests/GameEventManager.h"
 #include "ui/map/MiniMap.h"
 #include "vehicles/drivers/DummyDriver.h"
+#include "world/sound/RadioManager.h"
 namespace game {
 namespace {
 
@@ -46,9 +47,9 @@ void StandMotorbikeUp(DrivableVehicle& motorbike) {
     motorbike.MainRigidbody()->SetLocks(RotationLocks::Roll()).SetVelocity({});
 }
 
-void SwitchRadio(const DrivableVehicle& vehicle, [[maybe_unused]] bool on) {
-    if (!vehicle.VehicleSpecificPrefab->HasRadio) return;
-    // TODO(radio): RadioManager's EnableRadio() or DisableRadio()
+void SwitchRadio(const DrivableVehicle& vehicle, bool on) {
+    const Ref<RadioManager> radio = RadioManager::Instance();
+    if (radio && vehicle.VehicleSpecificPrefab->HasRadio) on ? radio->EnableRadio() : radio->DisableRadio();
 }
 
 void Trace(std::string_view line) {

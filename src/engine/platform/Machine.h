@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine::Machine {
+
+int MemoryMegabytes();
+int ProcessorCount();
+
+}  // namespace engine::Machine
