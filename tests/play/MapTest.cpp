@@ -1,0 +1,140 @@
+#include "content/city/City.h"
+#include "content/map/MapMarks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "player/path/PlayerPath.h"
+#include "support/HeroTest.h"
+#include "ui/map/MiniMap.h"
+#include "ui/map/UIMarkManager.h"
+#include "world/roads/RoadGraph.h"
+
+namespace game {
+namespace {
+
+using content::Landmark;
+
+class MapTest : public testing::HeroTest {
+protected:
+    static MiniMap& Map() { return *MiniMap::Instance(); }
+
+    /// Where a place is on the full map, in a finger's pixels.
+    Vec2 OnScreen(Vec3 place) {
+        const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        const Vec2 point = view.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(place)) * view.Size();
+        return {point.x, App::ScreenSize().y - point.y};
+    }
+    void Stroke(Vec2 from, Vec2 to) {
+        driver->Finger(0, TouchPhase::Began, from);
+        driver->Finger(0, TouchPhase::Held, to);
+        driver->Finger(0, TouchPhase::Ended, to);
+    }
+    void OpenMap() {
+        driver->Wait(0.5f);
+        driver->TapKey(Key::M);
+        driver->Wait(0.5f);
+    }
+};
+
+TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
+    OpenMap();
+    ASSERT_EQ(Time::Scale(), 0);
+    const Vec3 tapped(140, 0, 90);
+    Vec3 nearest(Infinity);
+    for (const std::string& text : {content::RoadGraphText(), content::SidewalkGraphText()}) {
+        const RoadGraph graph = RoadGraph::FromText(text);
+        for (const RoadPoint* point : graph.Points()) {
+            if (Distance(point->Point, tapped) < Distance(nearest, tapped)) nearest = point->Point;
+        }
+    }
+    Stroke(OnScreen(tapped), OnScreen(tapped));
+    ASSERT_TRUE(Map().UserMark->IsOn());
+    EXPECT_TRUE(testing::Near(Flat(Map().UserMark->Position()), Flat(nearest), 0.1f));
+    Stroke(OnScreen(tapped), OnScreen(tapped));
+    EXPECT_FALSE(Map().UserMark->IsOn());
+
+    driver->TapKey(Key::M);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Map().IsFullScreen);
+}
+
+TEST_F(MapTest, DragsAndPinchesMoveTheViewAndSetNoWaypoint) {
+    OpenMap();
+    const Vec2 grip = OnScreen({});
+    Stroke(grip, grip + Vec2(80, 40));
+    EXPECT_LT(Distance(OnScreen({}), grip + Vec2(80, 40)), 2) << "the map stays under the finger";
+
+    driver->Finger(0, TouchPhase::Began, {480, 400});
+    driver->Finger(1, TouchPhase::Began, {560, 400});
+    driver->Finger(1, TouchPhase::Held, {530, 400});
+    EXPECT_NEAR(Map().MiniMapCamera->OrthographicSize, 550 + 30 * Map().ZoomSpeed, 1);
+    driver->Finger(1, TouchPhase::Held, {700, 400});
+    EXPECT_EQ(Map().MiniMapCamera->OrthographicSize, Map().MinOrthographicSize);
+    driver->Finger(1, TouchPhase::Ended, {700, 400});
+    driver->Finger(0, TouchPhase::Ended, {480, 400});
+    EXPECT_FALSE(Map().UserMark->IsOn());
+}
+
+TEST_F(MapTest, AFarMarkIsAnArrowOnTheRimWithinItsRange) {
+    SceneObject& object = SceneObject::Create("Marked", Position() + Vec3(200, 0, 0));
+    object.SetOn(false);
+    const MarkForMiniMap& mark = content::AddMapMark(object, {.Icon = "flag", .ArrowRange = 300});
+    object.SetOn(true);
+    driver->Frames(2);
+    const Ref<SceneObject> arrow = mark.Arrow()->Object(), icon = mark.Icon()->Object();
+    EXPECT_TRUE(arrow->IsOn() && !icon->IsOn());
+    EXPECT_TRUE(testing::Near(Flat(arrow->Position() - Position()), {107, 0, 0}, 0.1f));
+    EXPECT_TRUE(testing::Near(arrow->Up(), Axis::Right, 0.01f));
+
+    object.Translate({300, 0, 0});
+    driver->Frames(2);
+    EXPECT_TRUE(!arrow->IsOn() && icon->IsOn());
+    object.Destroy();
+    driver->Frames(2);
+    EXPECT_FALSE(arrow || icon);
+}
+
+TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    EXPECT_THROW(marks.AddDinamicMark({}, "Nonsense"), std::out_of_range);
+    SceneObject& target = SceneObject::Create("Far", Position() + Vec3(0, 0, 300));
+    const MarkContainerPtr mark = marks.AddDinamicMark(target, "Kill");
+    const SceneObject& view = Camera::Main()->Object();
+    for (float turned = 0; turned < 360;) {
+        const float before = view.EulerAngles().y;
+        driver->MoveMouse({40, 0});
+        turned += std::max(DeltaAngle(before, view.EulerAngles().y), 0.5f);
+        const Vec2 place = Vec2(mark->mark->Object().Position()) / App::ScreenSize();
+        ASSERT_TRUE(marks.m_RectView.Grown(0.001f).Contains(place)) << turned;
+        const float right = Dot(Normalized(target.Position() - view.Position()), view.Right());
+        if (std::abs(right) > 0.1f) EXPECT_EQ(place.x > 0.5f, right > 0) << turned;
+    }
+
+    driver->Wait(2);
+    target.SetPosition(view.Position() - view.Forward() * 300.f);
+    driver->Frames(1);
+    EXPECT_NEAR(mark->mark->Object().Position().y, 0.1f * App::ScreenSize().y, 1) << "straight behind";
+    target.SetOn(false);
+    driver->Frames(1);
+    EXPECT_EQ(mark->mark->m_CanvasGroup->Alpha, 0);
+    marks.RemoveDinamicMarks(mark);
+    driver->Frames(1);
+    EXPECT_FALSE(mark->mark);
+}
+
+TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {
+    const LineRenderer& line = *SceneObject::FindInScene<PlayerPath>()->lineRenderer;
+    PlayerPath::SetDestination(SceneObject::Create("Goal", At(Landmark::Port).Position));
+    driver->Frames(3);
+    ASSERT_GT(line.Points.size(), 2u);
+    EXPECT_LT(Distance(line.Points.front(), Position()), 0.5f);
+    EXPECT_LT(Distance(line.Points.back(), At(Landmark::Port).Position), 0.5f);
+
+    PlayerPath::Destination()->SetPosition(At(Landmark::TowerTop).Position);
+    driver->Frames(3);
+    EXPECT_EQ(line.Points.size(), 2u);
+    PlayerPath::SetDestination({});
+    EXPECT_FALSE(line.IsEnabled());
+}
+
+}  // namespace
+}  // namespace game

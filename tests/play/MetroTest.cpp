@@ -1,0 +1,123 @@
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
+#include "npc/factions/FactionsManager.h"
+#include "support/HeroTest.h"
+#include "ui/map/MiniMap.h"
+#include "vehicles/DrivableVehicle.h"
+#include "world/metro/Metro.h"
+
+namespace game {
+namespace {
+
+using content::MetroStation;
+
+class MetroTest : public testing::HeroTest {
+protected:
+    static const MetroStation& Station(int index) { return content::CityPlan::Get().MetroStations[index]; }
+    static bool InMetro() { return MetroManager::Instance().InMetro; }
+    static FactionsManager& Factions() { return FactionsManager::Instance(); }
+
+    void StandAt(const MetroStation& station) {
+        driver->Go(station.Entrance.At({0, 0, -2}), station.Entrance.Heading);
+        driver->Wait(0.3f);
+    }
+    bool ReachesTheMap() {
+        return driver->WaitUntil([&] { return driver->Sees("You are here"); }, 10);
+    }
+    bool WalksOutOf(const MetroStation& station) {
+        return driver->WaitUntil([] { return !InMetro(); }, 8) && Distance(Position(), station.Outside()) < 2;
+    }
+    void TapOnTheMap(const MetroStation& station) {
+        const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        const Vec2 share(MiniMap::Instance()->MiniMapCamera->WorldToViewportPoint(station.Entrance.Position));
+        Gui::Tap(view.Min + share * view.Size());
+        driver->Frames(4);
+    }
+};
+
+TEST_F(MetroTest, TwoStarsAreLostOnARideAndHeWalksOutAtTheOtherStation) {
+    StandAt(Station(0));
+    Factions().CommitedACrime();
+    Factions().ChangePlayerRelations(Faction::Police, -4.5f - Factions().GetPlayerRelationsValue(Faction::Police));
+    ASSERT_EQ(Factions().Stars(), 2);
+    driver->TapKey(Key::F);
+    ASSERT_TRUE(ReachesTheMap());
+    EXPECT_EQ(Factions().Stars(), 0);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    TapOnTheMap(Station(2));
+    EXPECT_EQ(Time::Scale(), 0) << "the first tap only chooses";
+    TapOnTheMap(Station(2));
+    EXPECT_TRUE(WalksOutOf(Station(2)));
+    EXPECT_FALSE(MiniMap::Instance()->IsFullScreen);
+    EXPECT_FALSE(MiniMap::Instance()->UserMark->IsOn());
+    EXPECT_EQ(CameraManager::Instance()->GetCurrentCameraMode()->Type(), Modes::Type::ThirdPerson);
+
+    const Vec3 arrival = Position();
+    driver->KeyDown(Key::D);
+    driver->Wait(5);
+    EXPECT_GT(Distance(Position(), arrival), 7) << "the player has him back";
+    EXPECT_FALSE(driver->CanClick("GetInMetroButton"));
+}
+
+TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        SCOPED_TRACE(station.Name);
+        StandAt(station);
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(ReachesTheMap());
+        driver->KeyUp(Key::W);
+        driver->TapKey(Key::Escape);
+        EXPECT_TRUE(WalksOutOf(station));
+        EXPECT_TRUE(driver->CanClick("Pause"));
+    }
+}
+
+TEST_F(MetroTest, ThreeStarsStayAndAGoodStandingCountsForNone) {
+    for (const auto [before, after] : {std::pair{-3.9f, 0.1f}, {-6.1f, -6.1f}, {3.f, 3.f}}) {
+        Factions().ChangePlayerRelations(Faction::Police, before - Factions().GetPlayerRelationsValue(Faction::Police));
+        MetroManager::Instance().ChangePoliceRelationOnEnter();
+        EXPECT_NEAR(Factions().GetPlayerRelationsValue(Faction::Police), after, 1e-4f);
+    }
+}
+
+TEST_F(MetroTest, AVehicleOnTheStairsIsClearedAway) {
+    const Ref<DrivableVehicle> car = SceneObject::FindInScene<DrivableVehicle>();
+    ASSERT_TRUE(car);
+    StandAt(Station(1));
+    driver->Click("GetInMetroButton");
+    car->Object().SetPose(Station(1).Entrance.At({0, -1, 5}), Station(1).Entrance.Rotation());
+    driver->Wait(0.3f);
+    EXPECT_TRUE(!car || !car->Object().IsOnInHierarchy());
+    EXPECT_TRUE(ReachesTheMap());
+}
+
+TEST_F(MetroTest, DyingOnTheWayDownEndsTheCutscene) {
+    StandAt(Station(1));
+    driver->TapKey(Key::F);
+    driver->Wait(1);
+    ASSERT_TRUE(InMetro());
+    Hero().OnHit(DamageType::Instant, nullptr, 1e4f);
+    driver->Frames(2);
+    EXPECT_FALSE(InMetro());
+    EXPECT_EQ(CameraManager::Instance()->GetCurrentCameraMode()->Type(), Modes::Type::Dead);
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("GROUNDED"); }, 10));
+    EXPECT_TRUE(Camera::Main()->Effect);
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause") && !Hero().IsDead(); }, 20));
+}
+
+TEST_F(MetroTest, AFrameThatTimesOutHandsTheHeroBack) {
+    StandAt(Station(1));
+    MetroManager::Instance().CurrentMetro->MainEnterCutsceneManager->Scenes[0].Time = 0.5f;
+    driver->TapKey(Key::F);
+    driver->Wait(1);
+    EXPECT_FALSE(InMetro());
+    EXPECT_TRUE(Hero().IsEnabled());
+    EXPECT_TRUE(driver->CanClick("Pause"));
+    EXPECT_EQ(CameraManager::Instance()->GetCurrentCameraMode()->Type(), Modes::Type::ThirdPerson);
+}
+
+}  // namespace
+}  // namespace game
