@@ -18,6 +18,7 @@
 #include "ui/hud/UIGame.h"
 #include "ui/map/MarkForMiniMap.h"
 #include "ui/map/UIMarkManager.h"
+#include "world/sound/BackgroundMusic.h"
 
 namespace game {
 namespace {
@@ -103,7 +104,7 @@ void GameEventManager::StartQwest(Qwest& qwest) {
     ToggleQwestMark(qwest, false);
     if (qwest.IsTimeQwest()) {
         CurrentTimeQwest = &qwest;
-        // TODO(world): BackgroundMusic's PlayTimeQuestClip()
+        if (const Ref<BackgroundMusic> music = BackgroundMusic::Instance()) music->PlayTimeQuestClip();
     }
     qwest.Init();
     RefreshQwestArrow();
@@ -149,7 +150,7 @@ void GameEventManager::CallNextQwest() {
 void GameEventManager::EndTimeQwest(const Qwest& qwest) {
     if (CurrentTimeQwest != &qwest) return;
     CurrentTimeQwest = nullptr;
-    // TODO(world): BackgroundMusic's StopTimeQuestClip()
+    if (const Ref<BackgroundMusic> music = BackgroundMusic::Instance()) music->StopTimeQuestClip();
 }
 
 void GameEventManager::SwitchOnLevelItems(const std::vector<int>& ids) {

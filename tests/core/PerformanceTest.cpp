@@ -27,12 +27,16 @@ TEST_F(DetectionTest, TheAverageScoreChoosesTheLevelAndALowOneStopsEarly) {
         {{96}, Ultra}, {{95}, High}, {{70}, Mid}, {{50}, Low}, {{}, Low}, {{60, 100}, High}, {{49, 200}, Low}};
     for (const auto& [scores, level] : cases) {
         Scenes::Load("PerformanceDetecting");
-        ASSERT_TRUE(driver->WaitUntil([] { return !!SceneObject::FindInScene<PerformanceDetecting>(); }, 1));
-        PerformanceDetecting& detection = *SceneObject::FindInScene<PerformanceDetecting>();
-        detection.ResultToUltraQuality = 95;
-        detection.ResultToHighQuality = 70;
-        detection.ResultToMidQuality = 50;
-        detection.TestGroups.clear();
+        driver->Frames(1);
+        // A detection with the default thresholds takes over the scene's screens before it starts.
+        PerformanceDetecting& original = *SceneObject::FindInScene<PerformanceDetecting>();
+        original.SetEnabled(false);
+        PerformanceDetecting& detection = original.Object().Add<PerformanceDetecting>();
+        detection.ResultPanel = original.ResultPanel;
+        detection.MainMenuLoader = original.MainMenuLoader;
+        detection.ProgressBar = original.ProgressBar;
+        detection.ProgressText = original.ProgressText;
+        detection.Test = original.Test;
         for (const float score : scores)
             detection.TestGroups.push_back({"", {detection.Object().Add<ScriptedTest>(score)}});
         ASSERT_TRUE(driver->WaitUntil([] { return Scenes::ActiveName() == "Menu"; }, 1));

@@ -1,6 +1,8 @@
 #include "camera/CameraManager.h"
 #include "camera/config/Config.h"
 #include "camera/modes/CameraMode.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/pool/PoolManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -99,8 +101,10 @@ TEST_F(AtmosphereTest, TheRadioPlaysOnWhileNobodyListensAndGivesWayToATimedQuest
     static const AudioClip tune{"Long", 4000};
     radio.Stations = {{.Name = "Endless", .AudioClips = {&tune}}, {.Name = "Silence"}};
 
-    driver->Go("Sedan");
-    driver->Wait(0.5f);
+    GoToArena();
+    driver->Wait(2);
+    PoolManager::Instance().GetFromPool(content::VehicleTemplate(VehicleList::Pregunta), Arena + Vec3(3, 0, 1));
+    driver->Wait(1);
     driver->TapKey(Key::F);
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 10));
     const auto nextStation = [&] {

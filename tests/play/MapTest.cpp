@@ -106,7 +106,7 @@ TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
         const Vec2 place = Vec2(mark->mark->Object().Position()) / App::ScreenSize();
         ASSERT_TRUE(marks.m_RectView.Grown(0.001f).Contains(place)) << turned;
         const float right = Dot(Normalized(target.Position() - view.Position()), view.Right());
-        if (std::abs(right) > 0.1f) EXPECT_EQ(place.x > 0.5f, right > 0) << turned;
+        EXPECT_TRUE(std::abs(right) < 0.1f || (place.x > 0.5f) == (right > 0)) << turned;
     }
 
     driver->Wait(2);

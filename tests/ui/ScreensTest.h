@@ -4,6 +4,7 @@
 #include "content/scenes/CoreServices.h"
 #include "content/screens/GameScreens.h"
 #include "content/screens/Ui.h"
+#include "core/profile/BaseProfile.h"
 #include "engine/scene/Scenes.h"
 #include "player/progress/LevelManager.h"
 #include "support/PlayTest.h"
@@ -14,6 +15,7 @@ namespace game {
 class ScreensTest : public testing::PlayTest {
 protected:
     ScreensTest() {
+        BaseProfile::StoreValue(true, "PerformanceDetected");
         App::SetScreenSize(1920, 1080);
         Scenes::Register("Screens", [] {
             content::BuildCoreServices();
