@@ -252,6 +252,7 @@ void AddShootingIk(SceneObject& hero, const Figure& figure) {
     const Quat cupped = Euler(-15, 35, 0) * Inverse(Skeleton::GripRotation());
     ik.leftIKHandTarget = figure.RightGrip->AddChild("LeftHandTarget", {}, cupped);
     ik.leftIKHandHint = hero.AddChild("LeftElbowHint", {-0.3f, 0.6f, 0.3f});
+    ik.ikWeightElbow = 0.2f;  // it acts only in the steps that fire, so more would make the elbow twitch
 }
 
 }  // namespace
