@@ -87,6 +87,7 @@ void BuildGameScene() {
     MiniMap& map = BuildMap(camera);
     BuildWeaponScreens();
     BuildGameShop();
+    AddAmmoContainers();
     BuildCashMachines();
     WireVehicleButtons();
 

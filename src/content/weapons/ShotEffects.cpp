@@ -3,8 +3,10 @@
 #include "camera/CameraManager.h"
 #include "content/effects/EffectMaterials.h"
 #include "content/effects/Effects.h"
+#include "core/util/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "shop/items/GameItems.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/combos/ComboEffects.h"
 #include "weapons/effects/HeroEffects.h"
@@ -171,6 +173,16 @@ void AddWeaponServices() {
     services.AddChild("Ammunition").Add<AmmoManager>();
     services.Add<ComboManager>().AutoCalculateMult = 0.3f;
     AddSpeedLines(SceneObject::FindInScene<CameraManager>(Search::IncludeOff)->CameraObject());
+}
+
+void AddAmmoContainers() {
+    AmmoManager& manager = *SceneObject::FindInScene<AmmoManager>(Search::IncludeOff);
+    for (const Ref<GameItemAmmo>& item : SceneObject::FindAllInScene<GameItemAmmo>(Search::IncludeOff)) {
+        auto& container = manager.Object().AddChild(EnumName(item->AmmoType)).Add<JointAmmoContainer>();
+        container.GameItemAmmo = item;
+        container.Starting_DefaultAmmo = item->ShopVariables.PerStackAmount;  // so that a new gun can be tried at once
+        manager.AmmoContainers.push_back(container);
+    }
 }
 
 }  // namespace game::content

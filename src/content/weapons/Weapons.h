@@ -37,6 +37,8 @@ Template BulletTracer();
 
 /// Adds what the weapons of a scene share: flashes, hit effects, blasts, ammunition and combos. After the camera rig.
 void AddWeaponServices();
+/// Gives the hero a reserve for each ammunition item. After the shop.
+void AddAmmoContainers();
 /// Adds the weapon button, the panel of slots and the combo meter. After the hero and the game's screens.
 void BuildWeaponScreens();
 

@@ -1,0 +1,156 @@
+#include "WeaponTest.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "shop/ShopManager.h"
+#include "shop/equipment/Loadout.h"
+
+namespace game {
+namespace {
+
+using GunTest = WeaponTest;
+using Name = WeaponNameList;
+
+std::vector<Name> Guns() {
+    std::vector<Name> names = content::OwnableWeapons();
+    std::erase_if(names, [](Name name) { return content::WeaponTemplate(name)->Archetype != WeaponArchetype::Ranged; });
+    return names;
+}
+
+Ref<GameItemWeapon> ItemOf(Name name) {
+    for (const auto& item : SceneObject::FindAllInScene<GameItemWeapon>(Search::IncludeOff)) {
+        if (item->Weapon == content::WeaponTemplate(name)) return item;
+    }
+    return nullptr;
+}
+
+TEST_F(GunTest, EveryGunHurtsAnEnemyAndSpendsWhatItRunsOn) {
+    ASSERT_EQ(Guns().size(), 17u);
+    for (const Name name : Guns()) {
+        SCOPED_TRACE(content::WeaponTemplate(name)->Name);
+        HitEntity& enemy = Dummy({0.5f, 0, 12}, 1e4f, 1.2f);
+        Holder().ActivateFists();  // the last gun gives its rounds back
+        Stock(content::WeaponTemplate(name)->AmmoType, 500);
+        Take(name);
+        driver->Wait(1);
+        const float stamina = Hero().stats.stamina.Current;
+
+        EXPECT_TRUE(FireUntil([&] { return Lost(enemy) > 0; }, 3));
+        EXPECT_EQ(enemy.LastHitOwner, &Hero());
+        if (Gun().EnergyCost > 0) {
+            EXPECT_LT(Hero().stats.stamina.Current, stamina);
+        } else {
+            EXPECT_THAT(Gun().AmmoCount(), testing::AllOf(testing::Lt(500), testing::Gt(490)));
+        }
+        EXPECT_EQ(Lost(Hero()), 0);
+        enemy.Object().Destroy();
+        driver->Wait(name == Name::FLASH ? 8 : 1);
+    }
+}
+
+TEST_F(GunTest, ATapFiresOneShot) {
+    Take(Name::Glock, true);
+    driver->Wait(1);
+    driver->TapKey(Key::MouseLeft);
+    driver->Wait(1);
+    EXPECT_EQ(Gun().AmmoInCartridgeCount(), Gun().AmmoCartridgeCapacity - 1);
+}
+
+TEST_F(GunTest, ARocketClearsAHeroWhoWasFacingTheCamera) {
+    Take(Name::RPG, true);
+    driver->MoveMouse({0, -60});
+    driver->KeyDown(Key::S);
+    driver->Wait(1);
+    driver->TapKey(Key::MouseLeft);
+    driver->Wait(0.6f);
+    EXPECT_TRUE(Gun().IsCartridgeEmpty());
+    EXPECT_EQ(Lost(Hero()), 0);
+
+    FireUntil([] { return false; }, 0.2f);
+    EXPECT_GT(Hero().Object().Forward().z, 0.8f) << "he turns round to shoot";
+}
+
+TEST_F(GunTest, ReloadsWhatIsLeftThenWarnsUntilRefilled) {
+    Stock(AmmoTypes::Magnum357, 8);
+    Take(Name::Magnum);
+    EXPECT_TRUE(driver->Sees("6 / 2"));
+    ASSERT_TRUE(FireUntil([] { return Gun().IsRecharging; }, 6));
+    EXPECT_TRUE(driver->Sees("0 / 2"));
+    driver->Wait(4);
+    EXPECT_TRUE(driver->Sees("2 / 0"));
+    EXPECT_TRUE(driver->Sees("LOW ON AMMO"));
+
+    AmmoManager::Instance()->AddAmmo(AmmoTypes::Magnum357);
+    driver->Wait(2.1f);
+    EXPECT_FALSE(driver->Sees("LOW ON AMMO"));
+}
+
+TEST_F(GunTest, RoundsAndLoadoutSurviveARestart) {
+    EXPECT_GT(AmmoManager::Instance()->GetContainer(AmmoTypes::mm762)->AmmoCount(), 0) << "the starting stock";
+    Stock(AmmoTypes::mm762, 100);
+    ShopManager::Instance()->Give(ItemOf(Name::Ak74));
+    Holder().EquipWeapon(ItemOf(Name::Ak74), Slot);
+    Holder().ChooseSlot(Slot);
+    ASSERT_TRUE(FireUntil([] { return Gun().AmmoCount() < 60; }, 10));
+    driver->Wait(0.5f);
+    const int rounds = Gun().AmmoCount();
+    AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
+    const int shells = AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount();
+
+    Restart();
+    driver->Start();
+    driver->TapKey(Key::Tab);
+    driver->Wait(0.5f);
+    driver->Click("WeaponSlot3");
+    EXPECT_EQ(Gun().WeaponNameInList, Name::Ak74);
+    EXPECT_EQ(Gun().AmmoCount(), rounds);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), shells);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GunTest, ALentGunLeavesNothingBehind) {
+    const auto own = ItemOf(Name::Ak74), lent = ItemOf(Name::M4A1);
+    Stock(AmmoTypes::NATO556mm, 0);
+    EXPECT_EQ(Holder().EquipWeapon(own, Slot), 0);
+    EXPECT_EQ(Holder().EquipWeapon(lent, Slot, true), own->ID);
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout->Weapons["WeaponSlot3"], own->ID);
+    Holder().ChooseSlot(Slot);
+    EXPECT_FALSE(Gun().IsCartridgeEmpty());
+
+    Holder().EquipWeapon(lent, Slot);
+    Holder().ChooseSlot(Slot);
+    EXPECT_EQ(Gun().AmmoCount(), 0);
+
+    EXPECT_EQ(Holder().EquipWeapon(nullptr, Slot), -1);
+    EXPECT_EQ(Holder().EquipWeapon(own, -1), -1);
+    Holder().LockWeponSet();
+    EXPECT_EQ(Holder().EquipWeapon(own, Slot), -1);
+}
+
+TEST_F(GunTest, BuysAmmunitionOnlyForAGunThatUsesSome) {
+    PlayerInfoManager::SetMoney(5000);
+    Holder().TrytoBuyAmmo();
+    Take(Name::Blaster);
+    Holder().TrytoBuyAmmo();
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000);
+
+    Take(Name::Uzi);
+    driver->Frames(2);
+    const int rounds = Gun().AmmoCount();
+    driver->TapKey(Key::R);
+    EXPECT_EQ(Gun().AmmoCount(), rounds + Gun().AmmoContainer->GameItemAmmo->ShopVariables.PerStackAmount);
+    EXPECT_LT(PlayerInfoManager::Money(), 5000);
+}
+
+TEST_F(GunTest, TwoMinutesOfFireIntoTheSkyExhaustNothing) {
+    driver->MoveMouse({0, -300});
+    for (const Name name : {Name::RPG, Name::FLASH, Name::Launcher, Name::Minigun, Name::SPAS}) {
+        Take(name, true);
+        FireUntil([] { return false; }, 120);
+        driver->Wait(15);
+    }
+    EXPECT_THAT(driver->Find("Missile"), testing::Each(testing::Truly([](Ref<SceneObject> object) {
+                    return !PoolManager::Instance().PrefabOf(object);
+                })));
+}
+
+}  // namespace
+}  // namespace game
