@@ -7,6 +7,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "player/aids/Guards.h"
 #include "world/respawn/PseudoDynamicObject.h"
 #include "world/visuals/MaterialAnimators.h"
 
@@ -97,6 +98,19 @@ void AddColliders(SceneObject& solids) {
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
 
+/// Well inside each tall building, so that only a hero who has got through its wall sets one off.
+void AddBuildingGuards(SceneObject& guards) {
+    constexpr float Inset = 1.5f;
+    for (const Building& building : CityPlan::Get().Buildings) {
+        if (building.Kind != BuildingKind::Tower && building.Kind != BuildingKind::Tenement) continue;
+        const Building::Tier& base = building.Tiers.front();
+        const Vec3 size = Raised(base.Outline.Size() - 2 * Inset, base.Top - Inset);
+        SceneObject& guard = guards.AddChild("Inside", Raised(base.Outline.Centre(), size.y / 2));
+        guard.SetLayer(Layer::CharacterSensor).Add<BoxCollider>(size).SetTrigger();
+        guard.Add<DontGoTrowBuilding>();
+    }
+}
+
 /// Unseen walls keep swimmers and fliers inside the sector grid. Rays miss them, so they cannot be climbed.
 void AddWorldEdge(SceneObject& city) {
     constexpr float Thickness = 50, Height = 2000, Margin = 12;  // the camera trails behind the hero
@@ -150,6 +164,7 @@ SceneObject& BuildCity() {
     AddScenery(city.AddChild("Scenery"));
     AddColliders(city.AddChild("Colliders"));
     AddProps(city.AddChild("Props"));
+    AddBuildingGuards(city.AddChild("Interiors"));
     AddSea(city);
     AddWorldEdge(city);
     return city;

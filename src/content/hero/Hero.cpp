@@ -7,6 +7,7 @@
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
 #include "content/figures/animators/Animators.h"
+#include "content/hero/Powers.h"
 #include "content/people/People.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/traffic/Traffic.h"
@@ -146,6 +147,12 @@ void AddEffects(SceneObject& hero) {
     hero.Add<OnLevelUpEffectEnabler>().Effect = levelUp;
 }
 
+void AddFinery(const Figure& figure, const Look& look, Ref<Animator> animator = {}) {
+    if (look.Build.Machine) return;
+    AddCape(figure.Bones, look.Accent, look.Lamps);
+    AddWings(figure.Bones, animator);
+}
+
 }  // namespace
 
 void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll) {
@@ -161,7 +168,8 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     AddSensors(hero, player);
     AddEffects(hero);
     player.DriverStatusPrefab = DriverStatusTemplate();
-    // TODO(powers): his MotorAbility components, on `hero` itself; player.LandingExplosionPrefab
+    AddMovementPowers(hero, figure);
+    AddFinery(figure, look, hero.Find<Animator>());
 
     PlayerSetuperHelper& helper = hero.Add<PlayerSetuperHelper>();
     helper.PlayerScript = player;
@@ -171,8 +179,10 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
 }
 
 Template HeroTemplate() {
-    return {"Hero",
-            [](SceneObject& hero) { BuildHeroBody(hero, Looks::Hero(), HeroRagdoll("HeroRagdoll", Looks::Hero())); }};
+    return {"Hero", [](SceneObject& hero) {
+                BuildHeroBody(hero, Looks::Hero(), HeroRagdoll("HeroRagdoll", Looks::Hero()));
+                AddRiding(hero);
+            }};
 }
 
 Template HeroRagdoll(std::string name, const Look& look) {
@@ -181,6 +191,7 @@ Template HeroRagdoll(std::string name, const Look& look) {
                 const Figure figure = AddDressableFigure(ragdoll, look);
                 AddDressingPoints(ragdoll.Add<StuffHelper>(), figure);
                 MakeRagdoll(figure.Bones, Layer::Ragdoll, Kilograms);
+                AddFinery(figure, look);
                 for (const auto& limb : ragdoll.FindAllBelow<Collider>()) limb->Object().Add<IgnoreCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);
                 ragdoll.SetOn(false);

@@ -4,6 +4,7 @@
 #include "content/atmosphere/Atmosphere.h"
 #include "content/city/City.h"
 #include "content/hero/HeroScene.h"
+#include "content/hero/Powers.h"
 #include "content/map/MapScreens.h"
 #include "content/people/People.h"
 #include "content/pickups/Pickups.h"
@@ -85,6 +86,8 @@ void BuildGameScene() {
     AddAchievementScreens();
     BuildHeroScreens();
     MiniMap& map = BuildMap(camera);
+    BuildRides();
+    BuildMap(camera);
     BuildWeaponScreens();
     BuildGameShop();
     AddAmmoContainers();

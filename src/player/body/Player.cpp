@@ -7,6 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
 #include "npc/EntityManager.h"
+#include "player/aids/Guards.h"
 #include "player/aiming/TargetManager.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/CharacterSensor.h"
@@ -30,7 +31,7 @@ void Player::Initialization(bool setUpHealth) {
     stats.Init();
     UpdateStats(true);
     EntityManager::Instance().RegisterPlayer(this);
-    // TODO(powers): dontGoThroughThings = Object().Find<DontGoThroughThings>()
+    dontGoThroughThings = Object().Find<DontGoThroughThings>();
 
     if (!rigidbody) rigidbody = MainRigidbody();
     if (!collider) collider = Object().Find<Collider>();

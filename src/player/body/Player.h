@@ -11,6 +11,7 @@ class NavAgent;
 namespace game {
 
 class CharacterSensor;
+class DontGoThroughThings;
 class DrivableVehicle;
 
 /// The hero. Each physics step he reads the input hub, spends stamina, picks a `MoveState`, and hands one record to his
@@ -48,7 +49,7 @@ public:
     Ref<Body> rigidbody;
     Ref<NavAgent> agent;  ///< enabled only while he walks to a car
     Ref<game::CharacterSensor> CharacterSensor;
-    Ref<Component> dontGoThroughThings;  ///< the building guard; optional
+    Ref<DontGoThroughThings> dontGoThroughThings;  ///< the building guard; optional
 
     bool isShooting = false;
 

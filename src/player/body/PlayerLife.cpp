@@ -16,6 +16,7 @@
 
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "player/riding/CharacterPropsController.h"
 #include "ui/map/MiniMap.h"
 #include "world/traffic/TrafficManager.h"
 namespace game {
@@ -108,7 +109,7 @@ void Player::OnRagdollPlaced(bool canWakeUp) {
         return;
     }
     camera.GetCurrentCameraMode()->SetCameraConfigMode("Ragdoll");
-    // TODO(powers): CharacterPropsController's PropHandles(false), if there is one
+    CharacterPropsController::Dismount();
 }
 
 void Player::ResetRagdoll() {

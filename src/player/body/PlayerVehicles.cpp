@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "player/aids/Guards.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/sensors/CharacterSensor.h"

@@ -225,6 +225,16 @@ void AnimationController::ClaimFlightInvulnerability(bool collisions, bool explo
     if (std::exchange(claimsExplosionInvul, explosions) != explosions) player->SetRDExpInvul(explosions);
 }
 
+void AnimationController::SetCollisionInvulStatus(bool status) {
+    RDCollInvulOnFly = status;
+    ClaimFlightInvulnerability(claimsCollisionInvul && status, claimsExplosionInvul);
+}
+
+void AnimationController::SetExplosionInvulStatus(bool status) {
+    RDExpInvulOnFly = status;
+    ClaimFlightInvulnerability(claimsCollisionInvul, claimsExplosionInvul && status);
+}
+
 void AnimationController::SetCapsuleToVertical() {
     if (!capsule) return;
     capsule->SetDirection(CapsuleAxis::Y);

@@ -80,7 +80,8 @@ public:
     AdvancedSettings advancedSettings;
     float jumpPower = 12;
     float airSpeed = 6;
-    float airControl = 2;  ///< per second: how fast the air velocity follows the stick
+    float airControl = 2;      ///< per second: how fast the air velocity follows the stick
+    float ropeAirControl = 2;  ///< the same on the rope, whose pull it brakes
     float gravityMultiplier = 1;
     bool useGravityMults = false;  ///< take the multiplier from the next two, and do not steer in the air
     float jumpGravityMultiplier = 1;
@@ -133,6 +134,7 @@ public:
     bool FlyNearWalls = false;
     bool IsGliding = false;
     bool hasWall = false;
+    bool isSkating = false;  ///< on a board or a small bicycle
     bool isLaser = false;
     bool ropeIsActive = false;
     RopeShootState ropeState = RopeShootState::Default;
@@ -164,6 +166,9 @@ public:
 
     /// Holds or lets go of flight's claims against ragdolling; each is counted once however often this is called.
     void ClaimFlightInvulnerability(bool collisions, bool explosions);
+    /// For the flight items. Switched off, each ends at once; switched on, it holds from the next take-off.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
 
     /// Takes control away from the player for a vehicle animation, and gives it back.
     void ExitAnimStart();

@@ -146,7 +146,7 @@ void AnimationController::OnRootMotion() {
     for (const Ref<MotorAbility>& ability : abilities) ability->ApplyRootMotion(lookDelta);
     if (!IsSuperFlying) {
         hero.SetRotation(MainAnimator->RootRotation());
-        if ((AnimOnGround || IsSwimming()) && Time::Delta() > 0) {
+        if ((AnimOnGround || IsSwimming()) && !isSkating && Time::Delta() > 0) {
             body->SetVelocity(Flat(MainAnimator->DeltaPosition()) * (moveSpeedMultiplier / Time::Delta()));
         }
     }

@@ -100,7 +100,8 @@ void AnimationController::HandleAirborneVelocities() {
     if (useGravityMults) {
         gravityMultiplier = animState == AnimState::Move ? fallGravityMultiplier : jumpGravityMultiplier;
     } else {
-        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), Time::Delta() * airControl);
+        const float control = ropeState == RopeShootState::Flying ? ropeAirControl : airControl;
+        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), Time::Delta() * control);
     }
     if (body->UsesGravity())
         body->AddForce(Axis::Down * (Body::Gravity * (gravityMultiplier - 1)), ForceMode::Acceleration);

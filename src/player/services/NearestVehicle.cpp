@@ -2,6 +2,7 @@
 
 #include "engine/gui/Widgets.h"
 #include "player/body/Player.h"
+#include "player/motor/AnimationController.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 
@@ -12,8 +13,7 @@ constexpr float distanceForDisableGetIn = 6;
 constexpr float waitingTimeForVehicleButtons = 5;
 
 bool IsSkating() {
-    // TODO(powers): CharacterPropsController's isSkating, if there is one
-    return false;
+    return PlayerInteractionsManager::Instance()->animationController()->isSkating;
 }
 
 }  // namespace

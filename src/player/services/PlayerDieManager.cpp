@@ -6,8 +6,10 @@
 #include "engine/scene/Scenes.h"
 #include "npc/EntityManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "player/aids/Guards.h"
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "player/riding/CharacterPropsController.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
@@ -42,7 +44,7 @@ void PlayerDieManager::OnPlayerDie() {
     PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
     FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
     FactionsManager::Instance().ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
-    // TODO(powers): CharacterPropsController's PropHandles(false), if there is one
+    CharacterPropsController::Dismount();
     StartRoutine(PlayDeath());
 }
 
@@ -117,7 +119,7 @@ void PlayerDieManager::RessurectPlayer() {
                                    : arrested ? PoliceRessurectPoint
                                               : HospitalRessurectPoint;
 
-    // TODO(powers): the hero's DontGoThroughThings' previousPosition = place->Position()
+    if (hero.dontGoThroughThings) hero.dontGoThroughThings->SetPrevPostion(place->Position());
     hero.Object().SetPose(place->Position(), place->Rotation());
     if (!hero.IsTransformer) Charge(arrested ? PoliceRessurectCost : HospitalRessurectCost);
     PlayerResurrectEvent(Time::Now());

@@ -18,6 +18,7 @@
 #include "vehicles/wheels/SimpleWheelController.h"
 
 #include "quests/GameEventManager.h"
+#include "player/riding/CharacterPropsController.h"
 #include "ui/map/MiniMap.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "world/sound/RadioManager.h"
@@ -66,7 +67,8 @@ void PlayerInteractionsManager::GetIntoVehicle() {
         !IsAbleToInteractWithVehicle() || !motor.AnimOnGround || !Player()->IsActive()) {
         return;
     }
-    // TODO(powers): nothing during SuperKick's isInKickState; then CharacterPropsController's PropHandles(false)
+    // TODO(strikes): nothing during SuperKick's isInKickState
+    CharacterPropsController::Dismount();
 
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     switch (vehicle.GetVehicleType()) {

@@ -15,6 +15,10 @@ void AddJumping(StateMachine& machine);
 void AddFighting(StateMachine& machine);
 void AddSwimming(StateMachine& machine);
 void AddDying(StateMachine& machine);
+void AddClimbing(StateMachine& machine);
+void AddFlying(StateMachine& machine);
+void AddRoping(StateMachine& machine);
+void AddRiding(StateMachine& machine);
 void AddDriving(StateMachine& machine);
 
 }  // namespace game::content::HeroAbilities

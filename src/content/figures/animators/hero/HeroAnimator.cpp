@@ -13,8 +13,11 @@ AnimatorController Build() {
     AddJumping(machine);
     AddSwimming(machine);
     AddFighting(machine);
-    // TODO(powers): vaulting (its clips must raise "ClimbStart" and "ClimbEnd"), climbing, gliding, flight, rope, kick,
-    // throws, rides
+    AddClimbing(machine);
+    AddFlying(machine);
+    AddRoping(machine);
+    AddRiding(machine);
+    // TODO(strikes): kick, beams, throws
     AddDriving(machine);
     return Finish(std::move(machine));
 }

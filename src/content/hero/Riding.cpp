@@ -1,0 +1,122 @@
+// Boards and small bicycles: the hero's own copies, and those that lie about the city.
+
+#include "content/city/plan/CityPlan.h"
+#include "content/effects/Effects.h"
+#include "content/hero/Powers.h"
+#include "content/people/Cast.h"
+#include "content/screens/ControlPanels.h"
+#include "content/screens/Ui.h"
+#include "content/sounds/SoundObjects.h"
+#include "core/util/EnumNames.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "player/aids/VisualAids.h"
+#include "player/body/Player.h"
+#include "player/riding/CharacterPropsController.h"
+
+namespace game::content {
+namespace {
+
+using enum HumanoidBehaiviour;
+
+struct Ride {
+    HumanoidBehaiviour Kind;
+    float SprintSpeed;  ///< m/s
+    float Deck;         ///< metres above the ground
+    Sfx Sound;
+    float Stand = 0;  ///< degrees by which he is turned on it
+    Vec3 Foot{0};     ///< the right sole; zero leaves the feet to the clip
+    bool HasHandles = false;
+};
+
+constexpr Ride Rides[] = {
+    {SkateBoard, 9, 0.18f, Sfx::BicycleChain, 65, {0, 0, -0.22f}},
+    {HoverBoard, 11, 0.15f, Sfx::MechHum, 0, {0.16f, 0, 0}},
+    {Gyro, 8, 0.15f, Sfx::MechHum, 0, {0.16f, 0, 0}, true},
+    {SmallBicycle, 10, 0.15f, Sfx::BicycleChain, 0, {0, 0, 0}, true},
+};
+
+SceneObject& AddModel(SceneObject& parent, const Ride& ride) {
+    SceneObject& model = parent.AddChild("Deck", {0, ride.Deck, 0});
+    AddMesh(model, RideMesh(ride.Kind)).DrawDistance = 90;
+    return model;
+}
+
+CharacterPropsController::Prop AddOwnCopy(SceneObject& hero, const Ride& ride) {
+    constexpr Vec3 Ankle{0, 0.09f, 0}, Mirror{-1, 1, 1}, Opposite{-1, 1, -1};
+    SceneObject& copy = hero.AddChild("Ridden" + EnumName(ride.Kind));
+    copy.SetOn(false);
+    AddLoop(copy, ride.Sound, 0.2f);
+    SceneObject& deck = AddModel(copy, ride);
+
+    CharacterPropsController::Prop prop{.behaviour = ride.Kind,
+                                        .propObject = copy,
+                                        .speed = ride.SprintSpeed,
+                                        .RootPlayerPosition = {0, ride.Deck, 0},
+                                        .rootPlayerRotation = {0, ride.Stand, 0}};
+    if (!IsZero(ride.Foot)) {
+        prop.rightLeg = deck.AddChild("RightSole", ride.Foot + Ankle, Euler(0, ride.Stand, 0));
+        prop.leftLeg = deck.AddChild("LeftSole", ride.Foot * Opposite + Ankle, Euler(0, ride.Stand, 0));
+    }
+    if (ride.HasHandles) {
+        prop.rightHand = deck.AddChild("RightHandle", HandleOf(ride.Kind), Euler(-70, 0, 0));
+        prop.leftHand = deck.AddChild("LeftHandle", HandleOf(ride.Kind) * Mirror, Euler(-70, 0, 0));
+    }
+    return prop;
+}
+
+/// A broken ring that turns on the ground round something to ride.
+void AddHalo(SceneObject& prop) {
+    static const MeshPtr ring = [] {
+        MeshBuilder mesh;
+        mesh.Paint(Palette::Cyan).Glow(Palette::Cyan);
+        for (int dash = 0; dash < 8; ++dash) mesh.Turn(Vec3(0, 45, 0)).Panel({0, 0, 1}, {0.45f, 0.07f}, Axis::Up);
+        return mesh.Build();
+    }();
+    SceneObject& halo = prop.AddChild("Halo", {0, 0.03f, 0});
+    AddMesh(halo, ring).DrawDistance = 50;
+    halo.Add<KunaiRotation>().ySpeed = 30;
+}
+
+void LeaveAt(SceneObject& parent, const Spot& spot, const Ride& ride) {
+    constexpr float Reach = 1.4f;
+    SceneObject& prop = parent.AddChild("Free" + EnumName(ride.Kind), spot.Position, spot.Rotation());
+    AddModel(prop, ride);
+    AddHalo(prop);
+    prop.SetLayer(Layer::CharacterSensor).Add<SphereCollider>(Reach, Vec3(0, 0.5f, 0)).SetTrigger();
+    prop.Add<PropPickUpDummy>().type = ride.Kind;
+}
+
+void LinkButtons(CharacterPropsController& riding) {
+    const SceneObject& panel = Ui::Find("Canvas/Game/Controls/Character/OnGroundControls");
+    for (const char* name : {"Jump", "Crouch", "Walk", "Aim", "Fire", "Powers"}) {
+        riding.BtnOnOff.push_back(panel.FindChild(name));
+    }
+    riding.GetOffBtn = panel.FindChild("GetOffButton");
+    riding.GetOffBtn->Find<Button>()->Clicked.Add(&riding, [&riding] { riding.PropHandles(false); });
+    panel.FindChild("GetInPropsButton")->Find<Button>()->Clicked.Add(&riding, [&riding] { riding.PropHandles(true); });
+}
+
+}  // namespace
+
+void AddRiding(SceneObject& hero) {
+    CharacterPropsController& riding = hero.Add<CharacterPropsController>();
+    riding.audiosource = hero.Find<Player>()->AudioSource;
+    for (const Ride& ride : Rides) riding.props.push_back(AddOwnCopy(hero, ride));
+}
+
+void BuildRides() {
+    constexpr size_t PavementSpotsPerRide = 23;
+    const CityPlan& plan = CityPlan::Get();
+    std::vector<Spot> spots{plan.NearestSpot(SpotKind::Pavement, plan.At(Landmark::Hospital).At({12, 0, 8}))};
+    const std::vector<Spot> pavements = plan.Spots(SpotKind::Pavement);
+    for (size_t i = 0; i < pavements.size(); i += PavementSpotsPerRide) spots.push_back(pavements[i]);
+    for (Spot& spot : spots) spot.Position = spot.At({3.5f, 0, 0});  // people stand on the spots themselves
+    std::ranges::copy(plan.Spots(SpotKind::RideStand), std::back_inserter(spots));
+
+    SceneObject& rides = SceneObject::Create("Rides");
+    for (size_t i = 0; i < spots.size(); ++i) LeaveAt(rides, spots[i], Rides[i % std::size(Rides)]);
+    LinkButtons(*SceneObject::FindInScene<CharacterPropsController>(Search::IncludeOff));
+}
+
+}  // namespace game::content
