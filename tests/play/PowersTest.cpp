@@ -1,6 +1,7 @@
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "content/people/People.h"
+#include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
@@ -9,7 +10,6 @@
 #include "player/riding/CharacterPropsController.h"
 #include "player/rope/Rope.h"
 #include "support/HeroTest.h"
-#include "vehicles/kinds/DrivableCar.h"
 #include "world/respawn/PseudoDynamicObject.h"
 
 namespace game {
@@ -184,7 +184,7 @@ TEST_F(PowersTest, TheRopeDragsACarAPropAndAGangster) {
         driver->Wait(1.1f);
         EXPECT_FALSE(Motor().ropeIsActive);
     };
-    SceneObject& car = SceneObject::FindInScene<DrivableCar>()->Object().Source().Copy(far, Euler(0, 90, 0));
+    SceneObject& car = content::VehicleTemplate(VehicleList::Taxi).Copy(far, Euler(0, 90, 0));
     drag(0.6f);
     EXPECT_LT(car.Position().z, 10);
     car.SetOn(false);
