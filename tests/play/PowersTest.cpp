@@ -3,6 +3,7 @@
 #include "content/people/People.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
+#include "core/sectors/SectorManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -177,6 +178,7 @@ TEST_F(PowersTest, TheRopeDragsACarAPropAndAGangster) {
     GoToArena();
     const Vec3 far = Arena + Vec3(0, 0.1f, 14);
     const auto drag = [&](float height) {
+        SCOPED_TRACE(height);
         driver->Go(Arena, 0);
         driver->Wait(1.2f);
         RopeTo(far + Axis::Up * height);
@@ -184,10 +186,11 @@ TEST_F(PowersTest, TheRopeDragsACarAPropAndAGangster) {
         driver->Wait(1.1f);
         EXPECT_FALSE(Motor().ropeIsActive);
     };
-    SceneObject& car = content::VehicleTemplate(VehicleList::Taxi).Copy(far, Euler(0, 90, 0));
+    ASSERT_TRUE(driver->WaitUntil([&] { return SectorManager::Instance().IsInActiveSector(far); }, 5));
+    const Ref<SceneObject> car = content::VehicleTemplate(VehicleList::Taxi).Copy(far, Euler(0, 90, 0));
     drag(0.6f);
-    EXPECT_LT(car.Position().z, 10);
-    car.SetOn(false);
+    EXPECT_LT(car->Position().z, 10);
+    car->SetOn(false);
 
     SceneObject& prop = AddBlock(far - Arena, {1, 1, 1}, Layer::SmallDynamic);
     prop.Add<PseudoDynamicObject>();

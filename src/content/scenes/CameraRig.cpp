@@ -115,6 +115,9 @@ CameraManager& BuildCameraRig() {
     auto& manager = rig.AddChild("CameraManager").Add<CameraManager>();
     manager.ViewCamera = camera;
     manager.ActivateModeOnStart = startMode;
+    // A blend trails its goal, and a diving hero would leave the picture during a slower one.
+    manager.NormalTransitionSpeed = 0.22f;
+    manager.FastTransitionSpeed = 0.14f;
     return manager;
 }
 

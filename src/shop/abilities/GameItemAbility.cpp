@@ -23,9 +23,9 @@ void ShowButtons(const std::vector<Ref<SceneObject>>& buttons, bool on) {
 
 void GameItemFly::Switch(bool on) {
     if (ExplosionInvulnerInFly) {
-        Motor().RDExpInvulOnFly = on;
+        Motor().SetExplosionInvulStatus(on);
     } else if (CollisionInvulnerInFly) {
-        Motor().RDCollInvulOnFly = on;
+        Motor().SetCollisionInvulStatus(on);
     } else {
         Motor().UseSuperFly = on;
         ShowButtons(Motor().FlyInputs, on);
