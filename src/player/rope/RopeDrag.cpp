@@ -8,6 +8,7 @@
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/rope/Roping.h"
+#include "vehicles/drivers/DummyDriver.h"
 #include "vehicles/kinds/DrivableCar.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
 #include "world/respawn/PseudoDynamicObject.h"
@@ -56,8 +57,10 @@ void Roping::YankVehicle(Body& body) {
     if (const Ref<DrivableCar> car = body.Object().Find<DrivableCar>()) {
         for (const auto& wheel : car->wheels) wheel->BrakeTorque = 0;
     }
-    // TODO(drivers): a DrivableMotorcycle with a DummyDriver: body.SetLocks(RotationLocks::None()), and the driver's
-    // DropRagdoll, with the hero as the disturber and pushed along the motorcycle's up axis
+    if (const auto motorcycle = body.Object().Find<DrivableMotorcycle>(); motorcycle && motorcycle->DummyDriver) {
+        body.SetLocks(RotationLocks::None());
+        motorcycle->DummyDriver->DropRagdoll(Motor().Hero(), body.Object().Up(), true);
+    }
     Push(body, VehicleMultiplier, 1, movingTargetOffset);
 }
 
