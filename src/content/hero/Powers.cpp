@@ -38,7 +38,7 @@ void AddClimbing(SceneObject& hero) {
 void AddRope(SceneObject& hero, const Figure& figure) {
     LineRenderer& line = Effects::Beam(hero, Lerp(Palette::Cyan, Color::White, 0.55f), 0.08f);
     line.Object().Name = "Rope";
-    line.EndWidth = 0.4f;  // or the far end would be too thin to see
+    line.EndWidth = 0.24f;  // or the far end would be too thin to see
 
     Roping& roping = hero.Add<Roping>();
     roping.rope = line.Object().Add<Rope>();
