@@ -30,7 +30,7 @@ void BuyGameItemTask::TaskStart() {
 
     UniversalReward{.MoneyReward = AddMoneyBeforeStartTask, .RewardInGems = InGems}.GiveReward();
     if (const Ref<UIHighlightsManager> highlights = UIHighlightsManager::Instance) {
-        // TODO(shop): highlights->SetTargetItem(targetItem);
+        highlights->SetTargetItem(targetItem);
         highlights->ActivateShopButtonsHighlights(true);
         if (const Ref<SceneObject> filler = GameEventManager::Instance()->storeFiller) filler->SetOn(true);
     }
@@ -49,7 +49,7 @@ void BuyGameItemTask::DeactivateHighLights() {
     const Ref<UIHighlightsManager> highlights = UIHighlightsManager::Instance;
     if (!highlights) return;
     highlights->ActivateShopButtonsHighlights(false);
-    // TODO(shop): highlights->SetTargetItem({});
+    highlights->SetTargetItem({});
     highlights->ActivateExitShopButtonsHighlights(true);
 }
 

@@ -1,0 +1,376 @@
+#include "content/catalogue/ItemIds.h"
+#include "core/profile/BaseProfile.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "shop/ShopManager.h"
+#include "shop/abilities/GameItemPowerUp.h"
+#include "shop/abilities/PlayerAbilityManager.h"
+#include "shop/equipment/StuffHelper.h"
+#include "shop/equipment/StuffManager.h"
+#include "shop/items/GameItemSkin.h"
+#include "shop/items/ItemsManager.h"
+#include "shop/preview/PreviewManager.h"
+#include "shop/sales/SalesManager.h"
+#include "support/HeroTest.h"
+#include "ui/hud/UIHighlightsManager.h"
+#include "weapons/ammo/AmmoManager.h"
+#include "weapons/holder/WeaponController.h"
+
+namespace game {
+namespace {
+
+namespace ItemId = content::ItemId;
+using Purse = PlayerInfoManager;
+
+constexpr int Bat = ItemId::Of(WeaponNameList::Bat);
+constexpr int Pistol = ItemId::Of(WeaponNameList::Glock);
+
+ShopManager& Shop() {
+    return *ShopManager::Instance();
+}
+
+template <class T = GameItem>
+Ref<T> Item(int id) {
+    return ItemsManager::Instance()->GetItem(id).As<T>();
+}
+
+const std::vector<WeaponSlot>& Slots() {
+    return PlayerManager::Instance()->DefaultWeaponController->WeaponSet.Slots;
+}
+
+bool Shows(const StuffHelper& figure, const GameItemSkin& skin) {
+    const SkinSlot slot = skin.OccupiedSlots.front();
+    if (const auto* accessory = dynamic_cast<const GameItemAccessory*>(&skin)) {
+        const Ref<Renderer> model = figure.GetPlaceholder(slot)->FindBelow<Renderer>();
+        return model && model->Object().Source() == accessory->ModelPrefab;
+    }
+    const auto& clothes = dynamic_cast<const GameItemClothes&>(skin);
+    if (!clothes.RelatedAccesories.empty()) return Shows(figure, *clothes.RelatedAccesories.front());
+    const Ref<SkinnedRenderer> renderer = figure.SlotRenderers.GetRenderer(slot);
+    return renderer->Object().IsOn() && renderer->Mesh == clothes.SkinMesh;
+}
+
+bool HeroWears(int id) {
+    return Shows(*PlayerManager::Instance()->DefaultStuffHelper, *Item<GameItemSkin>(id));
+}
+
+std::map<int, float> Sales() {
+    std::map<int, float> sales;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+        if (SalesManager::GetSale(id) > 0) sales[id] = SalesManager::GetSale(id);
+    }
+    return sales;
+}
+
+class ShopTest : public testing::HeroTest {
+protected:
+    static void GetRich() {
+        Purse::SetMoney(900'000);
+        Purse::SetGems(90'000);
+        Purse::SetLevel(30);
+    }
+
+    void ToggleShop() { driver->TapKey(Key::B); }
+
+    void Select(int id) {
+        if (!ShopManager::IsOpen()) ToggleShop();
+        const ShopPlace place = Shop().GetShopItem(id);
+        if (Shop().ActiveCategory() != place.Category) driver->Click(place.Category->Object().Name);
+        place.Item->ScrollIntoView();
+        driver->Frames(2);
+        driver->Click(place.Item->Object().Name);
+    }
+
+    void Buy(int id) {
+        Select(id);
+        driver->Click("Buy");
+    }
+
+    void ResumeAfterRestart(std::chrono::minutes later = {}) {
+        EngineOptions options = DefaultOptions();
+        options.SimulatedClock = Clock::Now() + later;
+        options.Seed += 1;
+        Restart(options);
+        driver->Start();
+    }
+
+    /// Buys the selected item, equips it if it can be, and looks for its effect.
+    void BuyAndUse(Ref<GameItem> item) {
+        const ShopVariables& terms = item->ShopVariables;
+        const int money = Purse::Money(), gems = Purse::Gems(), experience = Purse::Experience(),
+                  level = Purse::Level();
+        const int price = ShopManager::SalePrice(*item);
+        if (price > 0) driver->Click("Buy");
+        const auto bonus = item.As<GameItemBonus>();
+        const int payout = bonus && bonus->BonusType == BonusTypes::Money ? bonus->BonusValue : 0;
+        EXPECT_EQ(Purse::Money(), money + payout - (terms.gemPrice ? 0 : price));
+        EXPECT_EQ(Purse::Gems(), gems - (terms.gemPrice ? price : 0));
+
+        if (const auto weapon = item.As<GameItemWeapon>()) {
+            const auto slot = std::ranges::find(Slots(), WeaponController::GetTargetSlot(*weapon->Weapon),
+                                                &WeaponSlot::WeaponSlotType);
+            driver->Click(fmt::format("Slot{}", slot - Slots().begin()));
+            EXPECT_EQ(slot->WeaponInstance->Name, terms.Name);
+        } else if (const auto ammo = item.As<GameItemAmmo>()) {
+            EXPECT_EQ(AmmoManager::Instance()->GetContainer(ammo->AmmoType)->AmmoCount(), terms.PerStackAmount);
+        } else if (const auto skin = item.As<GameItemSkin>()) {
+            EXPECT_TRUE(HeroWears(item->ID));
+            EXPECT_TRUE(Shows(*PlayerManager::Instance()->DefaultRagdollStuffHelper, *skin));
+        } else if (const auto ability = item.As<GameItemAbility>()) {
+            UseAbility(*ability);
+        } else if (const auto changer = item.As<GameItemPlayerChanger>()) {
+            driver->Click("Equip");
+            EXPECT_EQ(Hero().Object().Source(), changer->NewPlayerPrefab);
+            driver->Click("Unequip");
+            EXPECT_TRUE(PlayerManager::Instance()->PlayerIsDefault());
+        } else if (bonus && bonus->BonusType == BonusTypes::EXP) {
+            EXPECT_GT(std::pair(Purse::Level(), Purse::Experience()), std::pair(level, experience));
+        } else if (bonus && bonus->BonusType == BonusTypes::VIP) {
+            EXPECT_EQ(Purse::VipLevel(), bonus->BonusValue);
+        }
+        // TODO(garage): a vehicle is now the garage's
+    }
+
+    void UseAbility(const GameItemAbility& ability) {
+        const std::map<int, const bool*> switches{
+            {ItemId::Rope, &Motor().useRope},
+            {ItemId::WallClimb, &Motor().EnableClimbWalls},
+            {ItemId::SuperLanding, &Motor().useSuperheroLandings},
+            {ItemId::Flight, &Motor().UseSuperFly},
+            {ItemId::Shockwave, &Hero().UseSuperLandingExplosion},
+            {ItemId::SkyHook, &Motor().UseRopeWhileFlying},
+            {ItemId::CrashGuard, &Motor().RDCollInvulOnFly},
+            {ItemId::BlastGuard, &Motor().RDExpInvulOnFly},
+        };
+        const auto* kick = dynamic_cast<const GameItemSuperKick*>(&ability);
+        const auto works = [&] { return kick ? kick->KickButton->IsOn() : *switches.at(ability.ID); };
+        driver->Click("Equip");
+        driver->Click(ability.IsActive ? "Active1" : "Passive4");
+        EXPECT_TRUE(works());
+        driver->Click("Unequip");
+        EXPECT_FALSE(works());
+    }
+};
+
+TEST_F(ShopTest, EveryListedItemCanBeBoughtUsedAndKept) {
+    GetRich();
+    std::vector<int> listed;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+        if (Shop().GetShopItem(id).Item && id != ItemId::Vip(Purse::VipLevel())) listed.push_back(id);
+    }
+    ASSERT_GT(listed.size(), 90u);
+    // The ranks come first, since they unlock other items.
+    std::ranges::stable_partition(listed, [](int id) { return Item(id)->Type == ItemsTypes::Bonus; });
+    for (const int id : listed) {
+        SCOPED_TRACE(Item(id)->ShopVariables.Name);
+        Select(id);
+        BuyAndUse(Item(id));
+    }
+    ToggleShop();
+    driver->Wait(1);
+
+    const Loadout loadout = PlayerStoreProfile::CurrentLoadout;
+    ResumeAfterRestart();
+    for (const int id : listed) EXPECT_TRUE(Shop().BoughtAlredy(id)) << id;
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout->AllValues(), loadout.AllValues());
+    EXPECT_TRUE(HeroWears(ItemId::Gilded));
+    EXPECT_EQ(Slots()[WeaponSet::MeleeSlot].WeaponInstance->WeaponNameInList, WeaponNameList::PlasmaBlades);
+}
+
+TEST_F(ShopTest, WhatIsTooDearOrLockedHasNoBuyButton) {
+    Purse::SetMoney(ShopManager::SalePrice(*Item(Bat)) - 1);
+    Select(Bat);
+    EXPECT_FALSE(driver->CanClick("Buy"));
+    driver->Click("Get more money");
+    EXPECT_EQ(Shop().CurrentItem()->GameItem->Type, ItemsTypes::Money);
+
+    Select(Bat);
+    Purse::SetMoney(Purse::Money() + 1);
+    driver->Frames(2);
+    EXPECT_TRUE(driver->CanClick("Buy"));
+
+    Purse::SetGems(1000);
+    Select(ItemId::Crown);
+    EXPECT_FALSE(driver->CanClick("Buy"));
+    driver->Click("GetVip");
+    EXPECT_EQ(Shop().CurrentItem()->GameItem->ID, ItemId::Vip(Item(ItemId::Crown)->ShopVariables.VipLvl));
+}
+
+TEST_F(ShopTest, AKillAtAnyFrameLeavesPriceAndItemTogether) {
+    constexpr int Money = 1000, FramesWatched = 4;
+    Purse::SetMoney(Money);
+    Select(Bat);
+    const int price = ShopManager::SalePrice(*Item(Bat));
+    const auto folder = [&](int frame) { return dataDir / std::to_string(frame); };
+    Gui::Tap(Shop().Links.BuyButton->Position());
+    for (int frame = 0; frame < FramesWatched; ++frame) {
+        std::filesystem::copy(dataDir, folder(frame));
+        driver->Frames(1);
+    }
+
+    std::set<bool> outcomes;
+    for (int frame = 0; frame < FramesWatched; ++frame) {
+        EngineOptions options = DefaultOptions();
+        options.DataDir = folder(frame);
+        Restart(options);
+        driver->ToMenu();
+        outcomes.insert(Shop().BoughtAlredy(Bat));
+        EXPECT_EQ(Purse::Money(), Shop().BoughtAlredy(Bat) ? Money - price : Money) << frame;
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(ShopTest, TheMenuAppliesBonusesAndPacksButEquipsNothing) {
+    Restart();
+    driver->ToMenu();
+    Purse::SetGems(1000);
+    driver->Click("Shop");
+    for (const int id : std::vector<int>{ItemId::Wallet, ItemId::SmallExperience, ItemId::Vip(2), ItemId::StarterPack})
+        Buy(id);
+    EXPECT_EQ(Purse::Money(), 1000);
+    EXPECT_EQ(Purse::Experience(), 1000);
+    EXPECT_EQ(Purse::VipLevel(), 2);
+    EXPECT_TRUE(Shop().BoughtAlredy(Pistol));
+    EXPECT_THAT(PlayerStoreProfile::CurrentLoadout->AllValues(), testing::Each(0));
+
+    driver->TapKey(Key::Escape);
+    EXPECT_EQ(Camera::Main()->Object().Name, "MenuCamera");
+    driver->Start();
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 90);
+}
+
+TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
+    GetRich();
+    Buy(Pistol);
+    EXPECT_FALSE(driver->CanClick("Slot1"));
+    driver->Click("Slot2");
+    driver->Click("Unequip");
+    EXPECT_FALSE(Slots()[2].WeaponInstance);
+
+    driver->Click("Equip");
+    driver->Click("Slot5");
+    EXPECT_FALSE(Slots()[5].WeaponInstance);
+    driver->Click("Yes");
+    driver->Click("Slot5");
+    ResumeAfterRestart();
+    EXPECT_EQ(Slots()[5].WeaponInstance->WeaponNameInList, WeaponNameList::Glock);
+}
+
+TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {
+    GetRich();
+    const float health = Hero().Health.Max;
+    Buy(ItemId::Mechanic);
+    EXPECT_EQ(Hero().Health.Max, health + 20);
+
+    Select(ItemId::Glacier);
+    EXPECT_TRUE(
+        Shows(*PreviewManager::Instance()->PreviewDummy->Find<StuffHelper>(), *Item<GameItemSkin>(ItemId::Glacier)));
+    EXPECT_TRUE(HeroWears(ItemId::Mechanic));
+    EXPECT_FALSE(HeroWears(ItemId::OwnClothes(static_cast<int>(SkinSlot::Arms))));
+
+    driver->Click("Buy");
+    EXPECT_EQ(Hero().Health.Max, health + 50);
+    driver->Click("Unequip");
+    EXPECT_EQ(Hero().Health.Max, health);
+    for (const auto& piece : PlayerManager::Instance()->DefaultStuffHelper->DefaultClotheses)
+        EXPECT_TRUE(HeroWears(piece->ID));
+}
+
+TEST_F(ShopTest, AbilitySlotsSurviveARestartAndNotANewGame) {
+    GetRich();
+    Select(ItemId::Rope);
+    driver->Click("Equip");
+    driver->Click("Active0");
+    EXPECT_TRUE(HeroWears(ItemId::RopeLauncher));
+    Buy(ItemId::Flight);
+    driver->Click("Equip");
+    EXPECT_FALSE(driver->CanClick("Passive0"));
+    driver->Click("Active0");
+    EXPECT_FALSE(Motor().useRope);
+
+    ResumeAfterRestart();
+    EXPECT_TRUE(Motor().UseSuperFly);
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    ResumeAfterRestart();
+    EXPECT_FALSE(Motor().UseSuperFly);
+    EXPECT_FALSE(PlayerAbilityManager::ActiveAbilities[0]);
+    EXPECT_FALSE(Shop().BoughtAlredy(ItemId::Flight));
+}
+
+TEST_F(ShopTest, APowerUpRunsItsTimeHoldsInTheShopAndCoolsDownAcrossARestart) {
+    GetRich();
+    GoToArena();
+    Buy(ItemId::Zephyr);
+    driver->Click("Equip");
+    driver->Wait(10);
+    ToggleShop();
+    driver->Wait(7);
+    EXPECT_EQ(Item<GameItemPowerUp>(ItemId::Zephyr)->RemainingDuration, 54);
+    EXPECT_EQ(driver->Find("PowerUpStatus(Clone)").size(), 1u);
+
+    driver->Wait(52);
+    EXPECT_FALSE(PlayerManager::Instance()->PlayerIsDefault());
+    driver->Wait(4);
+    EXPECT_TRUE(PlayerManager::Instance()->PlayerIsDefault());
+    EXPECT_TRUE(driver->Find("PowerUpStatus(Clone)").empty());
+
+    for (const bool cooled : {false, true}) {
+        ResumeAfterRestart(std::chrono::minutes(3));
+        Select(ItemId::Zephyr);
+        EXPECT_EQ(driver->CanClick("Equip"), cooled);
+    }
+    EXPECT_EQ(Item<GameItemPowerUp>(ItemId::Zephyr)->RemainingDuration, 60);
+}
+
+TEST_F(ShopTest, SalesHoldForTheDay) {
+    const auto today = Sales();
+    EXPECT_EQ(std::ssize(today), SalesManager::Instance()->SalesCount);
+    ResumeAfterRestart();
+    EXPECT_EQ(Sales(), today);
+    ResumeAfterRestart(std::chrono::hours(24));
+    EXPECT_NE(Sales(), today);
+}
+
+TEST_F(ShopTest, ADrawEndsWhenTooFewItemsAreLeftAndPricesAreTruncated) {
+    for (const auto& [id, item] : ItemsManager::Instance()->Items) item->ShopVariables.price = 0;
+    Item(Bat)->ShopVariables.price = Item(Pistol)->ShopVariables.price = 15;
+    Shop().Give(Item(Pistol));
+    BaseProfile::ClearValue("SalesUpdateTime");
+    SalesManager& sales = SceneObject::Create("Sales").Add<SalesManager>();
+    sales.SalesValues = {10};
+    sales.Init();
+    EXPECT_THAT(Sales(), testing::ElementsAre(testing::Pair(Bat, 10)));
+    EXPECT_EQ(ShopManager::SalePrice(*Item(Bat)), 13);
+}
+
+TEST_F(ShopTest, HighlightsLeadToTheWantedItem) {
+    GetRich();
+    UIHighlightsManager& highlights = *UIHighlightsManager::Instance;
+    highlights.SetTargetItem(Item(ItemId::Of(WeaponNameList::Minigun)));
+    ToggleShop();
+    EXPECT_FALSE(driver->CanClick("Melee"));
+    driver->Click("Bank");
+    for (int press = 0; press < 2; ++press) {
+        driver->Frames(3);
+        Gui::Tap(highlights.m_DinamicHighLights->Position());
+    }
+    driver->Frames(3);
+    EXPECT_TRUE(highlights.m_BuyShopButton->IsOnInHierarchy());
+}
+
+TEST_F(ShopTest, UpgradePointsAreSpentFromTheHud) {
+    const float health = Hero().Health.Max;
+    Purse::SetUpgradePoints(2);
+    driver->TapKey(Key::U);
+    driver->Click("Raise Health");
+    driver->Click("Raise Health");  // the second step needs a higher level
+    EXPECT_EQ(Hero().Health.Max, health + 40);
+    EXPECT_EQ(Purse::UpgradePoints(), 1);
+    driver->TapKey(Key::Escape);
+    EXPECT_GT(Time::Scale(), 0);
+}
+
+}  // namespace
+}  // namespace game
