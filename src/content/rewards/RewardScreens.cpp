@@ -37,10 +37,12 @@ Ui::Sheet AddAchievementList(SceneObject& canvas, Template stored) {
     return sheet;
 }
 
-/// Goes again after a few seconds of play.
+/// Goes again after a few seconds, also over the shop, where the game is paused.
 class PassingNotice : public Component {
-    void OnSwitchedOn() override {
-        CallLater("Hide", 4, [this] { Object().SetOn(false); });
+    void OnSwitchedOn() override { StartRoutine(Hide()); }
+    Routine Hide() {
+        co_await RealSeconds(4);
+        Object().SetOn(false);
     }
 };
 

@@ -28,7 +28,7 @@ void ShowTransformationButtons(const std::vector<ControlsType>& forms) {
     for (const ControlsType type : {Moto, Car, Copter, Mech, Tank}) {
         const SceneObject& panel = *panels.GetControlPanel(type);
         panel.FindChild("Transformation")->SetOn(std::ranges::count(forms, type) > 0);
-        panel.FindChild("GetOutButton")->SetOn(forms.empty());
+        panel.FindDescendant("GetOutButton")->SetOn(forms.empty());
     }
 }
 
