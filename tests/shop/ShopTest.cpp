@@ -101,7 +101,7 @@ protected:
         const ShopVariables& terms = item->ShopVariables;
         const int money = Purse::Money(), gems = Purse::Gems(), experience = Purse::Experience(),
                   level = Purse::Level();
-        const int price = ShopManager::SalePrice(*item);
+        const int price = ShopManager::SalePrice(*item), stock = Shop().AmountOwned(*item);
         if (price > 0) driver->Click("Buy");
         const bool earnedAchievement = driver->CanClick("Collect");
         if (earnedAchievement) {
@@ -119,7 +119,7 @@ protected:
             driver->Click(fmt::format("Slot{}", slot - Slots().begin()));
             EXPECT_EQ(slot->WeaponInstance->Name, terms.Name);
         } else if (const auto ammo = item.As<GameItemAmmo>()) {
-            EXPECT_EQ(AmmoManager::Instance()->GetContainer(ammo->AmmoType)->AmmoCount(), terms.PerStackAmount);
+            EXPECT_EQ(AmmoManager::Instance()->GetContainer(ammo->AmmoType)->AmmoCount(), stock + terms.PerStackAmount);
         } else if (const auto skin = item.As<GameItemSkin>()) {
             EXPECT_TRUE(HeroWears(item->ID));
             EXPECT_TRUE(Shows(*PlayerManager::Instance()->DefaultRagdollStuffHelper, *skin));
@@ -228,6 +228,7 @@ TEST_F(ShopTest, AKillAtAnyFrameLeavesPriceAndItemTogether) {
 }
 
 TEST_F(ShopTest, TheMenuAppliesBonusesAndPacksButEquipsNothing) {
+    const int rounds = Shop().GetBIValue(ItemId::Of(AmmoTypes::mm9));
     Restart();
     driver->ToMenu();
     Purse::SetGems(1000);
@@ -243,7 +244,7 @@ TEST_F(ShopTest, TheMenuAppliesBonusesAndPacksButEquipsNothing) {
     driver->TapKey(Key::Escape);
     EXPECT_EQ(Camera::Main()->Object().Name, "MenuCamera");
     driver->Start();
-    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 90);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), rounds + 90);
 }
 
 TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {

@@ -74,6 +74,7 @@ void Halo(MeshBuilder& mesh) {
 }
 
 void Wristwatch(MeshBuilder& mesh) {
+    mesh.Turn(Vec3(0, -130, 0));  // its face is on the back of the wrist
     mesh.Paint(Leather).Cylinder({0, WristY - 0.02f, 0}, {0, WristY + 0.02f, 0}, 0.06f, 0.064f, 10);
     mesh.Paint(Gold).Gloss(0.6f).Cylinder({0, WristY, 0.05f}, {0, WristY, 0.078f}, 0.042f, 0.04f, 12);
     mesh.Paint(White).Disc({0, WristY, 0.079f}, 0.031f, Axis::Forward);
@@ -110,7 +111,7 @@ void RopeLauncher(MeshBuilder& mesh) {
 
 /// On the outside of the right ankle.
 void AnkleWing(MeshBuilder& mesh) {
-    mesh.Paint(White);
+    mesh.Paint(Yellow);
     for (const float feather : {0.f, 1.f, 2.f}) {
         mesh.Cylinder({0.075f, 0.12f - 0.03f * feather, 0}, {0.15f, 0.33f - 0.085f * feather, -0.17f - 0.01f * feather},
                       0.035f, 0.004f, 4);
@@ -135,7 +136,7 @@ std::vector<AccessoryRow> Rows() {
     return {
         {{ItemId::Shades, "Shades", Coins(350), "The city looks better in pink."}, Glass, Shades, {{Stat::ScatterBullets, -0.03f}}},
         {{ItemId::Headphones, "Headphones", Coins(800, 2), "Every chase deserves a soundtrack."}, Hat, Headphones, {{Stat::Stamina, 10}}},
-        {{ItemId::Wristwatch, "Gold watch", Coins(1500, 3), "You will never be late again."}, LeftBracelet, Wristwatch, {{Stat::DrivingMaxSpeed, 0.05f}}},
+        {{ItemId::Wristwatch, "Gold watch", Coins(1500, 3), "You will never be late again."}, LeftBracelet, Wristwatch, {{Stat::DrivingMaxSpeed, 0.05f}}, -105},
         {{ItemId::Knuckles, "Knuckles", Coins(1800, 3), "Jewellery with a purpose."}, RightHuckle, Knuckles, {{Stat::MeleeWeaponDamage, 0.15f}}, 60},
         {{ItemId::Goggles, "Goggles", Coins(2200, 4), "No more flies in the eyes at full speed."}, Glass, Goggles, {{Stat::SuperFlySprintStaminaCost, -0.3f}}},
         {{ItemId::Respirator, "Respirator", Coins(3000, 5), "Breathe easy in the smoke."}, Mask, Respirator, {{Stat::ExplosionsDefence, 0.08f}, {Stat::Stamina, 10}}},
@@ -169,7 +170,7 @@ PreviewVariables PreviewOf(SkinSlot slot) {
 void AddWingedHeels(SceneObject& category) {
     static const TexturePtr icon = [] {
         MeshBuilder shoe;
-        shoe.Paint(Gold).Extrude(
+        shoe.Paint(White).Extrude(
             {{-0.07f, -0.09f}, {-0.07f, 0.16f}, {0.05f, 0.16f}, {0.06f, 0.02f}, {0.21f, -0.04f}, {0.21f, -0.09f}},
             0.12f);
         AnkleWing(shoe);
