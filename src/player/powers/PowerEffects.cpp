@@ -40,6 +40,7 @@ void PowerEffects::ShowSpeed() {
     const bool isRushing =
         (motor->IsGliding || motor->ropeIsActive || motor->IsSuperFlying) && Length(velocity) > Brisk;
 
+    std::erase_if(Contrails, [](const Ref<TrailRenderer>& trail) { return !trail; });  // gone with a swapped model
     for (const Ref<TrailRenderer>& trail : Contrails) trail->Emitting = isRushing;
     if (isRushing) {
         const Vec3 middle = Object().TransformPoint(Axis::Up);

@@ -58,7 +58,9 @@ void SuperFlight::StandUpright() {
 void SuperFlight::OnFrame() {
     AnimationController& motor = Motor();
     const bool flies = motor.IsSuperFlying;
-    for (const Ref<SceneObject>& effect : flyParticle) effect->SetOn(flies);
+    for (const Ref<SceneObject>& effect : flyParticle) {
+        if (effect) effect->SetOn(flies);  // those on his bones go when his model is swapped
+    }
     // At other times the body is left alone: a vehicle's seat makes it kinematic too.
     if (!flies && !wasFlying) return;
     wasFlying = flies;
