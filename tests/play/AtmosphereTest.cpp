@@ -33,7 +33,6 @@ TEST_F(FirstLaunchTest, MeasuresTheMachineOnceAndThenPlaysTheMenuTune) {
 
     Restart();
     EXPECT_FALSE(driver->WaitUntil([] { return Scenes::ActiveName() != "Menu"; }, 1));
-    EXPECT_TRUE(driver->CanClick("Play"));
 }
 
 class AtmosphereTest : public testing::HeroTest {

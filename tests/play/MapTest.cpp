@@ -38,7 +38,7 @@ protected:
 TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
     OpenMap();
     ASSERT_EQ(Time::Scale(), 0);
-    const Vec3 tapped(140, 0, 90);
+    const Vec3 tapped(146, 0, 83);
     Vec3 nearest(Infinity);
     for (const std::string& text : {content::RoadGraphText(), content::SidewalkGraphText()}) {
         const RoadGraph graph = RoadGraph::FromText(text);

@@ -72,6 +72,7 @@ TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
         driver->TapKey(Key::Escape);
         EXPECT_TRUE(WalksOutOf(station));
         EXPECT_TRUE(driver->CanClick("Pause"));
+        driver->Wait(1.1f);  // until the camera is behind him again
     }
 }
 

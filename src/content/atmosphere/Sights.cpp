@@ -136,7 +136,9 @@ SceneObject& AddPosterCase(SceneObject& root, const Spot& spot) {
         root.AddChild("PosterCase", spot.Position, spot.Rotation()).SetLayer(Layer::SimpleStaticObject);
     AddMesh(object, shape, {material}).DrawDistance = 90;
     const BoxCollider& solid = object.Add<BoxCollider>(Vec3(1.8f, 3, 0.3f), Vec3(0, 1.5f, 0));
-    object.Add<NavObstacle>().Size = solid.Size();
+    NavObstacle& obstacle = object.Add<NavObstacle>();
+    obstacle.Size = solid.Size();
+    obstacle.Center = solid.Center();
     object.Add<TransparentCollision>();
     return object;
 }
@@ -152,12 +154,9 @@ void AddPosterCases(SceneObject& root) {
 
 void AddGarageSign(SceneObject& root, MaterialModifier& nightLights) {
     const Vec3 foot = At(Landmark::Garage).At({5, 0, 3});
-    AddShape(root, "SignPost", foot,
-             [](MeshBuilder& mesh) {
-                 mesh.Paint(Steel).Cylinder({}, {0, 6, 0}, 0.14f, 0.1f, 6);
-             })
-        .Object()
-        .SetLayer(Layer::IgnoreRaycast);
+    AddShape(root, "SignPost", foot, [](MeshBuilder& mesh) {
+        mesh.Paint(Steel).Cylinder({}, {0, 6, 0}, 0.14f, 0.1f, 6);
+    });
     MeshRenderer& sign = AddShape(root, "SpinningSign", foot + Vec3(0, 6.6f, 0), [](MeshBuilder& mesh) {
         for (int face = 0; face < 2; ++face) {
             mesh.Turn(Vec3(0, 180, 0));

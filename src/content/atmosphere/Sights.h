@@ -8,7 +8,7 @@ class MaterialModifier;
 
 namespace game::content {
 
-/// Adds what moves about the landmarks, the advertising pillars, and the viewpoints that widen the camera.
+/// Adds what moves about the landmarks, the poster cases, and the viewpoints that widen the camera.
 void AddSights(MaterialModifier& nightLights);
 
 }  // namespace game::content

@@ -1,35 +1,54 @@
 #include "world/visuals/MaterialAnimators.h"
 
 namespace game {
+namespace {
+
+/// Taken once and kept: asking again would copy it whenever somebody else holds it, as the camera does to fade it.
+MaterialPtr TakeOwnMaterial(const SceneObject& object, size_t part = 0) {
+    Renderer& renderer = *object.Find<Renderer>();
+    if (part >= renderer.Materials.size()) throw std::out_of_range("The renderer has no such material");
+    renderer.OwnMaterial(part);
+    return renderer.Materials[part];
+}
+
+}  // namespace
+
+void MainTextureScroller::OnStart() {
+    material = TakeOwnMaterial(Object());
+}
 
 void MainTextureScroller::OnFrame() {
     timeWent += Vec2(speedX, speedY) * Time::Delta();
-    renderer->OwnMaterial().MainTiling.Offset = timeWent;
+    if (material) material->MainTiling.Offset = timeWent;
+}
+
+void New_UVScroller::OnStart() {
+    material = TakeOwnMaterial(Object());
 }
 
 void New_UVScroller::OnPhysicsStep() {
-    Object().Find<Renderer>()->OwnMaterial().MainTiling.Offset = Vec2(speedx, speedy) * Time::Delta();
+    if (material) material->MainTiling.Offset = Vec2(speedx, speedy) * Time::Delta();
+}
+
+void WaterAnimator::OnStart() {
+    material = TakeOwnMaterial(Object());
 }
 
 void WaterAnimator::OnFrame() {
-    renderer->OwnMaterial().MainTiling.Offset = {0, Time::Now() * scrollSpeed};
+    if (material) material->MainTiling.Offset = {0, Time::Now() * scrollSpeed};
 }
 
 void WaterUvAnimation::OnCreate() {
-    const Ref<Renderer> found = Object().Find<Renderer>();
-    if (MaterialNomber < 0 || MaterialNomber >= std::ssize(found->Materials))
-        throw std::out_of_range(fmt::format("The renderer has no material {}", MaterialNomber));
-    renderer = found;
+    water = TakeOwnMaterial(Object(), MaterialNomber);
 }
 
 void WaterUvAnimation::OnFrame() {
-    if (!renderer) return;
+    if (!water) return;
     offset += (IsReverse ? -Speed : Speed) * Time::Delta();
     if (!IsReverse && offset > 1) offset = 0;
     if (IsReverse && offset < 0) offset = 1;
-    Material& water = renderer->OwnMaterial(MaterialNomber);
-    water.BumpTiling.Offset = {0, offset};
-    water.SwellOffset = offset;
+    water->BumpTiling.Offset = {0, offset};
+    water->SwellOffset = offset;
 }
 
 void CircleHighlight::OnFrame() {

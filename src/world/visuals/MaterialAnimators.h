@@ -14,10 +14,10 @@ public:
     float speedY = 0.5f;
 
 private:
-    void OnStart() override { renderer = Object().Find<Renderer>(); }
+    void OnStart() override;
     void OnFrame() override;
 
-    Ref<Renderer> renderer;
+    MaterialPtr material;
     Vec2 timeWent;
 };
 
@@ -28,7 +28,10 @@ public:
     float speedy = 0.5f;
 
 private:
+    void OnStart() override;
     void OnPhysicsStep() override;
+
+    MaterialPtr material;
 };
 
 /// Lets the texture drift along v.
@@ -37,10 +40,10 @@ public:
     float scrollSpeed = 0.5f;
 
 private:
-    void OnStart() override { renderer = Object().Find<MeshRenderer>(); }
+    void OnStart() override;
     void OnFrame() override;
 
-    Ref<Renderer> renderer;
+    MaterialPtr material;
 };
 
 /// Moves the ripples and the swell of water.
@@ -54,7 +57,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Ref<Renderer> renderer;
+    MaterialPtr water;
     float offset = 0;
 };
 
