@@ -18,9 +18,6 @@ namespace MapMarks {
 inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 5, 260};
 inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
 inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};
-inline constexpr MapMarkLook Enemy{{}, Theme::Danger, 13, 3};
-inline constexpr MapMarkLook Police{{}, Theme::Sky, 13, 3};
-inline constexpr MapMarkLook OwnVehicle{"car", Theme::Good, 28, 4, Infinity};
 }  // namespace MapMarks
 
 /// Shows the object on the map while it is on. Works in templates too.

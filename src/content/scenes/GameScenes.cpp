@@ -1,7 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
-#include "content/catalogue/Shop.h"
 #include "content/atmosphere/Atmosphere.h"
+#include "content/catalogue/Shop.h"
 #include "content/city/City.h"
 #include "content/hero/HeroScene.h"
 #include "content/hero/Powers.h"
@@ -19,8 +19,8 @@
 #include "content/screens/MenuScreens.h"
 #include "content/services/PlatformServices.h"
 #include "content/story/Story.h"
-#include "content/traffic/Traffic.h"
 #include "content/story/Tutorial.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
@@ -87,7 +87,6 @@ void BuildGameScene() {
     BuildHeroScreens();
     MiniMap& map = BuildMap(camera);
     BuildRides();
-    BuildMap(camera);
     BuildWeaponScreens();
     BuildGameShop();
     AddAmmoContainers();
@@ -97,6 +96,7 @@ void BuildGameScene() {
     // The story
     BuildStory();
     BuildTutorial();
+
     // Atmosphere
     BuildSky(camera);
     BuildMetro(map);
