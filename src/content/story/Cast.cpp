@@ -20,7 +20,7 @@ struct Face {
 };
 
 constexpr Face Faces[] = {
-    {Wren, Cyan, Skins[1], Hairs[0], Teal, Headwear::Quiff, 4},
+    {Wren, Orange, Skins[1], White, Teal, Headwear::Quiff, 4},
     {Odile, Rose, Skins[3], Hairs[0], White, Headwear::NurseCap, 3},
     {Bex, Ochre, Skins[0], Hairs[2], Denim, Headwear::Goggles, 5},
     {Holloway, PowderBlue, Skins[4], Hairs[4], Navy, Headwear::PeakedCap, 0},

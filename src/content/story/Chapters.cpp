@@ -16,7 +16,7 @@ using Item = QwestPickupType;
 // clang-format off
 
 void WriteNewInTown(Script& script) {
-    script.Quest("A clean bill of health", {Place(Landmark::Hospital).At({9, 0, -1})})
+    script.Quest("A clean bill of health", {Place(Landmark::Hospital).At({-5.5f, 0, 7})})
         .Pays({.ExperienceReward = 200, .MoneyReward = 500})
         .Say({{Odile, "A gust threw you over four blocks and a bus, and you haven't a bruise. I need the bed."},
               {Wren, "I feel light. Is light normal?"},
@@ -24,7 +24,7 @@ void WriteNewInTown(Script& script) {
         .Walk("Walk to the corner", Pavement(-12, -162))
         .Walk("Cross the street", Pavement(25, -162))
         .Say({{Wren, "Odd. Every flag in town is hanging straight down."}})
-        .Walk("Report back to Nurse Odile", {Place(Landmark::Hospital).At({-7, 0, -1})})
+        .Walk("Report back to Nurse Odile", {Place(Landmark::Hospital).At({-5.5f, 0, 7})})
         .Ending({{Odile, "Discharged. The bus company has paid you not to mention the bus."},
                  {Odile, "My sister Bex needs a driver. Don't ask her whose car it is."}});
 

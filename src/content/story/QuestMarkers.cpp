@@ -197,7 +197,8 @@ void AddDirectionArrow(SceneObject& parent) {
     SceneObject& arrow = parent.AddChild("Guide").Add<ArrowWaker>().Object().AddChild("DirectionArrow");
     AddMesh(arrow, model).CastsShadows = false;
     DirectionArrow& pointer = arrow.Add<DirectionArrow>();
-    pointer.Shift = {0, 1.05f, 0};
+    arrow.SetLocalScale(Vec3(0.7f));
+    pointer.Shift = {0, 1, 0};
     pointer.AnimSpeed = 0.08f;
 }
 

@@ -1,0 +1,136 @@
+#include "content/catalogue/ItemIds.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Scenes.h"
+#include "quests/QwestProfile.h"
+#include "quests/levels/LevelsProfile.h"
+#include "support/QuestTest.h"
+
+namespace game {
+namespace {
+
+class Story : public QuestTest {
+protected:
+    /// Leaves the reward on the screen.
+    void Win(Qwest& qwest) {
+        SCOPED_TRACE(qwest.Name);
+        const UniversalReward& reward = qwest.Rewards;
+        const auto purse = [&] { return reward.RewardInGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money(); };
+        const int before = purse();
+        ASSERT_NO_FATAL_FAILURE(Take(qwest));
+        ASSERT_NO_FATAL_FAILURE(Play(qwest));
+        if (getenv("QDEBUG")) fprintf(stderr, "DONE %s at %.0f\n", qwest.Name.c_str(), Time::Now());
+
+        ASSERT_FALSE(IsOffered(qwest)) << "it has failed";
+        EXPECT_GE(purse() - before, reward.MoneyReward);  // the fallen drop money too
+        EXPECT_TRUE(driver->Sees(fmt::format("+{} {}!", reward.MoneyReward, reward.RewardInGems ? "gems" : "$")));
+        EXPECT_TRUE(driver->Sees(fmt::format("+{} EXP!", reward.ExperienceReward)));
+        if (reward.ItemRewardID != 0) {
+            EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(reward.ItemRewardID));
+        }
+    }
+
+    void GetOut() {
+        if (!Interactions().inVehicle) return;
+        driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6);
+        driver->TapKey(Key::F);
+        driver->WaitUntil([] { return Hero().IsActive(); }, 10);
+    }
+};
+
+TEST_F(Story, AQuestPaysForAWeaponAndBothAreThereAfterARestart) {
+    constexpr int Weapon = content::ItemId::Of(WeaponNameList::Baton);
+    PlayerInfoManager::SetVipLevel(1);
+    Qwest& first = Named("A clean bill of health");
+    driver->Go(first.StartPosition + Vec3(0, 0, -8), 0);
+    driver->KeyDown(Key::W);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Nurse Odile"); }, 5));
+    driver->KeyUp(Key::W);
+    const int before = PlayerInfoManager::Money();
+    Play(first);
+    EXPECT_TRUE(driver->Sees("+500 + 50 $!"));
+    EXPECT_EQ(PlayerInfoManager::Money(), before + 550);
+    driver->Click("Collect");
+    driver->Wait(1);
+
+    const int left = before + 550 - ShopManager::SalePrice(*ItemsManager::Instance()->GetItem(Weapon));
+    Buy(Weapon);
+    EXPECT_EQ(PlayerInfoManager::Money(), left);
+
+    Restart();
+    driver->Start();
+    EXPECT_EQ(PlayerInfoManager::Money(), left);
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Weapon));
+    EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("Borrowed wheels")));
+}
+
+TEST_F(Story, EveryQuestCanBeFinished) {
+    int played = 0;
+    for (Qwest* qwest : Quests().AllQwests()) {
+        if (qwest->LevelIndex >= 0) continue;
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] {
+                Listen();
+                Hero().AddHealth(Hero().Health.Max);
+                return IsOffered(*qwest) || IsActive(*qwest);
+            },
+            12))
+            << qwest->Name;
+        ASSERT_NO_FATAL_FAILURE(Win(*qwest));
+        EXPECT_EQ(QwestProfile::QwestStatus().Contains(qwest->Name), !qwest->RepeatableQuest);
+        driver->Click("Collect");
+        driver->Wait(0.2f);
+        GetOut();
+        ++played;
+    }
+    EXPECT_GE(played, 15);
+    EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("The meter is running"))) << "and no level";
+}
+
+TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    for (int index = 0; index <= LevelMode::LastIndex; ++index) {
+        driver->Wait(0.5f);
+        EXPECT_FALSE(driver->CanClick(fmt::format("Level {}", index + 2)));
+        driver->Click(fmt::format("Level {}", index + 1));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Missions"); }, 10));
+        ASSERT_EQ(Quests().AvailableQwests().size(), 1u);
+        Qwest& level = *Quests().AvailableQwests().front();
+        EXPECT_EQ(level.LevelIndex, index);
+        ASSERT_NO_FATAL_FAILURE(Win(level));
+        driver->Click("Collect");
+        ASSERT_TRUE(driver->WaitUntil([&] { return Scenes::ActiveName() == "Menu" && driver->Sees("Scrap heap"); }, 3));
+    }
+    EXPECT_EQ(LevelMode::PickedIndex(), LevelMode::LastIndex);
+
+    LevelMode::Pick(0);
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->CanClick("Level 9")) << "playing the first again has locked the rest";
+}
+
+TEST_F(Story, ItsMarkersCanBeWalkedToAndLieInEveryDistrict) {
+    std::set<content::District> districts;
+    const Vec3 home = Position();
+    const auto check = [&](const Qwest& qwest, Vec3 place) {
+        districts.insert(content::CityPlan::Get().DistrictAt(content::OnPlan(place)));
+        if (place == At(content::Landmark::TowerTop).Position) return;  // that one is climbed
+        const NavPath path = Navigation::CalculatePath(home, place);
+        ASSERT_EQ(path.Status, NavPathStatus::Complete) << qwest.Name;
+        EXPECT_TRUE(testing::Near(path.Corners.back(), place, 1)) << qwest.Name;
+    };
+    for (const Qwest* qwest : Quests().AllQwests()) {
+        check(*qwest, qwest->StartPosition);
+        for (const BaseTask* task : qwest->TasksList) {
+            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) check(*qwest, reach->PointPosition);
+            if (const auto* drive = dynamic_cast<const VehiclePointTask*>(task)) check(*qwest, drive->PointPosition);
+        }
+    }
+    EXPECT_EQ(districts.size(), 8u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "content/story/Story.h"
+#include "core/session/GameManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "quests/QwestList.h"
+#include "quests/authoring/QwestMaker.h"
+#include "quests/authoring/TaskNodes.h"
+#include "quests/levels/LevelItems.h"
+#include "quests/levels/LevelSelection.h"
+#include "support/QuestTest.h"
+#include "ui/hud/UIGame.h"
+#include "ui/panels/MenuPanelManager.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+using QuestData = testing::EngineTest;
+
+TEST_F(QuestData, NodesBecomeATextThatKeepsEveryLink) {
+    const BuildScope asleep;
+    SceneObject& top = SceneObject::Create("Quests");
+    top.SetOn(false);
+    GameEventManager& manager = top.Add<GameEventManager>();
+    SceneObject& root = top.AddChild("Container").AddChild("Root", {1, 2, 3}).Add<QwestNode>().Object();
+    auto& drive = root.AddChild("Drive", {10, 0, 0}).Add<DriveToPointTaskNode>();
+    auto& counter = root.AddChild("Counter").Add<CounterTaskNode>();
+    drive.NextTask = counter;
+    counter.ReturnTask = drive;
+    TaskNode& foreign = root.AddChild("Child").Add<QwestNode>().Object().AddChild("Task").Add<TaskNode>();
+    root.AddChild("Draft").Add<QwestNode>().Object().SetOn(false);
+    root.AddChild("Empty").Add<QwestNode>();
+    QwestMaker& maker = top.Add<QwestMaker>();
+    maker.Rebuild();
+    EXPECT_THAT(manager.QwestData, HasSubstr(R"("$type":"Game.GlobalComponent.Qwest.DriveToPointTask")"));
+
+    ObjectArena arena;
+    const std::vector<Qwest*> read = QwestList::Read(manager.QwestData, arena);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(Logged("\"Empty\" is left out"), 1);
+    EXPECT_EQ(read[0]->QwestTree, std::vector{read[1]});
+    EXPECT_EQ(read[1]->ParentQwest, read[0]);
+    auto& task = dynamic_cast<DriveToPointTask&>(*read[0]->TasksList.at(0));
+    EXPECT_EQ(task.PointPosition, Vec3(11, 2, 3));
+    EXPECT_EQ(dynamic_cast<CounterTask&>(*task.NextTask).ReturnTask, &task);
+
+    counter.NextTask = foreign;
+    EXPECT_THAT([&] { maker.Rebuild(); }, testing::ThrowsMessage<std::exception>(HasSubstr("failed Child->Task(")));
+}
+
+TEST_F(QuestData, TheListWithStarsShowsTheRecordsAndLoadsTheLevel) {
+    LevelsProfile::RecordWin(1, 3);
+    LevelsProfile::RecordWin(1, 2);
+    Scenes::Register("Game", [] {});
+    Ref<LevelSelectManager> list;
+    {
+        const BuildScope scope;
+        list = SceneObject::Create("List").Add<LevelSelectManager>();
+        list->MenuPanelManager = list->Object().Add<MenuPanelManager>();
+        list->LoadingPanel = SceneObject::Create("Loading").Add<PanelAnimator>();
+        list->LevelsCount = 3;
+        list->LevelButtonPrefab = Template("LevelButton", [](SceneObject& object) {
+            LevelButtonController& button = object.Add<LevelButtonController>();
+            button.Button = object.Add<Button>();
+            button.LevelText = object.Add<Text>();
+            for (int i = 0; i < 4; ++i) button.Stars.push_back(object.AddChild("Star"));
+        });
+    }
+    std::vector<std::pair<bool, int>> shown;
+    const auto buttons = list->Object().FindAllBelow<LevelButtonController>();
+    for (const auto& button : buttons) {
+        shown.emplace_back(button->Button->Interactable, std::ranges::count_if(button->Stars, &SceneObject::IsOn));
+    }
+    EXPECT_EQ(shown, (decltype(shown){{true, 3}, {true, 0}, {false, 0}}));
+
+    buttons[1]->SelectLevel();
+    Wait(0.6f);
+    EXPECT_EQ(*MApplication::CurrentLevel, 2);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+}
+
+using QuestScene = QuestTest;
+
+TEST_F(QuestScene, AListThatDoesNotParseIsReportedAndTheCityStillRuns) {
+    Quests().Object().Destroy();
+    driver->Frames(1);
+    {
+        const BuildScope scope;
+        content::BuildStory().QwestData = "{\"$content\": [{\"Name\": ";
+    }
+    driver->Wait(1);
+    EXPECT_EQ(Logged("The quest list cannot be read"), 1);
+    EXPECT_TRUE(Quests().AvailableQwests().empty());
+    EXPECT_TRUE(driver->CanClick("Missions"));
+}
+
+TEST_F(QuestScene, AWinShowsAndStoresItsStars) {
+    UIGame::Instance->Win();
+    driver->Frames(2);
+    const auto& stars = SceneObject::FindInScene<WinnerStarsController>()->Stars;
+    EXPECT_EQ(std::ranges::count_if(stars, &SceneObject::IsOn), 2);
+    EXPECT_EQ(LevelsProfile::GetLevelInfo(1).StarsCount, 2);
+    EXPECT_TRUE(LevelsProfile::GetLevelInfo(2).IsAvailable);
+}
+
+}  // namespace
+}  // namespace game

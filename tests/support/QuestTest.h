@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "npc/status/HumanoidStatusNPC.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
+#include "quests/dialogs/DialogManager.h"
+#include "quests/markers/QuestPickUp.h"
+#include "quests/panels/QwestCompletePanel.h"
+#include "quests/tasks/CombatTasks.h"
+#include "quests/tasks/ErrandTasks.h"
+#include "quests/tasks/MovementTasks.h"
+#include "shop/ShopManager.h"
+#include "shop/items/ItemsManager.h"
+#include "support/HeroTest.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/damage/VehicleStatus.h"
+
+namespace game {
+
+/// Plays quests with keys and clicks. It skips the ways between places, and keeps the hero in good health.
+class QuestTest : public testing::HeroTest {
+protected:
+    static GameEventManager& Quests() { return *GameEventManager::Instance(); }
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+    static bool IsActive(const Qwest& qwest) { return std::ranges::count(Quests().ActiveQwests, &qwest) > 0; }
+    static bool IsOffered(const Qwest& qwest) { return std::ranges::count(Quests().AvailableQwests(), &qwest) > 0; }
+    static Qwest& Named(std::string_view name) {
+        const auto found = std::ranges::find(Quests().AllQwests(), name, &Qwest::Name);
+        if (found == Quests().AllQwests().end()) throw std::invalid_argument("no such quest");
+        return **found;
+    }
+
+    /// Clicks through dialogs, achievements and offers, but leaves a quest's reward on the screen.
+    void Listen() {
+        for (int i = 0; i < 200; ++i) {
+            if (DialogManager::Instance().IsPlaying()) {
+                driver->TapKey(Key::Space);
+            } else if (Time::Scale() > 0) {
+                return;
+            } else if (driver->CanClick("No")) {
+                driver->Click("No");
+            } else if (driver->Sees("Achievment unlocked")) {
+                driver->Click("Collect");
+            } else {
+                return;
+            }
+            driver->Frames(2);
+        }
+    }
+
+    void Take(Qwest& qwest) {
+        driver->Go(qwest.StartPosition + Axis::Up * 0.1f);
+        ASSERT_TRUE(driver->WaitUntil([&] { return IsActive(qwest); }, 3)) << qwest.Name;
+    }
+
+    /// Until the quest is over, one way or the other.
+    void Play(Qwest& qwest) {
+        for (int tries = 0; IsActive(qwest); ++tries) {
+            ASSERT_LT(tries, 300) << "stuck at " << qwest.GetQwestStatus();
+            Listen();
+            Hero().AddHealth(Hero().Health.Max);
+            if (IsActive(qwest)) WorkOn(*qwest.GetCurrentTask());
+        }
+        driver->Frames(2);
+        Listen();
+    }
+
+    void WorkOn(BaseTask& task) {
+        if (const auto* reach = dynamic_cast<ReachPointTask*>(&task)) {
+            WalkTo(reach->PointPosition);
+        } else if (const auto* steal = dynamic_cast<StealAVehicleTask*>(&task)) {
+            Steal(*steal);
+        } else if (const auto* drive = dynamic_cast<VehiclePointTask*>(&task)) {
+            DriveInto(*drive);
+        } else if (const auto* buy = dynamic_cast<BuyGameItemTask*>(&task)) {
+            Buy(buy->ItemID);
+        } else if (const auto item = Nearest<QuestPickUp>([&](auto& found) { return found.RelatedTask == &task; })) {
+            WalkTo(item->Object().Position());
+        } else {
+            const auto* collect = dynamic_cast<CollectItemsTask*>(&task);
+            Fight([&](Faction faction) {
+                return collect ? faction == collect->TargetFaction : faction != Faction::Civilian;
+            });
+        }
+    }
+
+    template <class T>
+    static Ref<T> Nearest(const std::function<bool(T&)>& test) {
+        std::vector<Ref<T>> found = SceneObject::FindAllInScene<T>();
+        std::erase_if(found, [&](const Ref<T>& one) { return !test(*one); });
+        if (found.empty()) return {};
+        return std::ranges::min(found, {},
+                                [](const Ref<T>& one) { return Distance(one->Object().Position(), Position()); });
+    }
+
+    void WalkTo(Vec3 place) {
+        if (!Interactions().inVehicle) driver->Go(place + Axis::Up * 0.1f);
+        driver->Wait(0.3f);
+    }
+
+    void Steal(const StealAVehicleTask& task) {
+        driver->Wait(0.5f);
+        const auto vehicle = Nearest<DrivableVehicle>([&](DrivableVehicle& one) {
+            return task.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead;
+        });
+        if (!vehicle || Interactions().inVehicle) return;
+        driver->Go(vehicle->Object().TransformPoint({-2, 0.3f, 0}));
+        if (!driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6)) return;
+        driver->TapKey(Key::F);
+        driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8);
+    }
+
+    /// From just outside the marker, in the right-hand lane of the street that it would arrive by.
+    void DriveInto(const VehiclePointTask& task) {
+        driver->WaitUntil([&] { return driver->CanClick("Gas") && !Interactions().MovePlayerToVehicle; }, 2);
+        DrivableVehicle& vehicle = *Interactions().LastDrivableVehicle;
+        const Quat heading =
+            Euler(0, 90 * std::round(Heading(task.PointPosition - vehicle.Object().Position()) / 90), 0);
+        vehicle.Object().SetPose(task.PointPosition + heading * Vec3(2.5f, 0.2f, -task.PointRadius - 1), heading);
+        vehicle.MainRigidbody()->SetVelocity({});
+        const auto hasMovedOn = [&] {
+            return task.CurrentQwest->GetCurrentTask() != &task || !IsActive(*task.CurrentQwest);
+        };
+        driver->KeyDown(Key::W);
+        driver->WaitUntil(
+            [&] {
+                return hasMovedOn() || Distance(Position(), task.PointPosition) < task.PointRadius - 1 ||
+                       Time::Scale() == 0;
+            },
+            4);
+        driver->KeyUp(Key::W);
+        if (!dynamic_cast<const LeaveACarAtPointTask*>(&task)) return;
+
+        Listen();
+        driver->WaitUntil(
+            [&] {
+                vehicle.MainRigidbody()->SetVelocity({});
+                return driver->CanClick("GetOutButton");
+            },
+            6);
+        driver->TapKey(Key::F);
+        driver->WaitUntil(hasMovedOn, 6);
+    }
+
+    void Fight(const std::function<bool(Faction)>& isFoe) {
+        const auto foe =
+            Nearest<HumanoidStatusNPC>([&](HumanoidStatusNPC& one) { return !one.Dead && isFoe(one.Faction); });
+        if (!foe) return driver->Wait(0.5f);
+        const Vec3 way = Normalized(WithY(foe->Object().Position() - Position(), 0));
+        driver->Go(foe->Object().Position() - way * 1.1f, Heading(way));
+        driver->KeyDown(Key::MouseLeft);
+        driver->WaitUntil([&] { return !foe || foe->Dead; }, 1);
+        driver->KeyUp(Key::MouseLeft);
+    }
+
+    void Buy(int id) { ShopManager::Instance()->Buy(ItemsManager::Instance()->GetItem(id)); }
+};
+
+}  // namespace game
