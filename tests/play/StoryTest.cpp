@@ -117,7 +117,7 @@ TEST_F(Story, ItsMarkersCanBeWalkedToAndLieInEveryDistrict) {
     const Vec3 home = Position();
     const auto check = [&](const Qwest& qwest, Vec3 place) {
         districts.insert(content::CityPlan::Get().DistrictAt(content::OnPlan(place)));
-        if (place == At(content::Landmark::TowerTop).Position) return;  // that one is climbed
+        if (testing::Near(place, At(content::Landmark::TowerTop).Position, 1)) return;  // that one is climbed
         const NavPath path = Navigation::CalculatePath(home, place);
         ASSERT_EQ(path.Status, NavPathStatus::Complete) << qwest.Name;
         EXPECT_TRUE(testing::Near(path.Corners.back(), place, 1)) << qwest.Name;

@@ -1,4 +1,4 @@
-#include "content/story/Story.h"
+#include "content/scenes/GameScenes.h"
 #include "core/session/GameManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -83,12 +83,11 @@ TEST_F(QuestData, TheListWithStarsShowsTheRecordsAndLoadsTheLevel) {
 using QuestScene = QuestTest;
 
 TEST_F(QuestScene, AListThatDoesNotParseIsReportedAndTheCityStillRuns) {
-    Quests().Object().Destroy();
-    driver->Frames(1);
-    {
-        const BuildScope scope;
-        content::BuildStory().QwestData = "{\"$content\": [{\"Name\": ";
-    }
+    Scenes::Register("Damaged", [] {
+        content::BuildGameScene();
+        SceneObject::FindInScene<GameEventManager>(Search::IncludeOff)->QwestData = R"({"$content": [{"Name": )";
+    });
+    Scenes::Load("Damaged");
     driver->Wait(1);
     EXPECT_EQ(Logged("The quest list cannot be read"), 1);
     EXPECT_TRUE(Quests().AvailableQwests().empty());

@@ -65,10 +65,10 @@ protected:
 TEST_F(QuestEngine, RunningOutOfTimeFailsTheQuestAndPutsItsMarkerBack) {
     BaseTask* second = Reach({40, 0, 0});
     second->AdditionalTimer = 3;
-    Qwest& qwest = Begin("Hurry", {Reach({20, 0, 0}), second}, 4);
-    EXPECT_TRUE(driver->Sees("00:03"));
-    WalkTo(Arena + Vec3(20, 0, 0));
+    Qwest& qwest = Begin("Hurry", {Reach({20, 0, 0}), second}, 7);
     EXPECT_TRUE(driver->Sees("00:06"));
+    WalkTo(Arena + Vec3(20, 0, 0));
+    EXPECT_TRUE(driver->Sees("00:09"));
     EXPECT_EQ(UIMarkManager::Instance()->TargetStaticMark(), second->Target);
 
     ASSERT_TRUE(driver->WaitUntil(
@@ -76,7 +76,7 @@ TEST_F(QuestEngine, RunningOutOfTimeFailsTheQuestAndPutsItsMarkerBack) {
             Listen();
             return !IsActive(qwest);
         },
-        8));
+        12));
     EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("'Hurry' failed!"); }, 2));
     EXPECT_FALSE(driver->Sees("00:00"));
     EXPECT_TRUE(driver->Find("QwestPoint(Clone)").empty());

@@ -64,8 +64,8 @@ protected:
             Hero().AddHealth(Hero().Health.Max);
             if (IsActive(qwest)) WorkOn(*qwest.GetCurrentTask());
         }
-        driver->Frames(2);
         Listen();
+        driver->Wait(0.3f);
     }
 
     void WorkOn(BaseTask& task) {
