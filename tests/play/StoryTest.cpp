@@ -22,8 +22,9 @@ protected:
 
         ASSERT_FALSE(IsOffered(qwest)) << "it has failed";
         EXPECT_GE(purse() - before, reward.MoneyReward);  // the fallen drop money too
-        EXPECT_TRUE(driver->Sees(fmt::format("+{} {}!", reward.MoneyReward, reward.RewardInGems ? "gems" : "$")));
-        EXPECT_TRUE(driver->Sees(fmt::format("+{} EXP!", reward.ExperienceReward)));
+        EXPECT_TRUE(driver->Sees(reward.RewardInGems ? fmt::format("+{} gems!", reward.MoneyReward)
+                                                     : "+" + reward.MoneyText() + " $!"));
+        EXPECT_TRUE(driver->Sees("+" + reward.ExperienceText() + " EXP!"));
         if (reward.ItemRewardID != 0) {
             EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(reward.ItemRewardID));
         }

@@ -22,7 +22,10 @@ using testing::ElementsAre;
 /// Quests of the test's own, on an empty floor.
 class QuestEngine : public QuestTest {
 protected:
-    QuestEngine() { GoToArena(); }
+    QuestEngine() {
+        PlayerInfoManager::SetVipLevel(0);
+        GoToArena();
+    }
 
     template <class Task>
     Task* New() {
@@ -332,7 +335,7 @@ TEST_F(QuestEngine, TimeStandsStillBehindTheRewardAfterTheLastDialog) {
     driver->Wait(0.3f);
     EXPECT_TRUE(driver->Sees("+100 $!"));
     EXPECT_EQ(Time::Scale(), 0);
-    driver->TapKey(Key::Space);
+    driver->TapKey(Key::Return);
     driver->Wait(0.3f);
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -59,7 +59,9 @@ protected:
     /// Until the quest is over, one way or the other.
     void Play(Qwest& qwest) {
         for (int tries = 0; IsActive(qwest); ++tries) {
-            ASSERT_LT(tries, 300) << "stuck at " << qwest.GetQwestStatus();
+            ASSERT_LT(tries, 100) << "stuck at " << qwest.GetQwestStatus();
+            if (getenv("QDEBUG") && tries % 10 == 9)
+                fprintf(stderr, "%d %s %s\n", tries, qwest.GetQwestStatus().c_str(), driver->Look().c_str());
             Listen();
             Hero().AddHealth(Hero().Health.Max);
             if (IsActive(qwest)) WorkOn(*qwest.GetCurrentTask());
@@ -156,7 +158,22 @@ protected:
         driver->KeyUp(Key::MouseLeft);
     }
 
-    void Buy(int id) { ShopManager::Instance()->Buy(ItemsManager::Instance()->GetItem(id)); }
+    /// An item of the shop's first category.
+    void Buy(int id) {
+        driver->TapKey(Key::B);
+        for (const std::string& button :
+             {ItemsManager::Instance()->GetItem(id)->ShopVariables.Name, std::string("Buy")}) {
+            driver->Wait(0.5f);
+            driver->Click(button);
+        }
+        driver->WaitUntil(
+            [&] {
+                driver->TapKey(Key::Escape);
+                driver->Wait(0.3f);
+                return !ShopManager::IsOpen();
+            },
+            0.1f);
+    }
 };
 
 }  // namespace game

@@ -55,13 +55,14 @@ constexpr KeyBinding Bindings[] = {
     {"Missions", Key::J},
     {"Continue", Key::Space},
     {"Continue", Key::Return},
+    {"Collect", Key::Return},  // not Space, or hurrying through a dialog would skip the reward after it
     {"Pause", Key::Escape},
     {.Name = "MapZoom", .Motion = MouseMotion::Wheel, .Scale = -6, .NeedsControl = false},
 };
 
 constexpr std::pair<Key, std::string_view> ShortNames[] = {
-    {Key::MouseLeft, "LMB"}, {Key::MouseRight, "RMB"}, {Key::LeftShift, "Shift"},
-    {Key::LeftCtrl, "Ctrl"}, {Key::LeftAlt, "Alt"},    {Key::Escape, "Esc"},
+    {Key::MouseLeft, "LMB"}, {Key::MouseRight, "RMB"}, {Key::LeftShift, "Shift"}, {Key::LeftCtrl, "Ctrl"},
+    {Key::LeftAlt, "Alt"},   {Key::Escape, "Esc"},     {Key::Return, "Enter"},
 };
 
 }  // namespace

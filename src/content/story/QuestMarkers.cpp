@@ -62,9 +62,9 @@ void AddGlowWall(MeshBuilder& mesh, float radius, float height, float alpha) {
 /// Of radius 1.
 MeshPtr Ring() {
     MeshBuilder mesh;
-    mesh.Paint(Color::White.WithAlpha(0.16f)).Disc({0, 0.04f, 0}, 1, Axis::Up, 32);
+    mesh.Paint(Color::White.WithAlpha(0.3f)).Disc({0, 0.04f, 0}, 1, Axis::Up, 32);
     AddGlowWall(mesh, 1, 0.14f, 1);
-    AddGlowWall(mesh, 1, 1.3f, 0.55f);
+    AddGlowWall(mesh, 1, 1.3f, 0.8f);
     return mesh.Build();
 }
 
@@ -141,7 +141,7 @@ TemplateOf<QwestStart> StartMarkerTemplate() {
     return {"QwestStart", [](SceneObject& marker) {
                 static const MeshPtr emblem = ExclamationMark();
                 marker.Add<QwestStart>();
-                DressWalkIn(marker, Yellow, emblem);
+                DressWalkIn(marker, Lerp(Yellow, Orange, 0.35f), emblem);
             }};
 }
 
@@ -197,7 +197,7 @@ void AddDirectionArrow(SceneObject& parent) {
     SceneObject& arrow = parent.AddChild("Guide").Add<ArrowWaker>().Object().AddChild("DirectionArrow");
     AddMesh(arrow, model).CastsShadows = false;
     DirectionArrow& pointer = arrow.Add<DirectionArrow>();
-    arrow.SetLocalScale(Vec3(0.7f));
+    arrow.SetLocalScale(Vec3(0.85f));
     pointer.Shift = {0, 1, 0};
     pointer.AnimSpeed = 0.08f;
 }

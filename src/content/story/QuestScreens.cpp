@@ -203,7 +203,7 @@ SceneObject& AddRewardPanel(SceneObject& canvas, GameEventManager& quests) {
                 [&] { quests.ShowReward(false); });
     Button& close = Ui::TextButton(column, "Collect", Ui::Sized(0), Ui::Tone::Primary);
     close.Clicked.Add(&panel, &QwestCompletePanel::HideQwestInfo);
-    BindKey(close, "Continue");
+    BindKey(close, "Collect");
     return holder;
 }
 
