@@ -101,7 +101,10 @@ TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
         EXPECT_EQ(level.LevelIndex, index);
         ASSERT_NO_FATAL_FAILURE(Win(level));
         driver->Click("Collect");
-        ASSERT_TRUE(driver->WaitUntil([&] { return Scenes::ActiveName() == "Menu" && driver->Sees("Scrap heap"); }, 3));
+        driver->Wait(1);
+        ASSERT_EQ(Scenes::ActiveName(), "Menu");
+        if (driver->Sees("DAILY BONUS")) driver->Click("Collect");
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Level 1"); }, 3));
     }
     EXPECT_EQ(LevelMode::PickedIndex(), LevelMode::LastIndex);
 

@@ -60,7 +60,7 @@ protected:
     void Play(Qwest& qwest) {
         for (int tries = 0; IsActive(qwest); ++tries) {
             ASSERT_LT(tries, 100) << "stuck at " << qwest.GetQwestStatus();
-            if (getenv("QDEBUG") && tries % 10 == 9)
+            if (getenv("QDEBUG") && tries % 25 == 24)
                 fprintf(stderr, "%d %s %s\n", tries, qwest.GetQwestStatus().c_str(), driver->Look().c_str());
             Listen();
             Hero().AddHealth(Hero().Health.Max);
@@ -110,6 +110,7 @@ protected:
         });
         if (!vehicle || Interactions().inVehicle) return;
         driver->Go(vehicle->Object().TransformPoint({-2, 0.3f, 0}));
+        driver->Wait(0.5f);
         if (!driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6)) return;
         driver->TapKey(Key::F);
         driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8);
