@@ -18,7 +18,6 @@ protected:
         const int before = purse();
         ASSERT_NO_FATAL_FAILURE(Take(qwest));
         ASSERT_NO_FATAL_FAILURE(Play(qwest));
-        if (getenv("QDEBUG")) fprintf(stderr, "DONE %s at %.0f\n", qwest.Name.c_str(), Time::Now());
 
         ASSERT_FALSE(IsOffered(qwest)) << "it has failed";
         EXPECT_GE(purse() - before, reward.MoneyReward);  // the fallen drop money too
@@ -71,7 +70,6 @@ TEST_F(Story, EveryQuestCanBeFinished) {
         ASSERT_TRUE(driver->WaitUntil(
             [&] {
                 Listen();
-                Hero().AddHealth(Hero().Health.Max);
                 return IsOffered(*qwest) || IsActive(*qwest);
             },
             12))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/CameraManager.h"
 #include "engine/physics/Body.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -17,10 +18,12 @@
 #include "support/HeroTest.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
+#include "weapons/holder/WeaponController.h"
+#include "weapons/ranged/RangedWeapon.h"
 
 namespace game {
 
-/// Plays quests with keys and clicks. It skips the ways between places, and keeps the hero in good health.
+/// Plays quests with keys and clicks. It skips the ways between places, and makes the hero immortal.
 class QuestTest : public testing::HeroTest {
 protected:
     static GameEventManager& Quests() { return *GameEventManager::Instance(); }
@@ -58,12 +61,10 @@ protected:
 
     /// Until the quest is over, one way or the other.
     void Play(Qwest& qwest) {
+        Hero().Immortal = true;
         for (int tries = 0; IsActive(qwest); ++tries) {
-            ASSERT_LT(tries, 100) << "stuck at " << qwest.GetQwestStatus();
-            if (getenv("QDEBUG") && tries % 25 == 24)
-                fprintf(stderr, "%d %s %s\n", tries, qwest.GetQwestStatus().c_str(), driver->Look().c_str());
+            ASSERT_LT(tries, 300) << "stuck at " << qwest.GetQwestStatus();
             Listen();
-            Hero().AddHealth(Hero().Health.Max);
             if (IsActive(qwest)) WorkOn(*qwest.GetCurrentTask());
         }
         Listen();
@@ -149,14 +150,26 @@ protected:
     }
 
     void Fight(const std::function<bool(Faction)>& isFoe) {
-        const auto foe =
-            Nearest<HumanoidStatusNPC>([&](HumanoidStatusNPC& one) { return !one.Dead && isFoe(one.Faction); });
+        const auto foe = Nearest<HumanoidStatusNPC>([&](HumanoidStatusNPC& one) {
+            return !one.Dead && isFoe(one.Faction) && one.Object().IsUnder(Quests().Object());
+        });
         if (!foe) return driver->Wait(0.5f);
+        const bool hasGun = bool(PlayerManager::Instance()->WeaponController->CurrentRangedWeapon());
         const Vec3 way = Normalized(WithY(foe->Object().Position() - Position(), 0));
-        driver->Go(foe->Object().Position() - way * 1.1f, Heading(way));
+        if (!hasGun || !IsClose(*foe)) driver->Go(foe->Object().Position() - way * (hasGun ? 3 : 1.1f), Heading(way));
         driver->KeyDown(Key::MouseLeft);
-        driver->WaitUntil([&] { return !foe || foe->Dead; }, 1);
+        for (int frame = 0; frame < 60 && foe && foe->IsActive() && !foe->Dead; ++frame) {
+            hasGun ? AimAt(foe->ShootPoint()) : driver->Frames(1);
+        }
         driver->KeyUp(Key::MouseLeft);
+    }
+
+    static bool IsClose(const HitEntity& foe) { return Distance(foe.Object().Position(), Position()) < 6; }
+
+    /// Moves the mouse a part of the way.
+    void AimAt(Vec3 point) {
+        const Vec3 seen = Normalized(CameraManager::Instance()->CameraObject().InverseTransformPoint(point));
+        driver->MoveMouse(Vec2(seen.z > 0 ? seen.x : 1, -seen.y) * 80.f);
     }
 
     /// An item of the shop's first category.

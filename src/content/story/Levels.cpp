@@ -54,7 +54,7 @@ constexpr LevelRow Levels[] = {
             .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
     }},
     {"Round the towers", 2000, [](Script& level) {
-        level.Within(40).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
+        level.Within(50).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
             .Teleport(Pavement(-50, -82))
             .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-40, -94))
             .Route("Drive two laps", {{90, -90}, {90, 90}, {-90, 90}, {-90, -90}}, 16)
@@ -68,8 +68,8 @@ constexpr LevelRow Levels[] = {
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
             .Teleport(Pavement(205, 162))
-            .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(4, Role::Robot, Melee, Place(Landmark::RobotQuarter))
-            .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Boss(Role::MafiaBoss, Place(Landmark::RobotQuarter));
+            .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(4, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
+            .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter));
     }},
 };
 // clang-format on

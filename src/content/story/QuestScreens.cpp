@@ -16,6 +16,7 @@
 #include "quests/levels/LevelSelection.h"
 #include "quests/panels/QwestCompletePanel.h"
 #include "quests/panels/QwestPanelManager.h"
+#include "quests/tasks/ErrandTasks.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UIGame.h"
 #include "ui/map/UIMarkManager.h"
@@ -77,6 +78,22 @@ void AddTimer(SceneObject& managers) {
         pill.SetOn(timer.TimerText->Object().IsOn());
         timer.TimerText->Color = timer.SecondsLeft() < HurrySeconds ? Theme::Danger : Theme::Lettering;
     });
+}
+
+/// Shown for as long as a task asks for a purchase.
+void AddShoppingHint(GameEventManager& quests) {
+    SceneObject& hint = Ui::Box(Ui::Find("Canvas/Game/Main"), "ShoppingHint",
+                                Ui::At(Anchor::Bottom, {0, 190}, {560, 76}), Theme::Glass, Image::Round)
+                            .Object();
+    Ui::Picture(hint, "Icon", Ui::At(Anchor::Left, {26, 0}, Vec2(48)), Icon("cart"), Theme::Accent);
+    Ui::Label(hint, "The shop delivers anywhere", Ui::Fill(86, 6, 26, 6));
+    hint.SetOn(false);
+    hint.Add<EachFrame>([&] {
+        hint.SetOn(std::ranges::any_of(quests.ActiveQwests, [](const Qwest* qwest) {
+            return dynamic_cast<BuyGameItemTask*>(qwest->GetCurrentTask()) != nullptr;
+        }));
+    });
+    quests.storeFiller = hint;
 }
 
 /// Lets tasks hide the get-out button of every vehicle's panel, and markers offer one of their own.
@@ -257,6 +274,7 @@ void BuildQuestScreens(GameEventManager& quests) {
     UIGame& hud = *canvas.Parent()->Find<UIGame>();
     hud.Object().Find<UiManager>()->LevelTimeRelax = 10;
     AddTracker(quests);
+    AddShoppingHint(quests);
     AddTimer(quests.Object());
     WireGettingOut(quests.Object());
     AddQuestList(canvas, hud);

@@ -18,7 +18,7 @@ constexpr float DeliveryRadius = 5;
 constexpr float ReplacementSeconds = 8;
 
 /// On a level item: keeps its respawners at work while a task needs what they spawn, so that the task can always be
-/// done, however many of its people or vehicles are lost.
+/// done, however many of its people or vehicles are lost. Afterwards they rest.
 class Reinforcements : public Component {
     void OnStart() override { CallRepeating("Refill", 1, 1, &Reinforcements::Refill); }
 
@@ -27,11 +27,9 @@ class Reinforcements : public Component {
         const bool isNeeded = std::ranges::any_of(GameEventManager::Instance()->ActiveQwests, [&](const Qwest* qwest) {
             return std::ranges::count(qwest->GetCurrentTask()->LevelItemsId, id) > 0;
         });
-        if (!isNeeded) return;
-        for (const auto& respawner : Object().FindAllBelow<ControlableObjectRespawner>()) {
-            if (respawner->GetControlledObject()) continue;
-            respawner->SetEnabled(false);  // it spawns as it is switched on
-            respawner->SetEnabled(true);
+        for (const auto& respawner : Object().FindAllBelow<ControlableObjectRespawner>(Search::IncludeOff)) {
+            respawner->SetEnabled(false);
+            respawner->SetEnabled(isNeeded && !respawner->GetControlledObject());  // it spawns as it is switched on
         }
     }
 };

@@ -61,6 +61,7 @@ Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
     hero.SetOn(false);
     hero.SetPose(position, rotation);
     hero.SetOn(true);
+    Player()->CheckReloadOnWakeUp();
 }
 
 }  // namespace game

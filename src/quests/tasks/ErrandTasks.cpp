@@ -3,6 +3,7 @@
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
 #include "shop/ShopManager.h"
+#include "shop/items/GameItem.h"
 #include "shop/items/ItemsManager.h"
 #include "ui/hud/UIHighlightsManager.h"
 
