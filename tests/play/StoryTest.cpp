@@ -82,6 +82,7 @@ TEST_F(Story, EveryQuestCanBeFinished) {
         ++played;
     }
     EXPECT_GE(played, 15);
+    driver->Wait(11);
     EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("The meter is running"))) << "and no level";
 }
 

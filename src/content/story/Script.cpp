@@ -46,7 +46,9 @@ ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) 
 }  // namespace
 
 Spot Pavement(float x, float z) {
-    return CityPlan::Get().NearestSpot(SpotKind::Pavement, {x, 0, z});
+    Spot spot = CityPlan::Get().NearestSpot(SpotKind::Pavement, {x, 0, z});
+    spot.Position = spot.At({0, 0, 1.3f});  // off the wall, so that a marker has room
+    return spot;
 }
 
 Spot Kerb(float x, float z) {
