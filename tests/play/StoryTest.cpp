@@ -86,6 +86,23 @@ TEST_F(Story, EveryQuestCanBeFinished) {
     EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("The meter is running"))) << "and no level";
 }
 
+TEST_F(Story, DyingDuringAQuestPaysNothingAndOffersItAgain) {
+    constexpr const char* Name = "Neighbourhood watch";
+    QwestProfile::SetQwestStatus({{"Melting point", true}});
+    Restart();
+    driver->Start();
+    Take(Named(Name));
+    Listen();
+    WorkOn(*Named(Name).GetCurrentTask());
+    ASSERT_TRUE(driver->Sees("Item collected 0/3"));
+
+    const Ref<GameEventManager> firstLife = Quests();
+    Hero().Die();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !firstLife; }, 30));
+    EXPECT_TRUE(IsOffered(Named(Name)));
+    EXPECT_EQ(PlayerInfoManager::Experience(), 0);
+}
+
 TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
     Restart();
     driver->ToMenu();

@@ -80,6 +80,18 @@ TEST_F(QuestData, TheListWithStarsShowsTheRecordsAndLoadsTheLevel) {
     EXPECT_EQ(Scenes::ActiveName(), "Game");
 }
 
+TEST_F(QuestData, ALoadingScreenLetsItsSceneInOnceItIsReady) {
+    Scenes::Register("Level", [] {});
+    {
+        const BuildScope scope;
+        LoadingGamePlay& screen = SceneObject::Create("Loading").Add<LoadingGamePlay>();
+        screen.scene = "Level";
+        screen.ProgressBar = screen.Object().Add<Slider>();
+    }
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Level");
+}
+
 using QuestScene = QuestTest;
 
 TEST_F(QuestScene, AListThatDoesNotParseIsReportedAndTheCityStillRuns) {
