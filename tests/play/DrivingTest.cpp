@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Wheel.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
 #include "support/HeroTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
@@ -22,6 +23,7 @@ protected:
     static constexpr Vec3 StartLine{0, 200, -440};
 
     Driving() {
+        GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
         SceneObject::Create("ProvingGround", Arena)
             .SetLayer(Layer::Terrain)
             .Add<BoxCollider>(Vec3(990, 2, 990), Axis::Down);
