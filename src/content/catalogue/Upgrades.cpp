@@ -29,7 +29,7 @@ const std::vector<Tab>& Tabs() {
         {PanelsList::Personage, "Hero", {{Health, "heart", "Take more hits"}, {HealthRegeneration, "plus", "Heal faster"}, {Stamina, "bolt", "Sprint, swim and fly for longer"}}},
         {PanelsList::MeleeWeapon, "Fighting", {{MeleeWeaponDamage, "fist", "Hit harder"}, {MeleeWeaponAttackSpeed, "dagger", "Hit more often"}}},
         {PanelsList::RangeWeapon, "Shooting", {{ScatterBullets, "aim", "Less scatter"}, {ExplosionDamageMult, "rocket", "Your blasts hurt more"}, {ExplosionForceMult, "flame", "Your blasts throw farther"}}},
-        {PanelsList::Fly, "Flying", {{SuperFlySprintStaminaCost, "fly", "Fast flight takes less stamina"}}},
+        {PanelsList::Fly, "Flying", {{SuperFlySpeedMult, "fly", "Fly faster"}, {SuperFlySprintStaminaCost, "bolt", "Fast flight takes less stamina"}}},
         {PanelsList::Car, "Driving", {{DrivingMaxSpeed, "steering", "Whatever you drive goes faster"}, {CarAcceleration, "car", "And gets there sooner"}}},
         {PanelsList::Defence, "Armour", {{BulletsDefence, "shield", "Bullets hurt less"}, {EnergyDefence, "laser", "Beams hurt less"}, {ExplosionsDefence, "skull", "Blasts hurt less"}}},
     };
