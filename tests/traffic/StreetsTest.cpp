@@ -94,14 +94,17 @@ TEST_F(Streets, CarsWaitAtRedAndCrossOnGreen) {
     int waits = 0;
     int crossings = 0;
     std::map<Ref<DrivableVehicle>, Vec3> before;
+    std::map<Ref<DrivableVehicle>, float> appearedAt;
     for (int look = 0; look < 1500; ++look) {
         driver->Wait(0.1f);
         for (const auto& vehicle : Traffic().SpawnedVehicles()) {
             const Vec3 nose = vehicle->VehiclePoints.TrafficDriverPosition->Position();
             const Vec3 was = std::exchange(before[vehicle], nose);
+            if (Distance(nose, was) > 3) appearedAt[vehicle] = Time::Now();
+            if (Time::Now() - appearedAt[vehicle] < 3) continue;  // it is launched at speed, wherever it is
             for (const auto& light : lights) {
                 const SceneObject& line = *light->Object().FindChild("StopLine");
-                if (!light->IsActive() || Distance(nose, line.Position()) > 4 || Distance(nose, was) > 3) continue;
+                if (!light->IsActive() || Distance(nose, line.Position()) > 4) continue;
                 if (Dot(vehicle->Object().Forward(), line.Forward()) < 0.9f) continue;
                 const bool isRed = light->CurrentTrafficLight() == Red;
                 waits += isRed && std::abs(vehicle->Speed()) < 1;
@@ -135,7 +138,8 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
     constexpr int SecondsAtEach = 20;
     RandomSource dice(9);
     const auto pavements = Plan().Spots(content::SpotKind::Pavement);
-    const auto count = [](const auto& items, const auto& test) { return std::ranges::count_if(items, test); };
+    const Vec3 home = Position();
+    const int inUseAtHome = Pool().ItemInUseCount;
     int copiesAtHalfTime = 0;
     Traffic().ChangeTrafficDensity(5);
     for (int stop = 0; stop < Stops; ++stop) {
@@ -154,8 +158,8 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
             if (deed == 3 && vehicle.DummyDriver) vehicle.DummyDriver->InitOutOfVehicle(true, Hero(), false);
         }
         const auto isInUse = [](const auto& item) { return static_cast<bool>(Pool().PrefabOf(item)); };
-        ASSERT_EQ(Taken().Vehicles, count(Traffic().SpawnedVehicles(), isInUse)) << "stop " << stop;
-        ASSERT_EQ(Taken().Pedestrians, count(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
+        ASSERT_EQ(Taken().Vehicles, std::ranges::count_if(Traffic().SpawnedVehicles(), isInUse)) << "stop " << stop;
+        ASSERT_EQ(Taken().Pedestrians, std::ranges::count_if(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
         if (stop == Stops / 2) copiesAtHalfTime = Pool().TotalItemsCount;
     }
     for (auto* c : Pool().Object().Children()) EXPECT_LT(Pool().TotalItemsCount, copiesAtHalfTime * 1.4f);

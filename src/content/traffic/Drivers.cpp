@@ -56,6 +56,8 @@ void AddWideBerth(SceneObject& person) {
 void BuildAutopilot(Autopilot& autopilot) {
     SceneObject& object = autopilot.Object();
     AddEngine(object);
+    autopilot.MaxDistanceToDrop = 25;
+    autopilot.SteeringLock = 28;  // with more, a car that has stopped across a kerb can hardly move
     autopilot.DropPassengersBlockingLayer = MaskOf({Layer::ComplexStaticObject, Layer::BigDynamic});
 
     autopilot.Triggers = object.AddChild("Triggers").SetLayer(Layer::ObstacleSensor);

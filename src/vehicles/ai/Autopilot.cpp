@@ -4,6 +4,7 @@
 #include "core/session/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Player.h"
@@ -282,7 +283,12 @@ void Autopilot::WaypointTourFixedUpdate() {
 void Autopilot::PlanRouteTo(Vec3 destination) {
     if (Time::Now() - lastTimeSetDestination < ReplanTime) return;
     lastTimeSetDestination = Time::Now();
-    agent->SetDestination(destination);
+    if (agent->SetDestination(destination)) return;
+    // It lies in a wall or on a roof, and without a path the vehicle would race straight on.
+    if (const auto ground =
+            Navigation::NearestPoint(WithY(destination, car.Object().Position().y), NavigatorToUseDistance)) {
+        agent->SetDestination(ground->Position);
+    }
 }
 
 Autopilot::Command Autopilot::ProceedSensors(float steer, float wantedSpeed) const {
@@ -321,7 +327,7 @@ void Autopilot::ThrottleFixedUpdate(float throttle) {
 void Autopilot::SteeringFixedUpdate(float steer) {
     const float factor = car.Vehicle->GetVehicleType() == VehicleType::Tank ? TankRotateFactor : 1;
     car.Body->AddRelativeTorque(Axis::Up * (Sign(speed) * steer * RotateForce * Time::Delta() * factor));
-    car.SetSteerAngle(car.SteerAngle(steer * SteerMaxAngle, speed));
+    car.SetSteerAngle(Clamp(car.SteerAngle(steer * SteerMaxAngle, speed), -SteeringLock, SteeringLock));
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ public:
     Ref<SceneObject> Triggers;                  ///< has the `CollisionTrigger`s below it
     LayerMask DropPassengersBlockingLayer = 0;  ///< what keeps the door shut
     float MaxDistanceToDrop = 20;               ///< metres
+    float SteeringLock = 60;                    ///< degrees beyond which the wheels do not turn
     bool DriverExit = false;
     bool DriverWasKilled = false;
     Event<> m_OnInit;  ///< a chase has begun
