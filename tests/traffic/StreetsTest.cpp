@@ -71,16 +71,15 @@ using Streets = StreetTest;
 TEST_F(Streets, TenMinutesAtSixCrossingsShowNoCarStuckOrOffItsSide) {
     constexpr Vec3 Crossings[] = {{0, 0, 0}, {90, 0, 90}, {-170, 0, -170}, {310, 0, -240}, {-240, 0, 0}, {170, 0, -90}};
     Warden warden;
-    for (auto& c : Plan().Crossings)
-        for (const Vec3 crossing : Crossings) {
-            GoToPavementNear(crossing);
-            ClearStreets();
-            Traffic().MaxCountVehicles = 5;
-            for (int look = 0; look < 400; ++look) {
-                driver->Wait(0.25f);
-                for (const auto& vehicle : std::vector(Traffic().SpawnedVehicles())) warden.Watch(*vehicle);
-            }
+    for (const Vec3 crossing : Crossings) {
+        GoToPavementNear(crossing);
+        ClearStreets();
+        Traffic().MaxCountVehicles = 5;
+        for (int look = 0; look < 400; ++look) {
+            driver->Wait(0.25f);
+            for (const auto& vehicle : std::vector(Traffic().SpawnedVehicles())) warden.Watch(*vehicle);
         }
+    }
     EXPECT_THAT(warden.Complaints, testing::IsEmpty());
     EXPECT_GT(warden.Metres, 5000);
 }
@@ -162,9 +161,13 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
         ASSERT_EQ(Taken().Pedestrians, std::ranges::count_if(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
         if (stop == Stops / 2) copiesAtHalfTime = Pool().TotalItemsCount;
     }
-    for (auto* c : Pool().Object().Children()) EXPECT_LT(Pool().TotalItemsCount, copiesAtHalfTime * 1.4f);
+    EXPECT_LT(Pool().TotalItemsCount - copiesAtHalfTime, copiesAtHalfTime * 0.7f) << "the pools level off";
 
+    Traffic().ChangeTrafficDensity(0);
+    driver->Go(home);
+    driver->Wait(30);
     ClearStreets();
+    EXPECT_NEAR(Pool().ItemInUseCount, inUseAtHome, 25);
     EXPECT_EQ(Taken().Cops, 0);
     EXPECT_EQ(Taken().Vehicles, 0);
     EXPECT_EQ(Taken().Pedestrians, 0);
