@@ -7,6 +7,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
 #include "support/HeroTest.h"
 #include "vehicles/ai/Autopilot.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -22,6 +23,7 @@ class StreetTest : public testing::HeroTest {
 protected:
     StreetTest() {
         Hero().Immortal = true;
+        GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
         driver->Wait(0.5f);
         Traffic().ChangeTrafficDensity(0);
         Traffic().CopsSpawnCooldown = 0;

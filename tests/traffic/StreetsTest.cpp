@@ -156,6 +156,7 @@ TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
             if (deed == 2 && vehicle.CurrentDriver) vehicle.CurrentDriver->Die(Hero());
             if (deed == 3 && vehicle.DummyDriver) vehicle.DummyDriver->InitOutOfVehicle(true, Hero(), false);
         }
+        ASSERT_EQ(Time::Scale(), 1) << driver->Look();
         const auto isInUse = [](const auto& item) { return static_cast<bool>(Pool().PrefabOf(item)); };
         ASSERT_EQ(Taken().Vehicles, std::ranges::count_if(Traffic().SpawnedVehicles(), isInUse)) << "stop " << stop;
         ASSERT_EQ(Taken().Pedestrians, std::ranges::count_if(Traffic().SpawnedNpcs(), isInUse)) << "stop " << stop;
