@@ -10,6 +10,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "player/damage/HitEntity.h"
 #include "player/services/PlayerManager.h"
+#include "vehicles/DrivableVehicle.h"
 #include "weapons/holder/WeaponController.h"
 #include "weapons/ranged/RangedWeapon.h"
 
@@ -21,6 +22,16 @@ constexpr Color TargetColor{1, 0, 0};
 
 bool AreFriendly(Faction shooter, Faction target) {
     return FactionsManager::Instance().AreFriendly(shooter, target);
+}
+
+/// The first thing along a ray, but for the vehicle that the shooter sits in.
+std::optional<RaycastHit> CastFor(Ref<HitEntity> shooter, const Ray& ray, float distance, LayerMask mask) {
+    const Ref<DrivableVehicle> ridden = shooter ? shooter->Object().FindAbove<DrivableVehicle>() : nullptr;
+    if (!ridden) return Physics::Raycast(ray.Origin, ray.Direction, distance, mask);
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, distance, mask)) {
+        if (!hit.Object->IsUnder(ridden->Object())) return hit;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,7 +117,7 @@ CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVec
 CastResult& TargetManager::ShootFromMuzzle(Ref<HitEntity> owner, const SceneObject& muzzle, bool ignoreMuzzleDirection,
                                            Vec3 scatterVector, float maxShotDistance, bool humanoidShoot) {
     const Ray sight = Camera->ScreenPointToRay(Vec2(CurrCrosshairPosition()));
-    const auto seen = Physics::Raycast(sight.Origin, sight.Direction, Camera->FarClip, ShootingLayerMask);
+    const auto seen = CastFor(owner, sight, Camera->FarClip, ShootingLayerMask);
     const Vec3 aimPoint = seen ? seen->Point : sight.At(Camera->FarClip);
 
     Vec3 origin = muzzle.Position();
@@ -134,7 +145,7 @@ CastResult& TargetManager::CastWithRay(Ref<HitEntity> owner, Ray ray, float maxD
     castResult.RayLength = maxDistance;
     castResult.HitPosition = ray.At(maxDistance);
 
-    const auto hit = Physics::Raycast(ray.Origin, ray.Direction, maxDistance, ShootingLayerMask);
+    const auto hit = CastFor(owner, ray, maxDistance, ShootingLayerMask);
     if (!hit) return castResult;
     castResult.TargetObject = hit->Object;
     castResult.TargetType = TargetType::Default;

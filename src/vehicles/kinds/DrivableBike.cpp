@@ -1,0 +1,25 @@
+#include "vehicles/kinds/DrivableBike.h"
+
+#include "engine/physics/Contact.h"
+#include "vehicles/controllers/BikeController.h"
+#include "vehicles/kinds/DrivableMotorcycle.h"
+
+namespace game {
+
+void DrivableBike::Drive(Player& driver) {
+    DrivableVehicle::Drive(driver);
+    BikeTrigger->SetEnabled(true);
+    BikeTrigger->Init();
+}
+
+void DrivableBike::GetOut() {
+    DrivableVehicle::GetOut();
+    BikeTrigger->SetEnabled(false);
+}
+
+void DrivableBike::OnContactBegin(const Contact& contact) {
+    const auto ridden = controller.As<BikeController>();
+    if (ridden && CarriesHero()) ridden->DropFromSpeed(contact.ImpactSpeed());
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "vehicles/DrivableVehicle.h"
+
+namespace game {
+
+class BikeTrigger;
+
+/// A bicycle. Its own animator moves its rider, and collisions do it no damage.
+class DrivableBike : public DrivableVehicle {
+public:
+    Ref<Animator> animator;
+    Ref<SceneObject> metarig;  ///< a figure without a skin below the animator, whose place the hero's skeleton takes
+    Ref<game::BikeTrigger> BikeTrigger;
+
+    void Init() override {}
+    VehicleType GetVehicleType() const override { return VehicleType::Bicycle; }
+    bool HasEnterAnimation() const override { return false; }
+    bool HasExitAnimation() const override { return false; }
+    bool IsControlsPlayerAnimations() const override { return true; }
+    Ref<SceneObject> RiderSkeleton() const override { return metarig; }
+    void Drive(Player& driver) override;
+    void GetOut() override;
+
+private:
+    void OnContactBegin(const Contact& contact) override;
+};
+
+}  // namespace game
