@@ -1,13 +1,7 @@
-#include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
-#include "content/vehicles/Vehicles.h"
-#include "core/pool/PoolManager.h"
 #include "core/util/EnumNames.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Wheel.h"
-#include "player/services/PlayerInteractionsManager.h"
-#include "quests/GameEventManager.h"
-#include "support/HeroTest.h"
+#include "support/DrivingTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -17,63 +11,7 @@ namespace {
 using enum VehicleList;
 using testing::Near;
 
-/// On an empty floor as large as the island, high above it.
-class Driving : public testing::HeroTest {
-protected:
-    static constexpr Vec3 StartLine{0, 200, -440};
-
-    Driving() {
-        GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
-        SceneObject::Create("ProvingGround", Arena)
-            .SetLayer(Layer::Terrain)
-            .Add<BoxCollider>(Vec3(990, 2, 990), Axis::Down);
-        ToStartLine();
-    }
-
-    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
-    static Ref<SceneObject> CameraTarget() { return CameraManager::Instance()->CameraTarget; }
-
-    /// The wait is for the sectors to follow him.
-    void ToStartLine() {
-        driver->Go(StartLine, 0);
-        driver->Wait(2.5f);
-    }
-
-    DrivableVehicle& Spawn(VehicleList model, Vec3 offset = {3, 0, 1}) {
-        return *PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), StartLine + offset);
-    }
-
-    /// As a player would, and until he may get out again.
-    void GetIn(DrivableVehicle& vehicle) {
-        ASSERT_TRUE(driver->WaitUntil(
-            [&] { return driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == &vehicle; }, 6));
-        driver->TapKey(Key::F);
-        ASSERT_TRUE(driver->WaitUntil([&] { return Interactions().inVehicle; }, 4));
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
-        driver->Wait(0.1f);
-    }
-
-    DrivableVehicle& SitIn(VehicleList model) {
-        DrivableVehicle& vehicle = Spawn(model);
-        GetIn(vehicle);
-        return vehicle;
-    }
-
-    bool Hold(Key key, const std::function<bool()>& until, float seconds) {
-        driver->KeyDown(key);
-        const bool happened = driver->WaitUntil(until, seconds);
-        driver->KeyUp(key);
-        return happened;
-    }
-
-    bool IsOnFoot() { return Hero().IsActive() && !Hero().Object().Parent() && !Hero().rigidbody->IsKinematic(); }
-
-    static SceneObject& Wall(Vec3 offset, Vec3 size) {
-        SceneObject& wall = SceneObject::Create("Wall", StartLine + offset).SetLayer(Layer::ComplexStaticObject);
-        wall.Add<BoxCollider>(size);
-        return wall;
-    }
-};
+using Driving = DrivingTest;
 
 TEST_F(Driving, EveryModelIsEnteredDrivenAndLeft) {
     std::vector<VehicleList> models = content::ModelsOf(VehicleType::Car);

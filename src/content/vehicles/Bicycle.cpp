@@ -5,12 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/Wheel.h"
 #include "vehicles/controllers/BikeController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/kinds/DrivableBike.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
-#include "vehicles/wheels/SimpleWheelController.h"
 
 namespace game::content {
 namespace {
@@ -150,6 +148,7 @@ void BuildController(SceneObject& object) {
     controller.ConfigName = "Bike";
     controller.EngineTorque = 950;
     controller.SteerAngle = 22;
+    controller.ChainSound = Clip(Sfx::BicycleChain);
     controller.EngineAudioSource = AddGameSound(object, 0.5f);
     controller.EngineAudioSource->Loop = true;
     object.Add<BikeAnimatorController>().TimeToSit = MountSeconds;

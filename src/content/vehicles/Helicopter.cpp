@@ -28,6 +28,7 @@ constexpr Vec3 TailHub{0.2f, 2.2f, -5.45f};
 constexpr Vec3 Pod{1.55f, 0.85f, 0.1f};  // the mouth of the right one
 constexpr Vec3 GunMuzzle{0, 0.36f, 3};
 constexpr float RotorRadius = 4.4f;
+constexpr float TopSpeed = 32;  // m/s
 constexpr float DoorSeconds = 1.9f;
 const Bounds Hull{{-HalfWidth, Floor, -1.9f}, {HalfWidth, Roof, 2.4f}};
 
@@ -171,7 +172,7 @@ void BuildController(SceneObject& object) {
     controller.TiltAngleSpeed = 0.6f;
     controller.VerticalMovementVelocity = 0.4f;
     controller.MaxVerticalVelocity = 14;
-    controller.MaximumSideForce = 32;
+    controller.MaximumSideForce = TopSpeed;
     controller.TorqueForce = 40'000;
     controller.RigidbodyAngularDrag = 5;
     // The rotor gains 1 a second: these keep the wait short, and `BladeGearing` makes up for them.
@@ -207,6 +208,7 @@ void BuildHelicopter(SceneObject& object) {
     helicopter.VehicleControllerPrefab = {"FlyingController", BuildController};
     helicopter.VehicleSpecificPrefab = Template("CopterConfiguration", BuildConfiguration);
     helicopter.GunController = {"CopterGuns", BuildGuns};
+    helicopter.MaxSpeed = TopSpeed * 3.6f;
     helicopter.DamagePerSpeed = 6;
     helicopter.SpeedForImpact = 15;  // above its fastest descent
     helicopter.MinigunPoint = object.AddChild("MinigunPoint", GunMuzzle);

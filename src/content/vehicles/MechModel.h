@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Mesh.h"
 #include "vehicles/VehicleSpecific.h"

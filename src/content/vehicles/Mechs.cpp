@@ -6,7 +6,6 @@
 #include "content/vehicles/SpecialVehicles.h"
 #include "content/vehicles/VehicleParts.h"
 #include "core/util/EnumNames.h"
-#include "engine/animation/AnimationClip.h"
 #include "engine/physics/Body.h"
 #include "vehicles/controllers/MechController.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -154,6 +153,7 @@ void BuildMech(SceneObject& object, const MechModel& model) {
     mech.VehicleSpecificPrefab = Template(name + "Configuration", [&model, seat](SceneObject& copy) {
         AddSpecific<VehicleSpecific>(copy, model.Name, WithY(model.Hull.Size(), model.Hull.Max.y), seat);
     });
+    mech.MaxSpeed = model.Speed * 3.6f;
     mech.DamagePerSpeed = 30;
     mech.SpeedForImpact = 5;
     mech.DamagingFromCollision = false;

@@ -4,12 +4,10 @@
 #include "content/vehicles/VehicleParts.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/Wheel.h"
 #include "vehicles/controllers/MotorcicleHandsPositionController.h"
 #include "vehicles/controllers/MotorcycleController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
-#include "vehicles/wheels/SimpleWheelController.h"
 
 namespace game::content {
 namespace {
@@ -17,7 +15,6 @@ namespace {
 using namespace VehicleParts;
 using Hands = MotorcicleHandsPositionController;
 
-constexpr float Travel = 0.3f;
 constexpr float HelmAngle = 22;
 
 const MotorcycleMeshes& Meshes(const MotorcycleModel& model) {
@@ -106,26 +103,6 @@ Template Controller() {
             }};
 }
 
-/// Parked, it stands on a box instead, which is wide enough to keep it up.
-void AddWheels(DrivableMotorcycle& motorcycle, const MotorcycleModel& model) {
-    SceneObject& object = motorcycle.Object();
-    motorcycle.Wheels = object.AddChild("Wheels");
-    motorcycle.VehicleSubstrateColider = object.AddChild("Stand");
-    motorcycle.VehicleSubstrateColider->Add<BoxCollider>(Vec3(0.5f, 0.36f, 1.5f), Vec3(0, 0.18f, 0));
-    for (const Vec3 hub : {model.FrontHub(), model.RearHub()}) {
-        const bool isFront = hub.z > 0;
-        const float share = 1 - std::abs(hub.z) / (model.FrontAxle - MotorcycleModel::RearAxle);
-        Wheel& wheel =
-            AddWheel(*motorcycle.Wheels, hub, Travel, MotorcycleController::BikeMass * share, Meshes(model).Wheel);
-        wheel.SideGrip = isFront ? 1.9f : 2.8f;
-        wheel.ForwardGrip = 2;
-        wheel.ForceHeight = 0.85f;
-        wheel.Object().Find<SimpleWheelController>()->IsBikeWheel = true;
-        if (isFront) object.Add<SteeringWheels>().Wheels = {wheel};
-    }
-    motorcycle.ChangeSubstrate(true);
-}
-
 void BuildMotorcycle(SceneObject& object, const MotorcycleModel& model) {
     const std::string name = EnumName(model.Name);
     object.SetLayer(Layer::BigDynamic);
@@ -147,14 +124,10 @@ void BuildMotorcycle(SceneObject& object, const MotorcycleModel& model) {
     });
     AddStatus(object, HullOf(model), model.Health, {0, 0.6f, 0.2f}, wreck);
     AddSimpleModel(motorcycle, Meshes(model).Whole, model.Colors);
-    AddWheels(motorcycle, model);
+    AddTwoWheels(motorcycle, model.FrontHub(), model.RearHub(), Meshes(model).Wheel);
     AddWaterSensor(motorcycle);
     AddPoints(motorcycle, {0, 0.45f, 0}, {}, -Clips::SaddleFromLeft);
-
-    SceneObject& head = object.AddChild("BikeTrigger", {0, 1.45f, -0.05f}).SetLayer(Layer::RiderSensor);
-    head.Add<SphereCollider>(0.15f).SetTrigger();
-    motorcycle.BikeTrigger = head.Add<BikeTrigger>();
-    motorcycle.BikeTrigger->SetEnabled(false);
+    motorcycle.BikeTrigger = AddBikeTrigger(object);
 }
 
 }  // namespace

@@ -38,6 +38,27 @@ void Park(SceneObject& parent, VehicleList model, const Spot& spot) {
     respawner.RespawnTime = RespawnSeconds;
 }
 
+/// With a named place to stand beside it, which is there even while the vehicle is too far away to be.
+void Exhibit(SceneObject& parent, VehicleList model, const Spot& spot, std::string place, float distance) {
+    Park(parent, model, spot);
+    parent.AddChild(std::move(place), spot.At(Axis::Left * distance), spot.Rotation());
+}
+
+void ParkSpecialVehicles(SceneObject& parent) {
+    constexpr VehicleList Armour[] = {HoneyBadger, Spider, Bigfoot};
+    const CityPlan& plan = CityPlan::Get();
+    size_t bay = 0;
+    for (const Spot& spot : plan.Spots(SpotKind::ArmourBay)) {
+        const VehicleList model = Armour[bay++ % std::size(Armour)];
+        Exhibit(parent, model, spot, model == HoneyBadger ? "TankBay" : "MechBay", 2.4f);
+    }
+    for (const Spot& pad : plan.Spots(SpotKind::LandingPad)) Exhibit(parent, Helicopter, pad, "HelicopterPad", 1.6f);
+    for (Spot stand : plan.Spots(SpotKind::RideStand)) {
+        stand.Position = stand.At({-3, 0, 0});  // a board lies on the spot itself
+        Exhibit(parent, Bike, stand, "BicycleStand", 1.4f);
+    }
+}
+
 }  // namespace
 
 void BuildParkedVehicles() {
@@ -57,6 +78,7 @@ void BuildParkedVehicles() {
     }
     for (const Spot& bay : plan.Spots(SpotKind::PoliceBay)) Park(parked, Police, bay);
     for (const Spot& bay : plan.Spots(SpotKind::AmbulanceBay)) Park(parked, Ambulance, bay);
+    ParkSpecialVehicles(parked);
 }
 
 }  // namespace game::content

@@ -98,6 +98,7 @@ MeshPtr TrackMesh() {
     for (int i = 2; i >= 0; --i) path.push_back({round[i] * Vec2(-1, 1)});
 
     MeshBuilder mesh;
+    mesh.Paint(Palette::DarkGrey);
     float v = 0;
     for (size_t i = 0; i < path.size(); ++i) {
         const Point &from = path[i], &to = path[(i + 1) % path.size()];
@@ -116,8 +117,7 @@ MeshPtr TrackMesh() {
 }
 
 MaterialPtr TrackMaterial() {
-    const auto links =
-        Texture::Generate(4, 16, [](Vec2 uv) { return uv.y < 0.4f ? Palette::Black : Palette::DarkGrey; });
+    const auto links = Texture::Generate(4, 16, [](Vec2 uv) { return uv.y < 0.4f ? Palette::Grey : Color::White; });
     links->Repeats = true;
     const MaterialPtr material = Materials::Lit();
     material->MainTexture = links;
@@ -165,12 +165,13 @@ void BuildGun(SceneObject& object) {
     gun.MainGunSlerpSpeed = 10;
 }
 
-void AddTrack(SceneObject& object, TankTrack& track, float x) {
+void AddTrack(DrivableTank& tank, TankTrack& track, float x) {
     static const MeshPtr band = TrackMesh(), gear = WheelMesh(GearRadius, 0.5f, Palette::Steel);
     static const MeshPtr roller = WheelMesh(Reach - TrackThickness, 0.5f, Livery);
     static const MaterialPtr links = TrackMaterial();
 
-    SceneObject& side = object.AddChild("Track", Axis::Right * x);
+    AddMesh(tank.SimpleModel->AddChild("Band", Axis::Right * x), band, {links});
+    SceneObject& side = tank.Object().AddChild("Track", Axis::Right * x);
     std::vector<Ref<SceneObject>> bones{side};
     for (const float z : Axles) {
         Wheel& wheel = side.AddChild("Wheel", {0, Reach + Travel / 2, z}).Add<Wheel>();
@@ -191,6 +192,7 @@ void AddTrack(SceneObject& object, TankTrack& track, float x) {
     skin.Mesh = band;
     skin.SetMaterial(links);
     skin.Bind(std::move(bones));
+    skin.SetEnabled(false);
     track.TrackObject = skin;
 }
 
@@ -235,8 +237,9 @@ void BuildTank(SceneObject& object) {
     VehicleStatus& status = AddStatus(object, Hull, 5000, {0, Deck, -2}, wreck);
     status.IsArmored = true;
     AddPainted(object.AddChild("Hull"), hull, Livery);
-    AddTrack(object, tank.Left, -TrackX);
-    AddTrack(object, tank.Right, TrackX);
+    tank.SimpleModel = object.AddChild("TracksAtRest");
+    AddTrack(tank, tank.Left, -TrackX);
+    AddTrack(tank, tank.Right, TrackX);
     AddTurret(tank, status);
     AddWaterSensor(tank);
     AddPoints(tank, {0, 0.6f, 0}, Seat, {-2.4f, 0, 0});

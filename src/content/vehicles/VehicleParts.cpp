@@ -9,6 +9,7 @@
 #include "player/sensors/WaterSensor.h"
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/kinds/DrivableMotorcycle.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
 namespace game::content::VehicleParts {
@@ -155,6 +156,33 @@ Wheel& AddWheel(SceneObject& parent, Vec3 hub, float travel, float load, MeshPtr
     AddMesh(tyre, std::move(model)).DrawDistance = WheelDrawDistance;
     strut.Add<SimpleWheelController>().WheelModel = tyre;
     return wheel;
+}
+
+void AddTwoWheels(DrivableVehicle& vehicle, Vec3 frontHub, Vec3 rearHub, const MeshPtr& model) {
+    constexpr float Travel = 0.3f;
+    SceneObject& object = vehicle.Object();
+    vehicle.Wheels = object.AddChild("Wheels");
+    vehicle.VehicleSubstrateColider = object.AddChild("Stand");
+    vehicle.VehicleSubstrateColider->Add<BoxCollider>(Vec3(0.5f, 0.36f, 1.5f), Vec3(0, 0.18f, 0));
+    for (const Vec3 hub : {frontHub, rearHub}) {
+        const bool isFront = hub.z > 0;
+        const float share = 1 - std::abs(hub.z) / (frontHub.z - rearHub.z);
+        Wheel& wheel = AddWheel(*vehicle.Wheels, hub, Travel, vehicle.MainRigidbody()->Mass() * share, model);
+        wheel.SideGrip = isFront ? 1.9f : 2.8f;
+        wheel.ForwardGrip = 2;
+        wheel.ForceHeight = 0.85f;
+        wheel.Object().Find<SimpleWheelController>()->IsBikeWheel = true;
+        if (isFront) object.Add<SteeringWheels>().Wheels = {wheel};
+    }
+    vehicle.ChangeSubstrate(true);
+}
+
+BikeTrigger& AddBikeTrigger(SceneObject& vehicle) {
+    SceneObject& head = vehicle.AddChild("BikeTrigger", {0, 1.45f, -0.05f}).SetLayer(Layer::RiderSensor);
+    head.Add<SphereCollider>(0.15f).SetTrigger();
+    BikeTrigger& trigger = head.Add<BikeTrigger>();
+    trigger.SetEnabled(false);
+    return trigger;
 }
 
 void AddSeat(VehicleSpecific& specific, Vec3 seat, const Stance& seated) {

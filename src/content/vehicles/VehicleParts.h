@@ -13,6 +13,10 @@ namespace engine {
 class Wheel;
 }
 
+namespace game {
+class BikeTrigger;
+}
+
 /// What the builders of all kinds of vehicle share.
 namespace game::content::VehicleParts {
 
@@ -56,9 +60,25 @@ void AddWaterSensor(DrivableVehicle& vehicle);
 void AddPoints(DrivableVehicle& vehicle, Vec3 centerOfMass, Vec3 seat, Vec3 door);
 /// A wheel below `parent` that rests at `hub` under its `load` in kilograms; its model goes below the vehicle.
 Wheel& AddWheel(SceneObject& parent, Vec3 hub, float travel, float load, MeshPtr model);
+/// Those of a two-wheeler. Parked, it stands on a box instead, which is wide enough to keep it up.
+void AddTwoWheels(DrivableVehicle& vehicle, Vec3 frontHub, Vec3 rearHub, const MeshPtr& model);
+/// About a rider's head; it starts disabled.
+BikeTrigger& AddBikeTrigger(SceneObject& vehicle);
 
 // Its configuration, controller and wreck
 
+/// For a body of that width, height and length, with the driver's hips at `seat`.
+template <class Specific>
+Specific& AddSpecific(SceneObject& object, VehicleList name, Vec3 size, Vec3 seat) {
+    Specific& specific = object.Add<Specific>();
+    specific.Name = name;
+    specific.MaxWidth = size.x;
+    specific.MaxHeight = size.y;
+    specific.MaxLength = size.z;
+    specific.ArrowPosOffset = {0, size.y + 0.8f, 0};
+    specific.PlayerDriverStatusPosition = seat;
+    return specific;
+}
 /// The seated and the dead figure, and the places of the driver's status.
 void AddSeat(VehicleSpecific& specific, Vec3 seat, const Stance& seated);
 void AddEngineSounds(CarSpecific& specific, Sfx engine, float pitchOffset);

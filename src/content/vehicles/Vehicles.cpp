@@ -2,6 +2,7 @@
 
 #include "content/vehicles/CarModel.h"
 #include "content/vehicles/MotorcycleModel.h"
+#include "content/vehicles/SpecialVehicles.h"
 #include "engine/physics/Collider.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -21,7 +22,12 @@ const std::vector<Entry>& Catalogue() {
         for (const MotorcycleModel& motorcycle : MotorcycleModels()) {
             all.push_back({motorcycle.Name, VehicleType::Motorbike, MotorcycleTemplate(motorcycle)});
         }
-        // TODO(vehicles): Bike (the bicycle), Helicopter, HoneyBadger (the tank), Bigfoot and Spider (the mechs)
+        all.push_back({VehicleList::Bike, VehicleType::Bicycle, BicycleTemplate()});
+        all.push_back({VehicleList::Helicopter, VehicleType::Copter, HelicopterTemplate()});
+        all.push_back({VehicleList::HoneyBadger, VehicleType::Tank, TankTemplate()});
+        for (const VehicleList mech : {VehicleList::Bigfoot, VehicleList::Spider}) {
+            all.push_back({mech, VehicleType::Mech, MechTemplate(mech)});
+        }
         return all;
     }();
     return entries;

@@ -42,6 +42,7 @@ void BikeController::Init(game::DrivableVehicle& vehicle) {
         (wheel == steered ? FrontWheelCollider : RearWheelCollider) = wheel;
     }
     Object().Find<BikeAnimatorController>()->Init(*DrivableVehicle.As<DrivableBike>()->animator);
+    EngineAudioSource->Clip = ChainSound;
     maxSpeed = vehicle.MaxSpeed * PlayerStat(StatsList::DrivingMaxSpeed);
 }
 

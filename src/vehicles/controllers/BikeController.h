@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "vehicles/controllers/VehicleController.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ public:
     float EngineTorque = 1500;
     float SteerAngle = 40;
     float Brake = 2500;
+    const AudioClip* ChainSound = nullptr;
 
     float Speed = 0;       ///< km/h, signed
     float maxSpeed = 180;  ///< km/h

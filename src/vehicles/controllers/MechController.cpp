@@ -2,6 +2,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/input/InputManager.h"
+#include "camera/modes/CameraMode.h"
 #include "core/sound/PointSoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
@@ -33,6 +34,12 @@ void MechController::Init(game::DrivableVehicle& vehicle) {
     drivableMech = DrivableVehicle.As<DrivableMech>();
     drivableMech->AnimationController->StandUp();
     PointSoundManager::Instance()->PlayCustomClipAtPoint(Object().Position(), StadUp);
+}
+
+void MechController::SetCameraFollowTarget(game::DrivableVehicle& vehicle) {
+    VehicleController::SetCameraFollowTarget(vehicle);
+    // The mode may be the one that the hero walked up with, which would not swing behind the mech by itself.
+    CameraManager::Instance()->GetCurrentCameraMode()->Reset();
 }
 
 void MechController::DeInit(Listener<> callbackAfterDeInit) {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnPhysicsStep() override;
+    void SetCameraFollowTarget(game::DrivableVehicle& vehicle) override;
     virtual void Footsteps();
     void PlayOnEngine(const AudioClip* clip, float pitch);
 

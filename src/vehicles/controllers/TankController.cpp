@@ -58,6 +58,7 @@ void TankController::Init(game::DrivableVehicle& vehicle) {
     allWheelColliders = vehicle.Object().FindAllBelow<Wheel>();
     MaxSpeed = vehicle.MaxSpeed * PlayerStat(StatsList::DrivingMaxSpeed);
     MainRigidbody->MaxAngularSpeed = MaxAngularVelocity;
+    for (const TankTrack* track : {&tank->Left, &tank->Right}) track->TrackObject->SetEnabled(true);
     speed = lastVelocity = motorInput = steerInput = loudness = 0;
     OnVolumeChanged(SoundManager::Instance().GetSoundValue());
     StartEngine();
@@ -65,6 +66,7 @@ void TankController::Init(game::DrivableVehicle& vehicle) {
 
 void TankController::DeInit(Listener<> callbackAfterDeInit) {
     DisableEngine();
+    for (const TankTrack* track : {&tank->Left, &tank->Right}) track->TrackObject->SetEnabled(false);
     SetBrakes(BrakeTorque * DeInitBrakeMultipler);
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }

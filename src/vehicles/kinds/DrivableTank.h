@@ -14,7 +14,7 @@ struct TankTrack {
     std::vector<Ref<SceneObject>> WheelTransforms;
     std::vector<Ref<SceneObject>> TrackBoneTransforms;    ///< the band under each wheel
     std::vector<Ref<SceneObject>> UselessGearTransforms;  ///< they turn, and carry nothing
-    Ref<Renderer> TrackObject;                            ///< its texture scrolls along v
+    Ref<Renderer> TrackObject;                            ///< shown while driven; its texture scrolls along v
 };
 
 /// It runs people down, and is only to be had once its crew is gone.

@@ -31,6 +31,11 @@ void AddDriving(StateMachine& machine) {
     AddMove(base, "DiveFromCar", Clips::DiveFromCar(), "GetOut", Car, "Grounded").When("JumpOut");
     AddMove(base, "GetOutOfCar", Clips::GetOutOfCar(), "GetOut", Car, "Grounded");
 
+    // A helicopter's seat is where a car's is.
+    AddMove(base, "GetIntoCopter", Clips::GetIntoCar(), "GetIn", Copter, "SitInCar");
+    AddMove(base, "DiveFromCopter", Clips::DiveFromCar(), "GetOut", Copter, "Grounded").When("JumpOut");
+    AddMove(base, "GetOutOfCopter", Clips::GetOutOfCar(), "GetOut", Copter, "Grounded");
+
     for (const BodySide side : {BodySide::Left, BodySide::Right}) {
         const bool isLeft = side == BodySide::Left;
         const std::string suffix = isLeft ? "Left" : "Right";

@@ -1,0 +1,200 @@
+#include "core/util/EnumNames.h"
+#include "support/DrivingTest.h"
+#include "vehicles/controllers/HelicopterController.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/kinds/DrivableTank.h"
+
+namespace game {
+namespace {
+
+using enum VehicleList;
+
+class SpecialVehicles : public DrivingTest {
+protected:
+    DrivableVehicle& Board(VehicleList model) {
+        DrivableVehicle& vehicle = Spawn(model, {2.6f, 0, 0});
+        GetIn(vehicle);
+        return vehicle;
+    }
+
+    void HoldFor(Key key, float seconds) {
+        Hold(
+            key, [] { return false; }, seconds);
+    }
+
+    static SceneObject& View() { return CameraManager::Instance()->CameraObject(); }
+    static float HeadingOf(const SceneObject& object) { return Heading(object.Forward()); }
+
+    void LookTowards(float heading) {
+        driver->WaitUntil(
+            [&] {
+                const float left = DeltaAngle(HeadingOf(View()), heading);
+                driver->MoveMouse({Clamp(left, -20, 20), 0});
+                return std::abs(left) < 1;
+            },
+            5);
+    }
+
+    /// A sturdy box under the crosshair.
+    static HitEntity& PlaceTarget() {
+        SceneObject& object = SceneObject::Create("Target", View().Position() + View().Forward() * 26.f);
+        object.SetLayer(Layer::Character).Add<BoxCollider>(Vec3(5));
+        HitEntity& target = object.Add<HitEntity>();
+        target.Health.Setup(1e5f, 1e5f);
+        return target;
+    }
+};
+
+TEST_F(SpecialVehicles, EveryModelIsEnteredTravelsFiresAndIsLeft) {
+    const std::pair<VehicleList, std::vector<Key>> table[] = {
+        {Bike, {}},
+        {Helicopter, {Key::MouseLeft, Key::MouseRight}},
+        {HoneyBadger, {Key::MouseLeft}},
+        {Bigfoot, {Key::MouseLeft, Key::MouseRight}},
+        {Spider, {Key::MouseLeft, Key::MouseRight}},
+    };
+    for (const auto& [model, triggers] : table) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& vehicle = Board(model);
+        ASSERT_FALSE(HasFatalFailure());
+        const SceneObject& object = vehicle.Object();
+        LookTowards(0);
+        if (model == Helicopter)
+            Hold(
+                Key::Space, [&] { return !vehicle.OnGround; }, 4);
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return object.Position().z > StartLine.z + 100; }, 14));
+        EXPECT_NEAR(vehicle.Speed(), vehicle.MaxSpeed, 0.25f * vehicle.MaxSpeed);
+        if (model == Bike || model == HoneyBadger)
+            Hold(
+                Key::S, [&] { return vehicle.Speed() < 1; }, 5);
+        EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(vehicle.Speed()) < 1; }, 10));
+
+        for (const Key trigger : triggers) {
+            HitEntity& target = PlaceTarget();
+            driver->Wait(0.5f);
+            EXPECT_TRUE(Hold(
+                trigger, [&] { return target.Health.Current < target.Health.Max; }, 3));
+            EXPECT_EQ(target.LastHitOwner.Get(), &Hero());
+            driver->Wait(1);
+            target.Object().Destroy();
+        }
+
+        if (model == Helicopter)
+            Hold(
+                Key::LeftCtrl, [&] { return vehicle.OnGround; }, 8);
+        driver->Wait(0.5f);
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 4));
+        driver->Wait(3);
+        EXPECT_TRUE(Hero().rootModel->IsOn());
+        EXPECT_LT(Distance(Hero().GetHips()->Position(), Position()), 1.2f);
+        EXPECT_NEAR(Position().y, StartLine.y, 0.2f);
+        EXPECT_GT(object.Up().y, 0.99f);
+        EXPECT_LT(vehicle.MainRigidbody()->Speed(), 0.2f);
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(SpecialVehicles, TheHeroDiesWithEachOneThatBlowsUp) {
+    for (const VehicleList model : {Bike, Helicopter, HoneyBadger, Bigfoot}) {
+        SCOPED_TRACE(EnumName(model));
+        const Ref<DrivableVehicle> vehicle = Board(model);
+        ASSERT_FALSE(HasFatalFailure());
+        vehicle->GetVehicleStatus()->OnHit(DamageType::Instant, {}, 1e5f);
+        EXPECT_TRUE(Hero().Dead);
+        ASSERT_TRUE(driver->WaitUntil([&] { return !vehicle; }, 30));
+        driver->Wait(1);
+        PrepareGround();
+        ToStartLine();
+    }
+}
+
+TEST_F(SpecialVehicles, AHelicopterTurnsWithTheCameraMeetsItsCeilingAndLandsOnARoof) {
+    Spawn(Helicopter, {-30, 0, 0});  // a parked one must leave the button alone
+    DrivableVehicle& helicopter = Board(Helicopter);
+    const SceneObject& object = helicopter.Object();
+    HoldFor(Key::Space, 1.5f);
+    EXPECT_NEAR(object.Position().y, StartLine.y, 0.05f) << "the rotor is not up to speed";
+    EXPECT_TRUE(Hold(
+        Key::Space, [&] { return object.Position().y > StartLine.y + 20; }, 5));
+    EXPECT_FALSE(driver->CanClick("GetOutButton"));
+    EXPECT_EQ(helicopter.MainRigidbody()->Drag, 1);
+
+    LookTowards(100);
+    driver->Wait(2.5f);
+    EXPECT_NEAR(HeadingOf(object), 100, 5);
+    HoldFor(Key::Space, 15);
+    EXPECT_NEAR(object.Position().y, HelicopterController::MaximumHelicopterY, 12);
+
+    Wall({0, 20, 0}, {40, 40, 40});
+    EXPECT_TRUE(Hold(
+        Key::LeftCtrl, [&] { return driver->CanClick("GetOutButton"); }, 10));
+    driver->Wait(1);
+    driver->TapKey(Key::F);
+    driver->Wait(4);
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_NEAR(Position().y, StartLine.y + 40, 0.2f);
+    EXPECT_EQ(helicopter.GetVehicleStatus()->HealthProcent(), 1);
+}
+
+TEST_F(SpecialVehicles, ATankTurnsOnTheSpotAndItsTurretStandsTheRecoilUntilItBurns) {
+    auto& tank = dynamic_cast<DrivableTank&>(Board(HoneyBadger));
+    const Vec3 ring = tank.Tower->LocalPosition(), start = tank.Object().Position();
+    EXPECT_TRUE(Hold(
+        Key::A, [&] { return HeadingOf(tank.Object()) < -45; }, 2));
+    EXPECT_LT(Distance(tank.Object().Position(), start), 1);
+
+    LookTowards(60);
+    HoldFor(Key::MouseLeft, 6);
+    driver->Wait(1);
+    EXPECT_NEAR(HeadingOf(*tank.Tower), 60, 4);
+    EXPECT_TRUE(testing::Near(tank.Tower->LocalPosition(), ring, 0.03f));
+    EXPECT_GT(tank.Object().Up().y, 0.99f);
+
+    tank.GetVehicleStatus()->IgniteCar();
+    LookTowards(0);
+    driver->Wait(1);
+    EXPECT_NEAR(HeadingOf(*tank.Tower), 60, 4);
+}
+
+TEST_F(SpecialVehicles, ABipedTurnsOnceForEachPressAndFiresOnlyAhead) {
+    const SceneObject& mech = Board(Bigfoot).Object();
+    LookTowards(0);
+    HoldFor(Key::E, 3);
+    EXPECT_NEAR(HeadingOf(mech), 90, 10);
+
+    HitEntity& target = PlaceTarget();
+    HoldFor(Key::MouseLeft, 1);
+    EXPECT_EQ(target.Health.Current, target.Health.Max);
+    HoldFor(Key::S, 3);
+    EXPECT_NEAR(HeadingOf(mech), -90, 20);
+}
+
+TEST_F(SpecialVehicles, ABicycleRunsOnStaminaJumpsAndThrowsItsRiderAtAWall) {
+    DrivableVehicle& bike = Board(Bike);
+    CharacterStat& stamina = Hero().stats.stamina;
+    stamina.Set(10);
+    stamina.RegenPerSecond = 0;
+    HoldFor(Key::W, 1);
+    EXPECT_LT(bike.Speed(), 1);
+    HoldFor(Key::S, 5);
+    EXPECT_NEAR(bike.Speed(), -10, 1);
+
+    stamina.Set(50);
+    driver->TapKey(Key::Space);
+    EXPECT_TRUE(driver->WaitUntil([&] { return bike.Object().Position().y > StartLine.y + 1.5f; }, 1));
+    EXPECT_EQ(stamina.Current, 47);
+    driver->Wait(2);
+    ASSERT_TRUE(Interactions().inVehicle);
+
+    Wall({0, 2, 60}, {40, 4, 2});
+    EXPECT_TRUE(Hold(
+        Key::W, [&] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 10));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !Hero().CurrentRagdoll() && IsOnFoot(); }, 15));
+    EXPECT_EQ(Hero().GetMetarig()->Parent(), Hero().rootModel);
+}
+
+}  // namespace
+}  // namespace game
