@@ -1,3 +1,4 @@
+#include "content/people/People.h"
 #include "core/util/EnumNames.h"
 #include "support/DrivingTest.h"
 #include "vehicles/controllers/HelicopterController.h"
@@ -97,18 +98,34 @@ TEST_F(SpecialVehicles, EveryModelIsEnteredTravelsFiresAndIsLeft) {
     }
 }
 
-TEST_F(SpecialVehicles, TheHeroDiesWithEachOneThatBlowsUp) {
-    for (const VehicleList model : {Bike, Helicopter, HoneyBadger, Bigfoot}) {
-        SCOPED_TRACE(EnumName(model));
-        const Ref<DrivableVehicle> vehicle = Board(model);
-        ASSERT_FALSE(HasFatalFailure());
-        vehicle->GetVehicleStatus()->OnHit(DamageType::Instant, {}, 1e5f);
-        EXPECT_TRUE(Hero().Dead);
-        ASSERT_TRUE(driver->WaitUntil([&] { return !vehicle; }, 30));
-        driver->Wait(1);
-        PrepareGround();
-        ToStartLine();
-    }
+class EachSpecialKind : public SpecialVehicles, public testing::WithParamInterface<VehicleList> {};
+INSTANTIATE_TEST_SUITE_P(SpecialVehicles, EachSpecialKind, testing::Values(Bike, Helicopter, HoneyBadger, Bigfoot),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+TEST_P(EachSpecialKind, TakesTheHeroWithItWhenItBlowsUp) {
+    const Ref<DrivableVehicle> vehicle = Board(GetParam());
+    if (GetParam() == Helicopter) HoldFor(Key::Space, 5);
+    vehicle->GetVehicleStatus()->OnHit(DamageType::Instant, {}, 1e5f);
+    EXPECT_TRUE(Hero().Dead);
+    EXPECT_TRUE(driver->WaitUntil([&] { return !vehicle; }, 30)) << "the scene is reloaded";
+}
+
+TEST_P(EachSpecialKind, CanBeLeftInDeepWater) {
+    DrivableVehicle& vehicle = Board(GetParam());
+    vehicle.Object().SetPosition(WithY(At(content::Landmark::Pier).Position * 1.12f, -2));
+    ASSERT_TRUE(driver->WaitUntil([&] { return vehicle.DeepInWater; }, 6));
+    driver->Wait(0.2f);
+    if (GetParam() != Bigfoot) driver->TapKey(Key::F);  // a mech throws him out
+    EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+}
+
+TEST_F(SpecialVehicles, ATankRunsPeopleDownInTheHerosName) {
+    Board(HoneyBadger);
+    const Template person = content::PersonTemplate(content::Role::Gangster);
+    const auto victim = PoolManager::Instance().GetFromPool<HitEntity>(person, StartLine + Vec3(2.6f, 0, 7));
+    EXPECT_TRUE(Hold(
+        Key::W, [&] { return victim->Health.Current <= victim->Health.Max - 100 || victim->Dead; }, 3));
+    EXPECT_EQ(victim->LastHitOwner->Faction, Faction::Player);
 }
 
 TEST_F(SpecialVehicles, AHelicopterTurnsWithTheCameraMeetsItsCeilingAndLandsOnARoof) {
