@@ -1,5 +1,6 @@
 #include "content/people/People.h"
 #include "core/util/EnumNames.h"
+#include "player/progress/PlayerInfoManager.h"
 #include "support/DrivingTest.h"
 #include "vehicles/controllers/HelicopterController.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -122,10 +123,10 @@ TEST_P(EachSpecialKind, CanBeLeftInDeepWater) {
 TEST_F(SpecialVehicles, ATankRunsPeopleDownInTheHerosName) {
     Board(HoneyBadger);
     const Template person = content::PersonTemplate(content::Role::Gangster);
-    const auto victim = PoolManager::Instance().GetFromPool<HitEntity>(person, StartLine + Vec3(2.6f, 0, 7));
-    EXPECT_TRUE(Hold(
-        Key::W, [&] { return victim->Health.Current <= victim->Health.Max - 100 || victim->Dead; }, 3));
-    EXPECT_EQ(victim->LastHitOwner->Faction, Faction::Player);
+    PoolManager::Instance().GetFromPool(person, StartLine + Vec3(2.6f, 0, 7));
+    const int experience = PlayerInfoManager::Experience();
+    HoldFor(Key::W, 3);
+    EXPECT_GT(PlayerInfoManager::Experience(), experience) << "the knock alone would not kill him";
 }
 
 TEST_F(SpecialVehicles, AHelicopterTurnsWithTheCameraMeetsItsCeilingAndLandsOnARoof) {

@@ -4,6 +4,8 @@
 #include "content/vehicles/Vehicles.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/ai/AutoPilotGunController.h"
 #include "vehicles/ai/Autopilot.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "world/traffic/TrafficDriver.h"
@@ -11,6 +13,9 @@
 
 namespace game::content {
 namespace {
+
+// Metres from the hero at which a pursuer stops. A tank must come within the range of its gun.
+constexpr float CarStandOff = 25, TankStandOff = 12;
 
 constexpr float DriverDrawDistance = 60;
 /// Far narrower than a car: two that meet in a crossing must not both see the other, or they would wait for ever.
@@ -22,6 +27,17 @@ AudioSource& AddEngine(SceneObject& object) {
     AudioSource& engine = AddGameSound(object, 0.45f, 45);
     engine.Loop = true;
     return engine;
+}
+
+void ManTheGun(Autopilot& autopilot) {
+    const auto gunner = autopilot.Vehicle()->Object().Find<AutoPilotGunController>();
+    autopilot.MaxDistanceToDrop = gunner ? TankStandOff : CarStandOff;
+    if (!gunner) return;
+    gunner->Setup();
+    autopilot.m_DeInit.Add(gunner.Get(), [&autopilot, gunner] {
+        gunner->DeInit();
+        autopilot.m_DeInit.RemoveAll(gunner.Get());
+    });
 }
 
 }  // namespace
@@ -56,7 +72,7 @@ void AddWideBerth(SceneObject& person) {
 void BuildAutopilot(Autopilot& autopilot) {
     SceneObject& object = autopilot.Object();
     AddEngine(object);
-    autopilot.MaxDistanceToDrop = 25;
+    autopilot.MaxDistanceToDrop = CarStandOff;
     autopilot.SteeringLock = 28;  // with more, a car that has stopped across a kerb can hardly move
     autopilot.DropPassengersBlockingLayer = MaskOf({Layer::ComplexStaticObject, Layer::BigDynamic});
 
@@ -74,7 +90,11 @@ void BuildAutopilot(Autopilot& autopilot) {
 }
 
 Template PoliceAutopilotTemplate() {
-    return {"Autopilot", [](SceneObject& object) { BuildAutopilot(object.Add<Autopilot>()); }};
+    return {"Autopilot", [](SceneObject& object) {
+                Autopilot& autopilot = object.Add<Autopilot>();
+                BuildAutopilot(autopilot);
+                autopilot.m_OnInit.Add(&autopilot, [&autopilot] { ManTheGun(autopilot); });
+            }};
 }
 
 }  // namespace game::content

@@ -16,8 +16,7 @@ using Models = std::vector<VehicleList>;
 const Models CitizensVehicles{Pregunta,  Pregunta,   Taxi,  Taxi,   Universal, MamasCar, Cervo,       Van,
                               Avalanche, SteelSnake, ZBird, SkyRay, Alpine,    Skull,    NimbusOver9K};
 
-// TODO(heavy): the tank at five stars, whose autopilot's m_OnInit and m_DeInit reach its AutoPilotGunController
-const Models PoliceByStar[] = {{Police}, {Police}, {Police, F80Guard}, {F80Guard, Jeep}, {Jeep, Hammster}};
+const Models PoliceByStar[] = {{Police}, {Police}, {Police, F80Guard}, {F80Guard, Jeep}, {Jeep, Hammster, HoneyBadger}};
 
 struct Crew {
     VehicleList Model;
@@ -26,11 +25,9 @@ struct Crew {
 };
 
 /// Who drives what citizens do not.
-constexpr Crew Crews[] = {{Police, Role::Policeman, Armament::Gun},
-                          {F80Guard, Role::Policeman, Armament::Gun},
-                          {Jeep, Role::Soldier, Armament::Gun},
-                          {Hammster, Role::Soldier, Armament::Gun},
-                          {Skull, Role::Redneck, Armament::Melee}};
+constexpr Crew Crews[] = {{Police, Role::Policeman, Armament::Gun},    {F80Guard, Role::Policeman, Armament::Gun},
+                          {Jeep, Role::Soldier, Armament::Gun},        {Hammster, Role::Soldier, Armament::Gun},
+                          {HoneyBadger, Role::Soldier, Armament::Gun}, {Skull, Role::Redneck, Armament::Melee}};
 
 struct Population {
     content::District District;

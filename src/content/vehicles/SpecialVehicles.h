@@ -11,7 +11,7 @@ Template TankTemplate();
 /// `Bigfoot` or `Spider`.
 Template MechTemplate(VehicleList model);
 
-enum class VehicleGun { Minigun, RocketPod, Cannon, Beam, HomingPod };
+enum class VehicleGun { Minigun, RocketPod, Cannon, CrewCannon, Beam, HomingPod };
 
 /// It has no model, never runs out, and fires from its origin along +z.
 Template VehicleGunTemplate(VehicleGun gun);

@@ -1,10 +1,12 @@
 #include "content/effects/Effects.h"
+#include "content/figures/clips/BodyClips.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/vehicles/SpecialVehicles.h"
 #include "content/vehicles/VehicleParts.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Wheel.h"
+#include "vehicles/ai/AutoPilotGunController.h"
 #include "vehicles/controllers/TankController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/guns/VehicleGunController.h"
@@ -16,7 +18,7 @@ using namespace VehicleParts;
 
 constexpr Color Livery = Palette::Olive;
 constexpr Color Shade = Palette::Olive.Shaded(0.7f);
-constexpr float HullMass = 8000, TurretMass = 1200;
+constexpr float HullMass = 4400, TurretMass = 600;  // light enough for an autopilot's fixed push
 
 constexpr float TrackX = 1.3f, TrackWidth = 0.62f, TrackThickness = 0.08f, LinkLength = 0.3f;
 constexpr float Reach = 0.46f;  // from a hub to the ground
@@ -29,6 +31,9 @@ constexpr float Deck = 1.5f;
 constexpr Vec3 TurretRing{0, Deck, -0.1f};
 constexpr Vec3 Trunnion{0, 0.42f, 1.05f};  // in the turret
 constexpr float BarrelLength = 3.3f;
+constexpr int Recoil = 9;  // m/s
+constexpr int TurretTorque = 80'000;
+constexpr Vec3 Seat{0, 0.45f, 0};
 const Bounds Hull{{-1.62f, 0.42f, -2.7f}, {1.62f, Deck, 2.7f}};
 
 // Meshes
@@ -141,8 +146,8 @@ void BuildTrackDust(SceneObject& object) {
 void BuildController(SceneObject& object) {
     TankController& controller = object.Add<TankController>();
     controller.ConfigName = "Tank";
-    controller.EngineTorque = 2400;
-    controller.BrakeTorque = 4500;
+    controller.EngineTorque = 1300;
+    controller.BrakeTorque = 2450;
     controller.EngineTorqueCurve = [](float speed) { return Lerp(1, 0.45f, speed / 45); };
     controller.SteerTorque = 4;
     controller.TrackOffset = TrackThickness / 2;
@@ -155,12 +160,17 @@ void BuildController(SceneObject& object) {
     controller.EngineAudioSource->Loop = true;
 }
 
+void BuildConfiguration(SceneObject& object) {
+    auto& specific = AddSpecific<VehicleSpecific>(object, VehicleList::HoneyBadger, WithY(Hull.Size(), 2.4f), Seat);
+    AddSeat(specific, Seat, Clips::Driving());
+}
+
 void BuildGun(SceneObject& object) {
     auto& gun = object.Add<TankGunController>();
     gun.LauncherPrefab = VehicleGunTemplate(VehicleGun::Cannon);
     gun.audioSource = AddGameSound(object, 1, 200);
-    gun.FirekickForce = 9;
-    gun.RotationTorque = 80'000;
+    gun.FirekickForce = Recoil;
+    gun.RotationTorque = TurretTorque;
     gun.MaximumAngularVelocity = 2.4f;
     gun.MainGunSlerpSpeed = 10;
 }
@@ -177,7 +187,7 @@ void AddTrack(DrivableTank& tank, TankTrack& track, float x) {
         Wheel& wheel = side.AddChild("Wheel", {0, Reach + Travel / 2, z}).Add<Wheel>();
         wheel.Radius = Reach;
         wheel.SuspensionDistance = Travel;
-        wheel.Mass = 120;
+        wheel.Mass = 65;
         wheel.ForwardGrip = 1.5f;
         wheel.SideGrip = 1.3f;
         wheel.TuneFor((HullMass + TurretMass) / (2 * std::size(Axles)));
@@ -215,16 +225,27 @@ void AddTurret(DrivableTank& tank, VehicleStatus& status) {
     tank.MainGunOut = tank.MainGun->AddChild("MainGunOut", Axis::Forward * BarrelLength);
 }
 
+/// For when the army drives it. His turret is slow, so that the hero can run rings round it.
+void AddGunner(DrivableTank& tank) {
+    auto& gunner = tank.Object().Add<AutoPilotGunController>();
+    gunner.Tower = tank.Tower;
+    gunner.MainGun = tank.MainGun;
+    gunner.MainGunOut = tank.MainGunOut;
+    gunner.LauncherPrefab = VehicleGunTemplate(VehicleGun::CrewCannon);
+    gunner.FirekickForce = -Recoil;
+    gunner.RotationTorque = TurretTorque;
+    gunner.MaximumAngularVelocity = 0.6f;
+}
+
 void BuildTank(SceneObject& object) {
     static const MeshPtr hull = HullMesh();
-    constexpr Vec3 Seat{0, 0.5f, 0};
 
-    object.SetLayer(Layer::BigDynamic).Add<Body>(HullMass).AngularDrag = 1;
+    Body& body = object.SetLayer(Layer::BigDynamic).Add<Body>(HullMass);
+    body.AngularDrag = 1;
+    body.MaxAngularSpeed = 1.2f;  // an autopilot would spin it
     DrivableTank& tank = object.Add<DrivableTank>();
     tank.VehicleControllerPrefab = {"TrackController", BuildController};
-    tank.VehicleSpecificPrefab = Template("HoneyBadgerConfiguration", [Seat](SceneObject& copy) {
-        AddSpecific<VehicleSpecific>(copy, VehicleList::HoneyBadger, WithY(Hull.Size(), 2.4f), Seat);
-    });
+    tank.VehicleSpecificPrefab = Template("HoneyBadgerConfiguration", BuildConfiguration);
     tank.GunController = {"TurretGun", BuildGun};
     tank.MaxSpeed = 45;
     tank.DamagePerSpeed = 40;
@@ -241,6 +262,7 @@ void BuildTank(SceneObject& object) {
     AddTrack(tank, tank.Left, -TrackX);
     AddTrack(tank, tank.Right, TrackX);
     AddTurret(tank, status);
+    AddGunner(tank);
     AddWaterSensor(tank);
     AddPoints(tank, {0, 0.6f, 0}, Seat, {-2.4f, 0, 0});
 }

@@ -27,6 +27,7 @@ constexpr GunRow Rows[] = {
     {32,  0.06f, 400, 1.5f, 0.8f, Sfx::MinigunShot},
     {200, 0.28f, 4,   2.2f, 0,    Sfx::RocketLaunch, Missile::Rocket, 75},
     {600, 0.2f,  1,   1.4f, 0,    Sfx::CannonShot,   Missile::Shell,  95},
+    {40,  0.2f,  1,   4,    0,    Sfx::CannonShot,   Missile::Grenade, 50},  // one hit must not kill the hero
     {36,  0.16f, 400, 1,    0.3f, Sfx::LaserShot},
     {220, 0.2f,  1,   0.9f, 0,    Sfx::RocketLaunch, Missile::HomingRocket},
 };

@@ -1,7 +1,9 @@
 #include "vehicles/kinds/DrivableTank.h"
 
 #include "engine/physics/Contact.h"
-#include "npc/status/BaseStatusNPC.h"
+#include "npc/ragdoll/RagdollStatus.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "vehicles/ai/Autopilot.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -14,9 +16,11 @@ bool DrivableTank::IsAbleToEnter() const {
 
 void DrivableTank::OnCollisionSpecific(const Contact& contact) {
     constexpr float RammingDamage = 100;
-    if (const auto victim = contact.OtherObject->Find<BaseStatusNPC>()) {
-        victim->OnHit(DamageType::Collision, CurrentDriver, RammingDamage, contact.Point, contact.Normal, 0);
-    }
+    Ref<HitEntity> victim = contact.OtherObject->Find<BaseStatusNPC>();
+    // He may have heard of this contact first, and handed his health to a ragdoll.
+    const auto person = victim.As<HumanoidStatusNPC>();
+    if (person && person->CurrentWakeUper()) victim = person->CurrentWakeUper()->Object().Find<RagdollStatus>();
+    if (victim) victim->OnHit(DamageType::Collision, CurrentDriver, RammingDamage, contact.Point, contact.Normal, 0);
 }
 
 }  // namespace game
