@@ -16,7 +16,7 @@ bool DrivableTank::IsAbleToEnter() const {
 
 void DrivableTank::OnCollisionSpecific(const Contact& contact) {
     constexpr float RammingDamage = 100;
-    Ref<HitEntity> victim = contact.OtherObject->Find<BaseStatusNPC>();
+    Ref<HitEntity> victim = contact.OtherObject->FindAbove<BaseStatusNPC>(Search::IncludeOff);
     // He may have heard of this contact first, and handed his health to a ragdoll.
     const auto person = victim.As<HumanoidStatusNPC>();
     if (person && person->CurrentWakeUper()) victim = person->CurrentWakeUper()->Object().Find<RagdollStatus>();
