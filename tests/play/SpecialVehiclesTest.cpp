@@ -1,6 +1,7 @@
 #include "content/people/People.h"
 #include "core/util/EnumNames.h"
-#include "player/progress/PlayerInfoManager.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "support/DrivingTest.h"
 #include "vehicles/controllers/HelicopterController.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -120,13 +121,14 @@ TEST_P(EachSpecialKind, CanBeLeftInDeepWater) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
 }
 
-TEST_F(SpecialVehicles, ATankRunsPeopleDownInTheHerosName) {
+TEST_F(SpecialVehicles, ASlowTankStillDealsItsFullRammingDamage) {
     Board(HoneyBadger);
-    const Template person = content::PersonTemplate(content::Role::Gangster);
-    PoolManager::Instance().GetFromPool(person, StartLine + Vec3(2.6f, 0, 7));
-    const int experience = PlayerInfoManager::Experience();
-    HoldFor(Key::W, 3);
-    EXPECT_GT(PlayerInfoManager::Experience(), experience) << "the knock alone would not kill him";
+    const Template soldier = content::PersonTemplate(content::Role::Soldier);
+    const auto victim = PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(soldier, StartLine + Vec3(2.6f, 0, 7));
+    ASSERT_TRUE(Hold(
+        Key::W, [&] { return static_cast<bool>(victim->CurrentWakeUper()); }, 3));
+    const HitEntity& fallen = *victim->CurrentWakeUper()->Object().Find<HitEntity>();
+    EXPECT_LT(fallen.Health.Current, fallen.Health.Max - 100);
 }
 
 TEST_F(SpecialVehicles, AHelicopterTurnsWithTheCameraMeetsItsCeilingAndLandsOnARoof) {
