@@ -1,8 +1,8 @@
 #include "content/hero/Hero.h"
 
 #include "camera/collision/IgnoreCollision.h"
-#include "content/catalogue/DressingPoints.h"
 #include "camera/events/CameraEvent.h"
+#include "content/catalogue/DressingPoints.h"
 #include "content/effects/Effects.h"
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
@@ -10,6 +10,7 @@
 #include "content/hero/Powers.h"
 #include "content/people/People.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/strikes/Strikes.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
@@ -169,6 +170,7 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     AddEffects(hero);
     player.DriverStatusPrefab = DriverStatusTemplate();
     AddMovementPowers(hero, figure);
+    AddStrikes(hero);
     AddFinery(figure, look, hero.Find<Animator>());
 
     PlayerSetuperHelper& helper = hero.Add<PlayerSetuperHelper>();

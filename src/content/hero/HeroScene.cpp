@@ -4,6 +4,7 @@
 #include "content/city/plan/CityPlan.h"
 #include "content/hero/Hero.h"
 #include "content/screens/CommonScreens.h"
+#include "content/strikes/Strikes.h"
 #include "player/aiming/TargetManager.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
@@ -112,6 +113,7 @@ void BuildHeroScreens() {
     player.Health.StatDisplay = AddStatBar("Health");
     player.stats.stamina.StatDisplay = AddStatBar("Stamina");
     LinkButtons(Built<AnimationController>(), Built<PlayerInteractionsManager>());
+    BuildStrikes(player.Object());
     LinkCrosshair(Built<TargetManager>());
     AddDeathScreen(Built<PlayerDieManager>().Links);
 }

@@ -77,6 +77,18 @@ std::span<const Look> LooksOf(Role role) {
     return {};
 }
 
+const std::vector<const Look*>& EnemyLooks() {
+    static const std::vector<const Look*> looks = [] {
+        using enum Role;
+        std::vector<const Look*> all;
+        for (const Role role : {Policeman, Soldier, Gangster, Redneck, Mafioso, MafiaBoss, Yakuza, Outlaw}) {
+            for (const Look& look : LooksOf(role)) all.push_back(&look);
+        }
+        return all;
+    }();
+    return looks;
+}
+
 Faction FactionOf(Role role) {
     return RowOf(role).Faction;
 }

@@ -3,9 +3,9 @@
 #include "camera/collision/IgnoreCollision.h"
 #include "content/people/Cast.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/strikes/Strikes.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Physics.h"
-#include "npc/ragdoll/EffectDifferentiator.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/BodyPartDamageReciever.h"
@@ -84,7 +84,7 @@ HumanoidStatusNPC& AddStatus(SceneObject& object, const Person& person) {
 void AddModel(HumanoidNPC& npc, const Person& person) {
     SceneObject& model = *(npc.RootModel = npc.Object().AddChild("Model"));
     model.SetLocalScale(Vec3(person.Row().Scale));
-    model.Tag = npc.Object().Tag;
+    model.Tag = person.IsRobot() ? npc.Object().Tag : "Model";  // thrown powers home in on a "Model"
     const Figure figure = AddSkin(model, person);
 
     BaseStatusNPC& status = *npc.StatusNpc;
@@ -93,6 +93,12 @@ void AddModel(HumanoidNPC& npc, const Person& person) {
     SceneObject& skull = figure.Bones[HumanBone::Head]->AddChild("Skull", {0, 0.12f, 0}).SetLayer(Layer::Character);
     skull.Add<SphereCollider>(0.16f).SetTrigger();
     MakeBodyPart(skull, status, HeadShotFactor);
+    if (const auto found = std::ranges::find(EnemyLooks(), &person.Looks()); found != EnemyLooks().end()) {
+        skull.Tag = "AiEnemy";
+        AiEnemyInfo& info = npc.Object().Add<AiEnemyInfo>();
+        info.Id = static_cast<int>(found - EnemyLooks().begin());
+        info.Model = model;
+    }
 
     SpecificNPCLinks& links = *npc.SpecificNpcLinks;
     links.Hips = figure.Bones[HumanBone::Hips];
@@ -185,8 +191,7 @@ Template RagdollTemplate(Role role, int look) {
                 for (const auto& limb : MakeRagdoll(figure.Bones, Layer::SmallDynamic, person.Mass()))
                     limb->Add<IgnoreCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);
-                // TODO(powers): its `effects`: the net, the balloon and the bubble
-                ragdoll.Add<EffectDifferentiator>();
+                AddRagdollEndings(ragdoll, figure);
             }};
 }
 

@@ -31,6 +31,8 @@ TemplateOf<HumanoidNPC> PedestrianTemplate(int look, HumanoidBehaiviour ride = H
 /// A walker of every look, and a rider of every kind.
 std::vector<TemplateOf<HumanoidNPC>> PedestrianTemplates();
 std::span<const Look> LooksOf(Role role);
+/// Of all who can be taken down, by `AiEnemyInfo::Id`: everybody but citizens and robots.
+const std::vector<const Look*>& EnemyLooks();
 Faction FactionOf(Role role);
 
 /// The body that stands for a fallen character.

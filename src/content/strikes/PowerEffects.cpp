@@ -24,7 +24,7 @@ using Effects::AutoPlay;
 
 constexpr LayerMask Burnable = Layer::Scenery | MaskOf({Layer::Character, Layer::SmallDynamic, Layer::BigDynamic});
 constexpr Color HeatColor = Color::Hex(0xff2440);
-constexpr Color CordColor = Palette::Flash;
+constexpr Color CordColor = Palette::Green;
 constexpr float BubbleRadius = 1.1f;
 constexpr Vec3 BalloonsMiddle{0, 2.1f, 0};  ///< from the knot of their strings
 
@@ -91,8 +91,8 @@ Weapon& AddRay(SceneObject& effect, float length, float damagePerFrame, Sfx loop
 void BuildLaser(SceneObject& effect) {
     BeamLaser& laser = AddRay<BeamLaser>(effect, 70, 3, Sfx::LaserBeam);
     laser.MainTextureLength = 0.6f;
-    laser.Laser = Effects::Beam(effect, Color::White, 0.2f);
-    laser.Laser->EndWidth = 0.55f;
+    laser.Laser = Effects::Beam(effect, Color::White, 0.3f);
+    laser.Laser->EndWidth = 1.1f;
     laser.Laser->OwnMaterial().MainTexture = BeamTexture();
     laser.Laser->Object().Add<BeamFlow>();
     AutoPlay(AddLayer(effect, "Glare", Stuff::Halo(), Flicker(HeatColor, 1.1f)));
@@ -131,19 +131,23 @@ void BuildFlame(SceneObject& effect) {
 
 // Shapes
 
-/// Spread out in x and y, with weights round its rim.
+/// Spread out in x and y, with weights at its corners.
 MeshPtr OpenNetMesh() {
     static const MeshPtr net = [] {
-        constexpr int Spokes = 10;
+        constexpr int Cords = 7;
+        const auto knot = [](int column, int row) {
+            const Vec2 flat = (Vec2(column, row) / (Cords - 1.f) - 0.5f) * 1.7f;
+            return Vec3(flat, 0.25f * Square(Length(flat)));  // the weights fly ahead
+        };
         MeshBuilder mesh;
-        for (int spoke = 0; spoke < Spokes; ++spoke) {
-            mesh.Push().Turn(Vec3(0, 0, 360.f * static_cast<float>(spoke) / Spokes));
-            mesh.Paint(CordColor).Glow(CordColor.Shaded(0.4f)).Cylinder({}, {0, 1, 0.3f}, 0.018f, 0.018f, 3);
-            mesh.Paint(Palette::Orange).Ellipsoid({0, 1, 0.3f}, Vec3(0.07f), 5).Pop();
+        mesh.Paint(CordColor).Glow(CordColor.Shaded(0.3f));
+        for (int cord = 0; cord < Cords; ++cord) {
+            mesh.Tube({knot(cord, 0), knot(cord, 2), knot(cord, 4), knot(cord, 6)}, 0.022f, 3);
+            mesh.Tube({knot(0, cord), knot(2, cord), knot(4, cord), knot(6, cord)}, 0.022f, 3);
         }
-        mesh.Paint(CordColor).Glow(CordColor.Shaded(0.4f));
-        for (const float radius : {0.25f, 0.48f, 0.7f, 0.9f})
-            mesh.Torus({0, 0, 0.3f * radius}, Axis::Forward, radius, 0.016f, Spokes, 3);
+        mesh.Paint(Palette::Orange);
+        for (const Vec3 corner : {knot(0, 0), knot(0, 6), knot(6, 0), knot(6, 6)})
+            mesh.Ellipsoid(corner, Vec3(0.1f), 6);
         return mesh.Build();
     }();
     return net;
@@ -249,10 +253,10 @@ void Unfurl(SceneObject& model) {
 template <class Controller>
 void AddThrow(SceneObject& effect, Sfx sound, Color color) {
     effect.SetLayer(Layer::IgnoreRaycast).Add<Body>().SetKinematic();
-    effect.Add<SphereCollider>(0.4f).SetTrigger();
+    effect.Add<SphereCollider>(0.65f).SetTrigger();
     effect.Add<DestroyObject>().time = 3;
     PowerGuidedMove& move = effect.Add<PowerGuidedMove>();
-    move.speed = 4;
+    move.speed = 6;  // any slower, and it trails behind a running man for ever
     move.Offset = {0, 1.2f, 0};
 
     Controller& thrown = effect.Add<Controller>();
@@ -268,7 +272,7 @@ void AddThrow(SceneObject& effect, Sfx sound, Color color) {
 }
 
 void BuildNet(SceneObject& effect) {
-    AddThrow<NetThrowController>(effect, Sfx::NetThrow, Palette::Yellow);
+    AddThrow<NetThrowController>(effect, Sfx::NetThrow, CordColor);
     Unfurl(AddMesh(effect.AddChild("Net"), OpenNetMesh()).Object());
 }
 

@@ -76,7 +76,7 @@ void AddSpecialPowers(SceneObject& hero) {
     SpecialPowers& powers = hero.Add<SpecialPowers>();
     powers[Power::Laser] = {PowerEffect(Power::Laser), onFace("Eyes", {0, 0.13f, 0.13f})};
     powers[Power::Flame] = {PowerEffect(Power::Flame), onFace("Mouth", {0, 0.05f, 0.14f})};
-    SceneObject& release = hero.AddChild("ThrowPoint", {0.3f, 1.55f, 1.1f});  // clear of his own capsule
+    SceneObject& release = hero.AddChild("ThrowPoint", {0.35f, 1.55f, 1.25f});  // clear of his own capsule
     for (const Power power : {Power::Net, Power::Ballon, Power::Bubble}) powers[power] = {PowerEffect(power), release};
     powers.overlapSpherePoint = hero.AddChild("ThrowSearch", {0, 1, 30});  // so that nobody behind him is found
     powers.color = Palette::Grey;
@@ -102,10 +102,11 @@ Template EnemyDouble(const Look& look, size_t id) {
 
 void AddHeroDouble(TestAttack& stage) {
     static const AnimatorController controller = ActorOf(Clips::TakeDown());
-    SceneObject& place = stage.Object();
-    SceneObject& actor = place.AddChild("Attacker");
+    SceneObject& place = *stage.playerpos;
+    SceneObject& actor = stage.Object().AddChild("Attacker");
     const Figure figure = AddDressableFigure(actor, Looks::Hero());
     AddCape(figure.Bones, Looks::Hero().Accent, Looks::Hero().Lamps);
+    AddWings(figure.Bones);
     stage.DummyPlayer = figure.Renderers;
     stage.attacker = actor.Add<Animator>(controller);
     actor.Add<ClipCues>().Cues = {
@@ -120,8 +121,9 @@ TestAttack& BuildStage() {
     SceneObject& object = SceneObject::Create("StealthAction");
     object.SetOn(false);
     TestAttack& stage = object.Add<TestAttack>();
-    stage.playerpos = object.AddChild("AttackerPlace");
-    stage.victompos = object.AddChild("VictimPlace", {0, 0, Clips::TakeDownGap}, Euler(0, 180, 0));
+    // They act side-on to the camera: from behind, the cape would hide it all.
+    stage.playerpos = object.AddChild("AttackerPlace", {-0.1f, 0, 0.2f}, Euler(0, 62, 0));
+    stage.victompos = stage.playerpos->AddChild("VictimPlace", {0, 0, Clips::TakeDownGap}, Euler(0, 180, 0));
     for (const Look* look : EnemyLooks()) stage.Enemy.push_back(EnemyDouble(*look, stage.Enemy.size()));
     AddHeroDouble(stage);
     return stage;
@@ -134,7 +136,10 @@ void ClipCues::OnAnimationEvent(std::string_view name) {
     if (cue == Cues.end()) return;
     cue->Effect->Play();
     PointSoundManager::Instance()->Play3DSoundOnPoint(cue->Effect->Object().Position(), Clip(cue->Sound));
-    if (cue->Jolts) EffectManager::Instance()->Create(CameraEffects::Type::Explosion)->Play();
+    if (!cue->Jolts) return;
+    const Ref<ExplosionCFX> jolt = EffectManager::Instance()->Create<ExplosionCFX>();
+    jolt->position = cue->Effect->Object().Position();
+    jolt->Play();
 }
 
 void AddStrikes(SceneObject& hero) {

@@ -115,23 +115,14 @@ Color FlashColor(ShotSFXType type) {
     return type == ShotSFXType::Laser ? Palette::Cyan : Palette::Flame;
 }
 
-ShotBeam::ShotBeam(RangedWeapon& source, LineRenderer& beam) : gun(source), line(beam), fullWidth(beam.StartWidth) {}
-
-void ShotBeam::OnSwitchedOn() {
-    gun->AfterAttackEvent = {this, &ShotBeam::Show};
-}
-
-void ShotBeam::Show() {
-    shotTime = Time::Now();
-    line->Points = {gun->Muzzle->Position(), gun->LastHitPosition};
-}
-
-void ShotBeam::OnLateFrame() {
-    constexpr float ThinningSpeed = 0.7f;  // m/s
-    const float width = fullWidth - ThinningSpeed * (Time::Now() - shotTime);
-    line->StartWidth = width / 2;
-    line->EndWidth = width * 1.5f;
-    if (width <= 0) line->Points.clear();
+Template LaserLine(ShotSFXType type, float width) {
+    return {fmt::format("LaserLine {} {}", static_cast<int>(type), width), [=](SceneObject& object) {
+                LineRenderer& line = object.Add<LineRenderer>();
+                line.SetMaterial(EffectMaterials::Strand());
+                line.StartColor = line.EndColor = FlashColor(type);
+                line.StartWidth = width / 2;
+                line.EndWidth = width * 1.5f;
+            }};
 }
 
 SwingTrail::SwingTrail(TrailRenderer& streak, Collider& striker) : trail(streak), trigger(striker) {}

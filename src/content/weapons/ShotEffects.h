@@ -7,21 +7,8 @@ namespace game::content {
 
 Color FlashColor(ShotSFXType type);
 
-/// Shows each shot of an energy gun as a beam that thins away.
-class ShotBeam : public Component {
-public:
-    ShotBeam(RangedWeapon& source, LineRenderer& beam);
-
-private:
-    void OnSwitchedOn() override;
-    void OnLateFrame() override;
-    void Show();
-
-    Ref<RangedWeapon> gun;
-    Ref<LineRenderer> line;
-    float fullWidth;
-    float shotTime = -Infinity;
-};
+/// The line that a shot of an energy gun leaves.
+Template LaserLine(ShotSFXType type, float width);
 
 /// Draws a streak behind a club or blade while it can hit.
 class SwingTrail : public Component {

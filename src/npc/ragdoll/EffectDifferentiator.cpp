@@ -1,5 +1,8 @@
 #include "npc/ragdoll/EffectDifferentiator.h"
 
+#include "engine/render/Renderer.h"
+#include "weapons/powers/FlankHit.h"
+
 namespace game {
 
 Ref<SceneObject> EffectDifferentiator::EffectOf(RagdollType kind) const {
@@ -11,7 +14,8 @@ void EffectDifferentiator::OnSwitchedOn() {
     for (const Ref<SceneObject>& effect : effects) {
         if (effect) effect->SetOn(effect == EffectOf(type));
     }
-    // TODO(powers): the SkinnedRenderer below is off while FlankHit::Instance's flankAttack runs
+    // A take-down shows a double in its place.
+    if (const auto skin = Object().FindBelow<SkinnedRenderer>()) skin->SetEnabled(!FlankHit::IsRunning());
 }
 
 void EffectDifferentiator::OnSwitchedOff() {

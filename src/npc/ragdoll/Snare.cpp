@@ -21,8 +21,10 @@ void Snare::OnPhysicsStep() {
 
 void Snare::Lift(Body& bone) const {
     constexpr float Response = 2.5f;  // per second
+    constexpr float Tumble = 14;      // rad/s², of each bone about itself
     constexpr float SwaySpeed = 0.5f;
     const Vec3 drift(SwaySpeed * std::sin(1.3f * age), RiseSpeed, SwaySpeed * std::cos(0.9f * age));
+    if (!HoldsByHips) bone.AddTorque(Vec3(0.6f, 0.3f, 1) * Tumble, ForceMode::Acceleration);
     bone.AddForce((drift - bone.Velocity()) * Response, ForceMode::Acceleration);
     (HoldsByHips ? *Hips : bone).AddForce(Axis::Up * (Body::Gravity * bone.Mass()));
 }

@@ -10,6 +10,7 @@
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerManager.h"
+#include "weapons/powers/FlankHit.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool
     ragdoll.SetOn(false);
     ragdoll.SetPose(Object().Position() + Axis::Up * Lift, Object().Rotation());
     Log::Info("RagdollHere");
-    // TODO(powers): if FlankHit::Instance's StealthAction is on, switch it off and its RootModel on
+    if (FlankHit::Instance && FlankHit::Instance->player == this) FlankHit::Instance->EndTakeDown();
 
     CopyTransformRecurse(*rootModel, ragdoll);
     ragdoll.SetParent(Object().Parent());

@@ -12,6 +12,7 @@
 #include "player/powers/Gliding.h"
 #include "player/powers/WallClimbing.h"
 #include "player/rope/Rope.h"
+#include "player/strikes/SpecialPowers.h"
 
 namespace game {
 namespace {
@@ -56,7 +57,9 @@ void Roping::HandleRopeStage() {
 }
 
 bool Roping::IsPressed() const {
-    return Motor().input.shootRope && Time::Now() - cooldownStartTime > cooldownTime && !Motor().isLaser &&
+    const Ref<SpecialPowers> powers = Object().Find<SpecialPowers>();
+    const bool isBeaming = powers && powers->IsBeaming();
+    return Motor().input.shootRope && Time::Now() - cooldownStartTime > cooldownTime && !isBeaming &&
            RopeAnimationsFinished();
 }
 

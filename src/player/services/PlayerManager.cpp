@@ -8,6 +8,7 @@
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerSetuper.h"
+#include "player/strikes/SuperKick.h"
 #include "quests/GameEventManager.h"
 #include "shop/equipment/StuffHelper.h"
 #include "vehicles/DrivableVehicle.h"
@@ -113,7 +114,7 @@ void PlayerManager::Install(PlayerSetuperHelper& helper, Ref<CameraMode> cameraM
     CameraCollision::Instance()->SetCollisionConfig(collisionConfig);
     CameraManager::Instance()->ResetCameraMode();
     if (const auto quests = GameEventManager::Instance()) quests->RefreshQwestArrow();
-    // TODO(powers): Reset() of the SuperKick below the default hero, switched off or not, if he has one
+    if (const auto kick = SuperKick::Of(*DefaulPlayer)) kick->Reset();
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {

@@ -7,6 +7,7 @@
 #include "player/motor/AnimationController.h"
 #include "player/progress/UpgradeManager.h"
 #include "player/sensors/SurfaceSensor.h"
+#include "player/strikes/SuperKick.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/map/MiniMap.h"
 #include "weapons/holder/WeaponController.h"
@@ -60,7 +61,11 @@ void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& helper) {
 void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper) {
     helper.WeaponController->AmmoText = defaultHelper.WeaponController->AmmoText;
     helper.WeaponController->WeaponImage = defaultHelper.WeaponController->WeaponImage;
-    // TODO(powers): the SuperKick below the new hero takes the default one's SuperKickButton
+    const Ref<SuperKick> kick = SuperKick::Of(*helper.PlayerScript);
+    if (kick && &helper != &defaultHelper) {
+        kick->SuperKickButton = SuperKick::Of(*defaultHelper.PlayerScript)->SuperKickButton;
+        kick->SetEnabled(helper.SuperKick);
+    }
     AnimationController& motor = *helper.AnimationController;
     const AnimationController& defaultMotor = *defaultHelper.AnimationController;
     motor.SprintButton = defaultMotor.SprintButton;

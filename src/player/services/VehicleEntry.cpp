@@ -17,8 +17,9 @@
 #include "vehicles/controllers/VehicleController.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
-#include "quests/GameEventManager.h"
 #include "player/riding/CharacterPropsController.h"
+#include "player/strikes/SuperKick.h"
+#include "quests/GameEventManager.h"
 #include "ui/map/MiniMap.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "world/sound/RadioManager.h"
@@ -67,7 +68,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
         !IsAbleToInteractWithVehicle() || !motor.AnimOnGround || !Player()->IsActive()) {
         return;
     }
-    // TODO(strikes): nothing during SuperKick's isInKickState
+    if (*SuperKick::isInKickState) return;
     CharacterPropsController::Dismount();
 
     DrivableVehicle& vehicle = *LastDrivableVehicle;

@@ -1,6 +1,7 @@
 #include "services/ads/Data_Pendrax.h"
 
 #include "player/progress/PlayerInfoManager.h"
+#include "player/strikes/SpecialPowers.h"
 
 namespace game {
 namespace {
@@ -12,14 +13,20 @@ void PayFreeCash() {
     Log::Info("Rewarded-Ad Watched");
 }
 
+void Refill(Power power) {
+    if (const Ref<SpecialPowers> powers = SpecialPowers::Current()) powers->ResetCount(power);
+}
+
 }  // namespace
 
 void Data_Pendrax::RewardedAdWatched() {
     const auto take = [](bool& flag) { return std::exchange(flag, false); };
     if (take(IsRewardedWatch)) return PayFreeCash();
-    // TODO(player/powers): in this order, `if (take(flag)) return` the motor's refill: IsNetThrough ResetNetCount,
-    // IsBallonThrough ResetBallonCount, IsbubbleThrough ResetBubbleCount, IsLaserThrough ResetLaserCount,
-    // IsFlameThrough ResetFlameCount
+    if (take(IsNetThrough)) return Refill(Power::Net);
+    if (take(IsBallonThrough)) return Refill(Power::Ballon);
+    if (take(IsbubbleThrough)) return Refill(Power::Bubble);
+    if (take(IsLaserThrough)) return Refill(Power::Laser);
+    if (take(IsFlameThrough)) return Refill(Power::Flame);
 }
 
 }  // namespace game

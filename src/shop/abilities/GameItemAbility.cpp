@@ -3,6 +3,7 @@
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerManager.h"
+#include "player/strikes/SuperKick.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ void GameItemRope::Switch(bool on) {
 }
 
 void GameItemSuperKick::Switch(bool on) {
-    // TODO(powers): enable or disable the hero's SuperKick
+    if (const Ref<SuperKick> kick = SuperKick::Of(Hero())) kick->SetEnabled(on);
     KickButton->SetOn(on);
 }
 

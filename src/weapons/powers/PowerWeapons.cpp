@@ -14,6 +14,7 @@ void PowerWeapon::Strike(HitEntity& victim, Vec3 point) {
     // The crime first: the hit may send him back to his pool, and the record of it goes with him.
     const Ref<HitEntity> whole = Rerouted(victim);
     if (whole) FactionsManager::Instance().PlayerAttackHuman(whole);
+    if (whole && whole->DeadByDamage(Damage)) whole->KilledByAbillity = WeaponNameList::Ability;
     victim.OnHit(WeaponDamageType, player, Damage, point, {}, DefenceIgnorence);
     EntityManager::Instance().OverallAlarm(player, whole, point, AlarmRange);
     if (IsOnCooldown()) return;

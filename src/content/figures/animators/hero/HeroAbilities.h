@@ -19,6 +19,7 @@ void AddClimbing(StateMachine& machine);
 void AddFlying(StateMachine& machine);
 void AddRoping(StateMachine& machine);
 void AddRiding(StateMachine& machine);
+void AddStriking(StateMachine& machine);
 void AddDriving(StateMachine& machine);
 
 }  // namespace game::content::HeroAbilities

@@ -17,7 +17,7 @@ AnimatorController Build() {
     AddFlying(machine);
     AddRoping(machine);
     AddRiding(machine);
-    // TODO(strikes): kick, beams, throws
+    AddStriking(machine);
     AddDriving(machine);
     return Finish(std::move(machine));
 }
