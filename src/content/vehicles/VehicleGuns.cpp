@@ -45,7 +45,7 @@ RangedWeapon& AddMechanism(SceneObject& object, VehicleGun kind, const GunRow& r
     gun.SoundHit = Clip(Sfx::BulletHit);
     if (kind == VehicleGun::Beam) {
         gun.ShotSfx = ShotSFXType::Laser;
-        object.Add<ShotBeam>(gun, Effects::Beam(object, FlashColor(gun.ShotSfx), 0.3f));
+        AddLaserTracer(gun, 0.3f);
     } else {
         gun.Tracer = BulletTracer();
     }

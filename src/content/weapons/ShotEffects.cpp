@@ -13,6 +13,7 @@
 #include "weapons/explosions/Explosion.h"
 #include "weapons/feedback/HitEffects.h"
 #include "weapons/feedback/WeaponManager.h"
+#include "weapons/ranged/LaserTracer.h"
 #include "weapons/ranged/RangedWeapon.h"
 
 namespace game::content {
@@ -115,14 +116,19 @@ Color FlashColor(ShotSFXType type) {
     return type == ShotSFXType::Laser ? Palette::Cyan : Palette::Flame;
 }
 
-Template LaserLine(ShotSFXType type, float width) {
-    return {fmt::format("LaserLine {} {}", static_cast<int>(type), width), [=](SceneObject& object) {
-                LineRenderer& line = object.Add<LineRenderer>();
-                line.SetMaterial(EffectMaterials::Strand());
-                line.StartColor = line.EndColor = FlashColor(type);
-                line.StartWidth = width / 2;
-                line.EndWidth = width * 1.5f;
-            }};
+void AddLaserTracer(RangedWeapon& gun, float width) {
+    LaserTracer& tracer = gun.Object().Add<LaserTracer>();
+    tracer.SegmentLength = 2;
+    tracer.LaserScatter = 0.08f;
+    tracer.LifeTime = width;  // the thicker the shot, the longer it hangs
+    const ShotSFXType type = gun.ShotSfx;
+    tracer.LaserPrefab = {fmt::format("LaserLine {} {}", static_cast<int>(type), width), [=](SceneObject& object) {
+                              LineRenderer& line = object.Add<LineRenderer>();
+                              line.SetMaterial(EffectMaterials::Strand());
+                              line.StartColor = line.EndColor = FlashColor(type);
+                              line.StartWidth = width / 2;
+                              line.EndWidth = width * 1.5f;
+                          }};
 }
 
 SwingTrail::SwingTrail(TrailRenderer& streak, Collider& striker) : trail(streak), trigger(striker) {}

@@ -7,8 +7,8 @@ namespace game::content {
 
 Color FlashColor(ShotSFXType type);
 
-/// The line that a shot of an energy gun leaves.
-Template LaserLine(ShotSFXType type, float width);
+/// Draws each shot of an energy gun as a line in the colour of its `ShotSfx`.
+void AddLaserTracer(RangedWeapon& gun, float width);
 
 /// Draws a streak behind a club or blade while it can hit.
 class SwingTrail : public Component {

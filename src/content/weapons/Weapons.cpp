@@ -11,7 +11,6 @@
 #include "weapons/holder/ShootinIKHandler.h"
 #include "weapons/holder/WeaponController.h"
 #include "weapons/melee/MeleeWeapon.h"
-#include "weapons/ranged/LaserTracer.h"
 #include "weapons/ranged/RangeWeaponProjectile.h"
 #include "weapons/ranged/SpecialGuns.h"
 
@@ -166,11 +165,7 @@ RangedWeapon& WithBeam(RangedWeapon& gun, ShotSFXType flash, float width, float 
     gun.ShotSfx = flash;
     gun.WeaponDamageType = DamageType::Energy;
     gun.DefenceIgnorence = piercing;
-    LaserTracer& tracer = gun.Object().Add<LaserTracer>();
-    tracer.LaserPrefab = LaserLine(flash, width);
-    tracer.SegmentLength = 2;
-    tracer.LaserScatter = 0.08f;
-    tracer.LifeTime = width;  // the thicker the shot, the longer it hangs
+    AddLaserTracer(gun, width);
     return gun;
 }
 
