@@ -6,9 +6,9 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/stats/StatsManager.h"
 #include "quests/QwestProfile.h"
+#include "quests/tutorial/TrainingManager.h"
 #include "shop/ShopManager.h"
 #include "shop/equipment/Loadout.h"
-#include "quests/tutorial/TrainingManager.h"
 #include "weapons/WeaponNameList.h"
 
 namespace game {
@@ -58,7 +58,12 @@ void BaseProfile::ClearValue(const std::string& key) {
 }
 
 int BaseProfile::ArrayLength(const std::string& key) {
-    return std::max(ResolveValue(key + ArrayLengthInteline, 0), 0);
+    const int length = std::max(ResolveValue(key + ArrayLengthInteline, 0), 0);
+    if (length == 0 || HasKey(key + std::to_string(length - 1))) return length;
+    // The length is damaged, and may be billions: believe the elements.
+    int stored = 0;
+    while (stored < length && HasKey(key + std::to_string(stored))) ++stored;
+    return stored;
 }
 
 void BaseProfile::ClearArray(const std::string& key) {
