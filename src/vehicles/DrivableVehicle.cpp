@@ -15,6 +15,7 @@
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
 #include "vehicles/drivers/DummyDriver.h"
+#include "vehicles/robots/RobotCars.h"
 #include "world/traffic/TrafficDriver.h"
 
 namespace game {
@@ -148,8 +149,7 @@ bool DrivableVehicle::CarriesHero() const {
 // Getting in and out
 
 bool DrivableVehicle::IsAbleToEnter() const {
-    // TODO(robot car): never a vehicle that carries a CarTransformer
-    return MainRigidbody()->Speed() < MaxSpeedToEnter;
+    return !Object().Find<CarTransformer>() && MainRigidbody()->Speed() < MaxSpeedToEnter;
 }
 
 bool DrivableVehicle::PointOnTheLeft(Vec3 point) const {

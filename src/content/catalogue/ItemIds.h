@@ -38,7 +38,7 @@ enum : int {
     LeftAnkleWing = 490, RightAnkleWing, RopeLauncher,
 
     WallClimb = 500, Rope, SuperKick, Flight, SuperLanding, Shockwave, SkyHook, CrashGuard, BlastGuard,
-    Bulwark = 600, Zephyr,
+    Bulwark = 600, Zephyr, Derecho,
     StarterPack = 650, SoldierPack, HeroPack,
     SmallExperience = 750, LargeExperience,
     Wallet = 800, CoinStack, Briefcase, GoldBars,

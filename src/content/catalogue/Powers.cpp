@@ -6,6 +6,7 @@
 #include "content/figures/Looks.h"
 #include "content/figures/clips/BodyClips.h"
 #include "content/hero/Hero.h"
+#include "content/robots/Robots.h"
 #include "content/screens/IconPainter.h"
 #include "engine/render/Texture.h"
 #include "player/body/Player.h"
@@ -108,8 +109,15 @@ void BuildZephyr(SceneObject& hero) {
     motor.useSuperheroLandings = motor.UseSuperFly = hero.Find<PlayerSetuperHelper>()->SuperFly = true;
 }
 
-void AddChanger(SceneObject& category, const Listing& listing, const Look& look, Template::Builder build, int seconds,
-                int coolDown) {
+void BuildDerecho(SceneObject& hero) {
+    using enum StatsList;
+    BuildRobotHero(hero);
+    ChangeStats(*hero.Find<Player>(),
+                {{Health, 10}, {Stamina, 3}, {MeleeWeaponDamage, 10}, {BulletsDefence, 0.4f, 0.5f}});
+}
+
+GameItemPlayerChanger& AddChanger(SceneObject& category, const Listing& listing, const Look& look,
+                                  Template::Builder build, int seconds, int coolDown) {
     const TexturePtr icon = MadeOnce(listing.Id, [&] {
         using enum BodyPart;
         return PaintFrontView(*PartsMesh(look, {Head, Face, Body, Arms, ExternalBody}));
@@ -125,6 +133,7 @@ void AddChanger(SceneObject& category, const Listing& listing, const Look& look,
                                 .CameraPosition = PreviewCameraPositions::GarageRobot,
                                 .DummyPosition = PreviewDummyPositions::None,
                                 .ItemPosition = PreviewItemPositions::Garage};
+    return changer;
 }
 
 }  // namespace
@@ -155,6 +164,11 @@ void AddPowerUps(SceneObject& category) {
                {ItemId::Zephyr, "Zephyr", Gems(60, 3),
                 "Outrun cars, leap houses and fly, for 60 seconds. Recharges in 5 minutes."},
                ZephyrLook(), BuildZephyr, 60, 300);
+    AddChanger(category,
+               {ItemId::Derecho, "Derecho", Gems(80, 4),
+                "Be a giant robot who folds into a racing car, for 3 minutes. Recharges in 5 minutes."},
+               RobotHeroLook(), BuildDerecho, 180, 300)
+        .ModelSizeVector = {2, 4.5f, 2};
 }
 
 }  // namespace game::content

@@ -11,6 +11,7 @@
 #include "ui/controls/TouchPad.h"
 #include "ui/hud/PlayerInfoDisplays.h"
 #include "ui/panels/BackButton.h"
+#include "vehicles/garage/GarageManager.h"
 
 namespace game::content {
 namespace {
@@ -145,8 +146,12 @@ void AddCard(ShopManager& shop, SceneObject& body) {
     links.EquipIcon = equip.Object().FindChild("Icon")->Find<Image>();
     links.EquipLabel = equip.Object().FindBelow<Text>();
     links.EquipButton->SetOn(false);
-    // TODO(garage): its click calls GarageManager's ResetVehicle()
-    links.ResetVehicleButton = Ui::TextButton(actions, "Bring it back", slot, Ui::Tone::Good, "car").Object();
+    Button& fetch = Ui::TextButton(actions, "Bring it back", slot, Ui::Tone::Good, "car");
+    Ui::OnClick(fetch, [&fetch] {
+        GarageManager::Instance()->ResetVehicle();
+        fetch.Object().SetOn(!GarageManager::Instance()->HasLiveCopy());
+    });
+    links.ResetVehicleButton = fetch.Object();
     if (shop.isMainMenu)
         shop.NextButtonMainMenu = Ui::TextButton(actions, "To the city", slot, Ui::Tone::Good, "play").Object();
 }

@@ -41,4 +41,7 @@ Template LooseRide(HumanoidBehaiviour ride);
 /// Where the right hand holds a ride that has a handlebar.
 Vec3 HandleOf(HumanoidBehaiviour ride);
 
+/// Makes `object` what a `PersonTemplate` is, for a template that adds to it.
+HumanoidNPC& BuildPerson(SceneObject& object, Role role, int look, Armament armament);
+
 }  // namespace game::content

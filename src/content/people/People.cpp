@@ -158,6 +158,10 @@ Template BoneSourceTemplate() {
 
 }  // namespace
 
+HumanoidNPC& BuildPerson(SceneObject& object, Role role, int look, Armament armament) {
+    return BuildPerson(object, Person(role, look), armament);
+}
+
 TemplateOf<HumanoidNPC> PersonTemplate(Role role, int look, Armament armament) {
     const Person person(role, look);
     return Template(person.Name() + (armament == Armament::Gun ? " armed" : ""),

@@ -71,6 +71,7 @@ void BuildGameScene() {
     StashManager::Instance()->RootCity = BuildCity();
     BuildStreetLife();
     BuildParkedVehicles();
+    BuildGarage();
     PlacePickups();
     BuildTraffic();
 

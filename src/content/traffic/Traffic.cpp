@@ -1,6 +1,7 @@
 #include "content/traffic/Traffic.h"
 
 #include "content/city/City.h"
+#include "content/robots/Robots.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/physics/Collider.h"
 #include "ui/settings/QualityManager.h"
@@ -115,7 +116,9 @@ void BuildTraffic() {
     traffic.m_CitizenSpawnVehicles = ListOf(TrafficDriverTemplate(), CitizensVehicles);
     for (const Models& models : PoliceByStar) traffic.m_CopsSpawnList.Add(ListOf(PoliceAutopilotTemplate(), models));
     traffic.CopsSpawnCooldown = 10;
-    // TODO(heavy): TransformerAutopilotPrefab (see BuildAutopilot), TransformerVehiclesPrefab, TransformerSpawnCooldown
+    // With no cooldown set, they keep to their own quarter.
+    traffic.TransformerAutopilotPrefab = RobotAutopilotTemplate();
+    traffic.TransformerVehiclesPrefab = RobotCarTemplates();
     AddDrivers(traffic.VehicleDriversWeight);
 
     traffic.CiviliansWeightPoints = AddPopulations(object.AddChild("Populations"));

@@ -257,7 +257,7 @@ private:
     }
 
     void AddExtras() {
-        const Vec3 roof(0, shape.Roof + 0.02f, (shape.ScreenTop() + shape.DoorBack()) / 2 - 0.1f);
+        const Vec3 roof = shape.RoofMiddle();
         if (model.Has(CarExtra::Spoiler)) AddSpoiler();
         if (model.Has(CarExtra::LightBar)) AddLightBar(roof);
         if (model.Has(CarExtra::TaxiSign)) {

@@ -42,6 +42,8 @@ struct CarShape {
     float ScreenFoot() const { return DoorFront() + 0.12f; }
     float ScreenTop() const { return ScreenFoot() - Rake; }
 
+    /// Where a light bar or a sign stands.
+    Vec3 RoofMiddle() const { return {0, Roof + 0.02f, (ScreenTop() + DoorBack()) / 2 - 0.1f}; }
     float Arch() const { return WheelRadius + 0.07f; }
     float TyreWidth() const { return WheelRadius * 0.75f; }
     /// The origin of the seated driver.
@@ -63,6 +65,7 @@ enum : unsigned {
     Blower = 1 << 8,
     ChromeBumpers = 1 << 9,
     RoundLamps = 1 << 10,
+    Siren = 1 << 11,
 };
 }
 
@@ -106,5 +109,6 @@ Vec3 DoorHinge(const CarShape& shape);
 Template CarTemplate(const CarModel& model);
 /// Builds the rest of a car round a `DrivableCar`, or a kind derived from it. The row must outlive the run.
 void BuildCar(DrivableCar& car, const CarModel& model);
+void AddSiren(SceneObject& car, const CarShape& shape);
 
 }  // namespace game::content

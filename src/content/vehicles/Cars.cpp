@@ -144,8 +144,10 @@ void BuildCar(DrivableCar& car, const CarModel& model) {
 }
 
 Template CarTemplate(const CarModel& model) {
-    return {"Car" + EnumName(model.Name),
-            [&model](SceneObject& object) { BuildCar(object.Add<DrivableCar>(), model); }};
+    return {"Car" + EnumName(model.Name), [&model](SceneObject& object) {
+                BuildCar(object.Add<DrivableCar>(), model);
+                if (model.Has(CarExtra::Siren)) AddSiren(object, model.Shape);
+            }};
 }
 
 }  // namespace game::content

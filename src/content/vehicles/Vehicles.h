@@ -14,6 +14,8 @@ Template DriverStatusTemplate();
 
 /// Vehicles at the kerbs and in the bays of the city, each with a respawner.
 void BuildParkedVehicles();
+/// The bay in which the vehicle chosen in the shop waits.
+void BuildGarage();
 /// Ties the buttons for getting in and out to the hero, once he and the controls are built.
 void WireVehicleButtons();
 

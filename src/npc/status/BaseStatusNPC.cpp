@@ -10,6 +10,7 @@
 #include "shop/pickups/PickUpManager.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "vehicles/robots/Transformer.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ constexpr float CheckSpeedTime = 2;     ///< seconds of grace after switching on
 
 void BaseStatusNPC::OnCreate() {
     BaseNPC = Object().Find<game::BaseNPC>();
-    // TODO(robot car): isTransformer = whether the object carries a transforming robot's component
+    isTransformer = static_cast<bool>(Object().Find<Transformer>());
 }
 
 void BaseStatusNPC::OnSwitchedOn() {

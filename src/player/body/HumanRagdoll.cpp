@@ -11,12 +11,12 @@
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerManager.h"
 #include "weapons/powers/FlankHit.h"
+#include "vehicles/robots/Transformer.h"
 
 namespace game {
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
-    // TODO(robot car): nor for a transformer whose Transformer is in car form
-    if (IsTransformer && canWakeUp) return;
+    if (IsTransformer && (canWakeUp || Transformer::IsInCarForm(Object()))) return;
     Ref<SceneObject> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
 }

@@ -18,6 +18,7 @@
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "player/riding/CharacterPropsController.h"
 #include "ui/map/MiniMap.h"
+#include "vehicles/robots/Transformer.h"
 #include "world/traffic/TrafficManager.h"
 namespace game {
 namespace {
@@ -131,7 +132,7 @@ void Player::OnDieAction(bool notDie) {
         OnDieSpecific();
         PlayerDieManager::Instance()->OnPlayerDie();
     }
-    // TODO(robot car): if IsTransformer, his Transformer's DeInit()
+    if (IsTransformer) Object().Find<Transformer>()->DeInit();
 }
 
 void Player::OnDieSpecific() {
@@ -171,8 +172,9 @@ void Player::Resurrect() {
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     animController->SurfaceSensor->Reset();
     animController->ResetCollisionNormal();
-    // TODO(robot car): if IsTransformer, first his Transformer's Init in robot form
-    if (IsTransformer) animController->ExitAnimEnd();
+    if (!IsTransformer) return;
+    Object().Find<Transformer>()->Init(TransformerForm::Robot);
+    animController->ExitAnimEnd();
 }
 
 void Player::RestoreBody() {

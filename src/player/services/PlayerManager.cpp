@@ -13,6 +13,7 @@
 #include "shop/equipment/StuffHelper.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/drivers/DriverStatus.h"
+#include "vehicles/robots/Transformer.h"
 #include "weapons/feedback/WeaponManager.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void PlayerManager::ResetPlayer() {
 }
 
 void PlayerManager::BringHeroToHisFeet() {
-    // TODO(robot car): a Transformer on the hero that is in car form does ResetToRobotForm()
+    if (Transformer::IsInCarForm(Player->Object())) Player->Object().Find<Transformer>()->ResetToRobotForm();
     if (const auto interactions = PlayerInteractionsManager::Instance(); interactions->inVehicle)
         interactions->InstantExitVehicle(false);
     Player->ResetRagdoll();

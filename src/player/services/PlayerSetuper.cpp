@@ -10,6 +10,7 @@
 #include "player/strikes/SuperKick.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/map/MiniMap.h"
+#include "vehicles/robots/Transformer.h"
 #include "weapons/holder/WeaponController.h"
 
 namespace game {
@@ -93,15 +94,15 @@ SceneObject& PlayerSetuper::SwitchModel(PlayerSetuperHelper& helper, const Templ
     model.SetSiblingIndex(oldModelInstance.SiblingIndex());
     helper.AnimationController->CharacterModel = helper.PlayerScript->rootModel = model;
     helper.Object().Find<Animator>()->Rebind();
-    // TODO(robot car): with TransformationControlsPanels, the hero's Transformer's robotModel = model
+    if (!helper.TransformationControlsPanels.empty()) helper.Object().Find<Transformer>()->robotModel = model;
     return model;
 }
 
-SceneObject& PlayerSetuper::SwitchTransformationModel([[maybe_unused]] PlayerSetuperHelper& helper,
-                                                      const Template& newModelPrefab, SceneObject& oldModel) {
+SceneObject& PlayerSetuper::SwitchTransformationModel(PlayerSetuperHelper& helper, const Template& newModelPrefab,
+                                                      SceneObject& oldModel) {
     SceneObject& model = CopyInPlaceOf(newModelPrefab, oldModel);
     model.SetOn(false);
-    // TODO(robot car): the hero's Transformer's transformationModel = model
+    helper.Object().Find<Transformer>()->transformationModel = model;
     oldModel.Destroy();
     return model;
 }

@@ -9,6 +9,7 @@
 #include "shop/abilities/PlayerAbilityManager.h"
 #include "shop/items/GameItemSkin.h"
 #include "shop/items/ItemsManager.h"
+#include "vehicles/garage/GarageManager.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/holder/WeaponController.h"
 
@@ -90,8 +91,9 @@ void StuffManager::Proceed(GameItem& item, bool equipOnly) {
             }
             return;
         case ItemsTypes::Vehicle:
-            // TODO(garage): unless InMenu(), GarageManager's SetVehicle with what this returns
-            Promised<GameItemVehicle>(item, "vehicle");
+            if (auto* vehicle = Promised<GameItemVehicle>(item, "vehicle"); vehicle && !InMenu()) {
+                GarageManager::Instance()->SetVehicle(*vehicle);
+            }
             return;
         case ItemsTypes::None: Log::Error("Unknown item type");
     }
@@ -118,7 +120,8 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key) const {
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
     if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item))
         return PlayerAbilityManager::IsAbilityAdded(*ability);
-    // TODO(garage): a GameItemVehicle is equipped if its VehiclePrefab is the template of the garage's respawner
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item))
+        return !InMenu() && GarageManager::Instance()->Holds(*vehicle);
     const Loadout& loadout = PlayerStoreProfile::CurrentLoadout;
     for (const auto* slots : {&loadout.Weapons, &loadout.Skin}) {
         for (const auto& [slotKey, id] : *slots) {

@@ -6,6 +6,7 @@
 #include "shop/preview/PreviewManager.h"
 #include "shop/screen/ShopDialogPanel.h"
 #include "shop/screen/ShopInfoPanel.h"
+#include "vehicles/garage/GarageManager.h"
 
 namespace game {
 
@@ -118,7 +119,7 @@ void ShopManager::ManageHeroButtons(bool buyable) {
     const bool offered = !buyable && ItemAvailableForEquip(item);
     if (item->Type != ItemsTypes::Vehicle) return ManageEquipButton(offered, worn);
     ManageEquipButton(offered && !worn, false);
-    // TODO(garage): Links.ResetVehicleButton is on while it is worn and the garage has no live copy of it
+    Links.ResetVehicleButton->SetOn(worn && !GarageManager::Instance()->HasLiveCopy());
 }
 
 void ShopManager::ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney) {

@@ -1,0 +1,145 @@
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
+#include "content/catalogue/ItemIds.h"
+#include "content/people/People.h"
+#include "engine/physics/Collider.h"
+#include "npc/status/BaseStatusNPC.h"
+#include "player/services/PlayerInteractionsManager.h"
+#include "shop/ShopManager.h"
+#include "shop/abilities/GameItemPowerUp.h"
+#include "shop/items/ItemsManager.h"
+#include "traffic/StreetTest.h"
+#include "vehicles/damage/VehicleStatus.h"
+#include "vehicles/robots/RobotCars.h"
+#include "vehicles/robots/Transformer.h"
+
+namespace game {
+namespace {
+
+using content::Landmark;
+
+TEST_F(StreetTest, ARobotCarInItsQuarterReleasesARobotWhoFightsAndHoldsItsSlot) {
+    EXPECT_FALSE(Spawn().Object().Find<CarTransformer>());
+    GoToPavementNear(At(Landmark::RobotQuarter).Position);
+    driver->Wait(2);
+    ClearStreets();
+
+    for (int round = 0; round < 3; ++round) {  // with two kinds of robot, at least one has a second life
+        DrivableVehicle& car = Spawn();
+        ASSERT_TRUE(car.Object().Find<CarTransformer>());
+        EXPECT_FALSE(car.IsAbleToEnter());
+        const float carHealth = car.GetVehicleStatus()->Health.Current;
+        ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(SceneObject::FindInScene<Transformer>()); }, 40));
+        HitEntity& robot = *SceneObject::FindInScene<Transformer>()->Object().Find<HitEntity>();
+        EXPECT_FALSE(car.IsActive());
+        EXPECT_EQ(robot.Health.Max, carHealth);
+        EXPECT_EQ(Taken().Transformers, 1);
+
+        Hero().LastHitOwner = {};
+        EXPECT_TRUE(driver->WaitUntil([&] { return Hero().LastHitOwner == &robot; }, 25));
+        robot.Die();
+        EXPECT_EQ(Taken().Transformers, 0);
+        driver->Wait(8);  // he may have been knocked down
+    }
+}
+
+class RobotHeroTest : public StreetTest {
+protected:
+    RobotHeroTest() {
+        GoToArena();
+        ShopManager::Instance()->Give(PowerUp(), false);
+        PowerUp()->Activate();
+        driver->Wait(0.5f);
+    }
+
+    static Ref<GameItemPowerUp> PowerUp() {
+        return ItemsManager::Instance()->GetItem(content::ItemId::Derecho).As<GameItemPowerUp>();
+    }
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+    static Modes::Type CameraMode() { return CameraManager::Instance()->GetCurrentCameraMode()->Type(); }
+    static VehicleStatus& Car() { return *Interactions().LastDrivableVehicle->GetVehicleStatus(); }
+
+    void ChangeForm() {
+        driver->TapKey(Key::T);
+        driver->Wait(2.6f);
+    }
+
+    float DistanceIn(float seconds) {
+        const Vec3 start = Position();
+        driver->KeyDown(Key::W);
+        driver->Wait(seconds);
+        driver->KeyUp(Key::W);
+        return Distance(Position(), start);
+    }
+
+    static SceneObject& AddWall(Vec3 position, Vec3 size) {
+        SceneObject& wall = SceneObject::Create("Wall", position).SetLayer(Layer::ComplexStaticObject);
+        wall.Add<BoxCollider>(size);
+        return wall;
+    }
+};
+
+TEST_F(RobotHeroTest, ChangesFormFiveTimesRunningAndEndsAsHimself) {
+    for (int change = 1; change <= 5; ++change) {
+        SCOPED_TRACE(change);
+        ChangeForm();
+        const bool isCar = change % 2 == 1;
+        ASSERT_EQ(Interactions().inVehicle, isCar);
+        EXPECT_EQ(Hero().rootModel->IsOn(), !isCar);
+        EXPECT_EQ(CameraMode() == Modes::Type::ThirdPersonBig, !isCar);
+        EXPECT_EQ(SceneObject::FindAllInScene<DrivableCarForTransformer>().size(), isCar ? 1u : 0u);
+        EXPECT_GT(DistanceIn(1.5f), 5);
+        EXPECT_NEAR(Position().y, Arena.y, 0.3f);
+    }
+
+    PowerUp()->Deactivate();
+    driver->Wait(1.5f);
+    EXPECT_TRUE(PlayerManager::Instance()->PlayerIsDefault());
+    EXPECT_TRUE(SceneObject::FindAllInScene<DrivableCarForTransformer>().empty());
+    EXPECT_EQ(CameraMode(), Modes::Type::ThirdPerson);
+    EXPECT_GT(DistanceIn(1.5f), 4);
+}
+
+TEST_F(RobotHeroTest, NeedsRoomForEitherForm) {
+    SceneObject& post = AddWall(Position() + Vec3(0, 1, 1.8f), {0.3f, 2, 0.3f});
+    ChangeForm();
+    EXPECT_FALSE(Interactions().inVehicle);
+    post.SetOn(false);
+    ChangeForm();
+    ASSERT_TRUE(Interactions().inVehicle);
+
+    SceneObject& roof = AddWall(Position() + Axis::Up * 3.5f, {6, 0.2f, 6});
+    ChangeForm();
+    EXPECT_TRUE(Interactions().inVehicle);
+    roof.SetOn(false);
+    ChangeForm();
+    EXPECT_FALSE(Interactions().inVehicle);
+}
+
+TEST_F(RobotHeroTest, HisCarSharesHisHealthToTheEnd) {
+    const float full = Hero().Health.Current;
+    ChangeForm();
+    Car().OnHit(DamageType::Instant, {}, 100);
+    EXPECT_NEAR(Hero().Health.Current, full - 100, 1);
+    ChangeForm();
+    ChangeForm();
+    Hero().Health.Set(50);
+    Car().OnHit(DamageType::Instant, {}, 30);
+    EXPECT_NEAR(Hero().Health.Current, 20, 1);
+
+    const Ref<Player> robot = Hero();
+    Car().OnHit(DamageType::Instant, {}, 30);
+    EXPECT_TRUE(Hero().IsDead());
+    EXPECT_TRUE(driver->WaitUntil([&] { return !robot; }, 15));
+}
+
+TEST_F(RobotHeroTest, SmashesTheGround) {
+    const Vec3 ahead = Position() + Vec3(1.5f, 0, 4);
+    const HitEntity& victim = *Pool().GetFromPool(content::PersonTemplate(content::Role::Soldier), ahead)->StatusNpc;
+    driver->KeyDown(Key::MouseLeft);
+    EXPECT_TRUE(driver->WaitUntil([&] { return victim.LastDamageType == DamageType::Explosion; }, 2));
+    EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
+}
+
+}  // namespace
+}  // namespace game
