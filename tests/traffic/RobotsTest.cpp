@@ -9,6 +9,7 @@
 #include "shop/abilities/GameItemPowerUp.h"
 #include "shop/items/ItemsManager.h"
 #include "traffic/StreetTest.h"
+#include "vehicles/VehicleSpecific.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/robots/RobotCars.h"
 #include "vehicles/robots/Transformer.h"
@@ -97,7 +98,17 @@ TEST_F(RobotHeroTest, ChangesFormFiveTimesRunningAndEndsAsHimself) {
     EXPECT_TRUE(PlayerManager::Instance()->PlayerIsDefault());
     EXPECT_TRUE(SceneObject::FindAllInScene<DrivableCarForTransformer>().empty());
     EXPECT_EQ(CameraMode(), Modes::Type::ThirdPerson);
+    EXPECT_FALSE(Interactions().GetInVehicleButton->IsOn());
     EXPECT_GT(DistanceIn(1.5f), 4);
+}
+
+TEST_F(RobotHeroTest, StaysWhereHeIsWhileTheRoomForHisCarGrows) {
+    const Transformer& transformer = *Hero().Object().Find<Transformer>();
+    const float length = transformer.carPrefab->VehicleSpecificPrefab->MaxLength;
+    driver->TapKey(Key::T);
+    driver->Wait(transformer.timeToTPose);
+    EXPECT_LT(DistanceIn(transformer.timeToTransformation / 2), 0.01f);
+    EXPECT_NEAR(transformer.transformationCollider->Size().z, length / 2, 0.25f);
 }
 
 TEST_F(RobotHeroTest, NeedsRoomForEitherForm) {

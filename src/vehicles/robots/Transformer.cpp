@@ -226,6 +226,9 @@ void Transformer::LeaveCar() {
     if (isPlayer) {
         PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
         if (interactions.inVehicle) interactions.InstantExitVehicle(true);
+        // Or a hero who takes his place would be offered the car, which is in its pool by then.
+        interactions.LastDrivableVehicle = {};
+        interactions.outFromCar = false;
         mainController->ExitAnimStart();  // afterwards, since getting out gives him back his controls
     }
     Object().SetParent({});
