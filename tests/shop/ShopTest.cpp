@@ -15,6 +15,7 @@
 #include "shop/sales/SalesManager.h"
 #include "support/HeroTest.h"
 #include "ui/hud/UIHighlightsManager.h"
+#include "vehicles/garage/GarageManager.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/holder/WeaponController.h"
 
@@ -134,8 +135,9 @@ protected:
             EXPECT_GT(std::pair(Purse::Level(), Purse::Experience()), std::pair(level, experience));
         } else if (bonus && bonus->BonusType == BonusTypes::VIP) {
             EXPECT_EQ(Purse::VipLevel(), bonus->BonusValue);
+        } else if (const auto vehicle = item.As<GameItemVehicle>()) {
+            EXPECT_TRUE(GarageManager::Instance()->Holds(*vehicle));
         }
-        // TODO(garage): a vehicle is now the garage's
     }
 
     void UseAbility(const GameItemAbility& ability) {
