@@ -14,6 +14,7 @@
 #include "vehicles/drivers/DummyDriver.h"
 #include "vehicles/kinds/DrivableCar.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
+#include "vehicles/robots/Transformer.h"
 #include "weapons/Weapon.h"
 #include "world/respawn/PseudoDynamicObject.h"
 
@@ -81,7 +82,7 @@ void SuperKick::DistanceCheck() {
 
 bool SuperKick::KickConditions() const {
     if (!lastTarget || kickTimer >= 0) return false;
-    // TODO(robot car): nor while the hero's Transformer is in the middle of a transformation
+    if (player->IsTransformer && player->Object().Find<Transformer>()->transformating) return false;
     const bool isGrounded = animationController->AnimOnGround && !player->IsSwiming;
     return isGrounded && player->stats.stamina.Current >= static_cast<float>(staminaForKick) && !player->MoveToCar &&
            player->IsActive() && !player->IsDead() && player->rootModel->IsOn();
