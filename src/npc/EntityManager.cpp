@@ -107,10 +107,11 @@ void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim
     if (isFirst) {
         PoolManager::Instance().AddBeforeReturnEvent(disturber,
                                                      {this, [this, disturber] { overallCallers.erase(disturber); }});
-    } else if (Time::Now() < caller->second + CallOverallReloadTime) {
-        return;
+    } else if (Time::Now() < caller->second.Time + CallOverallReloadTime) {
+        // Every swing is heard just before it lands, and must not keep the victim's friends from seeing the hit.
+        if (!victim || caller->second.HadVictim) return;
     }
-    caller->second = Time::Now();
+    caller->second = {Time::Now(), static_cast<bool>(victim)};
 
     for (const Ref<BaseStatusNPC>& witness : FindAllClosestNPCs(position, range, true)) {
         if (witness != disturber && Cares(*witness, victim)) witness->OnStatusAlarm(disturber);

@@ -56,7 +56,11 @@ private:
     std::set<Ref<HitEntity>> players;
     std::set<Ref<HitEntity>> killedEntities;
     std::set<Ref<RagdollStatus>> livingRagdolls;
-    std::map<Ref<HitEntity>, float> overallCallers;  ///< the game time of each one's last area alarm
+    struct Alarm {
+        float Time = 0;
+        bool HadVictim = false;
+    };
+    std::map<Ref<HitEntity>, Alarm> overallCallers;  ///< each one's last area alarm
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "PeopleTest.h"
+#include "camera/CameraManager.h"
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "services/offers/HelpfullAdsManager.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,62 @@ TEST_F(Fight, APunchedCitizenIsHurtAndFleesWithThoseWhoSawIt) {
     EXPECT_FALSE(Fighter(bravo)) << "the victim is no friend of his";
     EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
 }
+
+TEST_F(Fight, APunchTurnsTheVictimsFriendsOnTheHero) {
+    HumanoidStatusNPC& victim = Spawn(Role::Redneck, {0, 0, 1});
+    HumanoidStatusNPC& mate = Spawn(Role::Redneck, {-6, 0, 2});
+    driver->Wait(0.3f);
+    driver->KeyDown(Key::MouseLeft);
+    ASSERT_TRUE(driver->WaitUntil([&] { return victim.Health.Current < victim.Health.Max; }, 2));
+    EXPECT_TRUE(Fighter(mate));
+
+    driver->Frames(2);
+    EXPECT_TRUE(victim.Object().FindChild("HealthBar/Front")->IsOn());
+    EXPECT_FALSE(mate.Object().FindChild("HealthBar/Front")->IsOn());
+}
+
+class GangFight : public PeopleTest, public testing::WithParamInterface<Role> {
+protected:
+    /// Two with clubs or blades and one with a gun, as on a corner.
+    GangFight() {
+        HelpfullAdsManager::Instance()->IsReady = false;  // or it would offer to heal him
+        driver->Go(Near({0, 0, -14}), 0);
+        driver->Wait(1.2f);
+        for (int i = 0; i < 3; ++i) {
+            const Template member = content::PersonTemplate(GetParam(), i, i == 2 ? Armament::Gun : Armament::Melee);
+            gang.push_back(Spawn(member, {2.f * i - 2, 0, 10}));
+            gang.back()->BaseNPC->TurnOn(Hero());
+        }
+    }
+
+    /// Turns to the nearest, runs up and punches.
+    void FightForAMoment() {
+        constexpr float PixelsPerDegree = 2;
+        const HitEntity& enemy = *std::ranges::min(gang, {}, [](auto member) { return DistanceToHero(*member); });
+        const float facing = Heading(CameraManager::Instance()->CameraObject().Forward());
+        driver->MoveMouse({PixelsPerDegree * DeltaAngle(facing, Heading(enemy.Object().Position() - Near({}))), 0});
+        DistanceToHero(enemy) > 1.3f ? driver->KeyDown(Key::W) : driver->KeyUp(Key::W);
+        DistanceToHero(enemy) < 2 ? driver->KeyDown(Key::MouseLeft) : driver->KeyUp(Key::MouseLeft);
+        driver->Wait(0.1f);
+        std::erase_if(gang, [](auto member) { return member->IsDead(); });
+    }
+
+    std::vector<Ref<HumanoidStatusNPC>> gang;
+};
+
+TEST_P(GangFight, KillsAHeroWhoStandsStillButLeavesHimTimeToRun) {
+    EXPECT_FALSE(driver->WaitUntil([] { return Hero().IsDead(); }, 7));
+    EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 23));
+}
+
+TEST_P(GangFight, CanBeWonWithBareFistsAtACost) {
+    for (const float end = Time::Now() + 40; !gang.empty() && !Hero().IsDead() && Time::Now() < end;) FightForAMoment();
+    EXPECT_TRUE(gang.empty());
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_LT(Hero().Health.Current, 0.95f * Hero().Health.Max);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GangFight, testing::Values(Role::Gangster, Role::Mafioso, Role::Yakuza));
 
 TEST_F(Fight, EveryKindOfFighterRunsUpAndLandsBlows) {
     for (const Role role : {Role::Gangster, Role::Redneck, Role::Mafioso, Role::Yakuza, Role::Policeman, Role::Robot}) {

@@ -83,6 +83,17 @@ TEST_F(Ragdolls, SomebodyFelledForGoodGoesWithHisRagdoll) {
     EXPECT_FALSE(IsInUse(person));
 }
 
+TEST_F(Ragdolls, SomebodyPooledWhileDownDoesNotGetUpInHisNextLife) {
+    HumanoidStatusNPC& person = Spawn(Role::Citizen, {0, 0, 5});
+    person.ReplaceOnRagdoll(true, DamageType::Bullet);
+    PoolManager::Instance().ReturnToPool(person);
+    EXPECT_EQ(RagdollCount(), 0);
+
+    ASSERT_EQ(&Spawn(Role::Citizen, {0, 0, 12}), &person);
+    driver->Wait(8);
+    EXPECT_NEAR(DistanceToHero(person), 12, 0.5f);
+}
+
 TEST_F(Ragdolls, AHitKnocksHimDownAgainAndAHeadShotKillsHimWhereHeLies) {
     HumanoidStatusNPC& person = Spawn(Role::Gangster, {0, 0, 5});
     const Ref<SceneObject> ragdoll = person.ReplaceOnRagdoll(true, Vec3(0, 0, 60), DamageType::Bullet);

@@ -6,7 +6,9 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
 #include "services/offers/HelpfullAdsManager.h"
+#include "shop/achievements/AchievementKinds.h"
 #include "support/HeroTest.h"
 
 namespace game {
@@ -55,6 +57,22 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
         EXPECT_EQ(Info::Money(), c.MoneyLeft);
         EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
     }
+}
+
+TEST_F(HeroLifeTest, EachDeathIsCountedOnceAndAnAchievementForItLeavesTheNextLifeRunning) {
+    const auto deaths = [] { return SceneObject::FindInScene<DieAchievment>(); };
+    Hero().Die();
+    WaitForNextLife();
+    EXPECT_EQ(deaths()->achiveParams.achiveCounter, 1);
+
+    while (deaths()->achiveParams.achiveCounter < deaths()->achiveParams.achiveTarget - 1)
+        GameEventManager::Events().PlayerDeadEvent(DethType::None);
+    const int wealth = Info::Money() + Info::Gems();
+    Hero().Die();
+    WaitForNextLife();
+    EXPECT_TRUE(deaths()->IsDone());
+    EXPECT_GT(Info::Money() + Info::Gems(), wealth);
+    EXPECT_TRUE(driver->WaitUntil([] { return Time::Scale() == 1; }, 6)) << "once the advertisement is over";
 }
 
 TEST_F(HeroLifeTest, AnExhaustedSwimmerDrowns) {

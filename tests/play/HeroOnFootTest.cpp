@@ -1,3 +1,4 @@
+#include "content/screens/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -88,6 +89,32 @@ TEST_F(HeroOnFootTest, FingersAndMouseSteerHim) {
 
     driver->Click("Jump");
     EXPECT_TRUE(driver->WaitUntil([] { return Position().y > Arena.y + 1; }, 0.5f));
+}
+
+TEST_F(HeroOnFootTest, FingersAloneGiveEveryGait) {
+    const auto placeOf = [](std::string_view button) {
+        const Vec3 place =
+            content::Ui::Find("Canvas/Game/Controls/Character/OnGroundControls").FindChild(button)->Position();
+        return Vec2(place.x, App::ScreenSize().y - place.y);
+    };
+    GoToArena();
+    driver->Finger(1, TouchPhase::Began, {170, 560});
+    driver->Finger(1, TouchPhase::Held, {170, 400});
+    for (const auto& [button, speed, state] :
+         {std::tuple{"Walk", 1.55f, "Grounded"}, {"Sprint", 8.2f, "Grounded"}, {"Crouch", 1.7f, "Crouch"}}) {
+        driver->Finger(2, TouchPhase::Began, placeOf(button));
+        EXPECT_NEAR(MeasureSpeed(), speed, 0.4f) << button;
+        EXPECT_TRUE(Shows(state)) << button;
+        driver->Finger(2, TouchPhase::Ended, placeOf(button));
+        EXPECT_NEAR(MeasureSpeed(), 5.2f, 0.4f) << "after " << button;
+    }
+
+    driver->Go({-450, CityPlan::SeaLevel, -450}, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+    EXPECT_NEAR(MeasureSpeed(), 2.4f, 0.3f);
+    EXPECT_TRUE(Shows("Swim"));
+    driver->Finger(1, TouchPhase::Ended, {170, 400});
+    EXPECT_LT(MeasureSpeed(), 0.3f);
 }
 
 TEST_F(HeroOnFootTest, AJumpCostsStaminaOnceAndRestBringsItBack) {

@@ -2,16 +2,20 @@
 
 #include "camera/collision/IgnoreCollision.h"
 #include "content/people/Cast.h"
+#include "content/screens/Theme.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/strikes/Strikes.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "npc/ragdoll/EffectDifferentiator.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/BodyPartDamageReciever.h"
 #include "npc/status/HitReactions.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/sensors/CharacterWaterSensor.h"
+#include "player/stats/CharacterStatDisplay.h"
 
 namespace game::content {
 namespace {
@@ -108,6 +112,26 @@ void AddModel(HumanoidNPC& npc, const Person& person) {
     links.ModelColliders = {status.MainCollider};
 }
 
+void AddHealthBar(HitEntity& status, float height) {
+    constexpr Vec2 Size{0.7f, 0.06f};
+    constexpr float Border = 0.03f;
+    SceneObject& object = status.Object().AddChild("HealthBar", {0, height, 0});
+    const auto addStrip = [&](std::string name, int order, Vec2 size, Color color) -> SceneObject& {
+        auto& strip = object.AddChild(std::move(name)).Add<SpriteRenderer>();
+        strip.Size = size;
+        strip.Tint = color;
+        strip.SortingOrder = order;
+        strip.Object().SetOn(false);
+        return strip.Object();
+    };
+    auto& bar = object.Add<WorldStatBar>();
+    addStrip("Back", 0, Size + Border, Color::Black.WithAlpha(0.6f));
+    bar.SpriteFrontTrf = addStrip("Front", 1, Size, Theme::Danger);
+    bar.DoSlowUpdate = true;  // it turns to the camera only as it is refreshed
+    bar.SlowUpdateRate = 0.03f;
+    status.Health.StatDisplay = bar;
+}
+
 void AddVoice(HumanoidNPC& npc, Speaker speaker) {
     AddGameSound(*npc.RootModel, 0.7f, 30);
     npc.NPCPhrases = npc.RootModel->Add<TalkingObject>();
@@ -145,6 +169,7 @@ HumanoidNPC& BuildPerson(SceneObject& object, const Person& person, Armament arm
     npc.SpecificNpcLinks->UsingWeapons = WeaponCase(person.Pick(row.MeleeWeapons), gun);
     AddModel(npc, person);
     AddVoice(npc, person.Voice());
+    if (row.Temper != ActionType::Coward) AddHealthBar(*npc.StatusNpc, 2.1f * row.Scale);
     return npc;
 }
 

@@ -52,6 +52,11 @@ void HumanoidStatusNPC::Init() {
 }
 
 void HumanoidStatusNPC::DeInit() {
+    // Pooled alive while he lies there, he takes his ragdoll along: it would get up as whoever he is next.
+    if (currentWakeUper && !Dead) {
+        currentWakeUper->DeInitRagdoll(true, false, true);
+        PoolManager::Instance().ReturnToPool(currentRagdoll);
+    }
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
     IsInWater = false;
