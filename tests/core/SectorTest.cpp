@@ -1,6 +1,8 @@
 #include "core/sectors/StashManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
+#include "weapons/effects/EffectArea.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,15 @@ TEST_F(Sectors, TheStashFollowsTheViewerAndLooksAheadAtSpeed) {
     EXPECT_THAT(on(), ElementsAre(false, true, false));
     Travel({20, 0, 0}, 4);
     EXPECT_THAT(on(), ElementsAre(false, true, true));
+}
+
+TEST_F(Sectors, TheStashFindsPlacedAreasByItself) {
+    SceneObject& gas = SceneObject::Create("Gas", {450, 0, 50});
+    gas.Add<SphereCollider>(1.f);
+    gas.Add<EffectArea>();
+    SceneObject::Create("Stash").Add<StashManager>().UpdateObjects();
+    Frames(1);
+    EXPECT_FALSE(gas.IsOn());
 }
 
 TEST_F(Sectors, LeavingTheGridFastWakesNothing) {

@@ -82,13 +82,22 @@ TEST_F(Storage, KilledAtAnyMomentItKeepsWholeCommitsOnly) {
     RandomSource random;
     int64_t last = 0;
     for (int kills = 0; kills < 200; ++kills) {
+        int firstCommit[2];
+        ASSERT_EQ(pipe(firstCommit), 0);
         const pid_t child = Fork([&] {
             Store store(dataDir);
             for (int64_t frame = last + 1;; ++frame) {
                 for (int i = 0; i < KeyCount; ++i) store.Set(key(i), frame);
                 store.Commit();
+                if (frame == last + 1) close(firstCommit[1]);
             }
         });
+        // Every other kill waits until the saving is under way: on a busy machine all would fall in the opening.
+        close(firstCommit[1]);
+        if (char nothing; kills % 2 == 1) {
+            ASSERT_EQ(read(firstCommit[0], &nothing, 1), 0);
+        }
+        close(firstCommit[0]);
         usleep(random.Range(0, 15'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -98,7 +107,7 @@ TEST_F(Storage, KilledAtAnyMomentItKeepsWholeCommitsOnly) {
         last = Number(store, key(0));
         for (int i = 0; i < KeyCount; ++i) ASSERT_EQ(Number(store, key(i)), last);
     }
-    EXPECT_GT(last, 0);
+    EXPECT_GE(last, 100);
     EXPECT_EQ(Logged("profile"), 0);
 }
 

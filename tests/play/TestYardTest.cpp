@@ -1,4 +1,5 @@
 #include "engine/physics/Wheel.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "support/PlayTest.h"
@@ -45,6 +46,13 @@ TEST_F(TestYard, TheRagdollFallsAndTheButtonTossesIt) {
     driver->Click("Toss the doll");
     driver->Wait(0.5f);
     EXPECT_GT(hips->Position().y, 1.5f);
+}
+
+TEST_F(TestYard, TheCameraButtonNamesEachViewAndWrapsRound) {
+    driver->Click("Front view");
+    EXPECT_EQ(Camera::Main()->Object().Name, "Top view");
+    driver->Click("Top view");
+    EXPECT_EQ(Camera::Main()->Object().Name, "Front view");
 }
 
 TEST_F(TestYard, TheSameSeedGivesTheSamePicture) {

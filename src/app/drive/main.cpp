@@ -1,18 +1,11 @@
-#include <csignal>
 #include <iostream>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/Driver.h"
+#include "app/driver/Signals.h"
 #include "engine/scene/Callbacks.h"
 
 namespace {
-
-/// Without SA_RESTART, so that the signal also ends a wait for input.
-void QuitOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { engine::App::Quit(); };
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
-}
 
 /// Whether every command worked.
 bool RunCommands(game::app::Driver& driver) {
@@ -38,7 +31,7 @@ int main(int argc, char** argv) try {
     bool allWorked = false;
     {
         game::app::Driver driver(std::get<engine::EngineOptions>(options));
-        QuitOnSignals();
+        game::app::QuitOnSignals();
         allWorked = RunCommands(driver);
     }
     return allWorked && engine::Callbacks::ExceptionCount() == 0 ? 0 : 1;

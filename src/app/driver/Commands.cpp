@@ -4,6 +4,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/Json.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/render/Graphics.h"
 
 namespace game::app {
@@ -49,6 +50,22 @@ public:
         }
         return value;
     }
+    float Seconds() {
+        constexpr float Longest = 1e7f;  // its frames can still be counted in an int
+        const float seconds = Number();
+        if (seconds < 0 || seconds > Longest) throw std::invalid_argument("the time is out of range");
+        return seconds;
+    }
+
+    /// Called before acting, so that a mistyped command does nothing.
+    void RequireEnd() const {
+        if (!IsEmpty()) throw std::invalid_argument("too many arguments");
+    }
+    template <class T>
+    T AsLast(T argument) const {
+        RequireEnd();
+        return argument;
+    }
 
 private:
     static constexpr std::string_view Blanks = " \t\r";
@@ -68,9 +85,10 @@ private:
     std::string_view rest;
 };
 
+/// `Key::None` for a real key that the game has no use for: pressing it does nothing, as in a window.
 Key KeyNamed(const std::string& name) {
     const Key key = Keys::FromName(name);
-    if (key == Key::None) throw std::invalid_argument("there is no key named \"" + name + '"');
+    if (key == Key::None && !IsKeyName(name)) throw std::invalid_argument("there is no key named \"" + name + '"');
     return key;
 }
 
@@ -103,41 +121,40 @@ std::string Driver::Run(std::string_view line) {
     Words words(line);
     if (words.IsEmpty()) return {};
     const std::string command = words.Next();
-    std::string output;
     if (command == "wait") {
-        Wait(words.Number());
+        Wait(words.AsLast(words.Seconds()));
     } else if (command == "key") {
         const std::string action = words.Last();
         UseKey(*this, KeyNamed(words.Rest()), action);
     } else if (command == "mouse") {
-        MoveMouse(words.Pair());
+        MoveMouse(words.AsLast(words.Pair()));
     } else if (command == "touch") {
         const int id = RoundToInt(words.Number());
         const TouchPhase phase = PhaseNamed(words.Next());
-        Finger(id, phase, words.Pair());
+        Finger(id, phase, words.AsLast(words.Pair()));
     } else if (command == "click") {
         Click(words.Rest());
     } else if (command == "monkey") {
-        Monkey(words.Number());
+        Monkey(words.AsLast(words.Seconds()));
     } else if (command == "start") {
+        words.RequireEnd();
         Start();
+    } else if (command == "go" && words.NumberFollows()) {
+        Go(words.AsLast(Vec3{words.Number(), words.Number(), words.Number()}));
     } else if (command == "go") {
-        if (words.NumberFollows()) {
-            Go(Vec3{words.Number(), words.Number(), words.Number()});
-        } else {
-            Go(words.Rest());
-        }
+        Go(words.Rest());
     } else if (command == "look") {
-        output = Look();
+        words.RequireEnd();
+        return Look();
     } else if (command == "find") {
-        output = Describe(Find(words.Rest()));
+        return Describe(Find(words.Rest()));
     } else if (command == "shot") {
-        if (!Graphics::Capture().SavePng(words.Rest())) throw std::runtime_error("the file cannot be written");
+        const std::string file = words.Rest();
+        if (!Graphics::Capture().SavePng(file)) throw std::runtime_error("the file cannot be written");
     } else {
         throw std::invalid_argument("there is no such command");
     }
-    if (!words.IsEmpty()) throw std::invalid_argument("too many arguments");
-    return output;
+    return {};
 }
 
 }  // namespace game::app

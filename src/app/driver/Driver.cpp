@@ -60,6 +60,7 @@ void Driver::Start() {
     Frames(1);
     const auto isPlaying = [this] {
         if (CanClick("Skip")) Click("Skip");  // the tutorial
+        if (CanClick("Resume")) Click("Resume");
         return CanClick("Pause");
     };
     if (!WaitUntil(isPlaying, Patience)) throw std::runtime_error("play does not begin");

@@ -1,6 +1,7 @@
 // The driver's keys, mouse and fingers.
 
 #include "app/driver/Driver.h"
+#include "app/driver/Signals.h"
 #include "engine/gui/Gui.h"
 
 namespace game::app {
@@ -94,14 +95,15 @@ bool Driver::Sees(std::string_view text) const {
 
 void Driver::Monkey(float seconds) {
     constexpr float ActsPerFrame = 0.1f;
-    for (int left = RoundToInt(seconds / static_cast<float>(Engine::FrameSeconds)); left > 0; --left) {
+    for (int left = RoundToInt(seconds / static_cast<float>(Engine::FrameSeconds)); left > 0 && !App::IsQuitting();
+         --left) {
         if (monkeyRandom.Chance(ActsPerFrame)) ActAtRandom(monkeyRandom);
         Frames(1);
-        App::CancelQuit();
+        CancelOwnQuit();
     }
     InputFeed::ReleaseAll();
     Frames(2);
-    App::CancelQuit();
+    CancelOwnQuit();
 }
 
 }  // namespace game::app

@@ -1,6 +1,5 @@
-#include <csignal>
-
 #include "app/driver/CommandLine.h"
+#include "app/driver/Signals.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/base/Log.h"
 
@@ -9,7 +8,7 @@ int main(int argc, char** argv) try {
     if (const int* status = std::get_if<int>(&options)) return *status;
 
     engine::Engine run(std::get<engine::EngineOptions>(options));
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { engine::App::Quit(); });
+    game::app::QuitOnSignals();
     game::content::Launch();
     run.RunUntilQuit();
     return 0;

@@ -15,10 +15,11 @@ namespace {
 constexpr float YardSize = 36;
 constexpr float SeaLevel = -1;
 
-void AddCamera() {
-    SceneObject& camera = SceneObject::Create("Camera", {0, 4, -16}, Euler(10, 0, 0));
+SceneObject& AddCamera(std::string name, Vec3 position, float pitch) {
+    SceneObject& camera = SceneObject::Create(std::move(name), position, Euler(pitch, 0, 0));
     camera.Tag = "MainCamera";
     camera.Add<Camera>().FieldOfView = 55;
+    return camera;
 }
 
 void AddGround() {
@@ -99,7 +100,9 @@ void AddBrazier() {
 
 void BuildTestYard() {
     Daylight::AddSun();
-    AddCamera();
+    SceneObject& front = AddCamera("Front view", {0, 4, -16}, 10);
+    SceneObject& above = AddCamera("Top view", {0, 30, -14}, 65);
+    above.SetOn(false);
     AddGround();
     AddSea();
     AddTowers();
@@ -109,7 +112,7 @@ void BuildTestYard() {
     AddCrates({-1, 0, -7});
     TestYard::AddWalker({-6, 0, -7.3f}, {4, 0, -7.3f});
     TestYard::AddCirclingCar({-6, 0.5f, 4});
-    TestYard::AddScreen(TestYard::AddRagdoll({2, 2, -5}));
+    TestYard::AddScreen(TestYard::AddRagdoll({2, 2, -5}), {front, above});
 }
 
 }  // namespace game::content

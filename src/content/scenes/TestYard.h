@@ -12,7 +12,8 @@ void AddWalker(Vec3 from, Vec3 to);
 /// Returns its hips.
 Ref<SceneObject> AddRagdoll(Vec3 place);
 void AddCirclingCar(Vec3 place);
-void AddScreen(Ref<SceneObject> ragdollHips);
+/// The first camera must be the one that is on.
+void AddScreen(Ref<SceneObject> ragdollHips, std::vector<Ref<SceneObject>> cameras);
 }  // namespace TestYard
 
 }  // namespace game::content

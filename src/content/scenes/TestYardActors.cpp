@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Wheel.h"
 #include "engine/render/MeshBuilder.h"
+#include "ui/controls/ControlButtons.h"
 
 namespace game::content::TestYard {
 namespace {
@@ -125,21 +126,33 @@ void AddCirclingCar(Vec3 place) {
     Effects::AutoPlay(Effects::SmokeTrail(car.AddChild("Exhaust", {0.5f, 0.1f, -2.1f})));
 }
 
-void AddScreen(Ref<SceneObject> ragdollHips) {
+static SceneObject& AddButton(SceneObject& screen, std::string name, Vec2 corner, Vec2 offset, std::string label) {
+    const Vec2 size(380, 100);
+    SceneObject& button = AddElement(screen, std::move(name), corner, offset, size);
+    Image& face = button.Add<Image>();
+    face.Color = Palette::Blue;
+    face.CornerRadius = 24;
+    face.BlocksPointer = true;
+    AddText(AddElement(button, "Label", Anchor::Center, {}, size), std::move(label), 44);
+    button.Add<Button>();
+    return button;
+}
+
+void AddScreen(Ref<SceneObject> ragdollHips, std::vector<Ref<SceneObject>> cameras) {
     SceneObject& screen = SceneObject::Create("Screen");
     screen.Add<Canvas>();
     AddText(AddElement(screen, "Title", Anchor::Top, {0, -30}, {700, 90}), "Test yard", 72).OutlineColor =
         Palette::Navy;
 
-    const Vec2 size(380, 100);
-    SceneObject& button = AddElement(screen, "Toss", Anchor::BottomRight, {-50, 50}, size);
-    Image& face = button.Add<Image>();
-    face.Color = Palette::Blue;
-    face.CornerRadius = 24;
-    face.BlocksPointer = true;
-    AddText(AddElement(button, "Label", Anchor::Center, {}, size), "Toss the doll", 44);
+    SceneObject& switcher = AddButton(screen, "NextCamera", Anchor::BottomLeft, {50, 50}, "");
+    CameraSwitch& views = switcher.Add<CameraSwitch>();
+    views.objects = std::move(cameras);
+    views.text = switcher.FindBelow<Text>();
+    switcher.Find<Button>()->Clicked.Add(&views, &CameraSwitch::NextCamera);
+
+    SceneObject& toss = AddButton(screen, "Toss", Anchor::BottomRight, {-50, 50}, "Toss the doll");
     const Ref<Particles> dust = Effects::Dust(*ragdollHips);
-    button.Add<Button>().Clicked.Add(ragdollHips.Get(), [ragdollHips, dust] {
+    toss.Find<Button>()->Clicked.Add(ragdollHips.Get(), [ragdollHips, dust] {
         ragdollHips->Find<Body>()->AddForce(Axis::Up * 500.f, ForceMode::Impulse);
         dust->Play();
     });

@@ -87,9 +87,9 @@ void BaseProfile::ClearBaseDataAtlastLevel() {
     ClearValuesNamedBy<WeaponNameList>();
     ClearValuesNamedBy<QwestProfileList>();
     ClearValue(SkipTrainingKey);
+    TrainingManager::ClearCompletedTrainingsInfo();
     ShopManager::ClearBI();
     PlayerStoreProfile::ClearLoadout();
-    TrainingManager::ClearCompletedTrainingsInfo();
     FactionsManager::ClearPlayerRelations();
 }
 

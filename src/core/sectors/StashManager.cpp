@@ -1,10 +1,20 @@
 #include "core/sectors/StashManager.h"
 
+#include "weapons/effects/EffectArea.h"
 #include "world/respawn/ObjectRespawner.h"
 #include "world/respawn/PseudoDynamicObject.h"
 #include "world/traffic/TrafficLight.h"
 
 namespace game {
+namespace {
+
+template <class Kind>
+void AddObjectsOf(std::vector<Ref<SceneObject>>& objects) {
+    for (const Ref<Kind>& component : SceneObject::FindAllInScene<Kind>(Search::IncludeOff))
+        objects.push_back(component->Object());
+}
+
+}  // namespace
 
 void StashManager::OnCreate() {
     if (!instance) instance = this;
@@ -38,11 +48,9 @@ void StashManager::UpdateObjects() {
             found.push_back(prop->Object());
     }
     const size_t underRoot = found.size();
-    for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff))
-        found.push_back(respawner->Object());
-    for (const auto& light : SceneObject::FindAllInScene<TrafficLight>(Search::IncludeOff))
-        found.push_back(light->Object());
-    // TODO(world): add those of every EffectArea in the scene
+    AddObjectsOf<ObjectRespawner>(found);
+    AddObjectsOf<TrafficLight>(found);
+    AddObjectsOf<EffectArea>(found);
 
     std::erase_if(ObjectsToManage, [](const Ref<SceneObject>& object) { return !object; });
     std::set<Ref<SceneObject>> listed(ObjectsToManage.begin(), ObjectsToManage.end());
