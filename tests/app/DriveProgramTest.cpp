@@ -62,11 +62,11 @@ private:
 using DriveProgram = testing::RunTest;
 
 TEST_F(DriveProgram, TwoProcessesPlayTheSameMinuteInTheCityAlike) {
-    std::string commands = "start\nwait 5\nfind Autopilot\n";
+    std::string commands = "start\nwait 5\nfind TrafficDriver(Clone)\n";
     for (int i = 0; i < 12; ++i) commands += "monkey 5\nlook\nfind (Clone)\n";
     DriveProcess first(dataDir / "first", commands, "3");
     DriveProcess second(dataDir / "second", commands, "3");
-    DriveProcess otherSeed(dataDir / "other", "start\nwait 5\nfind Autopilot\n", "4");
+    DriveProcess otherSeed(dataDir / "other", "start\nwait 5\nfind TrafficDriver(Clone)\n", "4");
 
     const std::string traffic = first.ReadLine();
     EXPECT_THAT(traffic, HasSubstr("position"));
