@@ -129,6 +129,10 @@ TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {
     EXPECT_LT(Distance(line.Points.front(), Position()), 0.5f);
     EXPECT_LT(Distance(line.Points.back(), At(Landmark::Port).Position), 0.5f);
 
+    driver->Go(At(Landmark::TowerTop).Position);
+    driver->Frames(3);
+    EXPECT_THAT(line.Points, testing::Each(testing::Field(&Vec3::y, testing::Lt(2)))) << "it stays in the street";
+
     PlayerPath::Destination()->SetPosition(At(Landmark::TowerTop).Position);
     driver->Frames(3);
     EXPECT_EQ(line.Points.size(), 2u);

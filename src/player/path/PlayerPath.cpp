@@ -10,6 +10,15 @@ namespace {
 constexpr Vec3 Lift{0, 0.1f, 0};
 constexpr float ReplanDistance = 2;  ///< metres that either end may move before the path is calculated anew
 
+/// Where the line begins for a hero who may be on a wall, on a roof or in the air: it stays in the street.
+Vec3 GroundNear(Vec3 hero) {
+    constexpr Vec3 FarReach{40, 500, 40};
+    NavMesh* mesh = Navigation::Mesh();
+    if (!mesh || mesh->Nearest(hero)) return hero;
+    const std::optional<NavHit> ground = mesh->Nearest(hero, FarReach);
+    return ground ? ground->Position : hero;
+}
+
 }  // namespace
 
 void PlayerPath::OnCreate() {
@@ -32,7 +41,7 @@ void PlayerPath::OnPhysicsStep() {
     const Vec3 start = PlayerInteractionsManager::Instance()->GetPlayerPosition();
     const Vec3 end = dest->Position();
     if (Distance(start, pathStart) > ReplanDistance || Distance(end, pathEnd) > ReplanDistance) {
-        path = Navigation::CalculatePath(start, end);
+        path = Navigation::CalculatePath(GroundNear(start), end);
         pathStart = start;
         pathEnd = end;
     }
