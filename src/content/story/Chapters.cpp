@@ -73,7 +73,7 @@ void WriteWestSide(Script& script) {
         .Say({{Holloway, "Holloway, police. Someone pays the local roughs to saw off weathervanes."},
               {Holloway, "I can't take their phones without a warrant. You, I notice, are not a policeman."}})
         .Walk("Look for the roughs", Pavement(-205, -162))
-        .Collect("Take their phones", 3, Item::Phone, Faction::Rednecks).Against(4, Role::Redneck, Melee, Junction(-170, -170))
+        .Collect("Take their phones", 3, Item::Phone, Faction::ForLevelCustom).Against(3, Role::Outlaw, Melee, Junction(-170, -170))
         .Ending({{Holloway, "One number, forty calls, and all he does is sigh. That's Doldrum."}});
 
     script.Quest("The hamster affair", Place(Landmark::Park)).After("Neighbourhood watch")
@@ -91,10 +91,10 @@ void WriteWestSide(Script& script) {
         .Say({{Tamsin, "It's the kite festival and there's not a breath. But the leaves stir when you run past."},
               {Wren, "You want me to be the wind."},
               {Tamsin, "Two laps. Think gusty thoughts."}})
-        .Walk("Run, and raise a breeze", Pavement(-125, 8)).Gains(8)
+        .Walk("Run, and raise a breeze", Pavement(-125, 8)).Gains(12)
         .Walk("Keep running", Pavement(-98, 50)).Gains(12)
-        .Walk("Past the fountain", Place(Landmark::Park)).Gains(15)
-        .Walk("Back to the kites", Pavement(-165, 8)).Gains(15)
+        .Walk("Past the fountain", Place(Landmark::Park)).Gains(18)
+        .Walk("Back to the kites", Pavement(-165, 8)).Gains(18)
         .Laps(2, 4).Say({{Tamsin, "One's up! Oh. That's a hat. Go round again!"}})
         .Ending({{Tamsin, "The island's wind didn't die, dear. The last of it hid in you."}});
 
@@ -179,7 +179,7 @@ void WriteTheStillness(Script& script) {
         .Pays({.ExperienceReward = 3000, .MoneyReward = 30, .RewardInGems = true, .RelationRewards = {{Faction::Police, 2}}})
         .Say({{Doldrum, "One more turn of the valve and not a leaf on this island moves without a subscription."},
               {Bex, "Wren, I've made you something out of the old roof fan. Point the loud end at them."}})
-        .Fight("Break through his guard", 8, WeaponNameList::Minigun).Against(4, Role::Mafioso, Gun, Place(Landmark::RobotQuarter))
+        .Fight("Break through his guard", 8, WeaponNameList::Minigun).Against(3, Role::Mafioso, Gun, Place(Landmark::RobotQuarter))
         .Collect("Take the valve key from Doldrum", 1, Item::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter))
         .Say({{Doldrum, "Must I do everything myself? Hold my hat."}})
         .Walk("Open the valve", Pavement(275, 178))

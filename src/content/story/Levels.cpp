@@ -40,12 +40,12 @@ constexpr LevelRow Levels[] = {
         level.Within(35).Say({{Bex, "The record for the coast road is held by a seagull. Take it off him."}})
             .Teleport(Pavement(-275, -232))
             .Steal("Get on the motorbike", VehicleList::ShadowFighter, Kerb(-262, -244))
-            .Route("Beat the clock", {{-170, -240}, {0, -240}, {170, -240}, {310, -240}, {310, -90}}, 9);
+            .Route("Beat the clock", {{-170, -240}, {0, -240}, {170, -240}, {310, -240}, {310, -90}}, 12);
     }},
     {"Lost property", 1200, [](Script& level) {
         level.Say({{Odile, "Someone has run off with my medical bags. Treat them as you see fit."}})
             .Teleport(Pavement(-205, -98))
-            .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::Rednecks).Against(4, Role::Redneck, Melee, Junction(-240, -90));
+            .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::ForLevelCustom).Against(3, Role::Outlaw, Melee, Junction(-240, -90));
     }},
     {"Three in a row", 1500, [](Script& level) {
         level.Say({{Holloway, "Anyone can win a fight slowly. Three down, with no time to think between them."}})
@@ -63,12 +63,12 @@ constexpr LevelRow Levels[] = {
     {"Harbour war", 2500, [](Script& level) {
         level.Say({{Holloway, "Smugglers have taken the quay. I've left a rifle lying about, carelessly."}})
             .Teleport(Place(Landmark::Port))
-            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(5, Role::Yakuza, Gun, BackYard(330, -20));
+            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(3, Role::Yakuza, Gun, BackYard(330, -20));
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
             .Teleport(Pavement(205, 162))
-            .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(4, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
+            .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(3, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
             .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter));
     }},
 };
