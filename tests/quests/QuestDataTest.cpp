@@ -115,5 +115,15 @@ TEST_F(QuestScene, AWinShowsAndStoresItsStars) {
     EXPECT_TRUE(LevelsProfile::GetLevelInfo(2).IsAvailable);
 }
 
+TEST_F(QuestScene, TryAgainAfterALossStartsTheSceneAfresh) {
+    const Ref<UIGame> lost = UIGame::Instance;
+    lost->Loose();
+    driver->Wait(0.5f);
+    driver->Click("Try again");
+    ASSERT_TRUE(driver->WaitUntil([&] { return !lost && driver->CanClick("Missions"); }, 5));
+    EXPECT_FALSE(UIGame::IsCompleted());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace game

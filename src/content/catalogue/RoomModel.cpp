@@ -74,12 +74,6 @@ void AddWardrobe(MeshBuilder& mesh) {
     AddRack(mesh, 4.3f, {Olive, White, Denim, Red, Yellow});
 }
 
-void AddCrate(MeshBuilder& mesh, Vec3 foot) {
-    mesh.Paint(Olive).BevelBox(foot + Vec3(0, 0.22f, 0), {1, 0.44f, 0.55f}, 0.03f);
-    mesh.Paint(Yellow).Box(foot + Vec3(0, 0.24f, 0), {0.3f, 0.08f, 0.56f});
-    for (const float x : {-0.34f, 0.34f}) mesh.Paint(Iron).Box(foot + Vec3(x, 0.22f, 0), {0.06f, 0.46f, 0.57f});
-}
-
 void AddWeaponry(MeshBuilder& mesh) {
     using enum WeaponNameList;
     AddShell(mesh, 10, WallZ, Orange);
@@ -101,7 +95,6 @@ void AddWeaponry(MeshBuilder& mesh) {
                 .Pop();
             y -= 0.37f;
         }
-        AddCrate(mesh, {x, 0, WallZ - 0.5f});
     }
     for (int ring = 0; ring < 5; ++ring) {
         mesh.Paint(ring % 2 ? Night.Shaded(1.5f) : Night.Shaded(0.7f))
@@ -148,6 +141,18 @@ void AddGarage(MeshBuilder& mesh) {
 }
 
 }  // namespace
+
+MeshPtr Crate() {
+    static const MeshPtr crate = [] {
+        MeshBuilder mesh;
+        constexpr Vec3 Middle(0, 0.22f, 0);
+        mesh.Paint(Olive).BevelBox(Middle, {1, 0.44f, 0.55f}, 0.03f);
+        mesh.Paint(Yellow).Box(Middle, {0.3f, 0.08f, 0.56f});
+        for (const float x : {-0.34f, 0.34f}) mesh.Paint(Iron).Box(Middle + Vec3(x, 0, 0), {0.06f, 0.46f, 0.57f});
+        return mesh.Build();
+    }();
+    return crate;
+}
 
 MeshPtr Model() {
     static const MeshPtr model = [] {

@@ -11,6 +11,7 @@ inline constexpr float GarageX = -15, WardrobeX = 0, WeaponryX = 11, CounterX = 
 inline constexpr float PodiumHeight = 0.16f, PedestalHeight = 1;
 
 engine::MeshPtr Model();
+engine::MeshPtr Crate();
 /// Every `PreviewAnimType`, chosen by "AnimationType".
 engine::AnimatorController DummyAnimator();
 

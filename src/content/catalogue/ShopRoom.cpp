@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "shop/preview/PrefabsSetuper.h"
 #include "shop/preview/PreviewManager.h"
 #include "shop/preview/PreviewParts.h"
 
@@ -65,6 +66,15 @@ void AddStands(PreviewManager& preview, SceneObject& room) {
                                          {PreviewItemPositions::Garage, garage}};
 }
 
+/// Below the boards of guns.
+void AddCrates(SceneObject& room) {
+    PrefabsSetuper& crates = room.Add<PrefabsSetuper>();
+    crates.Prefab = {"ShopCrate", [](SceneObject& crate) { AddMesh(crate, Room::Crate()); }};
+    for (const float x : {-1.75f, 1.65f, 3.5f})
+        crates.Holders.push_back(room.AddChild("Crate", {WeaponryX + x, 0, 2.1f}));
+    crates.SetMeUp();
+}
+
 SceneObject& AddDummy(SceneObject& room) {
     SceneObject& dummy = room.AddChild("Dummy");
     const Figure figure = AddDressableFigure(dummy, Looks::Hero());
@@ -103,6 +113,7 @@ PreviewManager& BuildShopRoom() {
 
     AddViewpoints(preview, room);
     AddStands(preview, room);
+    AddCrates(room);
     preview.ShopObject = room;
     preview.PreviewDummy = AddDummy(room);
     preview.PreviewCamera = AddCamera(room, *preview.CamPositionsToTransforms.At(PreviewCameraPositions::Weaponry));

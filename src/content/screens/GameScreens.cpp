@@ -7,7 +7,9 @@
 #include "content/screens/PlayerWidgets.h"
 #include "content/sounds/SoundObjects.h"
 #include "core/events/GameEvent.h"
+#include "engine/Engine.h"
 #include "ui/controls/MouseCapture.h"
+#include "ui/effects/InterfaceEffects.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UIGame.h"
@@ -153,6 +155,19 @@ void AddPausePanel(SceneObject& canvas, UIGame& hud) {
     Ui::TextButton(buttons, "Main menu", Ui::Sized(0), Ui::Tone::Plain, "home").Clicked.Add(&hud, &UIGame::ExitInMenu);
 }
 
+/// For developers, below the pause panel: switches that keep the HUD busy once the game goes on.
+void AddStressSwitches(SceneObject& game, UIGame& hud) {
+    TestUI& test = hud.Object().Add<TestUI>();
+    test.UIObject = game.FindChild("Main/Crosshair");
+    test.UIObjectOnCanvas = game.FindChild("Main/Minimap");
+    SceneObject& row = Ui::Row(hud.PausePanel->Object(), "TestUI", Ui::At(Anchor::Bottom, {0, Margin}, {1100, 80}));
+    for (const auto& [label, toggle] : {std::pair("Fill the feed", &TestUI::Work),
+                                        {"Spin the sight", &TestUI::Rotate},
+                                        {"Spin the map", &TestUI::RotateCanvas}}) {
+        Ui::TextButton(row, label, Ui::Flexible(80)).Clicked.Add(&test, toggle);
+    }
+}
+
 PanelAnimator& AddOutcomePanel(SceneObject& canvas, UIGame& hud, std::string name, std::string title, Sfx sound) {
     const Ui::Sheet sheet = Ui::Dialog(canvas, std::move(name), std::move(title), {760, 0});
     sheet.Close.Object().SetOn(false);
@@ -177,6 +192,7 @@ void BuildGameScreens() {
     AddMain(game, hud);
 
     AddPausePanel(canvas, hud);
+    if (App::IsDeveloper()) AddStressSwitches(game, hud);
     hud.WinPanel = AddOutcomePanel(canvas, hud, "Win", "LEVEL COMPLETE", Sfx::QuestComplete);
     hud.LoosePanel = AddOutcomePanel(canvas, hud, "Loose", "LEVEL FAILED", Sfx::QuestFailed);
     BuildPopups(canvas);

@@ -165,7 +165,8 @@ bool StuffManager::WeaponSlotIsEmpty(int slotIndex) {
 }
 
 void StuffManager::ProceedSkin(const GameItemSkin& skin, bool equipOnly) {
-    !equipOnly&& AlredyEquiped(skin) ? UnequipSkin(skin) : EquipSkin(skin);
+    const bool takeOff = !equipOnly && AlredyEquiped(skin);
+    takeOff ? UnequipSkin(skin) : EquipSkin(skin);
 }
 
 void StuffManager::ProceedAbility(GameItemAbility& ability) {
