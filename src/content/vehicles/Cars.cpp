@@ -80,9 +80,12 @@ void BuildConfiguration(SceneObject& object, const CarModel& model) {
     specific.CarAnimator = body.Add<Animator>(DoorAnimator());
 }
 
-Template Controller() {
-    return {"DrivingController", [](SceneObject& object) {
+/// A tall car has a camera that looks over its roof.
+Template Controller(const CarShape& shape) {
+    const bool isTall = std::max(shape.Roof, shape.CargoRoof) > 1.75f;
+    return {isTall ? "VanDrivingController" : "DrivingController", [isTall](SceneObject& object) {
                 CarController& controller = object.Add<CarController>();
+                if (isTall) controller.ConfigName = "Van";
                 controller.ScratchParticles = Scratches();
                 controller.standartFrictionMaterial = Coachwork;
                 AddEngineSources(controller);
@@ -124,7 +127,7 @@ void BuildCar(DrivableCar& car, const CarModel& model) {
     body.Drag = AirDrag;
     body.AngularDrag = 0.6f;
 
-    car.VehicleControllerPrefab = Controller();
+    car.VehicleControllerPrefab = Controller(model.Shape);
     car.VehicleSpecificPrefab =
         Template(name + "Configuration", [&model](SceneObject& copy) { BuildConfiguration(copy, model); });
     car.SoundsPrefab = SoundSet();
