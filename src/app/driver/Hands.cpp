@@ -2,6 +2,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/Signals.h"
+#include "engine/gui/DevPanel.h"
 #include "engine/gui/Gui.h"
 
 namespace game::app {
@@ -78,13 +79,18 @@ void Driver::Finger(int id, TouchPhase phase, Vec2 position) {
 }
 
 bool Driver::CanClick(std::string_view text) const {
-    return FindButton(text).has_value();
+    return FindButton(text) || DevPanel::Shows(text);
 }
 
 void Driver::Click(std::string_view text) {
     const std::optional<Vec2> center = FindButton(text);
-    if (!center) throw std::runtime_error(fmt::format("no button \"{}\" can be seen and pressed", text));
-    Gui::Tap(*center);
+    if (center) {
+        Gui::Tap(*center);
+    } else if (DevPanel::Shows(text)) {
+        DevPanel::Tap(text);
+    } else {
+        throw std::runtime_error(fmt::format("no button \"{}\" can be seen and pressed", text));
+    }
     Frames(2);
 }
 

@@ -5,6 +5,11 @@
 
 namespace game {
 
+/// For tables of defaults.
+inline Param Range(float value, float min, float max) {
+    return {RangeParam{value, min, max}};
+}
+
 /// The tuning of a camera mode or of the camera collision: for each configuration mode ("Default", "Aim", ...) a table
 /// of named parameters. At a switch of mode the values blend over that mode's transition time.
 ///
@@ -95,6 +100,9 @@ public:
     /// Writes the document to "<class name>.txt" among the player's files.
     void SaveTheFile() const;
 
+    /// The rows of the live editor, for a developer panel.
+    void GUIWindow();
+
 protected:
     /// Fills `Params`.
     virtual void BuildDefaults() = 0;
@@ -118,7 +126,9 @@ private:
     void MergeEntry(const std::string& member, const std::string& key, const Boxed& value);
     /// Gives every mode a transition time and the keys of "Default".
     void CompleteModes();
+    void DrawTransitions();
 
+    bool showTransitions = false;
     std::string currentMode = DefaultMode;
     float transitionTime = 0;  ///< seconds since the last switch
     Table currParams;
@@ -134,10 +144,6 @@ public:
 private:
     void OnFrame() override;
     void OnDeveloperPanel() override;
-    void GUIWindow();
-    void DrawTransitions();
-
-    bool showTransitions = false;
 };
 
 }  // namespace game

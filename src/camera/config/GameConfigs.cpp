@@ -7,10 +7,6 @@ namespace {
 
 const std::vector<std::string> CollisionAlgorithms{"Simple", "Spherical", "Volumetric"};
 
-Param Range(float value, float min, float max) {
-    return {RangeParam{value, min, max}};
-}
-
 /// What every camera that follows a target reads.
 Config::Table FollowTable() {
     return {

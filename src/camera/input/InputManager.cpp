@@ -3,6 +3,8 @@
 #include "camera/CameraInstance.h"
 #include "camera/input/GameInput.h"
 #include "camera/input/InputWrapper.h"
+#include "camera/kit/touch/MobileControls.h"
+#include "engine/Engine.h"
 
 namespace game {
 
@@ -20,6 +22,13 @@ void InputManager::OnCreate() {
     GameInputs = Object().FindAll<GameInput>();
     SetInputPreset(InputPreset);
     EnableInputGroup(InputGroup::All, true);
+}
+
+void InputManager::OnStart() {
+    if (!App::Options().MouseIsFinger) return;
+    MobileInput = true;
+    kit::MobileControls::Instance()->SetEnabled(true);
+    kit::MobileControls::Instance()->Object().SetOn(true);
 }
 
 void InputManager::GameUpdate() {
@@ -43,7 +52,7 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
 
 void InputManager::SetInputPreset(game::InputPreset preset) {
     for (const Ref<GameInput>& candidate : GameInputs) {
-        if (candidate->PresetType() != preset) continue;
+        if (!candidate->IsEnabled() || candidate->PresetType() != preset) continue;
         currInput = candidate;
         InputPreset = preset;
         return;

@@ -49,12 +49,13 @@ public:
     void ResetInputArray();
     void EnableInputGroup(InputGroup group, bool status);
 
-    /// Does nothing unless a component of the hub's object provides the preset.
+    /// Does nothing unless an enabled component of the hub's object provides the preset.
     void SetInputPreset(game::InputPreset preset);
     Ref<GameInput> GetInputPresetCurrent() const { return currInput; }
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     static inline Ref<InputManager> instance;
 

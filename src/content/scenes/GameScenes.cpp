@@ -5,6 +5,7 @@
 #include "content/city/City.h"
 #include "content/hero/HeroScene.h"
 #include "content/hero/Powers.h"
+#include "content/kit/Developer.h"
 #include "content/map/MapScreens.h"
 #include "content/people/People.h"
 #include "content/pickups/Pickups.h"
@@ -41,6 +42,7 @@ void Launch() {
     engine::Scenes::Register("AdsTest", BuildAdsTestScene);
     engine::Scenes::Register("GamePlay", BuildGamePlayTestScene);
     engine::Scenes::Register("ShopRoom", BuildShopRoomScene);
+    RegisterCameraKitScenes();
     const char* firstScene = std::getenv("UPDRAFT_SCENE");
     engine::Scenes::Load(firstScene ? firstScene : PrivacyPolicy::IsAccepted() ? "Menu" : "Privacy");
 }
@@ -55,6 +57,7 @@ void BuildMenuScene() {
     BuildLevelList();
     AddMenuRewardScreens();
     AddTutorialSetting();
+    AddCameraKitButton();
     BuildPerformanceGate();
     BuildMusic();
 }
@@ -97,6 +100,8 @@ void BuildGameScene() {
     // The story
     BuildStory();
     BuildTutorial();
+
+    BuildCheats();
 
     // Atmosphere
     BuildSky(camera);

@@ -34,6 +34,10 @@ struct Session {
     bool HasPicture = false;
     bool ShowsWindow = false;
     int WidgetCount = 0;
+    std::vector<TexturePtr> Pictures;                     ///< kept alive until they are drawn
+    std::map<std::string, Vec2, std::less<>> Pressables;  ///< the middle of each, by label
+    Vec2 TapPosition;
+    int TapFramesLeft = 0;
 
     Session() {
         ImGui::CreateContext();
@@ -58,6 +62,11 @@ struct Session {
         const Vec2 pointer = touched ? Touches::All().front().Position : Mouse::Position();
         io.MousePos = {pointer.x, App::ScreenSize().y - pointer.y};
         io.MouseDown[0] = touched || (!Mouse::IsLocked() && Keys::IsHeld(Key::MouseLeft));
+        if (TapFramesLeft > 0) {
+            io.MousePos = ToImGui(TapPosition);
+            io.MouseDown[0] = --TapFramesLeft > 0;
+        }
+        Pictures.clear();
         io.MouseWheel = Mouse::Wheel();
         io.KeyCtrl = Keys::IsHeld(Key::LeftCtrl);
         for (const auto& [role, key] : EditingKeys) io.KeysDown[static_cast<int>(key)] = Keys::IsHeld(key);
@@ -71,6 +80,13 @@ PerRun<Session> session;
 /// Labels repeat, so a widget is known by its place in the window.
 std::string NextId(std::string_view shown = {}) {
     return fmt::format("{}###{}", shown, session->WidgetCount++);
+}
+
+/// Notes where the widget just drawn can be pressed, and passes its answer on.
+bool NotePressable(std::string_view label, bool pressed) {
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (ImGui::IsItemVisible()) session->Pressables.emplace(label, Vec2(min.x + max.x, min.y + max.y) / 2.f);
+    return pressed;
 }
 
 void LeadWith(std::string_view label, float width = 0) {
@@ -107,20 +123,20 @@ void DevPanel::Separator(std::string_view heading) {
     if (!heading.empty()) ImGui::TextColored({1, 0.8f, 0.3f, 1}, "%s", std::string(heading).c_str());
 }
 
-void DevPanel::SameRow() {
+void DevPanel::SameRow(float x) {
     session->BeginFrame();
-    ImGui::SameLine();
+    ImGui::SameLine(x);
 }
 
 bool DevPanel::Button(std::string_view label) {
     session->BeginFrame();
-    return ImGui::Button(NextId(label).c_str());
+    return NotePressable(label, ImGui::Button(NextId(label).c_str()));
 }
 
 bool DevPanel::Toggle(std::string_view label, bool& value) {
     session->BeginFrame();
     LeadWith(label);
-    return ImGui::Checkbox(NextId().c_str(), &value);
+    return NotePressable(label, ImGui::Checkbox(NextId().c_str(), &value));
 }
 
 bool DevPanel::Slider(std::string_view label, float& value, float min, float max) {
@@ -156,6 +172,24 @@ void DevPanel::Caption(Vec2 position, std::string_view text, float fontSize, Col
                                             std::string(text).c_str());
 }
 
+void DevPanel::Picture(Rect area, TexturePtr picture, float shown) {
+    if (!picture) return;
+    session->BeginFrame();
+    area.Max.x = Lerp(area.Min.x, area.Max.x, shown);
+    ImGui::GetBackgroundDrawList()->AddImage(const_cast<Texture*>(picture.get()), ToImGui(area.Min), ToImGui(area.Max),
+                                             {0, 1}, {Clamp01(shown), 0});
+    session->Pictures.push_back(std::move(picture));
+}
+
+bool DevPanel::Shows(std::string_view label) {
+    return session.IfMade() && session->Pressables.contains(label);
+}
+
+void DevPanel::Tap(std::string_view label) {
+    session->TapPosition = session->Pressables.at(std::string(label));
+    session->TapFramesLeft = 2;
+}
+
 bool DevPanel::IsShowing() {
     return session.IfMade() && session->ShowsWindow;
 }
@@ -164,7 +198,10 @@ bool DevPanel::HasMouse() {
 }
 
 void DevPanel::RunFrame() {
-    if (session.IfMade()) session->ShowsWindow = false;
+    if (session.IfMade()) {
+        session->ShowsWindow = false;
+        session->Pressables.clear();
+    }
     World::Get().RunPhase(Callback::DeveloperPanel);
     if (!session.IfMade()) return;
     session->HasPicture = std::exchange(session->InFrame, false);
@@ -178,7 +215,8 @@ void OverlayMesh::AddDevPanels() {
     for (const ImDrawList* window : std::span(data.CmdLists, data.CmdListsCount)) {
         for (const ImDrawCmd& command : window->CmdBuffer) {
             const ImVec4 clip = command.ClipRect;
-            Use({{{clip.x, height - clip.w}, {clip.z, height - clip.y}}}, &*session->Letters);
+            const auto* picture = static_cast<const Texture*>(command.TextureId);
+            Use({{{clip.x, height - clip.w}, {clip.z, height - clip.y}}}, picture ? picture : &*session->Letters);
             for (unsigned i = 0; i < command.ElemCount; ++i) {
                 const ImDrawVert& v = window->VtxBuffer[command.VtxOffset + window->IdxBuffer[command.IdxOffset + i]];
                 const Vec4 wellInside(0, 0, 2, 2), sharpAndSolid(0, 1, 4, Picture);

@@ -5,17 +5,23 @@
 
 #include "engine/Engine.h"
 #include "engine/base/PerRun.h"
+#include "engine/gui/DevPanel.h"
 
 namespace engine {
 namespace {
 
-bool Counts(Key key) {
-    return Keys::IsHeld(key) && (!Keys::IsMouseButton(key) || Mouse::IsLocked());
+bool HearsMouse(const KeyBinding& binding) {
+    return Mouse::IsLocked() || (!binding.NeedsLock && !DevPanel::HasMouse());
 }
 
-float ValueOf(MouseMotion motion) {
+bool Counts(const KeyBinding& binding, Key key) {
+    return Keys::IsHeld(key) && (!Keys::IsMouseButton(key) || HearsMouse(binding));
+}
+
+float ValueOf(const KeyBinding& binding) {
+    const MouseMotion motion = binding.Motion;
     if (motion == MouseMotion::Wheel) return Mouse::Wheel();
-    if (motion == MouseMotion::None || !Mouse::IsLocked()) return 0;
+    if (motion == MouseMotion::None || !HearsMouse(binding)) return 0;
     const Vec2 share = Mouse::Delta() / std::max(App::ScreenSize().x, App::ScreenSize().y);
     return motion == MouseMotion::X ? share.x : share.y;
 }
@@ -44,8 +50,8 @@ struct Channel {
     float BoundValue() const {
         for (const KeyBinding* binding : Bindings) {
             if (!Works(*binding)) continue;
-            const float keys = Counts(binding->Positive) - Counts(binding->Negative);
-            const float value = keys + ValueOf(binding->Motion) * binding->Scale;
+            const float keys = Counts(*binding, binding->Positive) - Counts(*binding, binding->Negative);
+            const float value = keys + ValueOf(*binding) * binding->Scale;
             if (value != 0) return value;
         }
         return 0;
@@ -62,7 +68,7 @@ struct Channel {
     void ReadKeys() {
         PressedByKey = false;
         for (const KeyBinding* binding : Bindings) {
-            if (!Works(*binding) || !Counts(binding->Positive)) continue;
+            if (!Works(*binding) || !Counts(*binding, binding->Positive)) continue;
             PressedByKey = Held = true;
             if (Keys::WentDown(binding->Positive)) BeginPress();
         }

@@ -19,6 +19,7 @@ struct KeyBinding {
     MouseMotion Motion = MouseMotion::None;  ///< X and Y as a share of the longer screen side per frame
     float Scale = 1;                         ///< of the motion
     bool NeedsControl = true;                ///< works only while a control of that name is registered
+    bool NeedsLock = true;                   ///< false lets a free mouse count, unless a developer panel has it
 };
 
 /// An on-screen control's hold on a named axis or button, from `Register` until `Unregister` or its own end. Where

@@ -76,8 +76,18 @@ void ReportButton(const SDL_MouseButtonEvent& event) {
     if (event.button == SDL_BUTTON_MIDDLE) InputFeed::KeyChanged(Key::MouseMiddle, down);
 }
 
+/// SDL's identifiers are arbitrary; the game's are the lowest free numbers from 0.
+int NumberOf(SDL_FingerID finger, TouchPhase phase) {
+    static std::vector<std::optional<SDL_FingerID>> fingers;
+    auto slot = std::ranges::find(fingers, std::optional(finger));
+    if (slot == fingers.end()) slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+    if (slot == fingers.end()) slot = fingers.emplace(slot);
+    *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(finger);
+    return static_cast<int>(slot - fingers.begin());
+}
+
 void ReportFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-    InputFeed::FingerChanged(static_cast<int>(event.fingerId), phase, Vec2(event.x, event.y) * App::ScreenSize());
+    InputFeed::FingerChanged(NumberOf(event.fingerId, phase), phase, Vec2(event.x, event.y) * App::ScreenSize());
 }
 
 void Handle(const SDL_Event& event) {
