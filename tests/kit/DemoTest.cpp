@@ -173,6 +173,7 @@ TEST_F(KitDemo, TwoFingersWalkAndLookAtOnceAndPinchTheMap) {
     EXPECT_GT(Figure().z, 1.5f);
     EXPECT_GT(Yaw(), 10);
     for (const int id : {0, 1}) driver->Finger(id, TouchPhase::Ended, {800, 400});
+    driver->Frames(2);
 
     Choose("RTS");
     const float range = Range();

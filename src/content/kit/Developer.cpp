@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "player/aiming/TargetManager.h"
+#include "weapons/effects/HeroEffects.h"
 
 namespace game::content {
 namespace {
@@ -219,6 +220,7 @@ void BuildFightScene() {
     BuildFactions();
     SceneObject& overlays = BuildDemo<kit::DemoMain>(SurvivorTemplate().Copy(), FightScene).Object();
     AddWeaponServices();
+    SceneObject::FindInScene<SpeedEffect>(Search::IncludeOff)->Object().SetOn(false);  // it goes by the hero
     TargetManager& shots = overlays.Add<TargetManager>();
     shots.ShootingLayerMask = Layer::Scenery | MaskOf({Layer::Character});
     shots.SetEnabled(false);  // it casts the shots, but there is no hero to aim for
@@ -236,9 +238,8 @@ void RegisterCameraKitScenes() {
 
 void AddCameraKitButton() {
     if (!App::IsDeveloper()) return;
-    Button& button =
-        Ui::TextButton(Ui::Find("Canvas/Home/Extras"), "Camera kit", Ui::Sized(330, 84), Ui::Tone::Plain, "video");
-    button.Object().SetSiblingIndex(0);
+    const Ui::Place belowPurse = Ui::At(Anchor::TopRight, {-Theme::Margin, -120}, {330, 84});
+    Button& button = Ui::TextButton(Ui::Find("Canvas/Home"), "Camera kit", belowPurse, Ui::Tone::Plain, "video");
     Ui::OnClick(button, [] { Scenes::Load(DummyScene); });
 }
 

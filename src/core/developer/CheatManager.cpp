@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr Key OpenKey = Key::F1;
-constexpr Rect WindowArea{{240, 90}, {420, 400}};
+constexpr Rect WindowArea{{460, 90}, {640, 400}};
 constexpr float TeleportRayHeight = 1000;  ///< metres above the map's mark
 
 constexpr std::pair<const char*, void (CheatManager::*)()> CheatButtons[] = {

@@ -1,6 +1,7 @@
 #include "services/ads/ScreenAds.h"
 
 #include "engine/gui/DevPanel.h"
+#include "engine/input/Devices.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "services/ads/SecondAdPath.h"
@@ -101,6 +102,9 @@ void CustomBannerAd::OnSwitchedOff() {
 }
 
 void Test_AdsCaller::OnDeveloperPanel() {
+    static PerRun<bool> isOpen;
+    if (Keys::WentDown(Key::F3)) isOpen = !isOpen;
+    if (!isOpen) return;  // an open panel keeps the mouse free
     DevPanel::Window("Advertisements", Rect::FromSize({20, 480}, {220, 170}), [] {
         if (DevPanel::Button("Interstitial")) ShowMainInterstitialIfReady();
         if (DevPanel::Button("Rewarded")) AdNetwork_Pendrax::Instance->ShowRewarded(nullptr);

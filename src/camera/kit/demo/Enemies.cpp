@@ -25,10 +25,11 @@ void EnemyAI::OnDie(DamageType damageType) {
     Object().Find<Collider>()->SetEnabled(false);
     agent->SetEnabled(false);
     ++*corpseCounter;
+    isCounted = true;
 }
 
-void EnemyAI::OnDestroy() {
-    if (Dead) --*corpseCounter;
+void EnemyAI::Uncount() {
+    if (std::exchange(isCounted, false)) --*corpseCounter;
 }
 
 void EnemyAI::OnFrame() {
@@ -79,7 +80,9 @@ void EnemyAI::Decay() {
     constexpr float ShortestStay = 5;  // seconds
     constexpr int MostCorpses = 10;
     deadTimeout += Time::Delta();
-    if (deadTimeout > ShortestStay && corpseCounter > MostCorpses) Object().Destroy();
+    if (deadTimeout <= ShortestStay || corpseCounter <= MostCorpses) return;
+    Uncount();  // at once, or all the others would go in this frame too
+    Object().Destroy();
 }
 
 void Zombie::OnStart() {

@@ -50,7 +50,8 @@ protected:
 private:
     void OnFrame() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Uncount(); }
+    void Uncount();
     void Bite();
     void Chase();
     void Decay();
@@ -62,7 +63,8 @@ private:
     InputFilter velocityFilter{10, 1};
     float agentSpeed = 0;
     float attackTimer = 0;
-    float deadTimeout = 0;  ///< seconds since its death
+    float deadTimeout = 0;   ///< seconds since its death
+    bool isCounted = false;  ///< among the corpses
 };
 
 /// Its animator has "Speed" (0.5 walks, 1 runs), "Injured" and "Die".
