@@ -360,6 +360,28 @@ TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
     EXPECT_TRUE(Near(collider.ClosestPoint({0.2f, 0, 0}), {0.2f, 0, 0}));
 }
 
+TEST_F(QueryTest, RaysAndOverlapsAgreeWithTheClosestPointOfACapsule) {
+    RandomSource dice(7);
+    const auto somewhere = [&] { return Vec3{dice.Range(-2.f, 2.f), dice.Range(-2.f, 2.f), dice.Range(-2.f, 2.f)}; };
+    Collider& capsule = SceneObject::Create("capsule", {}, Euler(30, 50, 70)).Add<CapsuleCollider>(0.5f, 3);
+    const auto gapAt = [&](Vec3 point) { return Distance(point, capsule.ClosestPoint(point)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        const Vec3 from = somewhere(), to = somewhere();
+        float leastGap = gapAt(from);
+        for (float share = 0; share <= 1; share += 0.005f) leastGap = std::min(leastGap, gapAt(Lerp(from, to, share)));
+        if (std::abs(leastGap - 0.4f) > 0.02f) {
+            EXPECT_EQ(Physics::OverlapCapsule(from, to, 0.4f).size(), leastGap < 0.4f ? 1 : 0);
+        }
+        const auto hit = Physics::Linecast(from, to);
+        if (!hit) {
+            EXPECT_TRUE(leastGap > 0 || gapAt(from) == 0);
+            continue;
+        }
+        EXPECT_NEAR(gapAt(hit->Point + hit->Normal * 0.1f), 0.1f, 0.002f);
+        EXPECT_LT(Dot(hit->Normal, to - from), 0);
+    }
+}
+
 TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
     Ground();
     Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);

@@ -65,7 +65,8 @@ JointState* Joint::Prepare() {
     limb.JoinedTo = &base;
 
     auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->Constraint);
-    constraint.setFrames(onBase, onLimb);
+    constraint.getFrameOffsetA() = onBase;  // not setFrames, which works out angles that a sleeping joint never needs
+    constraint.getFrameOffsetB() = onLimb;
     SetAxis(constraint, 0, aboutX, Friction);
     SetAxis(constraint, 1, aboutY, Friction);
     SetAxis(constraint, 2, aboutZ, Friction);

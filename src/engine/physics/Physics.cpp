@@ -17,9 +17,7 @@ struct Filter {
     LayerMask Mask;
     Triggers WithTriggers;
 
-    bool Passes(const Proxy& proxy) const {
-        return HasLayer(Mask, proxy.Layer) && !(proxy.IsTrigger && WithTriggers == Triggers::Ignore);
-    }
+    bool Skips(const Proxy& proxy) const { return proxy.IsTrigger && WithTriggers == Triggers::Ignore; }
 };
 
 /// A ray, or with a radius a moving sphere.
@@ -54,8 +52,8 @@ private:
     template <class Visit>
     void ForEachHit(const Visit& visit) {
         if (!isSound) return;
-        Simulation::Get().Colliders.Along(path, [&](const Proxy& proxy) {
-            if (!filter.Passes(proxy)) return;
+        Simulation::Get().Colliders.Along(path, filter.Mask, [&](const Proxy& proxy) {
+            if (filter.Skips(proxy)) return;
             const auto hit = sphere.Shape ? CastShape(sphere, path.Motion, 0, proxy.Placed)
                                           : CastRay(path.From, path.Motion, proxy.Placed);
             if (hit) visit(proxy, *hit);
@@ -77,8 +75,8 @@ private:
 std::vector<Ref<Collider>> Overlap(const ShapeSpec& spec, Vec3 center, Quat rotation, Filter filter) {
     std::vector<Ref<Collider>> found;
     const PlacedShape shape{MakeShape(spec), ToBullet(center, rotation)};
-    Simulation::Get().Colliders.Within(shape.Bounds(), [&](const Proxy& proxy) {
-        if (filter.Passes(proxy) && AreWithin(shape, proxy.Placed, 0)) found.push_back(proxy.Owner);
+    Simulation::Get().Colliders.Within(shape.Bounds(), filter.Mask, [&](const Proxy& proxy) {
+        if (!filter.Skips(proxy) && AreWithin(shape, proxy.Placed, 0)) found.push_back(proxy.Owner);
     });
     std::sort(found.begin(), found.end());
     return found;

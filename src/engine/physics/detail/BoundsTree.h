@@ -14,6 +14,7 @@ struct Path {
     btVector3 Motion;
     btVector3 HalfExtents{0, 0, 0};
     btScalar Reach = 1;  ///< share of the motion
+    btVector3 Pace = btVector3(1, 1, 1) / Motion;
 
     bool Meets(const btDbvtVolume& box) const {
         btScalar enters = 0;
@@ -25,7 +26,7 @@ struct Path {
                 if (low > 0 || high < 0) return false;
                 continue;
             }
-            const btScalar pace = 1 / Motion[axis];
+            const btScalar pace = Pace[axis];
             enters = std::max(enters, (pace > 0 ? low : high) * pace);
             leaves = std::min(leaves, (pace > 0 ? high : low) * pace);
             if (enters > leaves) return false;

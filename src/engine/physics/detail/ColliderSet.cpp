@@ -25,10 +25,23 @@ btDbvtVolume Grown(btDbvtVolume bounds, btScalar margin) {
     return bounds;
 }
 
+/// A wide sensor has many pairs to look for again whenever it leaves its slack.
+btScalar SlackOf(const Proxy& proxy) {
+    constexpr btScalar SensorShare = 0.1;
+    return proxy.IsTrigger && proxy.Body ? std::max(Slack, SensorShare * proxy.Bounds.Extents().length()) : Slack;
+}
+
 void WakeWhatItTouches(const Proxy& proxy) {
     for (const Pair* pair : proxy.Pairs) {
         BodyState* other = pair->OtherThan(proxy).Body;
-        if (other && !pair->IsSensing() && (pair->IsTouching() || other->IsAsleep)) other->WakeUp();
+        if (other && (pair->IsTouching() || other->IsAsleep)) other->WakeUp();
+    }
+}
+
+/// Backwards, since a pair takes itself off the list.
+void EndLapsed(const std::vector<Pair*>& pairs) {
+    for (size_t i = pairs.size(); i-- > 0;) {
+        if (pairs[i]->HasLapsed()) pairs[i]->Dissolve();
     }
 }
 
@@ -65,6 +78,7 @@ void ColliderSet::Add(Proxy& proxy) {
 void ColliderSet::Remove(Proxy& proxy) {
     WakeWhatItTouches(proxy);
     while (!proxy.Pairs.empty()) proxy.Pairs.back()->Dissolve();
+    while (!proxy.SensingPairs.empty()) proxy.SensingPairs.back()->Dissolve();
     Detach(proxy);
     if (proxy.Leaf) proxy.Tree->Remove(proxy.Leaf);
     if (std::exchange(proxy.HasMoved, false)) std::erase(marked, &proxy);
@@ -96,9 +110,13 @@ void ColliderSet::Detach(Proxy& proxy) {
 }
 
 void ColliderSet::RefitMarked() {
-    for (Proxy* proxy : marked) Refit(*proxy);
+    bool sceneryMoved = false;
+    for (Proxy* proxy : marked) {
+        Refit(*proxy);
+        sceneryMoved |= !proxy->Body;
+    }
     marked.clear();
-    scenery.Balance();
+    if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 
 void ColliderSet::Refit(Proxy& proxy) {
@@ -130,16 +148,17 @@ void ColliderSet::Attach(Proxy& proxy) {
 }
 
 void ColliderSet::UpdateLeaf(Proxy& proxy) {
-    BoundsTree& tree = proxy.Body ? onBodies : scenery;
+    BoundsTree& tree = (proxy.Body ? onBodies : scenery)[proxy.Layer];
     if (proxy.Tree == &tree && proxy.Leaf->volume.Contain(Grown(proxy.Bounds, ContactReach))) return;
 
-    btDbvtVolume roomy = Grown(proxy.Bounds, Slack);
+    btDbvtVolume roomy = Grown(proxy.Bounds, SlackOf(proxy));
     if (proxy.Body) {
         const btVector3 ahead = proxy.Body->Rigid.getLinearVelocity() * Time::Step * StepsForeseen;
         roomy.SignedExpand(ahead * (LongestForesight / std::max(ahead.length(), LongestForesight)));
     }
     if (proxy.Leaf) proxy.Tree->Remove(proxy.Leaf);
     proxy.Tree = &tree;
+    layersInUse |= MaskOf({proxy.Layer});
     proxy.Leaf = tree.Insert(roomy, proxy);
     AskForPairs(proxy);
 }
@@ -150,21 +169,26 @@ void ColliderSet::AskForPairs(Proxy& proxy) {
 
 void ColliderSet::UpdatePairs() {
     CatchUp();
-    for (const auto& pair : pairs) {
-        if (pair->HasLapsed()) pair->Dissolve();
+    for (const Proxy* proxy : unpaired) {
+        EndLapsed(proxy->Pairs);
+        EndLapsed(proxy->SensingPairs);
     }
-    std::erase_if(pairs, [](const auto& pair) { return pair->IsDissolved(); });
+    for (auto* list : {&pairs, &sensingPairs})
+        std::erase_if(*list, [](const auto& pair) { return pair->IsDissolved(); });
     for (Proxy* proxy : unpaired) FindPairs(*proxy);
     unpaired.clear();
 }
 
 void ColliderSet::FindPairs(Proxy& proxy) {
     proxy.NeedsPairs = false;
-    Within(proxy.Leaf->volume, [&](Proxy& other) {
-        if (!Interact(proxy, other)) return;
-        const auto& fewer = proxy.Pairs.size() < other.Pairs.size() ? proxy.Pairs : other.Pairs;
-        if (std::ranges::any_of(fewer, [&](const Pair* pair) { return pair->Joins(proxy, other); })) return;
-        pairs.push_back(std::make_unique<Pair>(proxy, other, dispatcher, sceneryBody));
+    ++searches;
+    for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
+        for (const Pair* pair : *list) pair->OtherThan(proxy).KnownIn = searches;
+    }
+    Within(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
+        if (other.KnownIn == searches || !Interact(proxy, other)) return;
+        auto pair = std::make_unique<Pair>(proxy, other, dispatcher, sceneryBody);
+        (pair->IsSensing() ? sensingPairs : pairs).push_back(std::move(pair));
     });
 }
 
@@ -174,9 +198,9 @@ void ColliderSet::SetLayersMeet(int a, int b, bool meet) {
 }
 
 bool ColliderSet::Interact(const Proxy& a, const Proxy& b) const {
-    if (&a.Owner.Object() == &b.Owner.Object() || !LayersMeet(a.Layer, b.Layer)) return false;
-    if (a.Body && a.Body == b.Body) return false;
-    return a.Body || b.Body || a.IsTrigger || b.IsTrigger;
+    if (!LayersMeet(a.Layer, b.Layer)) return false;
+    if (a.Body || b.Body) return a.Body != b.Body;
+    return (a.IsTrigger || b.IsTrigger) && &a.Owner.Object() != &b.Owner.Object();
 }
 
 }  // namespace engine::physics

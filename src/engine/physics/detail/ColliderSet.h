@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 
 #include <array>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,8 @@ struct Proxy {
 
     btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
     BoundsTree* Tree = nullptr;
-    std::vector<Pair*> Pairs;
+    std::vector<Pair*> Pairs;         ///< in which both are solid
+    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
 
     unsigned Moves = 0;       ///< grows whenever its pose or shape changes
     unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
@@ -38,6 +40,8 @@ struct Proxy {
     bool HasMoved = false;    ///< since the set last caught up
     bool HasChanged = false;  ///< likewise, in anything but its pose
     bool NeedsPairs = false;
+    unsigned KnownIn = 0;    ///< the latest search for pairs that it needed no new one from
+    unsigned UnheardIn = 0;  ///< the latest step in which nobody wanted to hear of its lasting overlaps
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();
@@ -68,20 +72,25 @@ public:
     }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
+    /// The solid ones.
     const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
+    const std::vector<std::unique_ptr<Pair>>& SensingPairs() const { return sensingPairs; }
 
     void SetLayersMeet(int a, int b, bool meet);
     bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
+    LayerMask LayersMetBy(int layer) const { return layersMet[layer]; }
     /// Whether the two collide, or one notices the other.
     bool Interact(const Proxy& a, const Proxy& b) const;
 
     template <class Visit>
-    void Along(const Path& path, const Visit& visit) {
-        Search([&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
+    void Along(const Path& path, LayerMask layers, const Visit& visit) {
+        Search(
+            layers, [&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
     }
     template <class Visit>
-    void Within(const btDbvtVolume& bounds, const Visit& visit) {
-        Search([&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
+    void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
+        Search(
+            layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
     }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
@@ -94,10 +103,13 @@ private:
     };
 
     template <class Meets, class Visit>
-    void Search(const Meets& meets, const Visit& visit) {
+    void Search(LayerMask layers, const Meets& meets, const Visit& visit) {
         CatchUp();
-        onBodies.Search(meets, visit);
-        scenery.Search(meets, visit);
+        for (layers &= layersInUse; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            onBodies[layer].Search(meets, visit);
+            scenery[layer].Search(meets, visit);
+        }
     }
 
     void RefitMarked();
@@ -110,12 +122,16 @@ private:
     btDefaultCollisionConfiguration configuration;
     OpenDispatcher dispatcher;
     btRigidBody sceneryBody;  ///< what the solver takes all scenery for
-    BoundsTree scenery;
-    BoundsTree onBodies;
+    // By layer, so that a ray that looks for the ground does not wade through a crowd's limbs and sensors.
+    std::array<BoundsTree, 32> scenery;
+    std::array<BoundsTree, 32> onBodies;
+    LayerMask layersInUse = 0;
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
     std::vector<Proxy*> unpaired;
     std::vector<std::unique_ptr<Pair>> pairs;  ///< oldest first, which is the order of their events
+    std::vector<std::unique_ptr<Pair>> sensingPairs;
+    unsigned searches = 0;
 };
 
 }  // namespace engine::physics

@@ -26,13 +26,18 @@ void EventQueue::Note(const Pair& pair, bool wasTouching) {
 }
 
 void EventQueue::Queue(const Pair& pair, Callback phase) {
-    for (const Proxy* own : {&pair.A(), &pair.B()}) {
+    for (Proxy* own : {&pair.A(), &pair.B()}) {
+        // In a crowd everybody stays within everybody's sensors: ask once, not for each of them.
+        const bool isStay = phase == Callback::TriggerStay;
+        if (isStay && own->UnheardIn == step) continue;
+        const size_t queued = entries.size();
         for (SceneObject* receiver : ReceiversOf(*own)) {
             if (!receiver || !Callbacks::IsWanted(*receiver, phase)) continue;
             const int contactIndex = pair.IsSensing() ? -1 : static_cast<int>(contacts.size());
             if (!pair.IsSensing()) contacts.push_back(pair.ContactOf(*own));
             entries.push_back({phase, own, own->TimesOff, receiver, &pair.OtherThan(*own).Owner, contactIndex});
         }
+        if (isStay && entries.size() == queued) own->UnheardIn = step;
     }
 }
 
@@ -47,6 +52,7 @@ void EventQueue::Send() {
     }
     entries.clear();
     contacts.clear();
+    ++step;
 }
 
 }  // namespace engine::physics

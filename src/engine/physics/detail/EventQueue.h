@@ -27,6 +27,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Contact> contacts;
+    unsigned step = 1;
 };
 
 }  // namespace engine::physics

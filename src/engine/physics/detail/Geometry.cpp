@@ -129,6 +129,71 @@ btScalar Gap(const btConvexShape& a, const btTransform& poseA, const btConvexSha
     return result.distance - a.getMargin() - b.getMargin();
 }
 
+/// A sphere or a capsule: all that is within a radius of a line. A crowd is made of these, and they need no iteration.
+struct Rounded {
+    btVector3 Middle;
+    btVector3 Axis;  ///< of unit length
+    btScalar HalfLength;
+    btScalar Radius;
+
+    static std::optional<Rounded> Of(const PlacedShape& placed) {
+        const btTransform& pose = placed.Pose;
+        if (placed.Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            return Rounded{
+                pose.getOrigin(), {0, 1, 0}, 0, static_cast<const btSphereShape&>(*placed.Shape).getRadius()};
+        }
+        if (placed.Shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+        const auto& capsule = static_cast<const btCapsuleShape&>(*placed.Shape);
+        return Rounded{pose.getOrigin(), pose.getBasis().getColumn(capsule.getUpAxis()), capsule.getHalfHeight(),
+                       capsule.getRadius()};
+    }
+
+    btVector3 At(btScalar along) const { return Middle + Axis * std::clamp(along, -HalfLength, HalfLength); }
+    /// On its line.
+    btVector3 NearestTo(const btVector3& point) const { return At(Axis.dot(point - Middle)); }
+};
+
+btScalar Gap(const Rounded& a, const Rounded& b) {
+    const btVector3 apart = b.Middle - a.Middle;
+    const btScalar cosine = a.Axis.dot(b.Axis);
+    const btScalar sineSquared = 1 - cosine * cosine;
+    const btScalar crossing = sineSquared > 1e-9 ? (a.Axis.dot(apart) - cosine * b.Axis.dot(apart)) / sineSquared : 0;
+    const btVector3 onB = b.NearestTo(a.At(crossing));
+    return a.NearestTo(onB).distance(onB) - a.Radius - b.Radius;
+}
+
+/// Whether the point of its line that is nearest to the box's middle shows the two to be within the gap.
+bool IsPlainlyNearBox(const Rounded& rounded, const PlacedShape& box, btScalar gap) {
+    if (box.Shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btVector3 outside = box.Pose.invXform(rounded.NearestTo(box.Pose.getOrigin())).absolute() -
+                        static_cast<const btBoxShape&>(*box.Shape).getHalfExtentsWithoutMargin();
+    outside.setMax({0, 0, 0});
+    return outside.length() - box.Shape->getMargin() - rounded.Radius <= gap;
+}
+
+/// The share of the motion after which a point first comes within the radius of the origin.
+std::optional<btScalar> EntryIntoBall(const btVector3& from, const btVector3& motion, btScalar radius) {
+    const btScalar closing = -from.dot(motion);
+    const btScalar discriminant = closing * closing - motion.length2() * (from.length2() - radius * radius);
+    if (closing <= 0 || discriminant < 0) return std::nullopt;
+    return (closing - std::sqrt(discriminant)) / motion.length2();
+}
+
+std::optional<CastHit> CastRayAtRounded(const btVector3& from, const btVector3& motion, const Rounded& target) {
+    if (from.distance(target.NearestTo(from)) <= target.Radius) return std::nullopt;
+    // First at the endless tube round its line, then at the ball that is nearest to where the ray enters that.
+    const auto across = [&](const btVector3& vector) { return vector - target.Axis * target.Axis.dot(vector); };
+    const btVector3 offLine = across(from - target.Middle);
+    const auto tube = offLine.length() <= target.Radius ? 0 : EntryIntoBall(offLine, across(motion), target.Radius);
+    if (!tube) return std::nullopt;
+    const btVector3 centre = target.NearestTo(from + motion * *tube);
+    const bool meetsSide = std::abs(target.Axis.dot(from + motion * *tube - target.Middle)) < target.HalfLength;
+    const auto fraction = meetsSide ? tube : EntryIntoBall(from - centre, motion, target.Radius);
+    if (!fraction || *fraction > 1) return std::nullopt;
+    const btVector3 point = from + motion * *fraction;
+    return CastHit{*fraction, point, (point - centre).normalized()};
+}
+
 bool IsNearTriangles(const PlacedShape& convex, const PlacedShape& mesh, btScalar gap) {
     struct Search : btTriangleCallback {
         const btConvexShape* Convex = nullptr;
@@ -180,6 +245,7 @@ std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
 
 std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
     if (target.Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return CastRayAtBox(from, motion, target);
+    if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
 
     btCollisionObject unused;
     btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
@@ -214,6 +280,10 @@ std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& mot
 bool AreWithin(const PlacedShape& a, const PlacedShape& b, btScalar gap) {
     if (!a.Shape->isConvex()) return b.Shape->isConvex() && IsNearTriangles(b, a, gap);
     if (!b.Shape->isConvex()) return IsNearTriangles(a, b, gap);
+    const auto roundedA = Rounded::Of(a), roundedB = Rounded::Of(b);
+    if (roundedA && roundedB) return Gap(*roundedA, *roundedB) <= gap;
+    if ((roundedA && IsPlainlyNearBox(*roundedA, b, gap)) || (roundedB && IsPlainlyNearBox(*roundedB, a, gap)))
+        return true;
     return Gap(AsConvex(a), a.Pose, AsConvex(b), b.Pose) <= gap;
 }
 

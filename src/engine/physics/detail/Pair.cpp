@@ -36,20 +36,19 @@ void ForEachPoint(const btManifoldArray& manifolds, const Visit& visit) {
 }  // namespace
 
 Pair::Pair(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody)
-    : a(&first), b(&second), dispatcher(algorithms), scenery(sceneryBody), isSensing(a->IsTrigger || b->IsTrigger) {
-    a->Pairs.push_back(this);
-    b->Pairs.push_back(this);
+    : a(&first), b(&second), isSensing(a->IsTrigger || b->IsTrigger), dispatcher(algorithms), scenery(sceneryBody) {
+    ListOf(*a).push_back(this);
+    ListOf(*b).push_back(this);
 }
 
 bool Pair::HasLapsed() const {
-    if (IsDissolved()) return false;
     return isSensing != (a->IsTrigger || b->IsTrigger) || (!isTouching && !Intersect(a->Leaf->volume, b->Leaf->volume));
 }
 
 void Pair::Dissolve() {
     ForgetPoints();
-    std::erase(a->Pairs, this);
-    std::erase(b->Pairs, this);
+    std::erase(ListOf(*a), this);
+    std::erase(ListOf(*b), this);
     a = b = nullptr;
 }
 

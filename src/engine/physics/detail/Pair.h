@@ -17,9 +17,6 @@ public:
     Proxy& A() const { return *a; }
     Proxy& B() const { return *b; }
     Proxy& OtherThan(const Proxy& one) const { return &one == a ? *b : *a; }
-    bool Joins(const Proxy& one, const Proxy& other) const {
-        return (a == &one && b == &other) || (a == &other && b == &one);
-    }
     bool IsSensing() const { return isSensing; }
     bool IsTouching() const { return isTouching; }
 
@@ -42,17 +39,18 @@ public:
 
 private:
     btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : scenery; }
+    std::vector<Pair*>& ListOf(Proxy& proxy) const { return isSensing ? proxy.SensingPairs : proxy.Pairs; }
     void ApplyMaterials();
 
     Proxy* a;
     Proxy* b;
-    btCollisionDispatcher& dispatcher;
-    btRigidBody& scenery;
-    btCollisionAlgorithm* algorithm = nullptr;
-    btManifoldArray manifolds;
     bool isSensing;
     bool isTouching = false;
     unsigned movesSeen = 0;  ///< of both, when they were last tested
+    btCollisionAlgorithm* algorithm = nullptr;
+    btManifoldArray manifolds;
+    btCollisionDispatcher& dispatcher;
+    btRigidBody& scenery;
 
     // The latest contact, as `a` sees it.
     std::array<ContactPoint, Contact::MaxPoints> points;

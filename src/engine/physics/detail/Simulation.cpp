@@ -140,7 +140,6 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
 void Simulation::FindContacts() {
     islands = assemblies;
     for (const auto& pair : Colliders.Pairs()) {
-        if (pair->IsSensing()) continue;
         pair->Collide(MayCollide(pair->A(), pair->B()));
         if (pair->A().Body && pair->B().Body && HasPoints(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
     }
@@ -184,7 +183,6 @@ void Simulation::Solve() {
 
 void Simulation::NoteContacts() {
     for (const auto& pair : Colliders.Pairs()) {
-        if (pair->IsSensing()) continue;
         const bool wasTouching = pair->IsTouching();
         pair->UpdateContact();
         events.Note(*pair, wasTouching);
@@ -199,7 +197,8 @@ btScalar Simulation::FreeShare(const BodyState& body) {
         if (own->IsTrigger) continue;
         const btVector3 half = own->Placed.HalfExtents();
         if (motion.length() < std::min(half[half.minAxis()], LongestUnsweptMove)) continue;
-        Colliders.Along({own->Bounds.Center(), motion, own->Bounds.Extents()}, [&](const Proxy& other) {
+        const Path path{own->Bounds.Center(), motion, own->Bounds.Extents()};
+        Colliders.Along(path, Colliders.LayersMetBy(own->Layer), [&](const Proxy& other) {
             if (!MayCollide(*own, other)) return;
             if (other.Body && assemblies.Of(*other.Body) == assemblies.Of(body)) return;
             const btVector3 closing = motion - VelocityOf(other) * Time::Step;
@@ -236,8 +235,7 @@ void Simulation::SleepIslands() {
 }
 
 void Simulation::NoteOverlaps() {
-    for (const auto& pair : Colliders.Pairs()) {
-        if (!pair->IsSensing()) continue;
+    for (const auto& pair : Colliders.SensingPairs()) {
         const bool wasTouching = pair->IsTouching();
         pair->UpdateOverlap(Colliders.Interact(pair->A(), pair->B()));
         events.Note(*pair, wasTouching);
