@@ -17,6 +17,8 @@ double SecondsTakenBy(const std::function<void()>& work);
 void MeasureFirstLoad(Driver& driver);
 /// street_speed.
 void MeasureStreets(Driver& driver);
+/// fight_speed, fight_overhead, fight_spike and crowd_growth.
+void MeasureFights(Driver& driver);
 /// reload_seconds and reload_growth.
 void MeasureReloads(Driver& driver);
 /// peak_megabytes: of the whole run so far, so it comes after the other scenes and before anything is drawn.

@@ -19,8 +19,8 @@ double SecondsTakenBy(const std::function<void()>& work) {
 namespace {
 
 /// In this order; a new scene goes before the memory is read.
-constexpr void (*Benchmarks[])(Driver&) = {MeasureFirstLoad, MeasureReloads, MeasureStreets, MeasurePeakMemory,
-                                           MeasureDrawing};
+constexpr void (*Benchmarks[])(Driver&) = {MeasureFirstLoad, MeasureReloads,    MeasureStreets,
+                                           MeasureFights,    MeasurePeakMemory, MeasureDrawing};
 
 /// A new profile that is gone afterwards.
 struct ScratchFolder {
