@@ -1,7 +1,7 @@
+#include "support/DrivingTest.h"
 #include "camera/modes/CameraMode.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Wheel.h"
-#include "support/DrivingTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -117,6 +117,43 @@ TEST_F(Driving, TheNearestVehicleIsOfferedAndAMotorcycleIsMountedFromHisSide) {
     GetIn(motorcycle);
     EXPECT_FALSE(motorcycle.PointOnTheLeft(Position()));
     EXPECT_NEAR(Hero().GetHips()->Position().x, motorcycle.Object().Position().x, 0.05f);
+}
+
+TEST_F(Driving, AnInstantEntryAndExitLeaveHimWholeInEveryKind) {
+    using enum VehicleType;
+    for (const VehicleType kind : {Car, Motorbike, Bicycle, Tank, Copter, Mech}) {
+        SCOPED_TRACE(EnumName(kind));
+        DrivableVehicle& vehicle = Spawn(content::ModelsOf(kind).front(), {10, 0, 0});
+        driver->Wait(0.5f);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(5.5f);
+        EXPECT_TRUE(vehicle.CarriesHero() && vehicle.CurrentDriver);
+        EXPECT_EQ(CameraTarget(), &vehicle.Object());
+        EXPECT_TRUE(driver->CanClick("GetOutButton"));
+
+        EXPECT_EQ(Interactions().InstantExitVehicle(false), &vehicle);
+        driver->Wait(2);
+        EXPECT_TRUE(IsOnFoot());
+        EXPECT_TRUE(Hero().rootModel->IsOn());
+        EXPECT_EQ(Hero().GetMetarig()->Parent(), Hero().rootModel);
+        EXPECT_FALSE(vehicle.controller || vehicle.CurrentDriver);
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(Driving, IfTheDoorCannotBeReachedHeIsPutInTheSeatAfterTenSeconds) {
+    DrivableVehicle& car = Spawn(Taxi);
+    Wall({0.8f, 2, 0}, {0.4f, 4, 20});
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
+    driver->TapKey(Key::F);
+    EXPECT_FALSE(driver->WaitUntil([] { return Interactions().inVehicle; }, 9.5f));
+    ASSERT_TRUE(driver->WaitUntil([] { return Interactions().inVehicle; }, 1));
+    driver->Wait(0.5f);
+    const Vec3 seat = car.VehicleSpecificPrefab->PlayerDriverStatusPosition;
+    EXPECT_TRUE(Near(car.Object().InverseTransformPoint(Hero().GetHips()->Position()), seat, 0.1f));
+    EXPECT_TRUE(Hold(
+        Key::W, [&] { return car.Speed() > 30; }, 5));
 }
 
 TEST_F(Driving, AMotorcycleLeansStaysUpReversesSlowlyAndThrowsHimAtAWall) {

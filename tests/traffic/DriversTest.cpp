@@ -59,6 +59,7 @@ TEST_F(Drivers, PullingOneOutIsACrimeAndTheCarIsTheHeros) {
     ASSERT_TRUE(driver->WaitUntil([&] { return car.CarriesHero(); }, 8));
     const Ref<HumanoidStatusNPC> victim = car.DummyDriver->InitedStatusNPC();
     ASSERT_TRUE(driver->WaitUntil([&] { return !car.DummyDriver; }, 3));
+    EXPECT_LT(Distance(Position(), car.VehiclePoints.EnterFromPositions[EntryPoint::ForcedEntry]->Position()), 0.01f);
 
     EXPECT_LT(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), 0);
     EXPECT_FALSE(victim->Object().Parent());

@@ -1,7 +1,13 @@
 #include "WeaponTest.h"
+#include "content/people/People.h"
+#include "npc/EntityManager.h"
+#include "player/aiming/TargetManager.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "quests/GameEventManager.h"
 #include "shop/ShopManager.h"
 #include "shop/equipment/Loadout.h"
+#include "weapons/effects/HeroEffects.h"
+#include "weapons/hud/WeaponPanel.h"
 
 namespace game {
 namespace {
@@ -22,16 +28,26 @@ Ref<GameItemWeapon> ItemOf(Name name) {
     return nullptr;
 }
 
+/// He stands idle, 12 m along the line of the crosshair.
+const HitEntity& GangsterInSights() {
+    const Ray sight = TargetManager::Instance->GetCameraScreenPointToRay();
+    const Vec3 place =
+        WithY(sight.Origin + sight.Direction * 14.f, PlayerManager::Instance()->Player->Object().Position().y);
+    return *PoolManager::Instance().GetFromPool<HitEntity>(content::PersonTemplate(content::Role::Gangster), place);
+}
+
 TEST_F(GunTest, EveryGunHurtsAnEnemyAndSpendsWhatItRunsOn) {
     ASSERT_EQ(Guns().size(), 17u);
+    GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
     for (const Name name : Guns()) {
         SCOPED_TRACE(content::WeaponTemplate(name)->Name);
-        HitEntity& enemy = Dummy({0.5f, 0, 12}, 1e4f, 1.2f);
         Holder().ActivateFists();  // the last gun gives its rounds back
         Stock(content::WeaponTemplate(name)->AmmoType, 500);
         Take(name);
-        driver->Wait(1);
+        driver->Go(Arena, 0);
+        driver->Wait(1.5f);
         const float stamina = Hero().stats.stamina.Current;
+        const HitEntity& enemy = GangsterInSights();
 
         EXPECT_TRUE(FireUntil([&] { return Lost(enemy) > 0; }, 3));
         EXPECT_EQ(enemy.LastHitOwner, &Hero());
@@ -41,7 +57,8 @@ TEST_F(GunTest, EveryGunHurtsAnEnemyAndSpendsWhatItRunsOn) {
             EXPECT_THAT(Gun().AmmoCount(), testing::AllOf(testing::Lt(500), testing::Gt(490)));
         }
         EXPECT_EQ(Lost(Hero()), 0);
-        enemy.Object().Destroy();
+        EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(Arena, 100);
+        EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint(Arena, 0);
         driver->Wait(name == Name::FLASH ? 8 : 1);
     }
 }
@@ -140,13 +157,57 @@ TEST_F(GunTest, BuysAmmunitionOnlyForAGunThatUsesSome) {
     EXPECT_LT(PlayerInfoManager::Money(), 5000);
 }
 
+TEST_F(GunTest, ALockedSlotIsBoughtFromTheWeaponPanel) {
+    const WeaponSlot& slot = Holder().WeaponSet.Slots.at(5);
+    PlayerInfoManager::SetGems(slot.BuyToUnlock->ShopVariables.price);
+    driver->TapKey(Key::Tab);
+    driver->Wait(0.5f);
+    driver->Click("WeaponSlot5");
+    driver->Wait(0.5f);
+    EXPECT_FALSE(slot.Available());
+    driver->Click("Yes");
+    driver->Wait(0.5f);
+
+    EXPECT_TRUE(slot.Available());
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    const UIWeaponHelper& button = *driver->Find("WeaponSlot5").at(0)->Find<UIWeaponHelper>();
+    EXPECT_EQ(button.WeaponIcon->Sprite, button.EmptySlotIcon);
+    EXPECT_EQ(Time::Scale(), 0) << "the panel is still open";
+    driver->TapKey(Key::Tab);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GunTest, AnEnergyContainerCountsTheHerosStamina) {
+    SceneObject& object = SceneObject::Create("Energy");
+    object.SetOn(false);  // it has no item to start with
+    EnergyAmmoContainer& container = object.Add<EnergyAmmoContainer>();
+    container.SetAmmoCount(7);
+    Hero().stats.stamina.Current = 42.7f;
+    EXPECT_EQ(container.AmmoCount(), 7);
+    container.IsPlayer = true;
+    EXPECT_EQ(container.AmmoCount(), 42);
+}
+
+TEST_F(GunTest, SpeedLinesComeOutFromBehindTheCameraAsHeFalls) {
+    const SpeedEffect& effect = *SceneObject::FindInScene<SpeedEffect>();
+    const auto depthInView = [&] { return effect.Object().LocalPosition().z + effect.lines[0]->LocalPosition().z; };
+    EXPECT_LT(depthInView(), 0);
+    driver->Go(Arena + Vec3(150, 0, 0));
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().rigidbody->Speed() > 36; }, 6));
+    EXPECT_GT(depthInView(), 1);
+}
+
 TEST_F(GunTest, TwoMinutesOfFireIntoTheSkyExhaustNothing) {
     driver->MoveMouse({0, -300});
-    for (const Name name : {Name::RPG, Name::FLASH, Name::Launcher, Name::Minigun, Name::SPAS}) {
+    for (const Name name : Guns()) {
         Take(name, true);
-        FireUntil([] { return false; }, 120);
-        driver->Wait(15);
+        for (const float end = Time::Now() + 120; FireUntil([] { return Time::Scale() == 0; }, end - Time::Now());) {
+            driver->Wait(0.5f);
+            driver->Click("No");  // to the offer of stamina
+        }
+        EXPECT_LT(Time::Now() - Gun().LastGetStateTime, 1) << "he has stopped firing " << Gun().Name;
     }
+    driver->Wait(15);
     EXPECT_THAT(driver->Find("Missile"), testing::Each(testing::Truly([](Ref<SceneObject> object) {
                     return !PoolManager::Instance().PrefabOf(object);
                 })));
