@@ -3,6 +3,7 @@
 #include "content/figures/Figure.h"
 #include "content/figures/Looks.h"
 #include "content/figures/animators/Animators.h"
+#include "content/hero/Powers.h"
 #include "content/screens/MenuScreens.h"
 #include "core/Game.h"
 #include "engine/render/Camera.h"
@@ -124,7 +125,8 @@ void BuildMenuBackdrop() {
 
     AddMesh(SceneObject::Create("Skyline"), SceneryMesh());
     SceneObject& hero = SceneObject::Create("MenuHero", {1.15f, 0, 0}, Euler(0, 212, 0));
-    AddFigure(hero, Looks::Hero());
+    const Look& look = Looks::Hero();
+    AddCape(AddFigure(hero, look).Bones, look.Accent, look.Lamps);
     hero.Add<Animator>().SetController(QuietAnimator(Bearing::Heroic));
 }
 

@@ -23,7 +23,7 @@ void WriteNewInTown(Script& script) {
               {Odile, "No. Walk to the corner and back. If you stay on the ground, you're discharged."}})
         .Walk("Walk to the corner", Pavement(-12, -162))
         .Walk("Cross the street", Pavement(25, -162))
-        .Say({{Wren, "Odd. Every flag in town is hanging straight down."}})
+        .Say({{Wren, "Odd. Not a breath of wind. They must starch the flags."}})
         .Walk("Report back to Nurse Odile", {Place(Landmark::Hospital).At({-5.5f, 0, 7})})
         .Ending({{Odile, "Discharged. The bus company has paid you not to mention the bus."},
                  {Odile, "My sister Bex needs a driver. Don't ask her whose car it is."}});

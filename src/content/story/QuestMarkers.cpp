@@ -182,17 +182,14 @@ std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates() {
 }
 
 void AddDirectionArrow(SceneObject& parent) {
+    // Round, since the camera is level with it and would see a flat one edge-on.
     static const MeshPtr model = MeshBuilder()
                                      .Paint(Yellow)
                                      .Glow(Dimmed(Yellow))
-                                     .Prism({{0, 0.4f},
-                                             {0.24f, 0.05f},
-                                             {0.09f, 0.05f},
-                                             {0.09f, -0.28f},
-                                             {-0.09f, -0.28f},
-                                             {-0.09f, 0.05f},
-                                             {-0.24f, 0.05f}},
-                                            -0.04f, 0.04f)
+                                     .Cylinder({0, 0, 0.02f}, {0, 0, 0.36f}, 0.16f, 0)
+                                     .Paint(Orange)
+                                     .Glow(Dimmed(Orange))
+                                     .Cylinder({0, 0, -0.28f}, {0, 0, 0.02f}, 0.06f, 0.06f)
                                      .Build();
     SceneObject& arrow = parent.AddChild("Guide").Add<ArrowWaker>().Object().AddChild("DirectionArrow");
     AddMesh(arrow, model).CastsShadows = false;

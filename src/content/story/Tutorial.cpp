@@ -35,7 +35,7 @@ Step& AddStep(SceneObject& parent, const SceneObject& controls, const Lesson& le
     step.ObjectDescription = lesson.Message;
     step.ObjectForActive = controls.FindChild(lesson.Element)->Find<RectTransform>();
     step.usePointer = lesson.IsFramed;
-    step.AdditionalPointerScalling = 0.3f;
+    step.AdditionalPointerScalling = 0.6f;  // round the key hint too
     step.timeAfterInputDone = 1;
     step.Object().SetOn(false);
     if constexpr (std::is_same_v<Step, TrainingInput>) step.TestableAxis = {lesson.Exercise};
@@ -76,13 +76,13 @@ void AddSteps(TrainingManager& manager) {
     rope.TrainingObject = controls.FindChild("Crosshair");
     manager.OnActiveTrainings = {rope};
 
-    auto& onwards = AddStep<TrainingOffSceneObject>(
-        manager.Object(), controls,
-        {"Onwards",
-         "MoveJoystick",
-         "Follow the golden line to your first job. The map, the shop and your weapons will be along the top.",
-         {},
-         false});
+    auto& onwards = AddStep<TrainingOffSceneObject>(manager.Object(), controls,
+                                                    {"Onwards",
+                                                     "MoveJoystick",
+                                                     "That is all. In the city, a golden line will lead you to your "
+                                                     "first job. The map and the shop are at the top.",
+                                                     {},
+                                                     false});
     onwards.Object().SetOn(true);
     onwards.TrainingObject = panel.AddChild("FreeMouse");
     onwards.TrainingObject->Add<NeedsPointer>();

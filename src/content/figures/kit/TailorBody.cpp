@@ -446,21 +446,6 @@ void Tailor::Scarf() {
     Column({{1.515f, 0.112f, 0.105f, 0.002f, -0.3f},
             {1.565f, 0.112f, 0.108f, 0, -0.25f},
             {1.605f, 0.08f, 0.08f, -0.004f, -0.15f}});
-    const auto tail = [&](const std::vector<Vec3>& path) {
-        std::vector<MeshBuilder::Loop> loops;
-        for (const Vec3& at : path) {
-            const float half = &at == &path.back() ? 0.008f : &at == &path.front() ? 0.025f : 0.045f;
-            loops.push_back({at + Vec3(-half, 0, 0), at + Vec3(0, 0.01f, -0.012f), at + Vec3(half, 0, 0)});
-        }
-        mesh.Loft(std::move(loops));
-    };
-    tail({{-0.05f, 1.58f, -0.09f},
-          {-0.11f, 1.5f, -0.19f},
-          {-0.17f, 1.32f, -0.24f},
-          {-0.2f, 1.14f, -0.33f},
-          {-0.25f, 1.02f, -0.37f}});
-    Paint(look.Accent.Shaded(0.85f));
-    tail({{-0.05f, 1.59f, -0.09f}, {-0.15f, 1.55f, -0.2f}, {-0.25f, 1.43f, -0.29f}, {-0.33f, 1.36f, -0.38f}});
 }
 
 }  // namespace game::content
