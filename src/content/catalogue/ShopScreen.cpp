@@ -74,7 +74,7 @@ void AddEntry(SceneObject& list, GameItem& item) {
 }
 
 void AddCategoryButton(const ShopLinks& links, GameItem& item) {
-    ShopCategory& category = AddElement<ShopCategory>(*links.Categories, item, Ui::Flexible(0));
+    ShopCategory& category = AddElement<ShopCategory>(*links.Categories, item, Ui::Sized(0, 92));
     category.Icon = Ui::Picture(category.Object(), "Icon", Ui::At(Anchor::Left, {16, 0}, Vec2(46)), nullptr);
     Ui::Label(category.Object(), item.ShopVariables.Name, Ui::Fill(76, 6, 8, 6), Ui::Heading.OfSize(28), Anchor::Left);
     Ui::OnClick(*category.Object().Find<Button>(), [] {

@@ -68,6 +68,7 @@ MiniMap& AddMap(SceneObject& root) {
     map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
     map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
     map.MapTexture = CityMapPicture();
+    map.FullMapOrthographicSize = 380;
     map.m_HighLightPrefab = HighlightRing();
     map.CornerPicture = std::make_shared<Texture>(280, 280);
     map.FullPicture = std::make_shared<Texture>(int(FullViewSize), int(FullViewSize));
@@ -140,6 +141,7 @@ View& AddMarkView(SceneObject& object) {
 void AddScreenMarks(Camera& gameCamera) {
     UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
     marks.m_Camera = gameCamera;
+    marks.m_RectView = {{0.1f, 0.2f}, {0.9f, 0.9f}};  // above the powers and the radio
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
         {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},

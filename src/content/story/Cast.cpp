@@ -10,7 +10,7 @@ namespace {
 
 using namespace Palette;
 
-enum class Headwear { Quiff, NurseCap, Goggles, PeakedCap, Bun, TopHat, None };
+enum class Headwear { Visor, NurseCap, Goggles, PeakedCap, Bun, TopHat, None };
 
 struct Face {
     std::string_view Name;
@@ -20,7 +20,7 @@ struct Face {
 };
 
 constexpr Face Faces[] = {
-    {Wren, Orange, Skins[1], White, Teal, Headwear::Quiff, 4},
+    {Wren, Orange, Skins[1], White, Teal, Headwear::Visor, 4},
     {Odile, Rose, Skins[3], Hairs[0], White, Headwear::NurseCap, 3},
     {Bex, Ochre, Skins[0], Hairs[2], Denim, Headwear::Goggles, 5},
     {Holloway, PowderBlue, Skins[4], Hairs[4], Navy, Headwear::PeakedCap, 0},
@@ -31,7 +31,13 @@ constexpr Face Faces[] = {
 
 void PaintHeadwear(IconPainter& p, const Face& face) {
     switch (face.Top) {
-        case Headwear::Quiff: p.Ink(face.Hair).Polygon({{32, 32}, {42, 15}, {74, 12}, {66, 31}}, 2); break;
+        case Headwear::Visor:
+            for (const float x : {35.f, 45.f, 55.f, 65.f})
+                p.Ink(face.Hair).Polygon({{x - 7, 32}, {x + (x - 48) * 0.4f, 11}, {x + 7, 32}}, 1);
+            p.Ink(Black).Box({29, 41}, {71, 53}, 3);
+            p.Ink(Yellow).Polygon({{35, 44}, {47, 46}, {46, 50}, {37, 50}}, 0.5f);
+            p.Polygon({{65, 44}, {53, 46}, {54, 50}, {63, 50}}, 0.5f);
+            break;
         case Headwear::NurseCap:
             p.Ink(White).Polygon({{33, 15}, {67, 15}, {64, 29}, {36, 29}}, 2);
             p.Ink(Teal).Line({{45, 22}, {55, 22}}, 3).Line({{50, 17}, {50, 27}}, 3);

@@ -43,7 +43,7 @@ void WriteNewInTown(Script& script) {
         .Say({{Bex, "Some lads took the fan off my roof. Then my hair dryer. They said I wasn't licensed for wind."},
               {Bex, "Here's some money. Buy a bat and go and ask about the licence."}})
         .Buy("Buy the Slugger bat in the shop", WeaponNameList::Bat, 400)
-        .Walk("Find the thieves", Pavement(130, -98))
+        .Walk("Pick the bat from your weapons, and find the thieves", Pavement(130, -162))
         .Fight("Ask about the licence", 3).Against(3, Role::Gangster, Melee, BackYard(130, -130))
         .Say({{Wren, "Afternoon! I've come about a hair dryer."}})
         .Ending({{Wren, "They had a receipt. \"Doldrum Air Holdings. Every breath counts.\""},

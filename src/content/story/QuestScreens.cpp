@@ -83,10 +83,10 @@ void AddTimer(SceneObject& managers) {
 /// Shown for as long as a task asks for a purchase.
 void AddShoppingHint(GameEventManager& quests) {
     SceneObject& hint = Ui::Box(Ui::Find("Canvas/Game/Main"), "ShoppingHint",
-                                Ui::At(Anchor::Bottom, {0, 190}, {560, 76}), Theme::Glass, Image::Round)
+                                Ui::At(Anchor::Bottom, {0, 190}, {520, 76}), Theme::Glass, Image::Round)
                             .Object();
     Ui::Picture(hint, "Icon", Ui::At(Anchor::Left, {26, 0}, Vec2(48)), Icon("cart"), Theme::Accent);
-    Ui::Label(hint, "The shop delivers anywhere", Ui::Fill(86, 6, 26, 6));
+    Ui::Label(hint, "Open the shop, top right", Ui::Fill(86, 6, 26, 6));
     hint.SetOn(false);
     hint.Add<EachFrame>([&] {
         hint.SetOn(std::ranges::any_of(quests.ActiveQwests, [](const Qwest* qwest) {
@@ -148,6 +148,7 @@ void AddQuestList(SceneObject& canvas, UIGame& hud) {
     constexpr int MostActiveQuests = 6;
     const Ui::Sheet sheet = Ui::Dialog(canvas, "Missions", "MISSIONS", {1200, 740});
     sheet.Close.Clicked.Add(&hud, &UIGame::BackToGame);
+    BindKey(sheet.Close, "Missions");
     QwestPanelManager& panel = sheet.Panel.Object().Add<QwestPanelManager>();
     panel.markSprite = RecordBackground("MarkedRecord", Color::Hex(0x2f6fb8));
     panel.defaultSprite = RecordBackground("PlainRecord", Theme::Well);

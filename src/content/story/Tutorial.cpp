@@ -70,7 +70,8 @@ void AddSteps(TrainingManager& manager) {
 
     auto& rope = AddStep<TrainingInput>(
         panel, controls,
-        {"Rope", "ShootRope", "Look at a building and press E, or this button: the rope pulls you there.",
+        {"Rope", "ShootRope",
+         "Put the crosshair high on a building and press E, or this button: the rope pulls you there.",
          Press("ShootRope", 0)});
     rope.timeAfterInputDone = 2.5f;
     rope.TrainingObject = controls.FindChild("Crosshair");

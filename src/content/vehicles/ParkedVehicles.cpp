@@ -14,6 +14,8 @@ constexpr std::uint64_t Seed = 7;
 /// At the kerbs nearest to where the hero starts.
 constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
 constexpr size_t FirstSpacing = 3;  // leaves room to pull out
+/// The story first asks for a car here, so one is waiting.
+constexpr Vec3 FirstJob{-45, 0, -175};
 
 std::vector<VehicleList> CommonIn(District district) {
     switch (district) {
@@ -68,12 +70,16 @@ void BuildParkedVehicles() {
     std::vector<Spot> kerb = plan.Spots(SpotKind::Parking);
     std::ranges::stable_sort(kerb, {}, [&](const Spot& spot) { return Distance(spot.Position, start); });
 
+    const Vec3 firstJob = plan.NearestSpot(SpotKind::Parking, FirstJob).Position;
+
     RandomSource random(Seed);
     for (size_t i = 0; i < kerb.size(); ++i) {
         if (i < std::size(FirstChoice) * FirstSpacing) {
             if (i % FirstSpacing == 0) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
         } else if (random.Chance(Occupancy)) {
             Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
+        } else if (kerb[i].Position == firstJob) {
+            Park(parked, ZBird, kerb[i]);
         }
     }
     for (const Spot& bay : plan.Spots(SpotKind::PoliceBay)) Park(parked, Police, bay);

@@ -33,7 +33,7 @@ Template SmokeOf(SmokeState state) {
 }
 
 MeshPtr BeamMesh() {
-    const Color lit = Palette::Headlight.WithAlpha(0.4f);
+    const Color lit = Palette::Headlight.WithAlpha(0.25f);
     MeshBuilder mesh;
     mesh.Paint(lit).Fade(lit.WithAlpha(0), {0, 0, 0}, {0, 0, 12});
     return mesh.Floor({{-0.6f, 0}, {-2.8f, 12}, {2.8f, 12}, {0.6f, 0}}, 0).Build();

@@ -67,9 +67,12 @@ void Site::Hull(std::vector<Vec3> points, int layer) {
 }
 
 void Site::LightPool(Vec3 centre, float radius, Color color) {
-    constexpr float Lift = 0.05f;  ///< above markings and paving
+    constexpr float Lift = 0.05f;      ///< above markings and paving
+    constexpr float Strength = 0.62f;  ///< pools add up, and three of them must not bleach a pavement
     const Vec3 middle = ToWorld(centre + Vec3(0, Lift, 0));
-    City.MeshAt(Stratum::Lamplight, OnPlan(middle)).Paint(color).Panel(middle, Vec2(2 * radius), Axis::Up);
+    City.MeshAt(Stratum::Lamplight, OnPlan(middle))
+        .Paint(color.Shaded(Strength))
+        .Panel(middle, Vec2(2 * radius), Axis::Up);
 }
 
 }  // namespace game::content
