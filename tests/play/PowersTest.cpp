@@ -7,11 +7,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "npc/BaseNPC.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/riding/CharacterPropsController.h"
 #include "player/rope/Rope.h"
 #include "support/HeroTest.h"
+#include "vehicles/drivers/DummyDriver.h"
+#include "vehicles/kinds/DrivableMotorcycle.h"
 #include "world/respawn/PseudoDynamicObject.h"
+#include "world/traffic/TrafficManager.h"
 
 namespace game {
 namespace {
@@ -206,16 +210,41 @@ TEST_F(PowersTest, TheRopeDragsACarAPropAndAGangster) {
     EXPECT_LT(hips->Position().z, 11);
 }
 
+TEST_F(PowersTest, TheRopePullsARiderOffHisMotorcycle) {
+    TrafficManager& traffic = TrafficManager::Instance();
+    traffic.m_CitizenSpawnVehicles.m_VehicleList.m_Details = {content::VehicleTemplate(VehicleList::ShadowFighter)};
+    Ref<DrivableMotorcycle> motorcycle;
+    const auto isRidden = [&] {
+        for (const auto& vehicle : traffic.SpawnedVehicles()) {
+            if (vehicle.As<DrivableMotorcycle>() && vehicle->DummyDriver) motorcycle = vehicle.As<DrivableMotorcycle>();
+        }
+        return static_cast<bool>(motorcycle);
+    };
+    ASSERT_TRUE(driver->WaitUntil(isRidden, 20));
+    driver->Wait(1);
+
+    // The hero stands in its way, so that it keeps still while he takes aim.
+    driver->Go(Flat(motorcycle->Object().TransformPoint({0, 0, 14})), Heading(-motorcycle->Object().Forward()));
+    driver->Wait(5);
+    RopeTo(motorcycle->Object().TransformPoint({0, 0.6f, 0.6f}));
+    ASSERT_EQ(Motor().ropeState, Stage::DragStarting);
+    ASSERT_TRUE(motorcycle->DummyDriver);
+    driver->Wait(0.7f);
+    EXPECT_FALSE(motorcycle->DummyDriver);
+    EXPECT_TRUE(traffic.SpawnedNpcs().back()->StatusNpc.As<HumanoidStatusNPC>()->CurrentRagdoll());
+    EXPECT_GT(motorcycle->Object().Position().y, 0.5f);
+}
+
 TEST_F(PowersTest, NothingLeavesTheRopeStuck) {
     GoToArena();
     SceneObject& crate = AddBlock({0, 0, 14}, {2, 2, 2}, Layer::SmallDynamic);
     crate.Add<PseudoDynamicObject>();
     AddBlock({0, 0, 60}, {40, 40, 2});
 
-    Motor().isLaser = true;
+    driver->TapKey(Key::Digit2);
     RopeTo(crate.Position() + Axis::Up);
     EXPECT_FALSE(Motor().ropeIsActive);
-    Motor().isLaser = false;
+    driver->Wait(4.6f);  // until the flame is out
 
     RopeTo(crate.Position() + Axis::Up);
     ASSERT_TRUE(Motor().ropeIsActive);

@@ -12,6 +12,8 @@
 #include "player/strikes/SpecialPowers.h"
 #include "player/strikes/SuperKick.h"
 #include "services/ads/Data_Pendrax.h"
+#include "shop/ShopManager.h"
+#include "shop/abilities/GameItemPowerUp.h"
 #include "shop/abilities/PlayerAbilityManager.h"
 #include "shop/items/ItemsManager.h"
 #include "support/HeroTest.h"
@@ -259,6 +261,35 @@ TEST_F(StrikesTest, AnInterruptedTakeDownLeavesNobodyHidden) {
     ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsActive(); }, 10));
     EXPECT_TRUE(Hero().rootModel->IsOn());
     EXPECT_FALSE(reused.IsDead());
+}
+
+TEST_F(StrikesTest, APowerUpMayReplaceHimInTheMiddleOfAnyPower) {
+    GoToArena();
+    Slot(ItemId::Flight);
+    const auto changer = ItemsManager::Instance()->GetItem(ItemId::Bulwark).As<GameItemPowerUp>();
+    ShopManager::Instance()->Give(changer, false);
+    for (const Key key : {Key::G, Key::Digit1, Key::Digit3, Key::E, Key::V}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        driver->Go(Arena, 0);
+        driver->Wait(1.2f);
+        if (key == Key::V) Spawn(Role::Redneck, {0, 0, 1.2f});
+        if (key == Key::E) Target(20).Object().SetLayer(Layer::ComplexStaticObject);
+        Press(key);
+        driver->Wait(0.4f);
+        changer->Activate();
+        driver->Wait(2);
+        EXPECT_TRUE(CanGetAway());
+        changer->Deactivate();
+        driver->Wait(2);
+        EXPECT_TRUE(Hero().rootModel->IsOn());
+        EXPECT_EQ(Hero().IsFlying(), Motor().IsSuperFlying);
+        if (Hero().IsFlying()) Press(Key::G);
+        driver->Wait(1.5f);
+        EXPECT_FALSE(Motor().ropeIsActive || Powers().IsBeaming() || Hero().rigidbody->IsKinematic());
+        EXPECT_EQ(Hero().rigidbody->Drag, 0);
+        EXPECT_TRUE(driver->CanClick("Jump"));
+        EXPECT_TRUE(CanGetAway());
+    }
 }
 
 TEST_F(StrikesTest, TheSceneMayEndInTheMiddleOfItAll) {

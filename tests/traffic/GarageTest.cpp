@@ -35,6 +35,14 @@ protected:
         return models;
     }
 
+    void OpenShopAt(VehicleList model) {
+        driver->TapKey(Key::B);
+        const ShopPlace place = ShopManager::Instance()->GetShopItem(content::ItemId::Of(model));
+        driver->Click(place.Category->Object().Name);
+        driver->Frames(2);
+        driver->Click(place.Item->Object().Name);
+    }
+
     static void Choose(VehicleList model) {
         const auto item = ItemsManager::Instance()->GetItem(content::ItemId::Of(model)).As<GameItemVehicle>();
         GarageManager::Instance()->SetVehicle(*item);
@@ -49,11 +57,7 @@ protected:
 
 TEST_F(GarageTest, TheVehicleBoughtInTheShopStandsThereAlsoAfterARestart) {
     PlayerInfoManager::SetMoney(5000);
-    driver->TapKey(Key::B);
-    const ShopPlace place = ShopManager::Instance()->GetShopItem(content::ItemId::Of(Cervo));
-    driver->Click(place.Category->Object().Name);
-    driver->Frames(2);
-    driver->Click(place.Item->Object().Name);
+    OpenShopAt(Cervo);
     driver->Click("Buy");
     driver->TapKey(Key::B);
     GoBesideBay();
@@ -62,6 +66,28 @@ TEST_F(GarageTest, TheVehicleBoughtInTheShopStandsThereAlsoAfterARestart) {
     Restart();
     driver->Start();
     GoBesideBay();
+    EXPECT_EQ(InBay(), Models{Cervo});
+}
+
+TEST_F(GarageTest, AWreckedVehicleIsBroughtBackFromTheShop) {
+    PlayerInfoManager::SetMoney(5000);
+    GoBesideBay();
+    OpenShopAt(Cervo);
+    driver->Click("Buy");
+    driver->TapKey(Key::B);
+    driver->Wait(2);
+    OpenShopAt(Cervo);
+    EXPECT_FALSE(driver->CanClick("Bring it back"));
+    driver->TapKey(Key::B);
+
+    GarageManager::Instance()->MainRespawner->GetControlledObject()->Find<DrivableVehicle>()->DestroyVehicle();
+    driver->Wait(3);
+    ASSERT_EQ(InBay(), Models{});
+    OpenShopAt(Cervo);
+    driver->Click("Bring it back");
+    EXPECT_FALSE(driver->CanClick("Bring it back"));
+    driver->TapKey(Key::B);
+    driver->Wait(1);
     EXPECT_EQ(InBay(), Models{Cervo});
 }
 

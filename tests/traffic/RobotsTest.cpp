@@ -3,6 +3,8 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/people/People.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "npc/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "shop/ShopManager.h"
@@ -42,6 +44,22 @@ TEST_F(StreetTest, ARobotCarInItsQuarterReleasesARobotWhoFightsAndHoldsItsSlot) 
         EXPECT_EQ(Taken().Transformers, 0);
         driver->Wait(8);  // he may have been knocked down
     }
+}
+
+TEST_F(StreetTest, AGunnerRobotShootsALineFromEachEye) {
+    GoToArena();
+    const Template gunner = content::PersonTemplate(content::Role::Robot, 1, content::Armament::Gun);
+    const auto robot = Pool().GetFromPool<BaseNPC>(gunner, Position() + Vec3(4, 0, 12), Euler(0, 180, 0));
+    robot->TurnOn(Hero());
+    ASSERT_TRUE(driver->WaitUntil([&] { return Hero().LastHitOwner == robot->StatusNpc; }, 10));
+
+    auto lines = driver->Find("LaserLine");
+    std::erase_if(lines, [](const auto& object) { return !object->template Find<LineRenderer>(); });
+    ASSERT_EQ(lines.size(), 2u);
+    const Vec3 left = lines[0]->Find<LineRenderer>()->Points.at(0),
+               right = lines[1]->Find<LineRenderer>()->Points.at(0);
+    EXPECT_NEAR(Distance(left, right), 0.25f, 0.1f);
+    EXPECT_LT(Distance(left, robot->Object().FindDescendant("mixamorig:Head")->Position()), 0.6f);
 }
 
 class RobotHeroTest : public StreetTest {
@@ -100,6 +118,25 @@ TEST_F(RobotHeroTest, ChangesFormFiveTimesRunningAndEndsAsHimself) {
     EXPECT_EQ(CameraMode(), Modes::Type::ThirdPerson);
     EXPECT_FALSE(Interactions().GetInVehicleButton->IsOn());
     EXPECT_GT(DistanceIn(1.5f), 4);
+}
+
+TEST_F(RobotHeroTest, HisTimeMayRunOutAtAnyMomentOfAChange) {
+    for (const int changes : {0, 1}) {
+        for (const float seconds : {0.05f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} s into change {}", seconds, changes + 1));
+            PowerUp()->Activate();
+            driver->Wait(1.1f);
+            if (changes > 0) ChangeForm();
+            driver->TapKey(Key::T);
+            driver->Wait(seconds);
+            PowerUp()->Deactivate();
+            driver->Wait(3);
+            EXPECT_TRUE(SceneObject::FindAllInScene<DrivableCarForTransformer>().empty());
+            EXPECT_EQ(CameraMode(), Modes::Type::ThirdPerson);
+            EXPECT_TRUE(driver->CanClick("Jump"));
+            EXPECT_GT(DistanceIn(1.5f), 4);
+        }
+    }
 }
 
 TEST_F(RobotHeroTest, StaysWhereHeIsWhileTheRoomForHisCarGrows) {

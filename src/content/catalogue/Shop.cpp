@@ -52,6 +52,7 @@ BuiltShop BuildShop(bool inMenu) {
 void LinkHero(const SceneObject& catalogue) {
     const PlayerSetuperHelper& hero = *SceneObject::FindInScene<PlayerSetuperHelper>(Search::IncludeOff);
     hero.Object().FindBelow<StuffHelper>()->DefaultClotheses = OwnClothes(catalogue);
+    StuffManager::isActiveCap = true;  // he is dressed before any entry has been looked at
     for (const Ref<GameItemBonus>& bonus : catalogue.FindAllBelow<GameItemBonus>()) {
         if (bonus->BonusType == BonusTypes::WeaponSlot)
             hero.WeaponController->WeaponSet.Slots.at(bonus->BonusValue).BuyToUnlock = bonus;

@@ -3,6 +3,7 @@
 #include "content/catalogue/RoomModel.h"
 #include "content/effects/Daylight.h"
 #include "content/figures/Looks.h"
+#include "content/hero/Powers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -80,6 +81,7 @@ SceneObject& AddDummy(SceneObject& room) {
     const Figure figure = AddDressableFigure(dummy, Looks::Hero());
     PreviewStuffHelper& helper = dummy.Add<PreviewStuffHelper>();
     AddDressingPoints(helper, figure);
+    helper.SlotRenderers.cape = AddCape(figure.Bones, Looks::Hero().Accent, Looks::Hero().Lamps);
     helper.PreviewWeaponPlaceholder = figure.RightGrip;
     dummy.Add<Animator>(DummyAnimator()).Clock = AnimatorClock::RealTime;
     dummy.Add<PrevewAnimationController>();

@@ -57,6 +57,8 @@ Element& AddElement(SceneObject& list, GameItem& item, const Ui::Place& place) {
 
 void AddEntry(SceneObject& list, GameItem& item) {
     ShopItem& entry = AddElement<ShopItem>(list, item, Ui::Sized(TileSize.x, TileSize.y));
+    // The cape follows the entry that was looked at last, not the outfit that is worn, so all entries must agree.
+    entry.isActiveCap = true;
     SceneObject& tile = entry.Object();
     Ui::Box(tile, "Glow", Ui::Fill(22, 84, 22, 12), Color::White.WithAlpha(0.13f), Image::Round).Softness = 50;
     entry.Icon = Ui::Picture(tile, "Icon", Ui::Fill(14, 90, 14, 12), nullptr);

@@ -148,9 +148,9 @@ void AddEffects(SceneObject& hero) {
     hero.Add<OnLevelUpEffectEnabler>().Effect = levelUp;
 }
 
-void AddFinery(const Figure& figure, const Look& look, Ref<Animator> animator = {}) {
+void AddFinery(StuffHelper& outfit, const Figure& figure, const Look& look, Ref<Animator> animator = {}) {
     if (look.Build.Machine) return;
-    AddCape(figure.Bones, look.Accent, look.Lamps);
+    outfit.SlotRenderers.cape = AddCape(figure.Bones, look.Accent, look.Lamps);
     AddWings(figure.Bones, animator);
 }
 
@@ -171,7 +171,7 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     player.DriverStatusPrefab = DriverStatusTemplate();
     AddMovementPowers(hero, figure);
     AddStrikes(hero);
-    AddFinery(figure, look, hero.Find<Animator>());
+    AddFinery(*model.Find<StuffHelper>(), figure, look, hero.Find<Animator>());
 
     PlayerSetuperHelper& helper = hero.Add<PlayerSetuperHelper>();
     helper.PlayerScript = player;
@@ -193,7 +193,7 @@ Template HeroRagdoll(std::string name, const Look& look) {
                 const Figure figure = AddDressableFigure(ragdoll, look);
                 AddDressingPoints(ragdoll.Add<StuffHelper>(), figure);
                 MakeRagdoll(figure.Bones, Layer::Ragdoll, Kilograms);
-                AddFinery(figure, look);
+                AddFinery(*ragdoll.Find<StuffHelper>(), figure, look);
                 for (const auto& limb : ragdoll.FindAllBelow<Collider>()) limb->Object().Add<IgnoreCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);
                 ragdoll.SetOn(false);

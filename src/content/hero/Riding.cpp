@@ -78,10 +78,22 @@ void AddHalo(SceneObject& prop) {
     halo.Add<KunaiRotation>().ySpeed = 30;
 }
 
+/// A `FlyDemo` moves along its parent's z, so the model hangs from a mount that faces up.
+void Bob(SceneObject& model) {
+    constexpr float Swing = 0.08f;
+    SceneObject& mount = model.Parent()->AddChild("Mount", {0, 2 * Swing, 0}, Euler(-90, 0, 0));
+    FlyDemo& bobber = mount.AddChild("Bobber").Add<FlyDemo>();
+    bobber.Speed = 0.4f;
+    bobber.Height = Swing;
+    model.SetParent(bobber.Object());
+    model.SetLocalPosition({0, 0, Swing});
+}
+
 void LeaveAt(SceneObject& parent, const Spot& spot, const Ride& ride) {
     constexpr float Reach = 1.4f;
     SceneObject& prop = parent.AddChild("Free" + EnumName(ride.Kind), spot.Position, spot.Rotation());
-    AddModel(prop, ride);
+    SceneObject& model = AddModel(prop, ride);
+    if (ride.Kind == HoverBoard) Bob(model);
     AddHalo(prop);
     prop.SetLayer(Layer::CharacterSensor).Add<SphereCollider>(Reach, Vec3(0, 0.5f, 0)).SetTrigger();
     prop.Add<PropPickUpDummy>().type = ride.Kind;

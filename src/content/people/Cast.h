@@ -32,7 +32,7 @@ Template QuietController(Bearing bearing, NPCControllerType type);
 Template RiderController(HumanoidBehaiviour ride);
 Template FighterController(Bearing bearing);
 /// `gun` may be `None`.
-Template WeaponCase(WeaponNameList melee, WeaponNameList gun);
+Template WeaponCase(WeaponNameList melee, WeaponNameList gun, bool shootsFromEyes);
 
 /// A board, a scooter or a bicycle, whose origin is where its rider's model has its own.
 MeshPtr RideMesh(HumanoidBehaiviour ride);

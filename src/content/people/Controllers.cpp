@@ -99,13 +99,14 @@ Template FighterController(Bearing bearing) {
     return {"SmartBrain" + EnumName(bearing), [bearing](SceneObject& object) { BuildFighter(object, bearing); }};
 }
 
-Template WeaponCase(WeaponNameList melee, WeaponNameList gun) {
-    return {"WeaponCase" + EnumName(melee) + EnumName(gun), [=](SceneObject& object) {
+Template WeaponCase(WeaponNameList melee, WeaponNameList gun, bool shootsFromEyes) {
+    return {"WeaponCase" + EnumName(melee) + EnumName(gun) + (shootsFromEyes ? "Eyes" : ""), [=](SceneObject& object) {
                 auto& weapons = object.Add<WeaponForSmartHumanoidNPC>();
                 SceneObject& right = *(weapons.RightHandWeaponPlaceholder = object.AddChild("RightHand"));
                 weapons.LeftHandWeaponPlaceholder = object.AddChild("LeftHand");
                 AddNpcWeapon(right, melee, weapons.LeftHandWeaponPlaceholder);
-                if (gun != WeaponNameList::None) AddNpcWeapon(right, gun);
+                if (gun == WeaponNameList::None) return;
+                shootsFromEyes ? AddHeatVision(right, gun) : AddNpcWeapon(right, gun);
             }};
 }
 

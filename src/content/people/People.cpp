@@ -166,7 +166,7 @@ HumanoidNPC& BuildPerson(SceneObject& object, const Person& person, Armament arm
     npc.SpecificNpcLinks = object.Add<SpecificNPCLinks>();
     npc.SpecificNpcLinks->SmartActionType = row.Temper;
     const WeaponNameList gun = armament == Armament::Gun ? person.Pick(row.Guns) : WeaponNameList::None;
-    npc.SpecificNpcLinks->UsingWeapons = WeaponCase(person.Pick(row.MeleeWeapons), gun);
+    npc.SpecificNpcLinks->UsingWeapons = WeaponCase(person.Pick(row.MeleeWeapons), gun, person.IsRobot());
     AddModel(npc, person);
     AddVoice(npc, person.Voice());
     if (row.Temper != ActionType::Coward) AddHealthBar(*npc.StatusNpc, 2.1f * row.Scale);

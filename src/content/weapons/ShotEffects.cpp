@@ -4,6 +4,7 @@
 #include "content/effects/EffectMaterials.h"
 #include "content/effects/Effects.h"
 #include "core/util/EnumNames.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "shop/items/GameItems.h"
@@ -14,7 +15,7 @@
 #include "weapons/feedback/HitEffects.h"
 #include "weapons/feedback/WeaponManager.h"
 #include "weapons/ranged/LaserTracer.h"
-#include "weapons/ranged/RangedWeapon.h"
+#include "weapons/ranged/SpecialGuns.h"
 
 namespace game::content {
 namespace {
@@ -117,7 +118,8 @@ Color FlashColor(ShotSFXType type) {
 }
 
 void AddLaserTracer(RangedWeapon& gun, float width) {
-    LaserTracer& tracer = gun.Object().Add<LaserTracer>();
+    LaserTracer& tracer =
+        dynamic_cast<FireEyes*>(&gun) ? gun.Object().Add<FireEyesTracer>() : gun.Object().Add<LaserTracer>();
     tracer.SegmentLength = 2;
     tracer.LaserScatter = 0.08f;
     tracer.LifeTime = width;  // the thicker the shot, the longer it hangs
@@ -129,6 +131,12 @@ void AddLaserTracer(RangedWeapon& gun, float width) {
                               line.StartWidth = width / 2;
                               line.EndWidth = width * 1.5f;
                           }};
+}
+
+void EyeMuzzle::OnLateFrame() {
+    if (const Ref<Animator> wearer = Object().FindAbove<Animator>()) {
+        Object().SetPosition(wearer->Bone(HumanBone::Head)->TransformPoint(Offset));
+    }
 }
 
 SwingTrail::SwingTrail(TrailRenderer& streak, Collider& striker) : trail(streak), trigger(striker) {}

@@ -10,6 +10,15 @@ Color FlashColor(ShotSFXType type);
 /// Draws each shot of an energy gun as a line in the colour of its `ShotSfx`.
 void AddLaserTracer(RangedWeapon& gun, float width);
 
+/// Keeps a muzzle on the face of whoever holds its weapon.
+class EyeMuzzle : public Component {
+public:
+    Vec3 Offset;  ///< in the head's axes
+
+private:
+    void OnLateFrame() override;
+};
+
 /// Draws a streak behind a club or blade while it can hit.
 class SwingTrail : public Component {
 public:

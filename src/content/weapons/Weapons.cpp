@@ -208,10 +208,7 @@ std::optional<Vec3> SupportPoint(Hold pose) {
     return Vec3(-0.05f, -0.01f, pose == Hold::RocketLauncher ? 0.15f : 0.23f);
 }
 
-RangedWeapon& BuildGun(SceneObject& object, const GunRow& row) {
-    AddMesh(object, WeaponBodyMesh(row.Id));
-    RangedWeapon& gun = AddMechanism(object, row.Id);
-    gun.Muzzle = object.AddChild("Muzzle", TipOf(*WeaponMesh(row.Id)));
+RangedWeapon& SetUpGun(RangedWeapon& gun, const GunRow& row) {
     gun.WeaponNameInList = row.Id;
     gun.Name = row.Title;
     gun.Type = row.Kind;
@@ -233,6 +230,13 @@ RangedWeapon& BuildGun(SceneObject& object, const GunRow& row) {
     return gun;
 }
 
+RangedWeapon& BuildGun(SceneObject& object, const GunRow& row) {
+    AddMesh(object, WeaponBodyMesh(row.Id));
+    RangedWeapon& gun = AddMechanism(object, row.Id);
+    gun.Muzzle = object.AddChild("Muzzle", TipOf(*WeaponMesh(row.Id)));
+    return SetUpGun(gun, row);
+}
+
 Weapon& BuildWeapon(SceneObject& object, Name name) {
     if (const GunRow* gun = RowOf(GunRows, name)) return BuildGun(object, *gun);
     if (const MeleeRow* melee = RowOf(MeleeRows, name)) return BuildMelee(object, *melee);
@@ -245,6 +249,19 @@ void BuildHeroWeapon(SceneObject& object, Name name) {
     if (const auto support = gun ? SupportPoint(gun->Pose) : std::nullopt) {
         object.AddChild("LeftHandPoint", *support).Add<IKPointOnGun>();
     }
+}
+
+/// For other hands than the hero's.
+Weapon& Weakened(Weapon& weapon) {
+    constexpr float BlowShare = 0.25f, ShotShare = 0.15f, SlowestBurst = 0.16f, Hesitation = 2, LeastScatter = 4.5f;
+    weapon.Damage *= weapon.Archetype == WeaponArchetype::Melee ? BlowShare : ShotShare;
+    weapon.AttackDelay = std::max(weapon.AttackDelay * Hesitation, SlowestBurst);
+    if (auto* gun = dynamic_cast<RangedWeapon*>(&weapon)) {
+        gun->IsFiniteAmmo = false;
+        gun->AmmoOutOfCartridgeCount = gun->AmmoCartridgeCapacity;  // or he would think it empty while it is put away
+        gun->ScatterAngle = std::max(gun->ScatterAngle, LeastScatter);
+    }
+    return weapon;
 }
 
 void AddShootingIk(SceneObject& hero, const Figure& figure) {
@@ -271,19 +288,22 @@ TemplateOf<Weapon> WeaponTemplate(WeaponNameList name) {
 }
 
 Weapon& AddNpcWeapon(SceneObject& rightHand, WeaponNameList name, Ref<SceneObject> leftHand) {
-    constexpr float BlowShare = 0.25f, ShotShare = 0.15f, SlowestBurst = 0.16f, Hesitation = 2, LeastScatter = 4.5f;
+    if (name != Name::Fists) return Weakened(BuildWeapon(rightHand.AddChild(EnumName(name)), name));
+    return Weakened(AddFists(rightHand, {{HumanBone::RightHand, rightHand}, {HumanBone::LeftHand, leftHand}}));
+}
 
-    Weapon& weapon = name == Name::Fists
-                         ? AddFists(rightHand, {{HumanBone::RightHand, rightHand}, {HumanBone::LeftHand, leftHand}})
-                         : BuildWeapon(rightHand.AddChild(EnumName(name)), name);
-    weapon.Damage *= weapon.Archetype == WeaponArchetype::Melee ? BlowShare : ShotShare;
-    weapon.AttackDelay = std::max(weapon.AttackDelay * Hesitation, SlowestBurst);
-    if (auto* gun = dynamic_cast<RangedWeapon*>(&weapon)) {
-        gun->IsFiniteAmmo = false;
-        gun->AmmoOutOfCartridgeCount = gun->AmmoCartridgeCapacity;  // or he would think it empty while it is put away
-        gun->ScatterAngle = std::max(gun->ScatterAngle, LeastScatter);
-    }
-    return weapon;
+Weapon& AddHeatVision(SceneObject& rightHand, WeaponNameList like) {
+    SceneObject& object = rightHand.AddChild("HeatVision");
+    const auto addEye = [&](std::string name, float side) -> SceneObject& {
+        SceneObject& muzzle = object.AddChild(std::move(name));
+        muzzle.Add<EyeMuzzle>().Offset = {side * 0.055f, 0.13f, 0.13f};
+        return muzzle;
+    };
+    FireEyes& eyes = object.Add<FireEyes>();
+    eyes.Muzzle = addEye("Muzzle", 1);
+    eyes.SecondMuzzle = addEye("SecondMuzzle", -1);
+    SetUpGun(eyes, *RowOf(GunRows, like)).RangedWeaponType = Hold::FireEyes;
+    return Weakened(WithBeam(eyes, ShotSFXType::Laser, 0.12f, 0.25f));
 }
 
 WeaponController& ArmHero(SceneObject& hero, const Figure& figure) {

@@ -25,6 +25,8 @@ std::shared_ptr<const Texture> AmmoIcon(AmmoTypes type);
 /// Adds a weapon for another character below the object that goes into his right hand. It is slower and weaker than the
 /// hero's, and a gun never runs out. `Fists` also need `leftHand`.
 Weapon& AddNpcWeapon(SceneObject& rightHand, WeaponNameList name, Ref<SceneObject> leftHand = {});
+/// The same for one who shoots from his eyes, as hard and as fast as he would with the gun `like`.
+Weapon& AddHeatVision(SceneObject& rightHand, WeaponNameList like);
 
 /// Gives the hero's top object his weapon holder with its slots, fists and shooting aids.
 WeaponController& ArmHero(SceneObject& hero, const Figure& figure);

@@ -29,8 +29,10 @@ void AnimationController::Initialization() {
 }
 
 void AnimationController::ComponentInitialize() {
-    body = Object().Find<Body>();
-    defaultDrag = body->Drag;
+    if (!body) {  // a hero who is set up again may have been put away in flight, with its drag
+        body = Object().Find<Body>();
+        defaultDrag = body->Drag;
+    }
     collider = Object().Find<Collider>();
     player = Object().FindAbove<Player>(Search::IncludeOff);
     abilities = Object().FindAll<MotorAbility>();

@@ -1,27 +1,19 @@
 // What the yank of the rope does to each kind of thing.
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Wheel.h"
 #include "npc/BaseNPC.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/rope/Roping.h"
-#include "vehicles/drivers/DummyDriver.h"
-#include "vehicles/kinds/DrivableCar.h"
-#include "vehicles/kinds/DrivableMotorcycle.h"
+#include "player/strikes/Victims.h"
 #include "world/respawn/PseudoDynamicObject.h"
 
 namespace game {
 namespace {
 
 constexpr float RagdollMultiplier = 6;  ///< the hips alone are pushed, and must take the rest along
-
-Ref<SceneObject> HipsAbove(Ref<SceneObject> bone) {
-    while (bone && bone->Name != "mixamorig:Hips") bone = bone->Parent();
-    return bone;
-}
 
 }  // namespace
 
@@ -45,8 +37,8 @@ void Roping::Yank(SceneObject& object) {
 }
 
 void Roping::YankLimb(SceneObject& limb) {
-    const Ref<SceneObject> hips = HipsAbove(limb);
-    SceneObject& pulled = hips && hips->Find<Body>() ? *hips : limb;
+    const Ref<Body> hips = HipsAbove(limb);
+    SceneObject& pulled = hips ? hips->Object() : limb;
     const Ref<RagdollWakeUper> wakeUper = pulled.FindBelow<RagdollWakeUper>();
     if (wakeUper && wakeUper->CurrentState != RagdollState::Ragdolled) wakeUper->SetRagdollWakeUpStatus(false);
     Push(*pulled.Find<Body>(), RagdollMultiplier, RagdollMultiplier, pulled.Position() - limb.Position());
@@ -54,13 +46,7 @@ void Roping::YankLimb(SceneObject& limb) {
 
 void Roping::YankVehicle(Body& body) {
     constexpr float VehicleMultiplier = 1.5f;
-    if (const Ref<DrivableCar> car = body.Object().Find<DrivableCar>()) {
-        for (const auto& wheel : car->wheels) wheel->BrakeTorque = 0;
-    }
-    if (const auto motorcycle = body.Object().Find<DrivableMotorcycle>(); motorcycle && motorcycle->DummyDriver) {
-        body.SetLocks(RotationLocks::None());
-        motorcycle->DummyDriver->DropRagdoll(Motor().Hero(), body.Object().Up(), true);
-    }
+    Unsettle(body, Motor().Hero());
     Push(body, VehicleMultiplier, 1, movingTargetOffset);
 }
 

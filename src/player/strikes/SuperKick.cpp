@@ -3,16 +3,14 @@
 #include "core/sound/PointSoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/Wheel.h"
 #include "npc/BaseNPC.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
+#include "player/strikes/Victims.h"
 #include "ui/controls/Controls.h"
-#include "vehicles/drivers/DummyDriver.h"
-#include "vehicles/kinds/DrivableCar.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
 #include "vehicles/robots/Transformer.h"
 #include "weapons/Weapon.h"
@@ -26,11 +24,6 @@ constexpr float FinishingDamage = 1000;  ///< to somebody who is down already
 
 void PlayAt(Vec3 position, TypeOfSound sound) {
     PointSoundManager::Instance()->PlaySoundAtPoint(position, sound);
-}
-
-Ref<Body> HipsAbove(Ref<SceneObject> bone) {
-    while (bone && bone->Name != "mixamorig:Hips") bone = bone->Parent();
-    return bone ? bone->Find<Body>() : nullptr;
 }
 
 }  // namespace
@@ -161,16 +154,9 @@ void SuperKick::KickLooseBody(Body& body) {
 }
 
 void SuperKick::KickVehicle(Body& body) {
-    if (const auto car = body.Object().Find<DrivableCar>()) {
-        for (const Ref<Wheel>& wheel : car->wheels) wheel->BrakeTorque = 0;
-    }
-    const auto motorcycle = body.Object().Find<DrivableMotorcycle>();
-    if (motorcycle && motorcycle->DummyDriver) {
-        body.SetLocks(RotationLocks::None());
-        motorcycle->DummyDriver->DropRagdoll(player, body.Object().Up(), !motorcycle->DummyDriver->DriverDead);
-    }
+    Unsettle(body, player);
     PlayAt(hitPosition, TypeOfSound::KickCar);
-    Push(body, motorcycle ? multipliers.motorcycle : multipliers.car);
+    Push(body, body.Object().Find<DrivableMotorcycle>() ? multipliers.motorcycle : multipliers.car);
 }
 
 void SuperKick::Hurt(HitEntity& victim, float damage) const {
