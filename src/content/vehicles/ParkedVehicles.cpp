@@ -56,7 +56,7 @@ void ParkSpecialVehicles(SceneObject& parent) {
     }
     for (const Spot& pad : plan.Spots(SpotKind::LandingPad)) Exhibit(parent, Helicopter, pad, "HelicopterPad", 1.6f);
     for (Spot stand : plan.Spots(SpotKind::RideStand)) {
-        stand.Position = stand.At({-7, 0, 0});  // out of reach of the board on the spot itself: one key mounts both
+        stand.Position = stand.At({0, 0, 8});  // out of reach of the board on the spot itself: one key mounts both
         Exhibit(parent, Bike, stand, "BicycleStand", 1.4f);
     }
 }
