@@ -295,7 +295,7 @@ TEST_F(PowersTest, TheSeaEndsAGlide) {
 
 TEST_F(PowersTest, HeRidesEachPropAndLeavesItBehindHim) {
     GoToArena();
-    for (const char* name : {"FreeSkateBoard", "FreeHoverBoard", "FreeGyro", "FreeSmallBicycle"}) {
+    for (const char* name : {"FreeSkateBoard", "FreeHoverBoard", "FreeGyro", "FreeSmallBike"}) {
         SCOPED_TRACE(name);
         const Ref<SceneObject> prop = driver->Find(name).front();
         prop->SetPosition(Arena);

@@ -121,6 +121,22 @@ TEST_P(EachSpecialKind, CanBeLeftInDeepWater) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
 }
 
+TEST_F(SpecialVehicles, EachKindStandsOnTheIslandAndIsFoundByItsName) {
+    using enum VehicleType;
+    Hero().Immortal = true;  // soldiers guard the yard
+    const std::pair<std::string, VehicleType> kinds[] = {
+        {"Bicycle", Bicycle}, {"Helicopter", Copter}, {"Mech", Mech}, {"Tank", Tank}};
+    for (const auto& [name, kind] : kinds) {
+        SCOPED_TRACE(name);
+        driver->Go(At(content::Landmark::Hospital).Position);
+        driver->Run("go " + name);
+        driver->Wait(3);
+        ASSERT_TRUE(Interactions().LastDrivableVehicle);
+        EXPECT_EQ(Interactions().LastDrivableVehicle->GetVehicleType(), kind);
+        EXPECT_TRUE(Interactions().GetInVehicleButton->IsOn());
+    }
+}
+
 TEST_F(SpecialVehicles, ASlowTankStillDealsItsFullRammingDamage) {
     Board(HoneyBadger);
     const Template soldier = content::PersonTemplate(content::Role::Soldier);

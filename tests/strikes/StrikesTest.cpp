@@ -198,6 +198,17 @@ TEST_F(StrikesTest, AnEnergyGunsShotHangsAsAJaggedLineForAMoment) {
     EXPECT_TRUE(line.Points.empty());
 }
 
+TEST_F(StrikesTest, AHarmlessNetVanishesOnWhatItMeets) {
+    GoToArena();
+    const HitEntity& wall = Target(8);
+    const Ref<SceneObject> net = SceneObject::Create("Net", wall.Object().Position() + Axis::Up * 2.f);
+    net->Add<SphereCollider>(0.5f).SetTrigger();
+    net->Add<harmless::NetThrowController>();
+    driver->Wait(0.1f);
+    EXPECT_FALSE(net);
+    EXPECT_EQ(wall.Health.Current, wall.Health.Max);
+}
+
 TEST_F(StrikesTest, EachThrowFindsItsManAndShowsItsOwnEnding) {
     GoToArena();
     const std::tuple<Key, std::string_view, bool> throws[] = {
@@ -282,6 +293,7 @@ TEST_F(StrikesTest, APowerUpMayReplaceHimInTheMiddleOfAnyPower) {
         changer->Deactivate();
         driver->Wait(2);
         EXPECT_TRUE(Hero().rootModel->IsOn());
+        EXPECT_TRUE(Hero().Object().FindDescendant("Cape")->IsOnInHierarchy());
         EXPECT_EQ(Hero().IsFlying(), Motor().IsSuperFlying);
         if (Hero().IsFlying()) Press(Key::G);
         driver->Wait(1.5f);

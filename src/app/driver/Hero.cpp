@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "shop/items/GameItem.h"
 
 namespace game::app {
 namespace {
@@ -67,7 +68,7 @@ void Driver::Go(std::string_view name) {
     std::vector<Ref<SceneObject>> found = Find(name);
     std::erase_if(found, [&](const Ref<SceneObject>& object) {
         return object->IsUnder(hero) || object->Name.ends_with("_Pool") || object->Root().Name == "UI" ||
-               object->Root().Name == CameraInstance::RootName;
+               object->Root().Name == CameraInstance::RootName || object->Find<GameItem>();
     });
     if (found.empty()) throw std::runtime_error("there is no such object");
 

@@ -7,7 +7,6 @@
 #include "content/screens/ControlPanels.h"
 #include "content/screens/Ui.h"
 #include "content/sounds/SoundObjects.h"
-#include "core/util/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "player/aids/VisualAids.h"
@@ -44,7 +43,7 @@ SceneObject& AddModel(SceneObject& parent, const Ride& ride) {
 
 CharacterPropsController::Prop AddOwnCopy(SceneObject& hero, const Ride& ride) {
     constexpr Vec3 Ankle{0, 0.09f, 0}, Mirror{-1, 1, 1}, Opposite{-1, 1, -1};
-    SceneObject& copy = hero.AddChild("Ridden" + EnumName(ride.Kind));
+    SceneObject& copy = hero.AddChild("Ridden" + RideName(ride.Kind));
     copy.SetOn(false);
     AddLoop(copy, ride.Sound, 0.2f);
     SceneObject& deck = AddModel(copy, ride);
@@ -91,7 +90,7 @@ void Bob(SceneObject& model) {
 
 void LeaveAt(SceneObject& parent, const Spot& spot, const Ride& ride) {
     constexpr float Reach = 1.4f;
-    SceneObject& prop = parent.AddChild("Free" + EnumName(ride.Kind), spot.Position, spot.Rotation());
+    SceneObject& prop = parent.AddChild("Free" + RideName(ride.Kind), spot.Position, spot.Rotation());
     SceneObject& model = AddModel(prop, ride);
     if (ride.Kind == HoverBoard) Bob(model);
     AddHalo(prop);

@@ -34,6 +34,8 @@ Template FighterController(Bearing bearing);
 /// `gun` may be `None`.
 Template WeaponCase(WeaponNameList melee, WeaponNameList gun, bool shootsFromEyes);
 
+/// For the names of objects. Only the drivable vehicle is called a "Bicycle", so that a search by name finds it.
+std::string RideName(HumanoidBehaiviour ride);
 /// A board, a scooter or a bicycle, whose origin is where its rider's model has its own.
 MeshPtr RideMesh(HumanoidBehaiviour ride);
 /// The same, left lying about.

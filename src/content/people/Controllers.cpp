@@ -92,7 +92,7 @@ Template QuietController(Bearing bearing, NPCControllerType type) {
 }
 
 Template RiderController(HumanoidBehaiviour ride) {
-    return {EnumName(ride) + "Brain", [ride](SceneObject& object) { BuildRider(object, ride); }};
+    return {RideName(ride) + "Brain", [ride](SceneObject& object) { BuildRider(object, ride); }};
 }
 
 Template FighterController(Bearing bearing) {

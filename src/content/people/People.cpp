@@ -196,7 +196,7 @@ TemplateOf<HumanoidNPC> PersonTemplate(Role role, int look, Armament armament) {
 TemplateOf<HumanoidNPC> PedestrianTemplate(int look, HumanoidBehaiviour ride) {
     const Person person(Role::Citizen, look);
     const bool rides = ride != HumanoidBehaiviour::Walk && ride != HumanoidBehaiviour::Idel;
-    return Template(person.Name() + (rides ? " on " + EnumName(ride) : " walking"), [=](SceneObject& object) {
+    return Template(person.Name() + (rides ? " on " + RideName(ride) : " walking"), [=](SceneObject& object) {
         HumanoidNPC& npc = BuildPerson(object, person, Armament::Melee);
         npc.QuietControllerType = NPCControllerType::Pedestrian;
         if (rides) npc.Controllers.insert(npc.Controllers.begin(), {npc.QuietControllerType, RiderController(ride)});

@@ -64,6 +64,10 @@ Vec3 HandleOf(HumanoidBehaiviour ride) {
     return ride == HumanoidBehaiviour::SmallBicycle ? Vec3(0.25f, 1.05f, 0.36f) : Vec3(0.2f, 1.1f, 0.28f);
 }
 
+std::string RideName(HumanoidBehaiviour ride) {
+    return ride == HumanoidBehaiviour::SmallBicycle ? "SmallBike" : EnumName(ride);
+}
+
 MeshPtr RideMesh(HumanoidBehaiviour ride) {
     static PerRun<std::map<HumanoidBehaiviour, MeshPtr>> made;
     MeshPtr& built = (*made)[ride];
@@ -84,7 +88,7 @@ MeshPtr RideMesh(HumanoidBehaiviour ride) {
 }
 
 Template LooseRide(HumanoidBehaiviour ride) {
-    return {"Loose" + EnumName(ride), [ride](SceneObject& object) {
+    return {"Loose" + RideName(ride), [ride](SceneObject& object) {
                 const Bounds bounds = RideMesh(ride)->LocalBounds();
                 AddMesh(object.SetLayer(Layer::SmallDynamic), RideMesh(ride));
                 Body& body = object.Add<Body>(6.f);
