@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "player/strikes/SuperKick.h"
 #include "shop/ShopManager.h"
 #include "shop/abilities/GameItemPowerUp.h"
 #include "shop/abilities/PlayerAbilityManager.h"
@@ -152,7 +153,7 @@ protected:
             {ItemId::BlastGuard, &Motor().RDExpInvulOnFly},
         };
         const auto* kick = dynamic_cast<const GameItemSuperKick*>(&ability);
-        const auto works = [&] { return kick ? kick->KickButton->IsOn() : *switches.at(ability.ID); };
+        const auto works = [&] { return kick ? SuperKick::Of(Hero())->IsEnabled() : *switches.at(ability.ID); };
         driver->Click("Equip");
         driver->Click(ability.IsActive ? "Active1" : "Passive4");
         EXPECT_TRUE(works());
