@@ -92,6 +92,7 @@ void CollectionPickUpsManager::ElementWasTaken(SceneObject& elem) {
     if (respawner == collectionRespauners.end()) return;
     collectinBools[respawner - collectionRespauners.begin()] = true;
     (*respawner)->SetIsTaken(true);
+    SaveCollections();  // with its pay, which is stored at once
 
     const Ref<CollectionPickup> element = elem.Find<CollectionPickup>();
     if (!element) return;
