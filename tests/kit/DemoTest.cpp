@@ -162,6 +162,35 @@ TEST_F(KitDemo, LookAtStaysPutAndDebugFlies) {
     EXPECT_GT(DeltaAngle(yaw, Yaw()), 10);
 }
 
+TEST_F(KitDemo, DeadCameraCirclesTheFigure) {
+    Choose("Dead");
+    const float yaw = Yaw(), range = Distance(View().Position(), Figure());
+    driver->Wait(1);
+    EXPECT_NEAR(DeltaAngle(yaw, Yaw()), Tuning().GetFloat("RotationSpeed") / DegToRad, 1);
+    EXPECT_NEAR(View().EulerAngles().x, Tuning().GetFloat("Angle"), 0.5f);
+    EXPECT_NEAR(Distance(View().Position(), Figure()), range, 0.3f);
+    EXPECT_NEAR(OnScreen(Figure()).x, App::ScreenSize().x / 2, 5);
+}
+
+TEST_F(KitDemo, CustomInputSendsTheFigureDragsAndZooms) {
+    Choose("RTS, custom input");
+    const Vec3 goal(2, 0, 3);
+    PointAt(OnScreen(goal));
+    driver->TapKey(Key::MouseLeft);
+    driver->Wait(3);
+    EXPECT_TRUE(Near(Figure(), goal, 0.6f));
+
+    const Vec3 before = LookPoint();
+    Drag(Key::MouseLeft, {-150, 80});
+    EXPECT_GT(Distance(LookPoint(), before), 1);
+    EXPECT_LT(Distance(OnScreen(goal), Mouse::Position()), 2);
+
+    const float range = Range();
+    InputFeed::WheelTurned(-1);
+    driver->Wait(0.5f);
+    EXPECT_GT(Range(), range + 0.1f);
+}
+
 TEST_F(KitDemo, TwoFingersWalkAndLookAtOnceAndPinchTheMap) {
     Choose("Touch controls");
     Choose("FPS");
