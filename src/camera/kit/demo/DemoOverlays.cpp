@@ -2,6 +2,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/config/Config.h"
+#include "camera/input/InputManager.h"
 #include "camera/modes/CameraMode.h"
 #include "engine/Engine.h"
 #include "engine/gui/DevPanel.h"
@@ -24,7 +25,7 @@ Rect AtRightEdge(float top, Vec2 size) {
     return Rect::FromSize({App::ScreenSize().x - Margin - size.x, top}, size);
 }
 
-const char* ControlsOf(Modes::Type mode) {
+const char* KeysOf(Modes::Type mode) {
     using enum Modes::Type;
     switch (mode) {
         case ThirdPerson:
@@ -42,6 +43,25 @@ const char* ControlsOf(Modes::Type mode) {
         case Debug: return "W A S D      fly\nMouse        look, while captured";
         default: return "The camera circles by itself.";
     }
+}
+
+const char* GesturesOf(Modes::Type mode) {
+    using enum Modes::Type;
+    switch (mode) {
+        case ThirdPerson:
+        case FPS: return "Left half    move\nRight half   look";
+        case RTS: return "Drag         scroll\nTap          go there, attack\nPinch        zoom\nTwist        turn";
+        case RPG: return "Touch        go there, attack\nPinch        zoom\nTwist        turn";
+        case Orbit: return "Drag         pan\nPinch        zoom\nTwist        orbit";
+        case LookAt: return "Left half    move; the camera stays";
+        default: return KeysOf(mode);
+    }
+}
+
+const char* ControlsOf(Modes::Type mode) {
+    const InputManager& hub = *InputManager::Instance();
+    if (hub.InputPreset == InputPreset::Custom) return "Left drag    scroll\nLeft click   go there\nWheel        zoom";
+    return hub.MobileInput ? GesturesOf(mode) : KeysOf(mode);
 }
 
 }  // namespace
