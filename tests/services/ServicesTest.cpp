@@ -1,8 +1,10 @@
 #include <thread>
 
+#include "content/screens/Ui.h"
 #include "core/profile/BaseProfile.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Callbacks.h"
+#include "engine/scene/Scenes.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "services/ScriptedOutside.h"
 #include "services/ads/AdsManagerCustom.h"
@@ -133,6 +135,15 @@ TEST_F(Services, ComingBackShowsAnAppOpenAdUnlessItIsFromOurOwnAndNoBannerOverAP
     leaveAndReturn();
     EXPECT_THAT(ads->Shown, ElementsAre("rewarded", "app-open"));
     EXPECT_EQ(ads->BannersOnScreen, 0);
+}
+
+TEST_F(Services, TheLoadingScreensRectangleGivesWayToTheBannerInTheCity) {
+    content::Ui::Find("Canvas/Loading").SetOn(true);
+    EXPECT_TRUE(Manager().isMRectActive);
+    Scenes::Load("Game");
+    driver->Frames(3);
+    EXPECT_FALSE(Manager().isMRectActive);
+    EXPECT_EQ(ads->BannersOnScreen, 1);
 }
 
 TEST_F(Services, TheSecondPathFallsBackAndAFlaggedDeviceNeverUsesTheMainNetwork) {

@@ -1,14 +1,24 @@
+#include "content/catalogue/ItemIds.h"
+#include "content/people/People.h"
 #include "core/profile/BaseProfile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "npc/BaseNPC.h"
+#include "npc/status/BaseStatusNPC.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerDieManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/panels/QwestCompletePanel.h"
+#include "shop/ShopManager.h"
 #include "shop/achievements/AchievementKinds.h"
 #include "shop/bonus/DailyBonusesManager.h"
+#include "shop/items/GameItems.h"
+#include "shop/items/ItemsManager.h"
 #include "shop/pickups/PickUpManager.h"
-#include "support/HeroTest.h"
+#include "shop/pickups/WeaponPickup.h"
+#include "support/DrivingTest.h"
+#include "weapons/ammo/AmmoManager.h"
+#include "weapons/holder/WeaponController.h"
 #include "world/respawn/ObjectRespawner.h"
 
 namespace game {
@@ -61,6 +71,62 @@ TEST_F(Pickups, TheOldestOfTwentyMakesWayButOneThatWasPooledMeanwhileIsNotCounte
     EXPECT_EQ(Dropped(), 20);
     drop(5);
     EXPECT_EQ(Dropped(), 20);
+}
+
+TEST_F(Pickups, AGunmanLeavesMoneyAndAmmunitionThatPayOnce) {
+    GoToArena();
+    driver->Wait(2);
+    const Template gunman = content::PersonTemplate(content::Role::Mafioso, 0, content::Armament::Gun);
+    const auto victim = PoolManager::Instance().GetFromPool<BaseNPC>(gunman, Arena + Axis::Forward * 12.f);
+    victim->TurnOn(Hero());
+    driver->Wait(1);
+    victim->StatusNpc->OnHit(DamageType::Bullet, Hero(), 1e4f);
+    driver->Wait(1);
+    const auto box = SceneObject::FindInScene<BulletsPickup>();
+    ASSERT_TRUE(box);
+    const auto rounds = [ammunition = AmmoManager::Instance()->GetContainer(box->BulletType)] {
+        return ammunition->AmmoCount();
+    };
+    const int roundsBefore = rounds();
+    const Vec3 place = box->Object().Position();
+
+    driver->Go(place);
+    driver->Wait(0.5f);
+    const std::pair loot(PlayerInfoManager::Money(), rounds());
+    EXPECT_THAT(loot.first, AllOf(Ge(WithVipBonus(80)), Le(WithVipBonus(120))));
+    EXPECT_GT(loot.second, roundsBefore);
+    for (const Vec3 stop : {Arena, place}) {
+        driver->Go(stop);
+        driver->Wait(0.5f);
+    }
+    EXPECT_EQ(std::pair(PlayerInfoManager::Money(), rounds()), loot);
+}
+
+TEST_F(Pickups, EveryWeaponThatLiesAboutIsGivenAndEquippedAndASecondOneGivesAmmunition) {
+    Hero().Immortal = true;
+    const auto& slots = PlayerManager::Instance()->DefaultWeaponController->WeaponSet.Slots;
+    int found = 0;
+    for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff)) {
+        const auto pickup = respawner->ObjectPrefab.Object().Find<WeaponPickup>();
+        if (!pickup) continue;
+        ++found;
+        const auto item = ItemsManager::Instance()->GetItem(pickup->GameItemWeaponId).As<GameItemWeapon>();
+        SCOPED_TRACE(item->ShopVariables.Name);
+        ASSERT_FALSE(ShopManager::Instance()->BoughtAlredy(item));
+        driver->Go(respawner->Object().Position());
+        ASSERT_TRUE(driver->WaitUntil([&] { return ShopManager::Instance()->BoughtAlredy(item); }, 3));
+        EXPECT_TRUE(std::ranges::any_of(slots, [&](const WeaponSlot& slot) {
+            return slot.WeaponInstance && slot.WeaponInstance->WeaponNameInList == item->Weapon->WeaponNameInList;
+        }));
+        if (item->Weapon->AmmoType == AmmoTypes::None) continue;
+
+        const auto ammunition = AmmoManager::Instance()->GetContainer(item->Weapon->AmmoType);
+        const int rounds = ammunition->AmmoCount();
+        PoolManager::Instance().GetFromPool(respawner->ObjectPrefab, Position());
+        driver->Wait(0.2f);
+        EXPECT_GT(ammunition->AmmoCount(), rounds);
+    }
+    EXPECT_EQ(found, 3);
 }
 
 class Achievements : public testing::HeroTest {
@@ -158,6 +224,80 @@ TEST_F(Achievements, ACollectiblePaysOnceAlsoAcrossADeath) {
     EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(CollectionTypes::Ovellin), 1);
 }
 
+class DrivingAchievements : public DrivingTest {
+protected:
+    /// Makes it the only one that listens.
+    template <class Kind>
+    static Achievement& Pursue() {
+        Achievement& achievement = *SceneObject::FindInScene<Kind>();
+        GameEventManager::Instance()->activeAchievements = {Ref<IAchievement>(&achievement)};
+        return achievement;
+    }
+
+    void GetOutOf(DrivableVehicle& vehicle) {
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return IsOnFoot() && !vehicle.CarriesHero(); }, 6));
+        PoolManager::Instance().ReturnToPool(vehicle);
+        ToStartLine();
+    }
+
+    bool IsAnnouncedWithin(float seconds) {
+        return driver->WaitUntil([&] { return driver->Sees("Achievment unlocked"); }, seconds);
+    }
+};
+
+TEST_F(DrivingAchievements, EachModelOnTheThiefsListCountsOnceAndTheListSurvivesARestart) {
+    using enum VehicleList;
+    Pursue<CarThiefAchievement>();
+    for (const VehicleList model : {Taxi, Pregunta, Taxi, Van}) GetOutOf(SitIn(model));
+    Restart();
+    driver->Start();
+    PrepareGround();
+    ToStartLine();
+
+    const Achievement& thief = Pursue<CarThiefAchievement>();
+    for (const VehicleList model : {Van, Police}) GetOutOf(SitIn(model));
+    EXPECT_EQ(thief.achiveParams.achiveCounter, 3);
+    Spawn(Ambulance);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
+    driver->TapKey(Key::F);
+    ASSERT_TRUE(IsAnnouncedWithin(8));
+    driver->Wait(0.5f);
+    driver->Click("Collect");
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
+}
+
+TEST_F(DrivingAchievements, TheMeterRunsOnlyInATaxiAndGoesOnWhereItStopped) {
+    Achievement& meter = Pursue<TaxiDriverAchievement>();
+    BaseProfile::StoreValue(Achievement::SaveLoadAchievmentStruct{false, 588, 600}, meter.achievementName);
+    meter.LoadAchiev();
+    for (const VehicleList model : {VehicleList::Van, VehicleList::Taxi}) {
+        DrivableVehicle& vehicle = SitIn(model);
+        driver->Wait(5);
+        GetOutOf(vehicle);
+    }
+    driver->Wait(10);
+    meter.SaveAchiev();
+    EXPECT_THAT(meter.achiveParams.achiveCounter, AllOf(Ge(593), Le(597)));
+    SitIn(VehicleList::Taxi);
+    EXPECT_TRUE(IsAnnouncedWithin(8));
+}
+
+TEST_F(DrivingAchievements, TheIslandsTankCanBeDrivenIntoTheSea) {
+    const Achievement& submarine = Pursue<DrownTankAchievement>();
+    Hero().Immortal = true;
+    driver->Go("TankBay");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
+    DrivableVehicle& tank = *Interactions().LastDrivableVehicle;
+    GetIn(tank);
+    const content::Spot& beach = At(content::Landmark::Beach);
+    tank.Object().SetPose(beach.At(Axis::Up), LookRotation(Flat(beach.Position)));
+    driver->Wait(2);
+    EXPECT_FALSE(submarine.IsDone());
+    EXPECT_TRUE(Hold(
+        Key::W, [&] { return submarine.IsDone(); }, 30));
+}
+
 using DailyBonusTest = testing::PlayTest;
 
 TEST_F(DailyBonusTest, ItPaysOnceADayAndStartsOverAfterAWeek) {
@@ -175,6 +315,7 @@ TEST_F(DailyBonusTest, ItPaysOnceADayAndStartsOverAfterAWeek) {
     }
     EXPECT_EQ(PlayerInfoManager::Money(), 9000 + 300);
     EXPECT_EQ(PlayerInfoManager::Gems(), 75);
+    EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(content::ItemId::Shades));
 
     for (const int day : {9, 3}) {
         launchOnDay(day);

@@ -2,6 +2,8 @@
 #include "content/catalogue/DressingPoints.h"
 #include "content/catalogue/RoomModel.h"
 #include "content/effects/Daylight.h"
+#include "content/effects/EffectMaterials.h"
+#include "content/effects/Effects.h"
 #include "content/figures/Looks.h"
 #include "content/hero/Powers.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "shop/preview/PrefabsSetuper.h"
 #include "shop/preview/PreviewManager.h"
 #include "shop/preview/PreviewParts.h"
+#include "ui/effects/InterfaceEffects.h"
 
 namespace game::content {
 namespace {
@@ -76,6 +79,21 @@ void AddCrates(SceneObject& room) {
     crates.SetMeUp();
 }
 
+/// Gold dust over the counter. It rises in real time, since the shop pauses the game.
+void AddMotes(SceneObject& room) {
+    Particles& motes =
+        Effects::AddLayer(room.AddChild("Motes", {CounterX, PedestalHeight + 0.1f, 0}), "Dust", EffectMaterials::Halo(),
+                          {.Loops = true,
+                           .PerSecond = 8,
+                           .Lifetime = {1.5f, 2.5f},
+                           .Volume = {0.5f, 0.05f, 0.5f},
+                           .Gravity = -0.25f,
+                           .Size = {0.04f, 0.08f},
+                           .Colors = {Palette::Gold, Palette::Gold.WithAlpha(0)}});
+    Effects::AutoPlay(motes);
+    motes.Object().Add<UnscaledTimeParticle>();
+}
+
 SceneObject& AddDummy(SceneObject& room) {
     SceneObject& dummy = room.AddChild("Dummy");
     const Figure figure = AddDressableFigure(dummy, Looks::Hero());
@@ -116,6 +134,7 @@ PreviewManager& BuildShopRoom() {
     AddViewpoints(preview, room);
     AddStands(preview, room);
     AddCrates(room);
+    AddMotes(room);
     preview.ShopObject = room;
     preview.PreviewDummy = AddDummy(room);
     preview.PreviewCamera = AddCamera(room, *preview.CamPositionsToTransforms.At(PreviewCameraPositions::Weaponry));

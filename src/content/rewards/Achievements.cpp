@@ -36,7 +36,6 @@ void Add(SceneObject& set, const Entry& entry, Args&&... args) {
 void AddAchievements(SceneObject& set) {
     using enum DethType;
     using Model = VehicleList;
-    using Set = CollectionTypes;
     Add<KillAchievement>(set, {"Street Sweeper", "Defeat 100 opponents.", "fist", Cash(5000, 1000)});
     Add<GetLevellAchievement>(set, {"Rising Air", "Reach level 20.", "upgrade", Gems(100)});
     Add<GetStoreAchievement>(set, {"Regular Customer", "Make 10 purchases while out in the city.", "cart", Gems(25)});
@@ -50,13 +49,12 @@ void AddAchievements(SceneObject& set) {
     Add<SuicideAchievment>(
         set, {"Learning the Hard Way", "Meet your end by drowning, falling, explosion and gunfire.", "skull", Gems(40)},
         std::vector{Drowing, Falling, Explosion, Shooting});
-    Add<CollectionAchievement>(
-        set, {"Quendral Stones", "Find every Quendral stone in the yards and on the quays.", "gem", Gems(50)},
-        Set::Quendral);
-    Add<CollectionAchievement>(set, {"Skyvault Rings", "Find every Skyvault ring on the roofs.", "fly", Gems(75)},
-                               Set::Skyvault);
-    Add<CollectionAchievement>(
-        set, {"Ovellin Eggs", "Find every Ovellin egg at the island's sights.", "star", Gems(50)}, Set::Ovellin);
+    Add<GetQuendralCollectionAchievement>(
+        set, {"Quendral Stones", "Find every Quendral stone in the yards and on the quays.", "gem", Gems(50)});
+    Add<GetSkyvaultCollectionAchievement>(
+        set, {"Skyvault Rings", "Find every Skyvault ring on the roofs.", "fly", Gems(75)});
+    Add<GetOvellinCollectionAchievement>(
+        set, {"Ovellin Eggs", "Find every Ovellin egg at the island's sights.", "star", Gems(50)});
 }
 
 }  // namespace

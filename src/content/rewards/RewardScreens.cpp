@@ -1,3 +1,4 @@
+#include "content/catalogue/ItemIds.h"
 #include "content/rewards/Rewards.h"
 #include "content/screens/Ui.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -25,12 +26,12 @@ void BuildAchievementRow(SceneObject& row) {
     item.NotDoneMarker = Ui::Picture(row, "NotDone", marker, Icon("trophy"), Theme::Well).Object();
 }
 
-Ui::Sheet AddAchievementList(SceneObject& canvas, Template stored) {
+template <class List, class... Args>
+Ui::Sheet AddAchievementList(SceneObject& canvas, Args... args) {
     const Ui::Sheet sheet = Ui::Dialog(canvas, "AchievementList", "ACHIEVEMENTS", {1400, 940});
-    auto& list = sheet.Body.Add<AchievmentPanel>();
+    AchievmentPanel& list = sheet.Body.Add<List>(args...);
     list.RowPrefab = Template("AchievementRow", BuildAchievementRow);
     list.Rows = Ui::ScrollList(sheet.Body, "List", Ui::Fill(), Layout::Kind::Column).Content->Object();
-    list.StoredAchievements = std::move(stored);
     auto& report = sheet.Body.Add<AnalyticsEventPerformer>();
     report.Label = EventsLabels::Achievments;
     report.SendEventOnEnable = true;
@@ -60,8 +61,9 @@ SceneObject& AddAchievementNotice(SceneObject& canvas) {
 struct Day {
     int Money;
     int Gems;
+    int ItemID = 0;
 };
-constexpr Day Week[] = {{300, 0}, {500, 0}, {0, 10}, {1200, 0}, {2000, 0}, {0, 25}, {5000, 40}};
+constexpr Day Week[] = {{300, 0}, {500, 0}, {0, 10}, {1200, 0, ItemId::Shades}, {2000, 0}, {0, 25}, {5000, 40}};
 
 DailyBonus AddDay(SceneObject& row, DailyBonusesManager& calendar, const Day& day, int number) {
     const std::string name = fmt::format("Day {}", number);
@@ -76,8 +78,14 @@ DailyBonus AddDay(SceneObject& row, DailyBonusesManager& calendar, const Day& da
     Ui::Picture(*dayButton.m_Checkmark, "Check", Ui::Sized(100, 100), Icon("check"), Theme::Good);
     Ui::OnClick(button, [&calendar, &dayButton] { calendar.SelectBonusUIButton(dayButton); });
 
-    const TexturePtr icon = Icon(day.Gems == 0 ? "coin" : day.Money == 0 ? "gem" : "gift");
-    return {.Icon = icon, .ReceivedIcon = icon, .Money = day.Money, .Gems = day.Gems, .btns = dayButton};
+    const bool isMixed = day.ItemID != 0 || (day.Money > 0 && day.Gems > 0);
+    const TexturePtr icon = Icon(isMixed ? "gift" : day.Gems > 0 ? "gem" : "coin");
+    return {.Icon = icon,
+            .ReceivedIcon = icon,
+            .Money = day.Money,
+            .Gems = day.Gems,
+            .ItemID = day.ItemID,
+            .btns = dayButton};
 }
 
 void BuildRewardLine(SceneObject& line) {
@@ -113,7 +121,7 @@ void AddAchievementScreens() {
     UIGame& hud = *SceneObject::FindInScene<UIGame>();
     hud.achievmentUI = AddAchievementNotice(Ui::Find("Popups"));
 
-    const Ui::Sheet list = AddAchievementList(Ui::Find("Canvas"), nullptr);
+    const Ui::Sheet list = AddAchievementList<AchievmentPanel>(Ui::Find("Canvas"));
     Ui::OnClick(list.Close, [&hud] { hud.PanelManager->OpenPanel(hud.PausePanel); });
     SceneObject& buttons = Ui::Find("Canvas/Pause/Card/Body/Buttons");
     Button& open = Ui::TextButton(buttons, "Achievements", Ui::Sized(0), Ui::Tone::Plain, "trophy");
@@ -126,7 +134,7 @@ void AddMenuRewardScreens() {
     SceneObject& canvas = Ui::Find("Canvas");
     SceneObject& extras = Ui::Find("Canvas/Home/Extras");
 
-    const Ui::Sheet list = AddAchievementList(canvas, AchievementSet());
+    const Ui::Sheet list = AddAchievementList<AchievmentsViewController>(canvas, AchievementSet());
     menu.AchievemetsPanels = list.Panel.Object();
     list.Close.Clicked.Add(&menu, &UIMenu::CloseApplication);
     Ui::OnClick(Ui::IconButton(extras, "Achievements", "trophy", Ui::Sized(84, 84)),

@@ -3,6 +3,7 @@
 #include "content/screens/IconPainter.h"
 #include "content/sounds/SoundObjects.h"
 #include "core/sound/SoundComponents.h"
+#include "services/ads/AdsManagerCustom.h"
 #include "ui/effects/InterfaceEffects.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/loading/LoadSceneController.h"
@@ -176,6 +177,8 @@ PanelAnimator& BuildLoadingScreen(SceneObject& canvas, LoadSceneController& cont
     AddLogo(screen, Anchor::Center, {0, 120}, 170);
     Ui::Label(screen, "Quests pay money and experience. Spend them on gear and on getting stronger.",
               Ui::At(Anchor::Center, {0, -40}, {1400, 60}), Ui::Body.In(Theme::Muted));
+
+    screen.Add<NativeAdsforloading>();
 
     FakeLoading& words = screen.Add<FakeLoading>();
     words.FakeText = Ui::Label(screen, "", Ui::At(Anchor::Bottom, {0, 210}, {900, 56}), Ui::Heading);

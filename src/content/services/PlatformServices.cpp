@@ -1,6 +1,7 @@
 #include "content/services/PlatformServices.h"
 
 #include "content/screens/Ui.h"
+#include "core/objects/ObjectHelpers.h"
 #include "core/util/EnumNames.h"
 #include "engine/Engine.h"
 #include "services/ads/AdsManagerCustom.h"
@@ -78,6 +79,7 @@ void BuildSecondAdPath(SceneObject& services) {
 void BuildAnalytics(SceneObject& services) {
     services.Add<AnalyticsManager>();
     services.Add<WebAnalyticsAdapter>();
+    services.Add<EngineAnalyticsAdapter>();
     services.Add<AnalyticsStartupManager>();
     auto& helper = services.Add<AnalyticsEventHelper>();
     for (const EventsLabels label : EnumValues<EventsLabels>())
@@ -124,6 +126,7 @@ void BuildLastingServices() {
 void BuildSceneServices() {
     BuildLastingServices();
     BuildOffers();
+    SceneObject::Create("Banner").Add<EnableMe>();  // in place of the loading screen's rectangle
     SceneObject::Create("PingCheck").Add<CheckInternetPing_Pendrax>();
 
     auto& analytics = SceneObject::Create("AnalyticsController").Add<AnalyticsController>();

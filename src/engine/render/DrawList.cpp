@@ -79,10 +79,11 @@ void DrawList::Collect(const Frustum& volume) {
 
 bool DrawList::IsWorthDrawing(const Renderer& renderer, const Bounds& box, float away) const {
     if (viewer.Orthographic) return true;
+    if (away > viewer.Reach) return false;
+    away /= viewer.Detail;
     if (forShadows && away > renderer.ShadowDistance) return false;
     const float size = Length(box.Extents()) * viewer.Projection[1][1];
-    return away <= std::min(renderer.DrawDistance, viewer.Reach) &&
-           size >= away * (forShadows ? SmallestShadowShare : SmallestShare);
+    return away <= renderer.DrawDistance && size >= away * (forShadows ? SmallestShadowShare : SmallestShare);
 }
 
 void DrawList::AddItem(Item item, size_t materialSlot) {

@@ -14,7 +14,8 @@ struct Viewpoint {
     Mat4 Projection;
     LayerMask Layers = AllLayers;
     bool Orthographic = false;
-    float Reach = 0;  ///< metres beyond which nothing shows
+    float Reach = 0;   ///< metres beyond which nothing shows
+    float Detail = 1;  ///< multiplies the distances up to which small things are drawn and cast shadows
 
     Vec3 Right() const { return Pose[0]; }
     Vec3 Up() const { return Pose[1]; }

@@ -16,13 +16,14 @@ struct QualitySettings {
     float RenderScale;
     int Samples;
     gl::ShadowSettings Shadows;
+    float Detail = 1;  ///< see `Viewpoint`
 };
 
 constexpr QualitySettings Qualities[] = {
     {.RenderScale = 0.75f, .Samples = 1},
     {.RenderScale = 1, .Samples = 1, .Shadows = {.Texels = 1024, .Radius = 40}},
     {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 2048, .Radius = 70}},
-    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 4096, .Radius = 140}},
+    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 4096, .Radius = 140}, .Detail = 2.5f},
 };
 
 struct Screenshot {
@@ -141,7 +142,8 @@ void Graphics::DrawScreen(unsigned framebuffer, glm::ivec2 size) {
         // A camera that only follows must not swing round with what it follows.
         const float share = Window::IsShowing() ? Clamp01(Time::StepFraction()) : 1;
         const Mat4 lag = camera->Follows ? ComposeMatrix(camera->motion.Shift(share)) : camera->motion.Lag(share);
-        painter.Paint(*camera, lag, share, camera->Target ? TargetOf(*camera->Target) : canvas, quality.Shadows);
+        painter.Paint(*camera, lag, share, camera->Target ? TargetOf(*camera->Target) : canvas, quality.Shadows,
+                      quality.Detail);
         if (camera->Effect && !camera->Target) effect = camera->Effect;
     }
     if (&canvas != &world) canvas.CopyTo(world.Framebuffer(), worldSize);

@@ -10,7 +10,7 @@ enum class Quality {
     Low,     ///< no shadows; the world is drawn smaller and stretched
     Medium,  ///< shadows nearby
     High,    ///< finer and farther shadows, smooth edges
-    Ultra,
+    Ultra,   ///< trees, street furniture, cars and people show, and cast shadows, from much farther off
 };
 
 /// What one frame asked of the graphics card, shadows included and screens not.

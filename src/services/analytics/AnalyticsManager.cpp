@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/profile/BaseProfile.h"
+#include "core/session/GameManager.h"
 #include "core/util/EnumNames.h"
 #include "engine/gui/Widgets.h"
 
@@ -16,6 +17,12 @@ void WithLibrary(Action action) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+}
+
+std::string TextOf(const EventValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : "";
 }
 
 }  // namespace
@@ -40,6 +47,11 @@ void WebAnalyticsAdapter::SendEvent(const std::string& eventName, const std::str
             library.SendHit(Category, eventName, valueName, number ? *number : NoValue);
         }
     });
+}
+
+void EngineAnalyticsAdapter::SendEvent(const std::string& eventName, const std::string& valueName,
+                                       const EventValue& value) {
+    if (GameManager::ShowDebugs) Log::Info("{}_{}_{}", eventName, valueName, TextOf(value));
 }
 
 bool AnalyticsManager::WebAnalyticIsEnable() {
@@ -70,9 +82,7 @@ void AnalyticsManager::SendEvent(const std::string& eventName, const std::string
     if (EnableDebug && std::holds_alternative<std::monostate>(value)) {
         Log::Info("Analytics: Dummy event hit. '{0}'", eventName);
     } else if (EnableDebug) {
-        const int* number = std::get_if<int>(&value);
-        Log::Info("Analytics: Dummy event hit. '{0}.{1} = {2}'", eventName, valueName,
-                  number ? std::to_string(*number) : std::get<std::string>(value));
+        Log::Info("Analytics: Dummy event hit. '{0}.{1} = {2}'", eventName, valueName, TextOf(value));
     }
     for (const auto& adapter : adapters) {
         if (sendEventsToWebAnalytics || !adapter.As<WebAnalyticsAdapter>())

@@ -47,6 +47,12 @@ public:
     void SendEvent(const std::string& eventName, const std::string& valueName, const EventValue& value) override;
 };
 
+/// Has no service behind it: it names the event, and shows that name among the debug lines.
+class EngineAnalyticsAdapter : public BaseAnalyticsAdapter {
+public:
+    void SendEvent(const std::string& eventName, const std::string& valueName, const EventValue& value) override;
+};
+
 /// The game's own analytics layer. The first one is kept for the run.
 class AnalyticsManager : public Component {
 public:

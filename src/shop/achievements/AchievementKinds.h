@@ -90,7 +90,7 @@ private:
 
 /// A whole set of collectibles.
 class CollectionAchievement : public Achievement {
-public:
+protected:
     explicit CollectionAchievement(CollectionTypes type) : collectionType(type) {}
 
 private:
@@ -99,6 +99,18 @@ private:
     void Recount();
 
     CollectionTypes collectionType;
+};
+
+struct GetQuendralCollectionAchievement : CollectionAchievement {
+    GetQuendralCollectionAchievement() : CollectionAchievement(CollectionTypes::Quendral) {}
+};
+
+struct GetSkyvaultCollectionAchievement : CollectionAchievement {
+    GetSkyvaultCollectionAchievement() : CollectionAchievement(CollectionTypes::Skyvault) {}
+};
+
+struct GetOvellinCollectionAchievement : CollectionAchievement {
+    GetOvellinCollectionAchievement() : CollectionAchievement(CollectionTypes::Ovellin) {}
 };
 
 }  // namespace game

@@ -21,13 +21,8 @@ void AchievementPanelItem::Show(const Achievement& achievement,
 }
 
 void AchievmentPanel::OnSwitchedOn() {
-    if (StoredAchievements) {
-        for (const auto& achievement : StoredAchievements.Object().FindAllBelow<Achievement>())
-            AddRow().InitInfo(*achievement);
-    } else {
-        for (const auto& achievement : GameEventManager::Instance()->allAchievements)
-            AddRow().Init(*achievement.As<Achievement>());
-    }
+    for (const auto& achievement : GameEventManager::Instance()->allAchievements)
+        AddRow().Init(*achievement.As<Achievement>());
 }
 
 void AchievmentPanel::OnSwitchedOff() {
@@ -39,6 +34,10 @@ void AchievmentPanel::OnSwitchedOff() {
 
 AchievementPanelItem& AchievmentPanel::AddRow() {
     return *RowPrefab.Copy(Rows).Find<AchievementPanelItem>();
+}
+
+void AchievmentsViewController::OnSwitchedOn() {
+    for (const auto& achievement : achievements.Object().FindAllBelow<Achievement>()) AddRow().InitInfo(*achievement);
 }
 
 }  // namespace game

@@ -22,18 +22,29 @@ private:
     void Show(const Achievement& achievement, std::optional<Achievement::SaveLoadAchievmentStruct> progress);
 };
 
-/// Lists the achievements while it shows.
+/// Lists the quest engine's achievements while it shows.
 class AchievmentPanel : public Component {
 public:
     TemplateOf<AchievementPanelItem> RowPrefab;
     Ref<SceneObject> Rows;
-    /// For the menu, which has no quest engine: the template that carries the achievements.
-    Template StoredAchievements;
+
+protected:
+    AchievementPanelItem& AddRow();
 
 private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
-    AchievementPanelItem& AddRow();
+};
+
+/// The menu's list. There is no quest engine there, so it shows what the profile holds.
+class AchievmentsViewController : public AchievmentPanel {
+public:
+    explicit AchievmentsViewController(Template achievementSet) : achievements(std::move(achievementSet)) {}
+
+private:
+    void OnSwitchedOn() override;
+
+    Template achievements;
 };
 
 }  // namespace game

@@ -88,12 +88,13 @@ void ScenePainter::BeginFrame(const Target& screen) {
 }
 
 void ScenePainter::Paint(const Camera& camera, const Mat4& lag, float stepShare, const Target& target,
-                         ShadowSettings shadows) {
+                         ShadowSettings shadows, float detail) {
     const Viewpoint viewer{.Pose = lag * ComposeMatrix(camera.Object().Position(), camera.Object().Rotation()),
                            .Projection = camera.ProjectionMatrix(),
                            .Layers = camera.CullingMask,
                            .Orthographic = camera.Orthographic,
-                           .Reach = VisibleReach(camera)};
+                           .Reach = VisibleReach(camera),
+                           .Detail = detail};
     light = SceneLight(camera, viewer);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

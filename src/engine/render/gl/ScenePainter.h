@@ -17,7 +17,8 @@ public:
 
     void BeginFrame(const Target& screen);
     /// `lag` and `stepShare` take the camera and the renderers back to the frame's moment (see `StepMotion`).
-    void Paint(const Camera& camera, const Mat4& lag, float stepShare, const Target& target, ShadowSettings shadows);
+    void Paint(const Camera& camera, const Mat4& lag, float stepShare, const Target& target, ShadowSettings shadows,
+               float detail);
     /// Draws the picture, hatched, over the whole bound framebuffer.
     void Hatch(const Target& picture, Crosshatch effect);
 
