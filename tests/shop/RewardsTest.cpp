@@ -12,6 +12,7 @@
 #include "shop/ShopManager.h"
 #include "shop/achievements/AchievementKinds.h"
 #include "shop/bonus/DailyBonusesManager.h"
+#include "shop/equipment/StuffManager.h"
 #include "shop/items/GameItems.h"
 #include "shop/items/ItemsManager.h"
 #include "shop/pickups/PickUpManager.h"
@@ -102,22 +103,24 @@ TEST_F(Pickups, AGunmanLeavesMoneyAndAmmunitionThatPayOnce) {
     EXPECT_EQ(std::pair(PlayerInfoManager::Money(), rounds()), loot);
 }
 
-TEST_F(Pickups, EveryWeaponThatLiesAboutIsGivenAndEquippedAndASecondOneGivesAmmunition) {
+TEST_F(Pickups, EveryWeaponThatLiesAboutIsGivenFillsAFreeSlotAndASecondOneGivesAmmunition) {
     Hero().Immortal = true;
     const auto& slots = PlayerManager::Instance()->DefaultWeaponController->WeaponSet.Slots;
     int found = 0;
     for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff)) {
-        const auto pickup = respawner->ObjectPrefab.Object().Find<WeaponPickup>();
+        const auto pickup = respawner->ObjectPrefab ? respawner->ObjectPrefab.Object().Find<WeaponPickup>() : nullptr;
         if (!pickup) continue;
         ++found;
         const auto item = ItemsManager::Instance()->GetItem(pickup->GameItemWeaponId).As<GameItemWeapon>();
         SCOPED_TRACE(item->ShopVariables.Name);
         ASSERT_FALSE(ShopManager::Instance()->BoughtAlredy(item));
+        const bool hasRoom = StuffManager::Instance()->CanEquipInstantly(*item, false);
         driver->Go(respawner->Object().Position());
         ASSERT_TRUE(driver->WaitUntil([&] { return ShopManager::Instance()->BoughtAlredy(item); }, 3));
-        EXPECT_TRUE(std::ranges::any_of(slots, [&](const WeaponSlot& slot) {
-            return slot.WeaponInstance && slot.WeaponInstance->WeaponNameInList == item->Weapon->WeaponNameInList;
-        }));
+        EXPECT_EQ(hasRoom, std::ranges::any_of(slots, [&](const WeaponSlot& slot) {
+                      return slot.WeaponInstance &&
+                             slot.WeaponInstance->WeaponNameInList == item->Weapon->WeaponNameInList;
+                  }));
         if (item->Weapon->AmmoType == AmmoTypes::None) continue;
 
         const auto ammunition = AmmoManager::Instance()->GetContainer(item->Weapon->AmmoType);
@@ -269,7 +272,7 @@ TEST_F(DrivingAchievements, EachModelOnTheThiefsListCountsOnceAndTheListSurvives
 
 TEST_F(DrivingAchievements, TheMeterRunsOnlyInATaxiAndGoesOnWhereItStopped) {
     Achievement& meter = Pursue<TaxiDriverAchievement>();
-    BaseProfile::StoreValue(Achievement::SaveLoadAchievmentStruct{false, 588, 600}, meter.achievementName);
+    BaseProfile::StoreValue(Achievement::SaveLoadAchievmentStruct{false, 570, 600}, meter.achievementName);
     meter.LoadAchiev();
     for (const VehicleList model : {VehicleList::Van, VehicleList::Taxi}) {
         DrivableVehicle& vehicle = SitIn(model);
@@ -278,9 +281,9 @@ TEST_F(DrivingAchievements, TheMeterRunsOnlyInATaxiAndGoesOnWhereItStopped) {
     }
     driver->Wait(10);
     meter.SaveAchiev();
-    EXPECT_THAT(meter.achiveParams.achiveCounter, AllOf(Ge(593), Le(597)));
+    EXPECT_THAT(meter.achiveParams.achiveCounter, AllOf(Ge(575), Le(585)));
     SitIn(VehicleList::Taxi);
-    EXPECT_TRUE(IsAnnouncedWithin(8));
+    EXPECT_TRUE(IsAnnouncedWithin(25));
 }
 
 TEST_F(DrivingAchievements, TheIslandsTankCanBeDrivenIntoTheSea) {

@@ -141,6 +141,25 @@ TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {
     }
 }
 
+TEST_F(Drivers, AnAutopilotToursItsWaypointsInTurn) {
+    SetStars(1);
+    DrivableVehicle& car = Spawn();
+    std::vector<Ref<SceneObject>> tour;
+    for (const Vec3 crossing : {Vec3(-240, 0, -90), Vec3(-170, 0, -90), Vec3(-170, 0, -170), Vec3(-240, 0, -170)})
+        tour.push_back(SceneObject::Create("Waypoint", crossing));
+    car.Object().SetPose({-238, 0.3f, -125}, {});
+    car.MainRigidbody()->SetVelocity({});
+    car.MaxSpeed = 60;
+    Autopilot& autopilot = *car.Object().FindBelow<Autopilot>();
+    autopilot.DeInit();
+    autopilot.InitWaypointTour(tour, *car.MainRigidbody());
+    for (const int next : {0, 1, 2, 3, 0}) {
+        const Vec3 goal = tour[next]->Position();
+        GoToPavementNear(goal);  // keeps the car in the active sectors
+        ASSERT_TRUE(driver->WaitUntil([&] { return Distance(car.Object().Position(), goal) < 11; }, 40)) << next;
+    }
+}
+
 TEST_F(Drivers, AnAutopilotBacksAwayFromAWall) {
     SetStars(1);
     DrivableVehicle& car = Spawn();

@@ -31,7 +31,7 @@ constexpr Reach PropReach{60, 30};
 Reach ReachOf(Stratum stratum) {
     switch (stratum) {
         case Stratum::Mass: return {Infinity, 150};
-        case Stratum::Greenery: return {190, 60};
+        case Stratum::Greenery: return {165, 60};
         case Stratum::Detail: return {80, 25};
         case Stratum::Decals: return {60, 0};
         default: return {Infinity, 0};

@@ -23,7 +23,7 @@ constexpr QualitySettings Qualities[] = {
     {.RenderScale = 0.75f, .Samples = 1},
     {.RenderScale = 1, .Samples = 1, .Shadows = {.Texels = 1024, .Radius = 40}},
     {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 2048, .Radius = 70}},
-    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 4096, .Radius = 140}, .Detail = 2.5f},
+    {.RenderScale = 1, .Samples = 4, .Shadows = {.Texels = 4096, .Radius = 110}, .Detail = 2.5f},
 };
 
 struct Screenshot {
