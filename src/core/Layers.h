@@ -18,14 +18,16 @@ enum : int {
     SimpleStaticObject = 13,   ///< lamps, trees, fences; does the hero's ragdoll no impact damage
     ComplexStaticObject = 14,  ///< buildings
     Roof = 15,
-    CharacterSensor = 16,  ///< triggers that notice people only
-    TrafficSensor = 17,    ///< triggers that notice people and vehicles
-    ObstacleSensor = 18,   ///< triggers that notice walls, props, people and vehicles, but not the ground
-    VehicleSensor = 19,    ///< triggers that notice vehicles only
-    Pickup = 20,           ///< triggers that only the hero's sensor and vehicles meet: pick-ups, metro entrances
-    Map = 21,              ///< drawn only by the map's camera
-    RiderSensor = 22,      ///< triggers that notice scenery only
-    HeroSensor = 23,       ///< the trigger round the hero: notices people, vehicles and pick-ups
+    CharacterSensor = 16,         ///< triggers that notice people only
+    TrafficSensor = 17,           ///< triggers that notice people and vehicles
+    ObstacleSensor = 18,          ///< triggers that notice walls, props, people and vehicles, but not the ground
+    VehicleSensor = 19,           ///< triggers that notice vehicles only
+    Pickup = 20,                  ///< triggers that only the hero's sensor and vehicles meet: pick-ups, metro entrances
+    Map = 21,                     ///< drawn only by the map's camera
+    RiderSensor = 22,             ///< triggers that notice scenery only
+    HeroSensor = 23,              ///< the trigger round the hero: notices people, vehicles and pick-ups
+    TrafficPseudoObstacles = 24,  ///< triggers that traffic stops for: stop lines, the room round a person
+    DriverSensor = 25,            ///< triggers that notice those, people and vehicles
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});

@@ -64,6 +64,29 @@ TEST_F(AtmosphereTest, ADayPassesThroughDuskAndNightWithoutAJumpInTheLight) {
     EXPECT_EQ(sign->EmissionColor, Color::Black);
 }
 
+TEST_F(AtmosphereTest, EachQualityLevelTakesEffectAndSurvivesARestart) {
+    const std::tuple<const char*, Quality, int, float> levels[] = {{"Low", Quality::Low, 6, 400},
+                                                                   {"Medium", Quality::Medium, 7, 200},
+                                                                   {"High", Quality::High, 8, 300},
+                                                                   {"Ultra", Quality::Ultra, 9, 350}};
+    driver->TapKey(Key::Escape);
+    driver->Wait(0.6f);
+    driver->Click("Settings");
+    driver->Wait(0.6f);
+    for (const auto& [button, quality, stored, farClip] : levels) {
+        driver->Click(button);
+        driver->Wait(0.3f);
+        EXPECT_EQ(Graphics::CurrentQuality(), quality) << button;
+        EXPECT_EQ(QualityManager::QualityLevel(), stored) << button;
+        EXPECT_EQ(Camera::Main()->FarClip, farClip) << button;
+    }
+    Restart();
+    driver->Start();
+    driver->Wait(0.3f);
+    EXPECT_EQ(Graphics::CurrentQuality(), Quality::Ultra);
+    EXPECT_EQ(Camera::Main()->FarClip, 350);
+}
+
 TEST_F(AtmosphereTest, DivingTheCameraClosesTheFogInAndSurfacingRestoresIt) {
     const Fog above = Environment::Current().Fog;
     driver->Go(At(Landmark::Pier).Position + Vec3(40, -3, 0));

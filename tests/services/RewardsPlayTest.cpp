@@ -1,3 +1,4 @@
+#include "core/util/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -41,6 +42,24 @@ TEST_F(Rewards, TheMenuPaysOnlyForAnAdvertisementWatchedToItsEnd) {
     Restart();
     EXPECT_EQ(PlayerInfoManager::Money(), money + 2 * 500 + 1000 + 2000);
     EXPECT_EQ(PlayerInfoManager::Gems(), gems + 50);
+}
+
+TEST_F(Rewards, EveryKindOfOfferEndsInOneAnswerEvenWithNothingToHelp) {
+    driver->Start();
+    HelpfullAdsManager& offers = *HelpfullAdsManager::Instance();
+    offers.HelpTimerLength = 0;
+    driver->Wait(1);
+    const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
+    for (const HelpfullAdsType type : EnumValues<HelpfullAdsType>()) {
+        if (type == HelpfullAdsType::None) continue;
+        std::vector<bool> answers;
+        offers.OfferAssistance(type, {&offers, [&answers](bool helped) { answers.push_back(helped); }});
+        driver->Wait(0.5f);
+        ClickAndWait("Yes", 3.5f);
+        EXPECT_EQ(answers, std::vector{true}) << EnumName(type);
+    }
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 2 * 300);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 5);
 }
 
 TEST_F(Rewards, RunningOutOfBreathBringsOneOffer) {

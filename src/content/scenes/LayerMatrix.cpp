@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "engine/physics/Physics.h"
-#include "world/traffic/TrafficLayers.h"
 
 namespace game::content {
 namespace {

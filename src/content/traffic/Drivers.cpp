@@ -9,7 +9,6 @@
 #include "vehicles/ai/Autopilot.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "world/traffic/TrafficDriver.h"
-#include "world/traffic/TrafficLayers.h"
 
 namespace game::content {
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
-#include "world/traffic/TrafficLayers.h"
 #include "world/traffic/TrafficLight.h"
 
 namespace game::content {

@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "vehicles/DrivableVehicle.h"
-#include "world/traffic/TrafficLayers.h"
 #include "world/traffic/TrafficManager.h"
 
 namespace game {
