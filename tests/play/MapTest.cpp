@@ -66,7 +66,7 @@ TEST_F(MapTest, DragsAndPinchesMoveTheViewAndSetNoWaypoint) {
     driver->Finger(0, TouchPhase::Began, {480, 400});
     driver->Finger(1, TouchPhase::Began, {560, 400});
     driver->Finger(1, TouchPhase::Held, {530, 400});
-    EXPECT_NEAR(Map().MiniMapCamera->OrthographicSize, 550 + 30 * Map().ZoomSpeed, 1);
+    EXPECT_NEAR(Map().MiniMapCamera->OrthographicSize, Map().FullMapOrthographicSize + 30 * Map().ZoomSpeed, 1);
     driver->Finger(1, TouchPhase::Held, {700, 400});
     EXPECT_EQ(Map().MiniMapCamera->OrthographicSize, Map().MinOrthographicSize);
     driver->Finger(1, TouchPhase::Ended, {700, 400});
@@ -112,7 +112,8 @@ TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     driver->Wait(2);
     target.SetPosition(view.Position() - view.Forward() * 300.f);
     driver->Frames(1);
-    EXPECT_NEAR(mark->mark->Object().Position().y, 0.1f * App::ScreenSize().y, 1) << "straight behind";
+    EXPECT_NEAR(mark->mark->Object().Position().y, marks.m_RectView.Min.y * App::ScreenSize().y, 1)
+        << "straight behind";
     target.SetOn(false);
     driver->Frames(1);
     EXPECT_EQ(mark->mark->m_CanvasGroup->Alpha, 0);

@@ -15,7 +15,7 @@ constexpr std::uint64_t Seed = 7;
 constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
 constexpr size_t FirstSpacing = 3;  // leaves room to pull out
 /// The story first asks for a car here, so one is waiting.
-constexpr Vec3 FirstJob{-45, 0, -175};
+constexpr Vec3 FirstJob{-7, 0, -205};
 
 std::vector<VehicleList> CommonIn(District district) {
     switch (district) {
