@@ -15,7 +15,7 @@
 namespace game::content {
 namespace {
 
-constexpr float MinutesInDay = 24;  // the first quests are played by daylight
+constexpr float MinutesInDay = 12;
 
 MaterialModifier& AddDay(SceneObject& sky) {
     using namespace Daylight;

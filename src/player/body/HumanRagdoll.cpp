@@ -10,8 +10,8 @@
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerManager.h"
-#include "weapons/powers/FlankHit.h"
 #include "vehicles/robots/Transformer.h"
+#include "weapons/powers/FlankHit.h"
 
 namespace game {
 
