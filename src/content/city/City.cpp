@@ -31,8 +31,8 @@ constexpr Reach PropReach{60, 30};
 Reach ReachOf(Stratum stratum) {
     switch (stratum) {
         case Stratum::Mass: return {Infinity, 150};
-        case Stratum::Greenery: return {165, 60};
-        case Stratum::Detail: return {80, 25};
+        case Stratum::Greenery: return {155, 48};
+        case Stratum::Detail: return {72, 25};
         case Stratum::Decals: return {60, 0};
         default: return {Infinity, 0};
     }
