@@ -140,7 +140,7 @@ void AddEffects(SceneObject& hero) {
     SceneObject& levelUp = Effects::AutoPlay(Effects::Sparkle(hero)).Object();
     levelUp.SetLocalPosition({0, 1.1f, 0});
     levelUp.SetLocalScale(Vec3(2));
-    levelUp.Add<DisableWithTime>().time = 2;
+    levelUp.Add<TurnOffIn10sec>().timeDelay = 2;
     AudioSource& fanfare = AddGameSound(levelUp);
     fanfare.Clip = Clip(Sfx::LevelUp);
     fanfare.PlayOnSwitchOn = true;

@@ -9,6 +9,7 @@
 #include "camera/kit/modes/FreeCameraModes.h"
 #include "camera/kit/modes/KitConfigs.h"
 #include "camera/kit/modes/StrategyCameraModes.h"
+#include "content/city/plan/CityPlan.h"
 #include "content/effects/Effects.h"
 #include "content/figures/Looks.h"
 #include "content/kit/KitModels.h"
@@ -22,9 +23,14 @@
 #include "core/developer/CheatManager.h"
 #include "engine/Engine.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "player/aiming/TargetManager.h"
+#include "player/services/PlayerManager.h"
+#include "shop/abilities/GameItemPowerUp.h"
+#include "weapons/combos/ComboEffects.h"
 #include "weapons/effects/HeroEffects.h"
 
 namespace game::content {
@@ -228,6 +234,15 @@ void BuildFightScene() {
     AddUndead();
 }
 
+/// A post by the hospital, for tuning weapons: the log tells the damage that it takes.
+void AddPracticeTarget() {
+    constexpr Vec3 Size{0.6f, 1.8f, 0.6f}, Middle{0, Size.y / 2, 0};
+    SceneObject& post = SceneObject::Create("Practice target", CityPlan::Get().At(Landmark::Hospital).At({3, 0, 2}));
+    AddMesh(post.SetLayer(Layer::Character), MeshBuilder().Paint(Palette::Orange).BevelBox(Middle, Size, 0.1f).Build());
+    DPSMeter& meter = post.Add<DPSMeter>();
+    meter.MainCollider = post.Add<BoxCollider>(Size, Middle);
+}
+
 }  // namespace
 
 void RegisterCameraKitScenes() {
@@ -250,6 +265,10 @@ void BuildCheats() {
     CheatPanel& panel = cheats.cheatPanel->Add<CheatPanel>();
     panel.Cheats = cheats;
     panel.Tests = cheats.cheatPanel->Add<TestsHelper>();
+    if (!App::IsDeveloper()) return;
+    AddPracticeTarget();
+    panel.Switch = cheats.cheatPanel->Add<PlayerSwitchTest>();
+    panel.Switch->NewPlayerPref = SceneObject::FindInScene<GameItemPlayerChanger>(Search::IncludeOff)->NewPlayerPrefab;
 }
 
 }  // namespace game::content

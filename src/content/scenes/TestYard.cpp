@@ -111,7 +111,7 @@ void BuildTestYard() {
     AddBrazier();
     AddCrates({-1, 0, -7});
     TestYard::AddWalker({-6, 0, -7.3f}, {4, 0, -7.3f});
-    TestYard::AddCirclingCar({-6, 0.5f, 4});
+    TestYard::AddGadgets(TestYard::AddCirclingCar({-6, 0.5f, 4}));
     TestYard::AddScreen(TestYard::AddRagdoll({2, 2, -5}), {front, above});
 }
 

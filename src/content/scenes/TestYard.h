@@ -11,7 +11,8 @@ namespace TestYard {
 void AddWalker(Vec3 from, Vec3 to);
 /// Returns its hips.
 Ref<SceneObject> AddRagdoll(Vec3 place);
-void AddCirclingCar(Vec3 place);
+SceneObject& AddCirclingCar(Vec3 place);
+void AddGadgets(SceneObject& car);
 /// The first camera must be the one that is on.
 void AddScreen(Ref<SceneObject> ragdollHips, std::vector<Ref<SceneObject>> cameras);
 }  // namespace TestYard

@@ -108,7 +108,7 @@ Ref<SceneObject> AddRagdoll(Vec3 place) {
     return MakeRagdoll(AddFigure(model, Looks::Citizens().front()).Bones, Layer::Ragdoll).front();
 }
 
-void AddCirclingCar(Vec3 place) {
+SceneObject& AddCirclingCar(Vec3 place) {
     constexpr float Kilograms = 1500;
     SceneObject& car = SceneObject::Create("Car", place).SetLayer(Layer::BigDynamic);
     AddMesh(car, CarMesh());
@@ -124,6 +124,7 @@ void AddCirclingCar(Vec3 place) {
         AddMesh(hub.AddChild("Tyre"), tyreMesh).Object().Add<Tyre>();
     }
     Effects::AutoPlay(Effects::SmokeTrail(car.AddChild("Exhaust", {0.5f, 0.1f, -2.1f})));
+    return car;
 }
 
 static SceneObject& AddButton(SceneObject& screen, std::string name, Vec2 corner, Vec2 offset, std::string label) {

@@ -5,6 +5,7 @@
 #include "content/sounds/SoundObjects.h"
 #include "content/strikes/Strikes.h"
 #include "core/objects/ObjectHelpers.h"
+#include "core/sound/SoundComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@
 #include "npc/ragdoll/EffectDifferentiator.h"
 #include "npc/ragdoll/Snare.h"
 #include "ui/panels/BackToParent.h"
+#include "weapons/effects/HeroEffects.h"
 #include "weapons/powers/PowerWeapons.h"
 
 namespace game::content {
@@ -29,9 +31,8 @@ constexpr float BubbleRadius = 1.1f;
 constexpr Vec3 BalloonsMiddle{0, 2.1f, 0};  ///< from the knot of their strings
 
 void PlayWhenOn(SceneObject& object, Sfx sound) {
-    AudioSource& source = AddGameSound(object);
-    source.Clip = Clip(sound);
-    source.PlayOnSwitchOn = true;
+    AddGameSound(object);
+    object.Add<CustomSoundCaller>().clip = {Clip(sound)};
 }
 
 // Beams
@@ -254,7 +255,7 @@ template <class Controller>
 void AddThrow(SceneObject& effect, Sfx sound, Color color) {
     effect.SetLayer(Layer::IgnoreRaycast).Add<Body>().SetKinematic();
     effect.Add<SphereCollider>(0.65f).SetTrigger();
-    effect.Add<DestroyObject>().time = 3;
+    effect.Add<waitAndDestroy>().waitTime = 3;
     PowerGuidedMove& move = effect.Add<PowerGuidedMove>();
     move.speed = 6;  // any slower, and it trails behind a running man for ever
     move.Offset = {0, 1.2f, 0};
@@ -265,7 +266,7 @@ void AddThrow(SceneObject& effect, Sfx sound, Color color) {
     thrown.SoundHit = Clip(Sfx::BodyFall);
     thrown.Burst = {effect.Name + " burst", [color](SceneObject& burst) {
                         AddPop(burst, {color});
-                        burst.Add<DestroyObject>().time = 1;
+                        burst.Add<DestroyMe>().DestroyTime = 1;
                     }};
     Effects::Trail(effect, color.WithAlpha(0.7f), 0.25f);
     PlayWhenOn(effect, sound);

@@ -110,6 +110,20 @@ BaseComboEffect& AddRage(SceneObject& combos, const Figure& figure) {
     return rage;
 }
 
+/// For a long combo, and only for show: sparks of one colour on some bones.
+template <class Combo>
+BaseComboEffect& AddAura(SceneObject& combos, const Figure& figure, std::vector<HumanBone> bones, Color color) {
+    BaseGameObjectsVFX& aura = combos.Add<BaseGameObjectsVFX>();
+    for (const HumanBone bone : bones) {
+        Particles& sparks = Effects::AddLayer(*figure.Bones[bone], "Aura", EffectMaterials::Spark(), Embers(color));
+        aura.GameObjects.push_back(Effects::AutoPlay(sparks).Object());
+        sparks.Object().SetOn(false);
+    }
+    Combo& combo = combos.Add<Combo>();
+    combo.VFX = aura;
+    return combo;
+}
+
 }  // namespace
 
 Color FlashColor(ShotSFXType type) {
@@ -162,10 +176,18 @@ void AddHeroGlows(SceneObject& hero, const Figure& figure) {
     heal.MaxAdditionalHPRegen = 0.05f;
     auto& controller = combos.Add<SpecialWeaponComboController>();
     controller.WeaponDependent = false;
-    controller.comboEffectTriggers = {{3, {combos.Add<ExperienceBurstCombo>()}}, {5, {heal, AddRage(combos, figure)}}};
+    using enum HumanBone;
+    controller.comboEffectTriggers = {
+        {3, {combos.Add<ExperienceBurstCombo>()}},
+        {5, {heal, AddRage(combos, figure)}},
+        {7, {AddAura<SpeedBurstCombo>(combos, figure, {LeftFoot, RightFoot}, Palette::Yellow)}},
+        {9, {AddAura<DamageBurstCombo>(combos, figure, {LeftLowerArm, RightLowerArm}, Palette::Red)}},
+        {12, {AddAura<DefenceBurstCombo>(combos, figure, {LeftUpperArm, RightUpperArm}, Palette::Cyan)}},
+        {15, {AddAura<ImuneToFallCombo>(combos, figure, {Head}, Palette::Violet)}},
+    };
 
     VFXTriggerableOnFly& flight = hero.Add<VFXTriggerableOnFly>();
-    for (const HumanBone foot : {HumanBone::LeftFoot, HumanBone::RightFoot}) {
+    for (const HumanBone foot : {LeftFoot, RightFoot}) {
         flight.ParticleSystems.push_back(
             Effects::AddLayer(*figure.Bones[foot], "Wake", EffectMaterials::Spark(), Embers(Palette::Cyan)));
     }

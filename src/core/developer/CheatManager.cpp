@@ -10,6 +10,7 @@
 #include "player/progress/LevelManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
 #include "services/offers/HelpfullAdsManager.h"
@@ -19,7 +20,7 @@ namespace game {
 namespace {
 
 constexpr Key OpenKey = Key::F1;
-constexpr Rect WindowArea{{460, 90}, {640, 400}};
+constexpr Rect WindowArea{{460, 90}, {640, 450}};
 constexpr float TeleportRayHeight = 1000;  ///< metres above the map's mark
 
 constexpr std::pair<const char*, void (CheatManager::*)()> CheatButtons[] = {
@@ -114,6 +115,8 @@ void CheatPanel::DrawButtons() {
     if (DevPanel::Button("Damage")) Tests->SetDamage();
     if (DevPanel::Button("Ragdoll")) Tests->ChangeOnRagdoll();
     if (DevPanel::Button("Offer help at once")) Tests->HelpfulAds();
+    if (DevPanel::Button("Another hero")) Switch->StartTest();
+    if (DevPanel::Button("The usual hero")) Switch->StopTest();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 class HitEntity;
+class PlayerSwitchTest;
 
 /// What the cheat panel's buttons do.
 class CheatManager : public Component {
@@ -48,11 +49,12 @@ private:
     void OnStart() override;
 };
 
-/// The window of those two, which F1 opens and closes.
+/// The window of their buttons, which F1 opens and closes.
 class CheatPanel : public Component {
 public:
     Ref<CheatManager> Cheats;
     Ref<TestsHelper> Tests;
+    Ref<PlayerSwitchTest> Switch;
 
 private:
     void OnDeveloperPanel() override;
