@@ -30,6 +30,7 @@ void AddDyeWorks(SceneObject& gadgets) {
     ball.Add<Body>().SetKinematic();
     ball.Add<SphereCollider>(0.4f);
     ball.Add<ChangeColor>().Speed = 1;
+    ball.Add<DestroyObject>().time = 12;  // before it drifts out to sea
 }
 
 /// Its arm follows the target.
