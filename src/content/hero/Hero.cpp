@@ -152,6 +152,13 @@ void AddFinery(StuffHelper& outfit, const Figure& figure, const Look& look, Ref<
     if (look.Build.Machine) return;
     outfit.SlotRenderers.cape = AddCape(figure.Bones, look.Accent, look.Lamps);
     AddWings(figure.Bones, animator);
+    if (!animator) return;
+
+    // The outfit switches the cape itself, so a seat hides it by its hanger.
+    SceneObject& shoulders = *outfit.SlotRenderers.cape->Parent();
+    SceneObject& hanger = shoulders.AddChild("Hanger");
+    outfit.SlotRenderers.cape->SetParent(hanger, Keep::LocalPose);
+    shoulders.Add<HideMe>().Models = {hanger};
 }
 
 }  // namespace
