@@ -19,9 +19,6 @@ TEST_F(Sounds, AClipKeepsRealTimeWithoutADevice) {
     source.Play();
     Time::SetScale(0);
     Wait(0.5f);
-    source.Pause();
-    Wait(5);
-    source.Resume();
     EXPECT_NEAR(source.Time(), 1.5f, 0.01f);
     Wait(0.3f);
     EXPECT_FALSE(source.IsPlaying());

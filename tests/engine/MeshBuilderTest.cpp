@@ -44,8 +44,8 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsInAnyFrame) {
              mesh.Beam({0, 2, 0}, {}, {1, 0.5f});
          },
          1},
-        {"concave prism", [&](auto& mesh) { mesh.Prism(ell, 0, 2); }, 6},
-        {"concave prism, other way round", [&](auto& mesh) { mesh.Prism(ellReversed, 0, 2); }, 6},
+        {"concave extrusion", [&](auto& mesh) { mesh.Extrude(ell, 2); }, 6},
+        {"concave extrusion, other way round", [&](auto& mesh) { mesh.Extrude(ellReversed, 2); }, 6},
         {"bevelled extrusion", [&](auto& mesh) { mesh.Extrude(ell, 2, 0.1f); }, 5.92f},
         {"cone",
          [](auto& mesh) {

@@ -432,7 +432,8 @@ TEST_F(JointTest, AThrownRagdollHoldsTogetherAndSettles) {
         EXPECT_NEAR(hips.Position().y, 0.2f, 0.25f);
         for (const auto& shin : shins) {
             EXPECT_TRUE(Near(shin->LocalPosition(), {0, -0.42f, 0}, 0.02f));
-            const float bend = SignedAngle(Axis::Down, shin->LocalRotation() * Axis::Down, Axis::Right);
+            const Vec3 down = shin->LocalRotation() * Axis::Down;
+            const float bend = std::atan2(-down.z, -down.y) * RadToDeg;
             EXPECT_TRUE(bend > -5 && bend < 125) << bend;
         }
     }

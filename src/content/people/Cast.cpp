@@ -89,10 +89,6 @@ const std::vector<const Look*>& EnemyLooks() {
     return looks;
 }
 
-Faction FactionOf(Role role) {
-    return RowOf(role).Faction;
-}
-
 std::shared_ptr<RelationManager> RelationTable() {
     return relations->Table;
 }

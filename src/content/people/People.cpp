@@ -203,15 +203,6 @@ TemplateOf<HumanoidNPC> PedestrianTemplate(int look, HumanoidBehaiviour ride) {
     });
 }
 
-std::vector<TemplateOf<HumanoidNPC>> PedestrianTemplates() {
-    using enum HumanoidBehaiviour;
-    std::vector<TemplateOf<HumanoidNPC>> templates;
-    for (int look = 0; look < std::ssize(LooksOf(Role::Citizen)); ++look) templates.push_back(PedestrianTemplate(look));
-    for (const HumanoidBehaiviour ride : {SkateBoard, HoverBoard, Gyro, SmallBicycle})
-        templates.push_back(PedestrianTemplate(static_cast<int>(ride), ride));
-    return templates;
-}
-
 Template RagdollTemplate(Role role, int look) {
     const Person person(role, look);
     return {"Ragdoll " + EnumName(role) + std::to_string(person.Index + 1), [person](SceneObject& ragdoll) {

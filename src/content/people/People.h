@@ -29,12 +29,9 @@ enum class Armament { Melee, Gun };
 TemplateOf<HumanoidNPC> PersonTemplate(Role role, int look = 0, Armament armament = Armament::Melee);
 /// A citizen who walks the sidewalks, or rides along them.
 TemplateOf<HumanoidNPC> PedestrianTemplate(int look, HumanoidBehaiviour ride = HumanoidBehaiviour::Walk);
-/// A walker of every look, and a rider of every kind.
-std::vector<TemplateOf<HumanoidNPC>> PedestrianTemplates();
 std::span<const Look> LooksOf(Role role);
 /// Of all who can be taken down, by `AiEnemyInfo::Id`: everybody but citizens and robots.
 const std::vector<const Look*>& EnemyLooks();
-Faction FactionOf(Role role);
 
 /// The body that stands for a fallen character.
 Template RagdollTemplate(Role role, int look);

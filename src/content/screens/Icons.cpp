@@ -197,10 +197,4 @@ TexturePtr Icon(std::string_view name) {
     throw std::invalid_argument(fmt::format("No icon named \"{}\"", name));
 }
 
-std::vector<std::string_view> IconNames() {
-    std::vector<std::string_view> names;
-    for (const IconRow& row : Rows) names.push_back(row.Name);
-    return names;
-}
-
 }  // namespace game::content

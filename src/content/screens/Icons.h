@@ -21,8 +21,6 @@ class IconPainter;
 ///   vehicles: car motorbike bicycle tank helicopter mech boat metro skateboard
 TexturePtr Icon(std::string_view name);
 
-std::vector<std::string_view> IconNames();
-
 /// A picture of your own, painted once per run and remembered under `name`.
 TexturePtr PaintIcon(const std::string& name, const std::function<void(IconPainter&)>& paint, int pixels = 128);
 

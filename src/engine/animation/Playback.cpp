@@ -11,7 +11,6 @@ bool Holds(const Transition::Condition& condition, float value) {
     switch (condition.Kind) {
         case Transition::Test::Equal: return value == condition.Value;
         case Transition::Test::NotEqual: return value != condition.Value;
-        case Transition::Test::Above: return value > condition.Value;
         case Transition::Test::Below: return value < condition.Value;
     }
     return false;

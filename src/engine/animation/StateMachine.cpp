@@ -23,11 +23,6 @@ Transition& Transition::WhenNot(std::string integer, int value) {
     return *this;
 }
 
-Transition& Transition::WhenAbove(std::string number, float value) {
-    Conditions.push_back({std::move(number), Test::Above, value});
-    return *this;
-}
-
 Transition& Transition::WhenBelow(std::string number, float value) {
     Conditions.push_back({std::move(number), Test::Below, value});
     return *this;

@@ -19,7 +19,6 @@ public:
     Transition& Unless(std::string boolean);
     Transition& WhenIs(std::string integer, int value);
     Transition& WhenNot(std::string integer, int value);
-    Transition& WhenAbove(std::string number, float value);
     Transition& WhenBelow(std::string number, float value);
     /// Not before the state's normalised time has reached this.
     Transition& After(float normalizedTime);
@@ -27,7 +26,7 @@ public:
     /// Starts the new state where the old one is in its cycle, so that feet stay in step.
     Transition& InStep();
 
-    enum class Test { Equal, NotEqual, Above, Below };
+    enum class Test { Equal, NotEqual, Below };
     struct Condition {
         std::string Name;
         Test Kind;

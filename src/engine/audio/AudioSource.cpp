@@ -79,7 +79,6 @@ bool AudioSource::HasVoice() const {
 }
 
 void AudioSource::Play() {
-    if (HasVoice() && voice->State == VoiceState::Paused) return Resume();
     if (voice) voice->State = VoiceState::Stopped;
     if (!Clip || !IsActive()) return;
     voice = std::make_shared<Voice>(Voice{.Clip = Clip, .Source = this, .Time = std::exchange(startTime, 0)});
@@ -92,14 +91,6 @@ void AudioSource::Stop() {
         if (!IsOver(*shot)) shot->State = VoiceState::Stopped;
     }
     oneShots.clear();
-}
-
-void AudioSource::Pause() {
-    if (HasVoice()) voice->State = VoiceState::Paused;
-}
-
-void AudioSource::Resume() {
-    if (HasVoice()) voice->State = VoiceState::Playing;
 }
 
 bool AudioSource::IsPlaying() const {

@@ -28,8 +28,6 @@ public:
     void Play();
     /// Stops the one-shots too.
     void Stop();
-    void Pause();
-    void Resume();
     /// Its clip or one of its one-shots.
     bool IsPlaying() const;
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class VoiceState { Playing, Paused, Finished, Stopped };
+enum class VoiceState { Playing, Finished, Stopped };
 
 /// One clip being played, whether or not anybody hears it.
 struct Voice {

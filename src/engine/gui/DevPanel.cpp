@@ -151,16 +151,6 @@ bool DevPanel::TextField(std::string_view label, std::string& text, float width)
     return ImGui::InputText(NextId().c_str(), &text);
 }
 
-bool DevPanel::SelectionGrid(const std::vector<std::string>& options, int& index, int columns) {
-    session->BeginFrame();
-    const int before = index;
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        if (i % std::max(columns, 1) != 0) ImGui::SameLine();
-        ImGui::RadioButton(NextId(options[i]).c_str(), &index, i);
-    }
-    return index != before;
-}
-
 void DevPanel::Box(Rect area, Color color) {
     session->BeginFrame();
     ImGui::GetBackgroundDrawList()->AddRectFilled(ToImGui(area.Min), ToImGui(area.Max), ToImGui(color));

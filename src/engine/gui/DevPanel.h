@@ -30,7 +30,6 @@ bool Toggle(std::string_view label, bool& value);
 bool Slider(std::string_view label, float& value, float min, float max);
 /// A `width` of 0 takes the rest of the row.
 bool TextField(std::string_view label, std::string& text, float width = 0);
-bool SelectionGrid(const std::vector<std::string>& options, int& index, int columns);
 
 /// These stand anywhere on the screen, outside any window.
 void Box(Rect area, Color color);

@@ -135,11 +135,10 @@ void Layout::Fit(RectTransform& element) {
     } else if (const auto layout = object.Find<Layout>(); layout && layout->FitContent && layout->IsEnabled()) {
         const auto members = layout->Members();
         const int axis = layout->MainAxis();
-        const float length =
-            layout->Arrangement == Kind::Grid
-                ? layout->GridSize(static_cast<int>(members.size()), element.Size().x - 2 * layout->Padding.x).y
-                : layout->LineLength(members);
-        element.SizeDelta[axis] = length + 2 * layout->Padding[axis];
+        const float length = layout->Arrangement == Kind::Grid
+                                 ? layout->GridSize(static_cast<int>(members.size()), element.Size().x).y
+                                 : layout->LineLength(members);
+        element.SizeDelta[axis] = length;
     }
 }
 
@@ -147,7 +146,7 @@ std::vector<RectTransform*> Layout::Members() const {
     std::vector<RectTransform*> members;
     for (SceneObject* child : Object().Children()) {
         RectTransform* element = child->IsOn() ? child->Find<RectTransform>().Get() : nullptr;
-        if (!element || element->IgnoresLayout) continue;
+        if (!element) continue;
         element->AnchorMin = element->AnchorMax = Anchor::TopLeft;
         Fit(*element);
         members.push_back(element);
@@ -173,8 +172,7 @@ float Layout::LineLength(const std::vector<RectTransform*>& members) const {
     return length;
 }
 
-void Layout::Arrange(Vec2 size) {
-    const Vec2 room = size - 2.f * Padding;
+void Layout::Arrange(Vec2 room) {
     if (Arrangement == Kind::Grid) {
         ArrangeGrid(Members(), room);
     } else {
@@ -211,8 +209,8 @@ void Layout::ArrangeGrid(const std::vector<RectTransform*>& members, Vec2 room) 
 }
 
 void Layout::Put(RectTransform& member, Vec2 fromTopLeft) const {
-    const Vec2 corner = fromTopLeft + Padding;
-    member.SetAnchoredPosition(Vec2(corner.x, -corner.y) + member.SizeDelta * (member.Pivot - Anchor::TopLeft));
+    member.SetAnchoredPosition(Vec2(fromTopLeft.x, -fromTopLeft.y) +
+                               member.SizeDelta * (member.Pivot - Anchor::TopLeft));
 }
 
 }  // namespace engine

@@ -19,9 +19,8 @@ public:
     Vec2 AnchorMin = Anchor::Center;
     Vec2 AnchorMax = Anchor::Center;
     Vec2 Pivot = Anchor::Center;
-    Vec2 SizeDelta{100, 100};    ///< added to the span between the anchors
-    float Flex = 0;              ///< in a row or column: its share of the room that the others leave
-    bool IgnoresLayout = false;  ///< keeps its own place under a `Layout`
+    Vec2 SizeDelta{100, 100};  ///< added to the span between the anchors
+    float Flex = 0;            ///< in a row or column: its share of the room that the others leave
 
     /// Of the pivot, from the anchors.
     Vec2 AnchoredPosition() const;
@@ -78,7 +77,6 @@ public:
 
     Kind Arrangement = Kind::Column;
     Vec2 Spacing;
-    Vec2 Padding;
     Vec2 Alignment = Anchor::Center;
     bool Stretch = false;     ///< children fill a column's width, or a row's height
     bool FitContent = false;  ///< a row takes the width, a column or grid the height, of what is in it
@@ -87,7 +85,7 @@ public:
 
     /// Lets the element take the size of its text or content, if it is set to.
     static void Fit(RectTransform& element);
-    void Arrange(Vec2 size);
+    void Arrange(Vec2 room);
 
 private:
     std::vector<RectTransform*> Members() const;

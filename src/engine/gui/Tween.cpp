@@ -2,8 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
-#include "engine/gui/RectTransform.h"
 #include "engine/scene/Callbacks.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -61,25 +61,6 @@ void Tween::Move(SceneObject& object, Vec3 position, TweenOptions options) {
 void Tween::Rotate(SceneObject& object, Quat rotation, TweenOptions options) {
     Run(object, "Rotate", std::move(options),
         [&object, from = object.Rotation(), rotation](float t) { object.SetRotation(Slerp(from, rotation, t)); });
-}
-
-void Tween::Scale(SceneObject& object, Vec3 localScale, TweenOptions options) {
-    Run(object, "Scale", std::move(options), [&object, from = object.LocalScale(), localScale](float t) {
-        object.SetLocalScale(glm::mix(from, localScale, t));
-    });
-}
-
-void Tween::Slide(RectTransform& element, Vec2 anchoredPosition, TweenOptions options) {
-    Run(element.Object(), "Move", std::move(options),
-        [moved = Ref<RectTransform>(element), from = element.AnchoredPosition(), anchoredPosition](float t) {
-            moved->SetAnchoredPosition(glm::mix(from, anchoredPosition, t));
-        });
-}
-
-void Tween::Stop(const SceneObject& object) {
-    for (const auto& tween : *tweens) {
-        if (tween->Object == &object) tween->Object = {};
-    }
 }
 
 void Tween::Update() {

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class RectTransform;
 class SceneObject;
 
 enum class Ease {
@@ -37,9 +36,6 @@ void Run(SceneObject& object, std::string_view kind, TweenOptions options, std::
 /// In world space.
 void Move(SceneObject& object, Vec3 position, TweenOptions options);
 void Rotate(SceneObject& object, Quat rotation, TweenOptions options);
-void Scale(SceneObject& object, Vec3 localScale, TweenOptions options);
-void Slide(RectTransform& element, Vec2 anchoredPosition, TweenOptions options);
-void Stop(const SceneObject& object);
 
 /// For the engine.
 void Update();

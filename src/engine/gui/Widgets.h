@@ -47,7 +47,6 @@ public:
     Ref<SceneObject> OnMark, OffMark;  ///< either may be empty
     Event<bool> Changed;
 
-    bool IsChecked() const { return isChecked; }
     /// Notifies only of a change.
     void SetChecked(bool checked);
     void OnPointerClick(const PointerPtr&) override;

@@ -16,12 +16,6 @@ Vector ClampVector(Vector v, float maxLength) {
     return LengthSquared(v) > Square(maxLength) ? Normalized(v) * maxLength : v;
 }
 
-template <class Vector>
-Vector MoveVectorTowards(Vector from, Vector to, float maxStep) {
-    const float distance = Distance(from, to);
-    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
-}
-
 Vec3 AnyPerpendicular(Vec3 v) {
     const Vec3 level = Cross(Axis::Up, v);
     return IsZero(level) ? Axis::Right : Normalized(level);
@@ -83,11 +77,6 @@ float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
-float MoveTowardsAngle(float from, float to, float maxStep) {
-    const float delta = DeltaAngle(from, to);
-    return std::abs(delta) <= maxStep ? to : from + Sign(delta) * maxStep;
-}
-
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return from;
     smoothTime = std::max(smoothTime, 0.0001f);
@@ -140,11 +129,9 @@ Vec2 Lerp(Vec2 from, Vec2 to, float t) {
 Vec3 Lerp(Vec3 from, Vec3 to, float t) {
     return from + (to - from) * Clamp01(t);
 }
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-    return MoveVectorTowards(from, to, maxStep);
-}
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    return MoveVectorTowards(from, to, maxStep);
+    const float distance = Distance(from, to);
+    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
 }
 
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
@@ -173,9 +160,6 @@ float Angle(Vec3 a, Vec3 b) {
     return IsZero(a) || IsZero(b) ? 0 : std::atan2(Length(Cross(a, b)), Dot(a, b)) * RadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
 float Heading(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * RadToDeg;
 }

@@ -76,7 +76,6 @@ bool Approximately(float a, float b);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float from, float to, float maxStep);
 
 /// Critically damped approach that never overshoots; `velocity` is its state. With a delta of 0 nothing changes.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = Infinity);
@@ -143,7 +142,6 @@ Vec2 Lerp(Vec2 from, Vec2 to, float t);
 Vec3 Lerp(Vec3 from, Vec3 to, float t);
 /// Turns the direction and lerps the length.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Turns `from`, keeping its length.
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees);
@@ -153,8 +151,6 @@ Vec3 Reflect(Vec3 v, Vec3 unitNormal);
 /// 0 to 180; 0 if either is zero.
 float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
-/// Positive when the turn is clockwise seen from the tip of `axis`.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// atan2(x, z): 0 is forward, 90 right.
 float Heading(Vec3 direction);
 Vec3 DirectionOfHeading(float heading);

@@ -42,11 +42,6 @@ Vec3 RandomSource::OnUnitSphere() {
     return DirectionOfHeading(Range(0.f, 360.f)) * std::sqrt(1 - height * height) + Axis::Up * height;
 }
 
-Quat RandomSource::Rotation() {
-    const Vec3 direction = OnUnitSphere();
-    return LookRotation(direction) * AngleAxis(Range(0.f, 360.f), Axis::Forward);
-}
-
 RandomSource& Random() {
     static PerRun<RandomSource> source;
     return *source;

@@ -25,7 +25,6 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
     template <class Items>
     auto Pick(const Items& items) {

@@ -152,10 +152,6 @@ void Body::SetCenterOfMass(Vec3 local) {
     ChangeMassSetting(*state, state->GivenCenter, {local});
 }
 
-void Body::ResetCenterOfMass() {
-    ChangeMassSetting(*state, state->GivenCenter, {});
-}
-
 Vec3 Body::Inertia() const {
     return FromBullet(WithCurrentMass(*state).Inertia);
 }

@@ -77,7 +77,6 @@ public:
     Vec3 CenterOfMass() const;
     Vec3 WorldCenterOfMass() const;
     void SetCenterOfMass(Vec3 local);
-    void ResetCenterOfMass();
     /// kg m², about the body's own axes.
     Vec3 Inertia() const;
     void SetInertia(Vec3 moments);

@@ -16,11 +16,10 @@ struct Proxy;
 
 /// What a surface feels like. Where two materials combine differently, the later rule of the list wins.
 struct PhysicsMaterial {
-    enum class Combine { Average, Minimum, Multiply, Maximum };
+    enum class Combine { Average, Minimum, Maximum };
 
     float Friction = 0.6f;
     Combine FrictionCombine = Combine::Average;
-    float Bounciness = 0;  ///< 0 to 1; the two are averaged
 
     static constexpr PhysicsMaterial Frictionless() { return {0, Combine::Minimum}; }
     static constexpr PhysicsMaterial Grippy() { return {1, Combine::Maximum}; }
@@ -133,8 +132,6 @@ public:
     explicit MeshCollider(std::shared_ptr<const CollisionMesh> shared, bool convex = false)
         : Collider({}), mesh(std::move(shared)), isConvex(convex) {}
 
-    const std::shared_ptr<const CollisionMesh>& SharedMesh() const { return mesh; }
-    bool IsConvex() const { return isConvex; }
     void SetConvex(bool convex) { Reshape(isConvex, convex); }
 
 private:

@@ -31,7 +31,6 @@ public:
     ~Joint() override;
 
     void Connect(Body& other);
-    Ref<Body> Connected() const { return connected; }
 
 protected:
     /// The joint turns about the three axes of this frame, which is given in the object's own.

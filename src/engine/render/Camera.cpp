@@ -92,10 +92,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return Object().Position() + Object().Rotation() * local;
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(point / Vec3(PixelSize(), 1));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const Vec2 slope = Orthographic ? Vec2(0) : (2.0f * point - 1.0f) * HalfExtent(1);
     return {ViewportToWorldPoint({point, NearClip}), Object().Rotation() * Normalized(Vec3(slope, 1))};

@@ -70,7 +70,6 @@ public:
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// The ray starts on the near clip plane.
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;

@@ -11,10 +11,6 @@ void Mesh::Commit() {
     buffers.reset();
 }
 
-void Mesh::Clear() {
-    *this = Mesh();
-}
-
 namespace Primitives {
 
 MeshPtr Cube() {
@@ -29,11 +25,6 @@ MeshPtr Sphere() {
 
 MeshPtr Quad() {
     static const MeshPtr mesh = MeshBuilder().Panel(Vec3(0), Vec2(1), {0, 0, -1}).Build();
-    return mesh;
-}
-
-MeshPtr Plane() {
-    static const MeshPtr mesh = MeshBuilder().Quad({5, 0, 5}, {5, 0, -5}, {-5, 0, -5}, {-5, 0, 5}).Build();
     return mesh;
 }
 

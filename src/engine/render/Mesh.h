@@ -42,10 +42,8 @@ public:
     /// Call after writing the lists by hand: measures the mesh and has it sent to the graphics card
     /// again. A mesh without parts gets one that holds every triangle.
     void Commit();
-    void Clear();
 
     const Bounds& LocalBounds() const { return bounds; }
-    int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
 
 private:
     friend struct gl::MeshBuffers;
@@ -61,7 +59,6 @@ namespace Primitives {
 MeshPtr Cube();    ///< 1 m a side
 MeshPtr Sphere();  ///< 1 m across
 MeshPtr Quad();    ///< 1 m square in x and y, seen from -z
-MeshPtr Plane();   ///< 10 m square in x and z, seen from above; u runs along -x and v along -z
 }  // namespace Primitives
 
 }  // namespace engine

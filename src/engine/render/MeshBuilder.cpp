@@ -320,11 +320,6 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 size) {
     return Loft({across.Place(from, RectangleOutline(size)), across.Place(to, RectangleOutline(size))});
 }
 
-MeshBuilder& MeshBuilder::Prism(const Outline& outline, float bottom, float top) {
-    const Across level(Upright);
-    return Loft({level.Place({0, bottom, 0}, outline), level.Place({0, top, 0}, outline)});
-}
-
 MeshBuilder& MeshBuilder::Extrude(const Outline& sideView, float width, float bevel) {
     const Across side({-1, 0, 0});
     const auto at = [&](float x, const Outline& outline) { return side.Place({x, 0, 0}, outline); };
@@ -477,12 +472,6 @@ Loop MeshBuilder::Chamfered(Vec3 center, Vec2 size, float corner, Vec3 axis) {
                                        {-outer.x, -inner.y},
                                        {-outer.x, inner.y},
                                        {-inner.x, outer.y}});
-}
-
-int MeshBuilder::TriangleCount() const {
-    size_t count = 0;
-    for (const auto& indices : slots) count += indices.size() / 3;
-    return static_cast<int>(count);
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build() const {

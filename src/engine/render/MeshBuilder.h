@@ -101,9 +101,7 @@ public:
     MeshBuilder& Taper(Vec3 bottomCenter, Vec2 bottomSize, Vec3 topCenter, Vec2 topSize);
     /// A bar of (width, height) between two points. 12.
     MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 size);
-    /// An (x, z) outline, which may be concave, raised from `bottom` to `top`.
-    MeshBuilder& Prism(const Outline& outline, float bottom, float top);
-    /// A side view in (z, y), `width` wide about x = 0: car bodies, guns, gables, stairs.
+    /// A side view in (z, y), which may be concave, `width` wide about x = 0: car bodies, guns, gables, stairs.
     MeshBuilder& Extrude(const Outline& sideView, float width, float bevel = 0);
     /// A profile of (radius, height) turned about the upright through `base`; open ends are closed.
     MeshBuilder& Lathe(Vec3 base, const Outline& profile, int sides = 10);
@@ -129,7 +127,6 @@ public:
     static Loop Chamfered(Vec3 center, Vec2 size, float corner, Vec3 axis = {0, 1, 0});
 
     bool IsEmpty() const { return vertices.empty(); }
-    int TriangleCount() const;
     std::shared_ptr<Mesh> Build() const;
 
 private:

@@ -51,9 +51,6 @@ void Particles::Play() {
 void Particles::Stop() {
     ForFamily(&Particles::StopAlone);
 }
-void Particles::Clear() {
-    ForFamily(&Particles::ClearAlone);
-}
 
 void Particles::Advance(float seconds) {
     for (const Ref<Particles>& member : Object().FindAllBelow<Particles>()) member->AdvanceAlone(seconds);
@@ -90,7 +87,7 @@ void Particles::OnSwitchedOn() {
 void Particles::OnSwitchedOff() {
     Renderer::OnSwitchedOff();
     StopAlone();
-    ClearAlone();
+    alive.clear();
 }
 
 void Particles::OnLateFrame() {

@@ -45,7 +45,7 @@ struct ParticleStyle {
     size_t Limit = 200;                                     ///< alive at once
 };
 
-/// A particle system. `Play`, `Stop`, `Clear` and `Advance` also act on the systems below it.
+/// A particle system. `Play`, `Stop` and `Advance` also act on the systems below it.
 /// Particles are decoration: they never draw from the game's random source.
 class Particles : public Renderer {
 public:
@@ -59,7 +59,6 @@ public:
     void Play();
     /// Stops emitting; those alive live on. Switching off stops and clears.
     void Stop();
-    void Clear();
     void Emit(int count);
     /// Runs it on, as frames do with game time: for effects that must move while the game is paused.
     void Advance(float seconds);
@@ -92,7 +91,6 @@ private:
     void PlayAlone();
     void Start();
     void StopAlone() { playing = emitting = false; }
-    void ClearAlone() { alive.clear(); }
     void AdvanceAlone(float seconds);
     void EmitAlongTheWay(float seconds);
     void Spawn(Vec3 origin, float age);

@@ -96,10 +96,6 @@ int Scenes::ActiveIndex() {
     return scenes->Active;
 }
 
-bool Scenes::IsLoaded(const std::string& name) {
-    return name == ActiveName() || std::ranges::count(scenes->Added, IndexOf(name)) > 0;
-}
-
 Event<const std::string&>& Scenes::Loaded() {
     return scenes->Loaded;
 }

@@ -33,7 +33,6 @@ public:
     static const std::string& ActiveName();
     /// -1 before the first load.
     static int ActiveIndex();
-    static bool IsLoaded(const std::string& name);
 
     /// With the scene's name; for added scenes too.
     static Event<const std::string&>& Loaded();

@@ -15,7 +15,6 @@ constexpr btScalar PartingGap = 0.03;
 float CombinedFriction(const PhysicsMaterial& a, const PhysicsMaterial& b) {
     switch (std::max(a.FrictionCombine, b.FrictionCombine)) {
         case PhysicsMaterial::Combine::Minimum: return std::min(a.Friction, b.Friction);
-        case PhysicsMaterial::Combine::Multiply: return a.Friction * b.Friction;
         case PhysicsMaterial::Combine::Maximum: return std::max(a.Friction, b.Friction);
         case PhysicsMaterial::Combine::Average: break;
     }
@@ -85,7 +84,6 @@ void Pair::ApplyMaterials() {
     const PhysicsMaterial& second = b->Owner.Material;
     ForEachPoint(manifolds, [&](const btPersistentManifold&, btManifoldPoint& point) {
         point.m_combinedFriction = CombinedFriction(first, second);
-        point.m_combinedRestitution = (first.Bounciness + second.Bounciness) / 2;
     });
 }
 

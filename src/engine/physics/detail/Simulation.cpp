@@ -23,7 +23,6 @@ btContactSolverInfo SolverSettings() {
     info.m_splitImpulsePenetrationThreshold = 0;  // overlaps are undone by moving, which leaves no velocity behind
     info.m_erp2 = 0.4;
     info.m_linearSlop = 0.002;
-    info.m_restitutionVelocityThreshold = 1;
     return info;
 }
 
