@@ -68,7 +68,6 @@ MiniMap& AddMap(SceneObject& root) {
     map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
     map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
     map.MapTexture = CityMapPicture();
-    map.FullMapOrthographicSize = 380;
     map.m_HighLightPrefab = HighlightRing();
     map.CornerPicture = std::make_shared<Texture>(280, 280);
     map.FullPicture = std::make_shared<Texture>(int(FullViewSize), int(FullViewSize));
