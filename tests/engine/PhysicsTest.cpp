@@ -412,7 +412,8 @@ SceneObject& Limb(SceneObject& parent, Vec3 at, Vec3 along, float radius, float 
 TEST_F(JointTest, AThrownRagdollHoldsTogetherAndSettles) {
     Ground();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        SceneObject& hips = SceneObject::Create("hips", {attempt * 50.f, 2, 0}, Random().Rotation());
+        SceneObject& hips =
+            SceneObject::Create("hips", {attempt * 50.f, 2, 0}, AngleAxis(137, Random().OnUnitSphere()));
         hips.Add<BoxCollider>(Vec3(0.3f, 0.2f, 0.2f));
         hips.Add<Body>(12);
         SceneObject& chest = Limb(hips, {0, 0.1f, 0}, {0, 0.45f, 0}, 0.14f, 18, {-20, 40}, 20);
