@@ -16,22 +16,34 @@ protected:
 };
 
 TEST_F(EffectsTest, PauseHoldsAFallDipAndABlendStill) {
+    const auto expectHeldWhilePaused = [&] {
+        Time::SetScale(0);
+        const Vec3 position = View().Position();
+        const Quat rotation = View().Rotation();
+        const float fov = Fov();
+        Frames(30);
+        EXPECT_EQ(View().Position(), position);
+        EXPECT_EQ(View().Rotation(), rotation);
+        EXPECT_EQ(Fov(), fov);
+        Time::SetScale(1);
+    };
     const Vec3 rest = View().Position();
     Effect<Fall>().ImpactVelocity = 15;
     Effect<Fall>().Play();
     Frames(6);
     EXPECT_LT(View().Position().y, rest.y - 0.15f);
+    {
+        SCOPED_TRACE("in the dip");
+        expectHeldWhilePaused();
+    }
 
     manager->SetMode(Modes::Type::Fly);
     Frames(1);
-    Time::SetScale(0);
-    const Vec3 held = View().Position();
-    const float fov = Fov();
-    Frames(30);
-    EXPECT_EQ(View().Position(), held);
-    EXPECT_EQ(Fov(), fov);
+    {
+        SCOPED_TRACE("in the dip and a blend");
+        expectHeldWhilePaused();
+    }
 
-    Time::SetScale(1);
     manager->ResetCameraMode();
     Wait(Settle);
     EXPECT_TRUE(Near(View().Position(), rest, 0.01f));
