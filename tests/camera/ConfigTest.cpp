@@ -58,8 +58,10 @@ TEST_F(ConfigTest, RubbishDocumentLeavesTheCameraRunningOnTheDefaults) {
         const int before = Logged("ThirdPersonConfig document is ignored");
         WriteDocument("ThirdPersonConfig", rubbish);
         BuildRig();
-        EXPECT_EQ(Logged("ThirdPersonConfig document is ignored"), before + 1);
         EXPECT_TRUE(Near(View().Position(), {0.5f, 0, -2}, 0.02f));
+        SceneObject::Create("Reloaded").Add<ThirdPersonConfig>();
+        EXPECT_EQ(Logged("ThirdPersonConfig document is ignored"), before + 1)
+            << "once a run, however often it is read";
     }
 }
 

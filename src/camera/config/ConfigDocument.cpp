@@ -1,5 +1,7 @@
 // How a Config reads and writes its document.
 
+#include <set>
+
 #include "camera/config/Config.h"
 #include "core/stored/CorvoSerializier.h"
 #include "core/util/IO.h"
@@ -12,6 +14,14 @@ constexpr const char* TransitionsMember = "Transitions";
 constexpr const char* ResourceDirRel = "Config";
 
 using TransitionMap = OrderedMap<std::string, float>;
+
+/// Every scene load reads the documents again; a fault that stays as it was is told once.
+template <class... Args>
+void Complain(fmt::format_string<Args...> format, Args&&... args) {
+    static PerRun<std::set<std::string>> told;
+    std::string message = fmt::format(format, std::forward<Args>(args)...);
+    if (told->insert(message).second) Log::Error("{}", message);
+}
 
 /// The entries of one member of the document; none unless it is a map.
 BoxedMap EntriesOf(const Boxed& member) {
@@ -47,7 +57,7 @@ void Config::Deserialize(const std::filesystem::path& file) {
         root = CorvoSerializier::JSONDeserialize(text);
         if (!root.As<BoxedMap>()) throw std::invalid_argument("it is not a map of modes");
     } catch (const std::exception& error) {
-        Log::Error("The {} document is ignored, and the defaults stay: {}", ClassName(), error.what());
+        Complain("The {} document is ignored, and the defaults stay: {}", ClassName(), error.what());
         return;
     }
 
@@ -56,7 +66,7 @@ void Config::Deserialize(const std::filesystem::path& file) {
             try {
                 MergeEntry(member, key, value);
             } catch (const std::exception& error) {
-                Log::Error("The {} document's {}/{} is ignored: {}", ClassName(), member, key, error.what());
+                Complain("The {} document's {}/{} is ignored: {}", ClassName(), member, key, error.what());
             }
         }
     }
