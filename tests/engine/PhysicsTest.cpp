@@ -137,6 +137,12 @@ TEST_F(BodyTest, FollowsChangesOfShapeScaleParentAndKind) {
     body.SetKinematic(false);
     Wait(0.5f);
     EXPECT_LT(crate.Position().y, 4);
+
+    body.SetUseGravity(false);
+    body.SetVelocity({});
+    const float height = crate.Position().y;
+    Wait(0.5f);
+    EXPECT_NEAR(crate.Position().y, height, 0.01f);
 }
 
 TEST_F(BodyTest, WakesWhenItsSupportGoes) {
@@ -380,6 +386,23 @@ TEST_F(QueryTest, RaysAndOverlapsAgreeWithTheClosestPointOfACapsule) {
         EXPECT_NEAR(gapAt(hit->Point + hit->Normal * 0.1f), 0.1f, 0.002f);
         EXPECT_LT(Dot(hit->Normal, to - from), 0);
     }
+}
+
+TEST_F(QueryTest, MayBeMadeAndCollidersAddedWhileAStepSendsItsEvents) {
+    Ground();
+    Recorder& first = Crate("first", {0, 0.6f, 0}).Object().Add<Recorder>();
+    Recorder& second = Crate("second", {5, 0.6f, 0}).Object().Add<Recorder>();
+    std::vector<std::string> seen;
+    first.AfterEvent = [&] {
+        Block("lid", {0, 3, 0});
+        seen.push_back(Physics::Raycast({0, 9, 0}, Axis::Down)->Object->Name);
+        for (const Ref<Collider>& collider : Physics::OverlapSphere({5, 0.5f, 0}, 0.2f))
+            seen.push_back(collider->Object().Name);
+    };
+    Steps(15);
+    EXPECT_THAT(first.Events, ElementsAre("begin ground"));
+    EXPECT_THAT(second.Events, ElementsAre("begin ground"));
+    EXPECT_THAT(seen, ElementsAre("lid", "second"));
 }
 
 TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
