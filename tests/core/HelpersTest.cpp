@@ -113,6 +113,13 @@ TEST_F(Helpers, Maths) {
     Math::ToCartesian(heading, elevation, direction);
     EXPECT_TRUE(Near(direction, Normalized(Vec3(1, 1, 0))));
 
+    float velocity = 0;
+    EXPECT_NEAR(Math::SmoothDamp(0, 10, velocity, 0.3f, 5, 0.1f), 0.2177f, 1e-4f) << "held to 5 m/s";
+    EXPECT_NEAR(velocity, 3.4195f, 1e-4f);
+    velocity = -1;
+    EXPECT_EQ(Math::SmoothDamp(2, 2, velocity, 0.3f, Infinity, 0.02f), 2) << "leaving the target downwards";
+    EXPECT_EQ(velocity, 0);
+
     const Rect rect{{0, 0}, {4, 4}};
     EXPECT_TRUE(Near(FastMath::LineIntersectionRect({2, 5, 0}, {5, 2, 3}, rect), {4, 3, 2})) << "the right edge first";
     EXPECT_TRUE(Near(FastMath::LineIntersectionRect({1, 1, 0}, {2, 2, 0}, rect), {}));
@@ -147,15 +154,17 @@ TEST_F(Helpers, Files) {
 }
 
 TEST_F(Helpers, AScreenshotIsReportedOnlyOnceItIsWritten) {
+    using namespace std::chrono;
+    Clock::Simulate(local_days(2030y / June / 10) + 14h + 7min + 9s);
     App::SetScreenSize(160, 90);
     GameplayUtils::PerformScreenshot(2);
     EXPECT_EQ(Logged("Screenshot saved"), 0);
     Frames(1);
-    const fs::path file = dataDir / "screen-320x180-300610-120000.png";
+    const fs::path file = dataDir / "screen-320x180-300610-020709.png";  // on the 12-hour clock
     EXPECT_TRUE(IO::FileExists(file));
     EXPECT_EQ(Logged("Screenshot saved to location: " + file.string()), 1);
 
-    fs::create_directory(dataDir / "screen-160x90-300610-120000.png");
+    fs::create_directory(dataDir / "screen-160x90-300610-020709.png");
     GameplayUtils::PerformScreenshot(-3);
     Frames(1);
     EXPECT_EQ(Logged("Screenshot saved"), 1);

@@ -4,6 +4,7 @@
 #include "core/profile/TimeManager.h"
 #include "engine/storage/Prefs.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "player/stats/StatsManager.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -42,6 +43,14 @@ TEST_F(Profile, AValueThatCannotBeWrittenKeepsTheOldOne) {
     BaseProfile::StoreValue(SystemSettingsList::FarClipPlane, "Key");
     BaseProfile::StoreValue(SystemSettingsList{99}, "Key");
     EXPECT_EQ(BaseProfile::GetValue<SystemSettingsList>("Key"), SystemSettingsList::FarClipPlane);
+}
+
+TEST_F(Profile, AStatIsStoredByNameUnderItsFullTypeName) {
+    const std::string text = R"({"$content":"Health","$type":"Game.Character.Stats.StatsList"})";
+    BaseProfile::StoreValue(StatsList::Health, "Stat");
+    EXPECT_EQ(Prefs::GetString("v1_3_Stat"), text);
+    EXPECT_EQ(CorvoSerializier::JSONDeserialize(text).To<StatsList>(), StatsList::Health);
+    EXPECT_EQ(BaseProfile::GetValue<std::string>("Stat"), "Health");
 }
 
 TEST_F(Profile, Arrays) {

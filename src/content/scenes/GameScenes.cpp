@@ -26,6 +26,8 @@
 #include "content/weapons/Weapons.h"
 #include "core/Game.h"
 #include "core/sectors/StashManager.h"
+#include "core/session/Constants.h"
+#include "core/util/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "services/consent/Consent.h"
 
@@ -34,9 +36,9 @@ namespace game::content {
 void Launch() {
     SetUpLayerMatrix();
     SetUpKeys();
-    engine::Scenes::Register("Menu", BuildMenuScene);
-    engine::Scenes::Register("Game", BuildGameScene);
-    engine::Scenes::Register("PerformanceDetecting", BuildPerformanceScene);
+    engine::Scenes::Register(EnumName(Constants::Scenes::Menu), BuildMenuScene);
+    engine::Scenes::Register(EnumName(Constants::Scenes::Game), BuildGameScene);
+    engine::Scenes::Register(EnumName(Constants::Scenes::PerformanceDetecting), BuildPerformanceScene);
     engine::Scenes::Register("TestYard", BuildTestYard);
     engine::Scenes::Register("Privacy", BuildPrivacyScene);
     engine::Scenes::Register("AdsTest", BuildAdsTestScene);

@@ -28,7 +28,21 @@ void Math::ToPIRange(float& angle) {
 
 float Math::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                        float deltaTime) {
-    return engine::SmoothDamp(current, target, currentVelocity, smoothTime, deltaTime, maxSpeed);
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float temp = (currentVelocity + omega * change) * deltaTime;
+    currentVelocity = (currentVelocity - omega * temp) * decay;
+    const float output = current - change + (change + temp) * decay;
+    // A step that starts on the target and ends at or below it counts as going past it, and stops there.
+    if ((target - current > 0) == (output > target)) {
+        currentVelocity = 0;
+        return target;
+    }
+    return output;
 }
 
 float Math::ConvergeToValue(float target, float value, float timeRel, float speedPerSec) {

@@ -27,6 +27,7 @@ void CorrectRotationUp(Quat& rotation);
 /// By one turn at most.
 void ToPIRange(float& angle);
 
+/// The critically damped spring, written out.
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime);
 float ConvergeToValue(float target, float value, float timeRel, float speedPerSec);
@@ -36,6 +37,13 @@ float NormalizeValueInRange(float a, float min, float max);
 float DeNormalizeValueInRange(float a, float min, float max);
 constexpr bool IsInRange(float a, float min, float max) {
     return min <= a && a <= max;
+}
+constexpr float Sqr(float x) {
+    return x * x;
+}
+template <class T>
+void Swap(T& a, T& b) {
+    std::swap(a, b);
 }
 
 /// Not finite when two are parallel.

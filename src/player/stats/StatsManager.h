@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/stored/StoredFields.h"
 #include "core/util/BaseListScriptable.h"
 #include "player/stats/CharacterStat.h"
 
@@ -34,6 +35,7 @@ enum class StatsList {
     SpecialStat2,
     SpecialStat3,
 };
+STORED_ENUM(StatsList, "Game.Character.Stats.StatsList")
 
 inline constexpr int MaxStatLevel = 5;
 
