@@ -1,4 +1,6 @@
 #include "engine/scene/Scenes.h"
+#include "player/progress/PlayerInfoManager.h"
+#include "services/ads/AdsManagerCustom.h"
 #include "support/PlayTest.h"
 
 namespace game {
@@ -25,6 +27,20 @@ TEST_F(MenuTest, LeadsIntoTheGameAndBackAndOut) {
     driver->TapKey(Key::Escape);
     driver->Click("Quit");
     EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(MenuTest, WithNoAdvertisementsTheRewardButtonsOnlyLogTheirFailure) {
+    AdsManagerCustom::instance->Object().Destroy();
+    driver->Frames(1);
+    const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
+    driver->Click("+$500");
+    driver->Click("+50 gems");
+    driver->Frames(2);
+    EXPECT_EQ(Logged("Rewarded Ad not Showing Error----"), 1);
+    EXPECT_EQ(Logged("RewardedAd not Showing Error----"), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+    EXPECT_TRUE(driver->CanClick("Play"));
 }
 
 TEST_F(MenuTest, TheCreditsRollThroughTheMusicAndStartOver) {

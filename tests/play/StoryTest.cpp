@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Story, AQuestPaysForAWeaponAndBothAreThereAfterARestart) {
+TEST_F(Story, AQuestPaysForAWeaponAndBothAreThereAfterQuittingFromTheMenu) {
     constexpr int Weapon = content::ItemId::Of(WeaponNameList::Baton);
     PlayerInfoManager::SetVipLevel(1);
     Qwest& first = Named("A clean bill of health");
@@ -51,15 +51,37 @@ TEST_F(Story, AQuestPaysForAWeaponAndBothAreThereAfterARestart) {
     EXPECT_EQ(PlayerInfoManager::Money(), before + 550);
     driver->Click("Collect");
     driver->Wait(1);
+    EXPECT_TRUE(driver->Sees("500 + 50$"));
 
+    // Bought in the game, it asks for its slot.
     const int left = before + 550 - ShopManager::SalePrice(*ItemsManager::Instance()->GetItem(Weapon));
-    Buy(Weapon);
+    driver->TapKey(Key::B);
+    for (const char* button : {"Melee", "Baton", "Buy", "Slot1"}) {
+        driver->Wait(0.5f);
+        driver->Click(button);
+    }
     EXPECT_EQ(PlayerInfoManager::Money(), left);
+    driver->TapKey(Key::Escape);
+    driver->Wait(0.3f);
+    EXPECT_FALSE(ShopManager::IsOpen());
+
+    for (const char* button : {"Pause", "Main menu", "Yes"}) {
+        driver->Click(button);
+        driver->Wait(0.3f);
+    }
+    driver->ToMenu();
+    driver->Click("Exit");
+    driver->Click("Quit");
+    ASSERT_TRUE(App::IsQuitting());
 
     Restart();
     driver->Start();
     EXPECT_EQ(PlayerInfoManager::Money(), left);
     EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(Weapon));
+    const WeaponSlot& melee = PlayerManager::Instance()->DefaultWeaponController->WeaponSet.Slots[WeaponSet::MeleeSlot];
+    ASSERT_TRUE(melee.WeaponInstance);
+    EXPECT_EQ(melee.WeaponInstance->WeaponNameInList, WeaponNameList::Baton);
+    EXPECT_TRUE(QwestProfile::QwestStatus().Contains("A clean bill of health"));
     EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("Borrowed wheels")));
 }
 

@@ -261,6 +261,9 @@ TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
     driver->Click("Equip");
     driver->Click("Slot5");
     EXPECT_FALSE(Slots()[5].WeaponInstance);
+    driver->TapKey(Key::Escape);  // it answers the question, and only that
+    EXPECT_FALSE(driver->Sees("Buy slot?"));
+    driver->Click("Slot5");
     driver->Click("Yes");
     driver->Click("Slot5");
     ResumeAfterRestart();
