@@ -2,6 +2,7 @@
 #include "camera/modes/CameraMode.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Wheel.h"
+#include "traffic/StreetTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
 
@@ -252,10 +253,87 @@ TEST_F(Driving, OutsideTheActiveSectorsOnlyHisOwnCarStays) {
     DrivableVehicle& own = SitIn(Cervo);
     DrivableVehicle& other = Spawn(Van, {-8, 0, 0});
     own.MainRigidbody()->SetKinematic();
-    own.Object().SetPosition({520, 200, 400});  // beyond the grid
+    // Just over the edge of the grid, facing out of it, so that the camera behind him is still on it.
+    own.Object().SetPosition({400, 200, 503});
     driver->Wait(21);
+    ASSERT_LT(CameraManager::Instance()->CameraObject().Position().z, 500);
     EXPECT_TRUE(own.IsActive());
+    EXPECT_TRUE(own.CarriesHero());
     EXPECT_FALSE(other.IsActive());
+}
+
+TEST_F(Driving, ATankRefusedDuringAMassacreLeavesHimVisible) {
+    DrivableVehicle& tank = Spawn(HoneyBadger, {4, 0, 0});
+    ASSERT_TRUE(driver->WaitUntil(
+        [&] { return driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == &tank; }, 6));
+    GameEventManager::Instance()->MassacreTaskActive = true;
+    Interactions().GetIntoVehicle();
+    driver->Wait(1);
+    EXPECT_FALSE(Interactions().inVehicle || tank.controller);
+    EXPECT_TRUE(Hero().rootModel->IsOn());
+    GameEventManager::Instance()->MassacreTaskActive = false;
+}
+
+/// In the street, where the traffic takes its vehicles from the same pools as the hero.
+class DrivingInTraffic : public StreetTest {
+protected:
+    DrivingInTraffic() {
+        GoToPavementNear({-247, 0, -130});
+        driver->Wait(2.5f);
+    }
+
+    DrivableVehicle& SitInCopy(VehicleList model) {
+        const Vec3 beside = Position() + Hero().Object().Right() * 2.5f;
+        DrivableVehicle& vehicle = *Pool().GetFromPool(content::VehicleTemplate(model), beside);
+        driver->Wait(0.5f);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(1);
+        return vehicle;
+    }
+
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+};
+
+TEST_F(DrivingInTraffic, AMotorcycleThatHeHasRiddenRidesOnInTheTraffic) {
+    DrivableVehicle& ridden = SitInCopy(NimbusOver9K);
+    Interactions().GetOutFromVehicle(false);
+    driver->Wait(2);
+    ASSERT_FALSE(Interactions().inVehicle);
+    Pool().ReturnToPool(ridden);
+
+    DrivableVehicle& again = Spawn(NimbusOver9K);
+    ASSERT_EQ(&again, &ridden) << "the pool gives the latest copy back first";
+    ASSERT_TRUE(again.DummyDriver);
+    EXPECT_TRUE(driver->WaitUntil([&] { return again.Speed() > 10; }, 10));
+    const auto wheels = again.Object().FindAllBelow<Wheel>(Search::IncludeOff);
+    ASSERT_EQ(wheels.size(), 2);
+    EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "it rides on its wheels, not on its stand";
+}
+
+TEST_F(DrivingInTraffic, APoliceCarThatBlowsUpAsItsOfficerGetsOutSparesTheNextDriver) {
+    SetStars(1);
+    DrivableVehicle& police = Spawn();
+    police.Object().FindBelow<Autopilot>()->DropPassangers();
+    driver->Wait(0.5f);  // he has left his seat's status behind, and is still on his way out
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+
+    const DrivableVehicle& own = SitInCopy(Taxi);
+    ASSERT_TRUE(own.CurrentDriver);
+    Hero().Immortal = false;
+    police.GetVehicleStatus()->Die();
+    driver->Wait(1);
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_TRUE(Interactions().inVehicle && own.CarriesHero());
+}
+
+TEST_F(DrivingInTraffic, ARiderHitByNobodyFallsOffHisMotorcycle) {
+    DrivableVehicle& scooter = Spawn(NimbusOver9K);
+    driver->Wait(2);
+    ASSERT_TRUE(scooter.DummyDriver);
+    scooter.CurrentDriver->OnHit(DamageType::Instant, {}, 1);  // as from a fire, or a blast that nobody set off
+    EXPECT_FALSE(scooter.DummyDriver);
+    ASSERT_EQ(Traffic().SpawnedNpcs().size(), 1);
+    EXPECT_TRUE(Traffic().SpawnedNpcs()[0]->StatusNpc.As<HumanoidStatusNPC>()->CurrentRagdoll());
 }
 
 using CityDriving = testing::HeroTest;

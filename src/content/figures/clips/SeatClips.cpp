@@ -77,13 +77,13 @@ Stance Riding() {
 }
 
 AnimationClip GetIntoCar() {
-    return Perform("GetIntoCar", 1.7f,
-                   {{0, Stance()},
-                    {0.17f, AtTheHandle()},
-                    {0.45f, InTheDoor()},
-                    {0.74f, PullingTheDoor()},
-                    {1, InTheSeat()}})
-        .Event(TweakAt, "StartTweak");
+    return GetIntoCopter().Event(TweakAt, "StartTweak");
+}
+
+AnimationClip GetIntoCopter() {
+    return Perform(
+        "GetIntoCar", 1.7f,
+        {{0, Stance()}, {0.17f, AtTheHandle()}, {0.45f, InTheDoor()}, {0.74f, PullingTheDoor()}, {1, InTheSeat()}});
 }
 
 AnimationClip SeizeCar() {

@@ -20,9 +20,11 @@ inline constexpr float MountSeconds = 1;
 
 Stance Riding();
 
-/// Both raise "StartTweak".
+/// Both raise "StartTweak", which settles him into a car's seat.
 AnimationClip GetIntoCar();
 AnimationClip SeizeCar();
+/// The same moves as getting into a car, without the settling: a helicopter's seat needs none.
+AnimationClip GetIntoCopter();
 AnimationClip SitInCar();
 AnimationClip GetOutOfCar();
 AnimationClip DiveFromCar();

@@ -32,7 +32,7 @@ void AddDriving(StateMachine& machine) {
     AddMove(base, "GetOutOfCar", Clips::GetOutOfCar(), "GetOut", Car, "Grounded");
 
     // A helicopter's seat is where a car's is.
-    AddMove(base, "GetIntoCopter", Clips::GetIntoCar(), "GetIn", Copter, "SitInCar");
+    AddMove(base, "GetIntoCopter", Clips::GetIntoCopter(), "GetIn", Copter, "SitInCar");
     AddMove(base, "DiveFromCopter", Clips::DiveFromCar(), "GetOut", Copter, "Grounded").When("JumpOut");
     AddMove(base, "GetOutOfCopter", Clips::GetOutOfCar(), "GetOut", Copter, "Grounded");
 
