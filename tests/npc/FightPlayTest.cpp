@@ -108,6 +108,19 @@ TEST_F(Fight, AGunmanShootsFromAfarAndDrawsHisBatonUpClose) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
 }
 
+TEST_F(Fight, AGunmanStepsAsideFromAFriendInHisLineOfFireAndKeepsFacingTheHero) {
+    HumanoidStatusNPC& gunman = Spawn(Role::Policeman, {0, 0, 12}, Armament::Gun);
+    Spawn(Role::Citizen, {0, 0, 7});  // between them
+    driver->Wait(0.3f);
+    const Vec3 start = gunman.Object().Position();
+    gunman.OnStatusAlarm(Hero());
+    driver->Wait(1.5f);
+    const Vec3 moved = gunman.Object().Position() - start;
+    EXPECT_GT(std::abs(moved.x), 1.5f) << "sideways";
+    EXPECT_LT(std::abs(moved.z), 1) << "not towards the hero";
+    EXPECT_GT(Dot(gunman.Object().Forward(), Normalized(Flat(Near({}) - gunman.Object().Position()))), 0.95f);
+}
+
 TEST_F(Fight, ANeutralTemperFightsUntilBadlyHurt) {
     HumanoidStatusNPC& redneck = Spawn(Role::Redneck, {0, 0, 9});
     redneck.OnHit(DamageType::Bullet, Hero(), redneck.Health.Max * 0.69f);

@@ -1,6 +1,7 @@
 #include "camera/CameraManager.h"
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
+#include "engine/storage/Prefs.h"
 
 #include "player/progress/LevelManager.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -55,6 +56,7 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
         WaitForNextLife();
         EXPECT_EQ(deaths, 1);
         EXPECT_EQ(Info::Money(), c.MoneyLeft);
+        EXPECT_EQ(Prefs::GetInt("Money", -1), c.MoneyLeft) << "the plain key, which the menu reads";
         EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
     }
 }

@@ -111,6 +111,9 @@ TEST_F(GunTest, RoundsAndLoadoutSurviveARestart) {
     const int rounds = Gun().AmmoCount();
     AmmoManager::Instance()->AddAmmo(AmmoTypes::cal12);
     const int shells = AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount();
+    constexpr int Emptied = Slot + 1;  // stored as holding nothing
+    ASSERT_TRUE(Holder().WeaponSet.HasSlot(Emptied));
+    Holder().UnEquipWeapon(Emptied);
 
     Restart();
     driver->Start();
@@ -120,6 +123,7 @@ TEST_F(GunTest, RoundsAndLoadoutSurviveARestart) {
     EXPECT_EQ(Gun().WeaponNameInList, Name::Ak74);
     EXPECT_EQ(Gun().AmmoCount(), rounds);
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), shells);
+    EXPECT_TRUE(Holder().WeaponSlotIsEmpty(Emptied));
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -138,6 +142,9 @@ TEST_F(GunTest, ALentGunLeavesNothingBehind) {
 
     EXPECT_EQ(Holder().EquipWeapon(nullptr, Slot), -1);
     EXPECT_EQ(Holder().EquipWeapon(own, -1), -1);
+    for (const int outOfRange : {-1, int(Holder().WeaponSet.Slots.size())}) Holder().ChooseSlot(outOfRange);
+    EXPECT_EQ(Holder().CurrentSlotIndex(), Slot);
+    EXPECT_EQ(Gun().WeaponNameInList, Name::M4A1);
     Holder().LockWeponSet();
     EXPECT_EQ(Holder().EquipWeapon(own, Slot), -1);
 }
