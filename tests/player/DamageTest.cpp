@@ -1,7 +1,9 @@
+#include "core/pool/PoolManager.h"
 #include "player/body/Human.h"
 #include "player/stats/CharacterStatDisplay.h"
 #include "player/stats/StatsManager.h"
 #include "support/EngineTest.h"
+#include "weapons/feedback/HitEffects.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,23 @@ TEST_F(DamageTest, AnImmortalShowsHitsThatLandSomewhere) {
     EXPECT_EQ(target.EffectsShown, 1);
     EXPECT_EQ(target.LastDamage, 1000);
     EXPECT_EQ(target.Health.Current, 100);
+}
+
+TEST_F(DamageTest, BloodIsShownWhereAHitLandsWhileItsPoolHasRoom) {
+    PoolManager& pools = SceneObject::Create("Pools").Add<PoolManager>();
+    const Template splash{"Splash", [](SceneObject&) {}};
+    pools.InitPoolingPrefab(splash, 1);
+    pools.GetConfig(splash)->MaximumCount = 2;
+    SceneObject::Create("Blood").Add<BloodHitEffect>().BloodSFXPrefabs = {splash};
+    Human& human = SceneObject::Create("Human").Add<Human>();
+    human.Initialization();
+
+    human.OnHit(DamageType::Water, nullptr, 1);  // drowning has no position
+    EXPECT_EQ(pools.ItemInUseCount, 0);
+    for (int hit = 0; hit < 4; ++hit) human.OnHit(DamageType::Bullet, nullptr, 1, {0, 1, 0});
+    EXPECT_EQ(pools.ItemInUseCount, 2);
+    Wait(BloodHitEffect::DestructPrefabTime + 0.5f);
+    EXPECT_EQ(pools.ItemInUseCount, 0);
 }
 
 TEST_F(DamageTest, ClaimsAgainstKnockDownsAreCounted) {

@@ -101,7 +101,7 @@ void Player::CheckHeight() {
     const Ref<DangerIndicator> danger = DangerIndicator::Instance();
     if (!danger) return;
     if (isTooHigh) {
-        danger->Activate("You are too hight. Come down!");
+        danger->Activate("You are too hight. Сome down!");
     } else {
         danger->Deactivate();
     }
