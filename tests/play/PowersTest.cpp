@@ -11,7 +11,9 @@
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/riding/CharacterPropsController.h"
 #include "player/rope/Rope.h"
+#include "player/services/PlayerInteractionsManager.h"
 #include "support/HeroTest.h"
+#include "vehicles/DrivableVehicle.h"
 #include "vehicles/drivers/DummyDriver.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
 #include "world/respawn/PseudoDynamicObject.h"
@@ -320,15 +322,33 @@ TEST_F(PowersTest, HeRidesEachPropAndLeavesItBehindHim) {
     }
 }
 
-TEST_F(PowersTest, AKnockDownWhileGettingOnGivesTheControlsBack) {
-    for (const float seconds : {0.5f, 1.5f}) {
+TEST_F(PowersTest, AKnockDownOrACarWhileGettingOnGivesTheControlsBack) {
+    for (const auto& [seconds, drives] : {std::pair{0.5f, false}, {1.5f, false}, {1.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << seconds << (drives ? " s, then a car" : " s, then a knock-down"));
         const Ref<SceneObject> prop = driver->Find("FreeSkateBoard").front();
         driver->Go(prop->Position(), 0);
         driver->Wait(0.3f);
         driver->TapKey(Key::F);
+        Ref<DrivableVehicle> car;
+        if (drives) {
+            car = PoolManager::Instance().GetFromPool<DrivableVehicle>(content::VehicleTemplate(VehicleList::Taxi),
+                                                                       Position() + Vec3(3, 0.3f, 0));
+        }
         driver->Wait(seconds);
         ASSERT_TRUE(CharacterPropsController::instance->HasProp());
-        Hero().ReplaceOnRagdoll(true);
+        if (drives) {
+            // As the car's button does.
+            PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+            ASSERT_EQ(interactions.LastDrivableVehicle, car);
+            interactions.GetIntoVehicle();
+            ASSERT_TRUE(driver->WaitUntil([&] { return interactions.inVehicle; }, 5));
+            ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 10));
+            interactions.GetOutFromVehicle(false);
+            driver->Wait(2.5f);
+            car->DestroyVehicle();
+        } else {
+            Hero().ReplaceOnRagdoll(true);
+        }
         ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsActive(); }, 15));
         EXPECT_FALSE(Motor().isSkating);
         EXPECT_TRUE(driver->CanClick("Jump"));

@@ -274,6 +274,26 @@ TEST_F(StrikesTest, AnInterruptedTakeDownLeavesNobodyHidden) {
     EXPECT_FALSE(reused.IsDead());
 }
 
+TEST_F(StrikesTest, ASecondTakeDownCutsTheFirstOnesCorpseShort) {
+    GoToArena();
+    const HumanoidStatusNPC& first = Spawn(Role::Redneck, {0, 0, 1.2f});
+    Press(Key::V);
+    ASSERT_TRUE(driver->WaitUntil([&] { return first.IsDead(); }, 4));
+    const auto corpse = driver->Find("Ragdoll Redneck").back()->FindBelow<SkinnedRenderer>();
+    ASSERT_FALSE(corpse->IsActive());
+
+    driver->Wait(1);  // his double still lies there
+    const HumanoidStatusNPC& second = Spawn(Role::Redneck, {0, 0, 1.2f});
+    Press(Key::V);
+    EXPECT_TRUE(corpse->IsActive());
+    ASSERT_FALSE(IsShown(second));
+    driver->Wait(2.5f);  // past the end of the first one's tail
+    EXPECT_TRUE(FlankHit::IsRunning());
+    EXPECT_TRUE(FlankHit::Instance->StealthAction->IsOn());
+    ASSERT_TRUE(driver->WaitUntil([&] { return second.IsDead(); }, 2));
+    EXPECT_EQ(second.LastDamageType, DamageType::Flank);
+}
+
 TEST_F(StrikesTest, APowerUpMayReplaceHimInTheMiddleOfAnyPower) {
     GoToArena();
     Slot(ItemId::Flight);
@@ -316,6 +336,18 @@ TEST_F(StrikesTest, TheSceneMayEndInTheMiddleOfItAll) {
     driver->Wait(0.5f);
     EXPECT_FALSE(FlankHit::IsRunning());
     EXPECT_FALSE(SceneObject::FindByName("Pop"));
+
+    // A kick that is under way when the city goes would otherwise keep him out of every car.
+    GoToArena();
+    Slot(ItemId::SuperKick);
+    Spawn(Role::Redneck, {0, 0, 1.8f});
+    Hero().stats.stamina.Set(100);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("SuperKick"); }, 4));
+    Press(Key::Q);
+    ASSERT_TRUE(*SuperKick::isInKickState);
+    Scenes::Load("Game");
+    driver->Wait(0.5f);
+    EXPECT_FALSE(*SuperKick::isInKickState);
 }
 
 TEST_F(StrikesTest, AMonkeyWithEveryAbilityThrowsNothingAndNeverLeavesHimStuck) {
