@@ -1,8 +1,11 @@
 #include "content/city/City.h"
+#include "content/figures/Looks.h"
+#include "content/hero/Hero.h"
 #include "content/map/MapMarks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
+#include "player/services/PlayerManager.h"
 #include "support/HeroTest.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/UIMarkManager.h"
@@ -139,6 +142,29 @@ TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {
     EXPECT_EQ(line.Points.size(), 2u);
     PlayerPath::SetDestination({});
     EXPECT_FALSE(line.IsEnabled());
+}
+
+TEST_F(MapTest, ThePathLineStartsAtWhoeverIsPlayingNow) {
+    const Template other("Other", [](SceneObject& hero) {
+        const content::Look& look = content::Looks::Robots().front();
+        content::BuildHeroBody(hero, look, content::HeroRagdoll("OtherRagdoll", look));
+    });
+    const LineRenderer& line = *SceneObject::FindInScene<PlayerPath>()->lineRenderer;
+    GoToArena();
+    PlayerManager& players = *PlayerManager::Instance();
+    const Ref<Player> original = players.Player;
+    players.SwitchPlayer(other);
+    driver->KeyDown(Key::W);
+    driver->Wait(2);
+    driver->KeyUp(Key::W);
+    ASSERT_GT(Distance(Position(), original->Object().Position()), 4);
+
+    PlayerPath::SetDestination(SceneObject::Create("Goal", Arena + Vec3(30, 0, 0)));
+    driver->Frames(3);
+    ASSERT_FALSE(line.Points.empty());
+    EXPECT_LT(Distance(Flat(line.Points.front()), Flat(Position())), 0.5f);
+    PlayerPath::SetDestination({});
+    players.ResetPlayer();
 }
 
 }  // namespace

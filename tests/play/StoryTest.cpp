@@ -1,3 +1,5 @@
+#include <typeindex>
+
 #include "content/catalogue/ItemIds.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scenes.h"
@@ -164,14 +166,27 @@ TEST_F(Story, ItsMarkersCanBeWalkedToAndLieInEveryDistrict) {
         ASSERT_EQ(path.Status, NavPathStatus::Complete) << qwest.Name;
         EXPECT_TRUE(testing::Near(path.Corners.back(), place, 1)) << qwest.Name;
     };
+    std::set<std::type_index> kinds;
     for (const Qwest* qwest : Quests().AllQwests()) {
         check(*qwest, qwest->StartPosition);
         for (const BaseTask* task : qwest->TasksList) {
+            kinds.insert(typeid(*task));
             if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) check(*qwest, reach->PointPosition);
             if (const auto* drive = dynamic_cast<const VehiclePointTask*>(task)) check(*qwest, drive->PointPosition);
         }
     }
     EXPECT_EQ(districts.size(), 8u);
+    const std::set<std::type_index> all{typeid(ReachPointTask),
+                                        typeid(StealAVehicleTask),
+                                        typeid(DriveToPointTask),
+                                        typeid(LeaveACarAtPointTask),
+                                        typeid(TeleportPlayerToPositionTask),
+                                        typeid(CollectItemsTask),
+                                        typeid(MassacreTask),
+                                        typeid(ComboTask),
+                                        typeid(CounterTask),
+                                        typeid(BuyGameItemTask)};
+    EXPECT_TRUE(std::ranges::includes(kinds, all)) << "some kind of task is in no quest";
 }
 
 }  // namespace
