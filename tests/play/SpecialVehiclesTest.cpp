@@ -148,8 +148,8 @@ TEST_F(SpecialVehicles, ASlowTankStillDealsItsFullRammingDamage) {
 }
 
 TEST_F(SpecialVehicles, AHelicopterTurnsWithTheCameraMeetsItsCeilingAndLandsOnARoof) {
-    Spawn(Helicopter, {-30, 0, 0});  // a parked one must leave the button alone
     DrivableVehicle& helicopter = Board(Helicopter);
+    Spawn(Helicopter, {-30, 0, 0});  // parked after, so that it is called after: it must leave the button alone
     const SceneObject& object = helicopter.Object();
     HoldFor(Key::Space, 1.5f);
     EXPECT_NEAR(object.Position().y, StartLine.y, 0.05f) << "the rotor is not up to speed";

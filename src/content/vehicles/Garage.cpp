@@ -10,10 +10,11 @@ namespace game::content {
 void BuildGarage() {
     constexpr Vec3 BaySize{7, 3, 11};
     const Spot& spot = CityPlan::Get().At(Landmark::Garage);
-    SceneObject& garage = SceneObject::Create("Garage");
+    // Where the bay is, so that whoever looks for the garage by name is taken there.
+    SceneObject& garage = SceneObject::Create("Garage", spot.Position, spot.Rotation());
 
     // It sleeps with its sector, as every respawner does.
-    SceneObject& bay = garage.AddChild("Bay", spot.Position, spot.Rotation()).SetLayer(Layer::TrafficSensor);
+    SceneObject& bay = garage.AddChild("Bay").SetLayer(Layer::TrafficSensor);
     bay.SetOn(false);
     bay.Add<BoxCollider>(BaySize, Axis::Up * BaySize.y / 2.f).SetTrigger();
 
