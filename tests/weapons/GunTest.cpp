@@ -256,6 +256,25 @@ TEST_F(GunTest, SpeedLinesComeOutFromBehindTheCameraAsHeFalls) {
     EXPECT_GT(depthInView(), 1);
 }
 
+TEST_F(GunTest, TwoMinutesOfFireAtAWallWithEveryWeaponExhaustNothing) {
+    Hero().Immortal = true;
+    SceneObject::Create("Wall", Arena + Vec3(0, 0, 25))
+        .SetLayer(Layer::ComplexStaticObject)
+        .Add<BoxCollider>(Vec3(80, 30, 1), Vec3(0, 15, 0));
+    for (const Name name : content::OwnableWeapons()) {
+        Take(name, true);
+        SCOPED_TRACE(Holder().CurrentWeapon()->Name);
+        for (const float end = Time::Now() + 120; FireUntil([] { return Time::Scale() == 0; }, end - Time::Now());) {
+            driver->Wait(0.5f);
+            driver->Click("No");  // to the offer of stamina
+        }
+        Hero().stats.stamina.Setup();
+        constexpr float LongestReload = 3;
+        EXPECT_TRUE(FireUntil([] { return Holder().CurrentWeapon()->IsOnCooldown(); }, LongestReload + 1))
+            << "he still attacks";
+    }
+}
+
 TEST_F(GunTest, TwoMinutesOfFireIntoTheSkyExhaustNothing) {
     driver->MoveMouse({0, -300});
     for (const Name name : Guns()) {
