@@ -1,4 +1,5 @@
 #include "WeaponTest.h"
+#include "core/profile/BaseProfile.h"
 #include "weapons/combos/ComboEffects.h"
 
 namespace game {
@@ -53,6 +54,22 @@ TEST_F(ComboTest, EffectsStackUntilAFinisherEndsThem) {
     EXPECT_TRUE(finisher.IsEffectActive());
     driver->Wait(finisher.EffectDuration + 0.1f);
     EXPECT_FALSE(finisher.IsEffectActive());
+}
+
+TEST_F(ComboTest, TheStoredDensitySetsTheTimeBetweenKillsAndAGoneManagerHearsNoMore) {
+    // A damaged or hand-edited profile may hold any density; 0 would divide by nothing.
+    for (const auto [density, seconds] : {std::pair(0, 45), {3, 30}, {4, 22}, {9, 18}}) {
+        SCOPED_TRACE(density);
+        BaseProfile::StoreValue(density, "MaxCountPedestrians");
+        SceneObject& object = SceneObject::Create("Combos");
+        const ComboManager& manager = object.Add<ComboManager>();
+        driver->Frames(1);
+        EXPECT_EQ(manager.MaxTimeBetweenKills, seconds);
+        object.Destroy();
+        driver->Frames(1);
+        Kill();  // must not reach the manager that has gone
+    }
+    EXPECT_EQ(Combos().OverallComboInfo().ComboMultiplier, 4);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "WeaponTest.h"
 #include "content/people/People.h"
+#include "engine/storage/Prefs.h"
+#include "npc/BaseNPC.h"
 #include "npc/EntityManager.h"
 #include "player/aiming/TargetManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "quests/GameEventManager.h"
 #include "shop/ShopManager.h"
 #include "shop/equipment/Loadout.h"
+#include "shop/items/GameItems.h"
 #include "weapons/effects/HeroEffects.h"
 #include "weapons/hud/WeaponPanel.h"
 
@@ -95,6 +98,12 @@ TEST_F(GunTest, ReloadsWhatIsLeftThenWarnsUntilRefilled) {
     EXPECT_TRUE(driver->Sees("2 / 0"));
     EXPECT_TRUE(driver->Sees("LOW ON AMMO"));
 
+    // Another man's gun has nothing to say about the hero's reserve.
+    const Template gunman = content::PersonTemplate(content::Role::Gangster, 0, content::Armament::Gun);
+    PoolManager::Instance().GetFromPool<BaseNPC>(gunman, Arena + Vec3(6, 0, 10))->TurnOn(Hero());
+    driver->Wait(2.1f);
+    EXPECT_TRUE(driver->Sees("LOW ON AMMO"));
+
     AmmoManager::Instance()->AddAmmo(AmmoTypes::Magnum357);
     driver->Wait(2.1f);
     EXPECT_FALSE(driver->Sees("LOW ON AMMO"));
@@ -125,6 +134,49 @@ TEST_F(GunTest, RoundsAndLoadoutSurviveARestart) {
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::cal12)->AmmoCount(), shells);
     EXPECT_TRUE(Holder().WeaponSlotIsEmpty(Emptied));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GunTest, NoContainerOverwritesAStoredStock) {
+    struct Case {
+        const char* what;
+        int stored;
+        bool placed;        ///< in the scene, rather than made for an item at run time
+        int startingStock;  ///< given on the item's first run
+        bool firstRunIsOver;
+        int expected;
+    };
+    const Case cases[] = {
+        {"made at run time", 40, false, 0, false, 40},
+        {"placed, on its first run", 10, true, 60, false, 70},
+        {"placed, on a later run", 0, true, 60, true, 0},
+    };
+    int id = 9900;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        SceneObject& object = SceneObject::Create("Stock");
+        GameItemAmmo& item = object.Add<GameItemAmmo>();
+        item.ID = ++id;
+        item.AmmoType = AmmoTypes::Rocket;
+        item.ShopVariables.PerStackAmount = 5;
+        ShopManager::Instance()->SetBIValue(item.ID, each.stored);
+        if (each.firstRunIsOver) Prefs::SetInt(std::to_string(item.ID), 1);
+
+        AmmoManager& manager = object.AddChild("Ammunition").Add<AmmoManager>();  // its own, with no rockets yet
+        if (each.placed) {
+            auto& container = manager.Object().AddChild("Rocket").Add<JointAmmoContainer>();
+            container.GameItemAmmo = item;
+            container.Starting_DefaultAmmo = each.startingStock;
+            manager.AmmoContainers.push_back(container);
+        } else {
+            manager.CreateContainer(item);
+        }
+        driver->Frames(2);
+        EXPECT_EQ(manager.GetContainer(AmmoTypes::Rocket)->AmmoCount(), each.expected);
+        EXPECT_EQ(ShopManager::Instance()->GetBIValue(item.ID), each.expected);
+        EXPECT_EQ(Prefs::GetInt(std::to_string(item.ID)), 1);
+        object.Destroy();
+        driver->Frames(1);
+    }
 }
 
 TEST_F(GunTest, ALentGunLeavesNothingBehind) {
@@ -202,6 +254,25 @@ TEST_F(GunTest, SpeedLinesComeOutFromBehindTheCameraAsHeFalls) {
     driver->Go(Arena + Vec3(150, 0, 0));
     ASSERT_TRUE(driver->WaitUntil([] { return Hero().rigidbody->Speed() > 36; }, 6));
     EXPECT_GT(depthInView(), 1);
+}
+
+TEST_F(GunTest, TwoMinutesOfFireAtAWallWithEveryWeaponExhaustNothing) {
+    Hero().Immortal = true;
+    SceneObject::Create("Wall", Arena + Vec3(0, 0, 25))
+        .SetLayer(Layer::ComplexStaticObject)
+        .Add<BoxCollider>(Vec3(80, 30, 1), Vec3(0, 15, 0));
+    for (const Name name : content::OwnableWeapons()) {
+        Take(name, true);
+        SCOPED_TRACE(Holder().CurrentWeapon()->Name);
+        for (const float end = Time::Now() + 120; FireUntil([] { return Time::Scale() == 0; }, end - Time::Now());) {
+            driver->Wait(0.5f);
+            driver->Click("No");  // to the offer of stamina
+        }
+        Hero().stats.stamina.Setup();
+        constexpr float LongestReload = 3;
+        EXPECT_TRUE(FireUntil([] { return Holder().CurrentWeapon()->IsOnCooldown(); }, LongestReload + 1))
+            << "he still attacks";
+    }
 }
 
 TEST_F(GunTest, TwoMinutesOfFireIntoTheSkyExhaustNothing) {
