@@ -176,7 +176,7 @@ TEST_F(Services, TheLoadingScreensRectangleGivesWayToTheBannerInTheCity) {
     EXPECT_EQ(ads->BannersOnScreen, 1);
 }
 
-TEST_F(Services, WhatOutlivesASceneIsMadeOnceAndStartsOneSession) {
+TEST_F(Services, WhatOutlivesASceneIsMadeOnceAndKeepsWorking) {
     for (const char* scene : {"Game", "Menu", "Game"}) {
         Scenes::Load(scene);
         driver->Frames(3);
@@ -184,6 +184,16 @@ TEST_F(Services, WhatOutlivesASceneIsMadeOnceAndStartsOneSession) {
     const auto isServices = [](const SceneObject& object) { return object.Name == "PlatformServices"; };
     EXPECT_EQ(SceneObject::FindWhere(isServices).size(), 1u);
     EXPECT_EQ(std::ranges::count(analytics->Hits, "T.Session=start"), 1);
+
+    // Each network is still the one that was set up.
+    ads->OnShow = [](const AdListener& listener) {
+        listener({EarnedReward});
+        listener({Closed});
+    };
+    const int money = PlayerInfoManager::Money();
+    Data_Pendrax::IsRewardedWatch = true;
+    RewardedAdsController::Instance->ShowRewardedAd();
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 1000);
 }
 
 TEST_F(Services, TheSecondPathFallsBackAndAFlaggedDeviceNeverUsesTheMainNetwork) {
