@@ -3,6 +3,7 @@
 #include "player/body/Player.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "services/analytics/Analytics.h"
 #include "services/offers/HelpfullAdsManager.h"
 #include "support/PlayTest.h"
 
@@ -37,11 +38,25 @@ TEST_F(Rewards, TheMenuPaysOnlyForAnAdvertisementWatchedToItsEnd) {
     EXPECT_EQ(PlayerInfoManager::Money(), money);
     EXPECT_EQ(Time::Scale(), 1);
 
-    for (const char* button : {"+$500", "+50 gems", "+$500", "Bonuses", "Free cash: $1000", "News", "Videos"})
+    for (const char* button : {"+$500", "+50 gems", "+$500", "Bonuses", "Free cash: $1000", "News", "Videos",
+                               "Free money", "Yes", "Free gems", "Yes"})
         ClickAndWait(button, 3.5f);
+    HelpfullAdsManager::Instance()->IsReady = false;
+    driver->Wait(1.1f);
+    EXPECT_FALSE(driver->CanClick("Free money"));
+    EXPECT_FALSE(driver->CanClick("Free gems"));
+
     Restart();
-    EXPECT_EQ(PlayerInfoManager::Money(), money + 2 * 500 + 1000 + 2000);
-    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 50);
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 2 * 500 + 1000 + 2000 + 300);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems + 50 + 5);
+}
+
+TEST_F(Rewards, TheLogOfWhatIsPlayedStaysSmall) {
+    driver->ToMenu();
+    const std::string event(200, 'x');
+    for (int i = 0; i < 1000; ++i) Analytics::LogEvent(event);
+    for (const char* file : {"services.log", "services.old.log"})
+        EXPECT_LE(std::filesystem::file_size(dataDir / file), 65 * 1024) << file;
 }
 
 TEST_F(Rewards, EveryKindOfOfferEndsInOneAnswerEvenWithNothingToHelp) {

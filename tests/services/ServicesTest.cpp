@@ -87,6 +87,36 @@ TEST_F(Services, WhateverTheProviderDoesTheOverlayGoesAndARewardIsPaidAtMostOnce
     }
 }
 
+TEST_F(Services, AnOfferRefusedOrAskedForWhileAQuestionShowsIsAnsweredNoAtOnce) {
+    HelpfullAdsManager& offers = *HelpfullAdsManager::Instance();
+    std::vector<std::string> answers;
+    const auto noting = [&](std::string who) {
+        return Listener<bool>(&owner, [&answers, who](bool given) { answers.push_back(who + (given ? "+" : "-")); });
+    };
+    offers.IsReady = false;
+    offers.OfferAssistance(HelpfullAdsType::FreeMoney, noting("refused"));
+    driver->Wait(0.5f);
+    EXPECT_FALSE(driver->CanClick("Yes"));
+
+    offers.IsReady = true;
+    offers.OfferAssistance(HelpfullAdsType::FreeMoney, noting("first"));
+    driver->Wait(0.5f);
+    offers.OfferAssistance(HelpfullAdsType::FreeGems, noting("meanwhile"));
+    offers.OfferAssistance(HelpfullAdsType::Stamina, noting("unasked"));
+    driver->Click("No");
+    driver->Wait(0.5f);
+    EXPECT_THAT(answers, ElementsAre("refused-", "meanwhile-", "unasked-", "first-"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    offers.HelpTimerLength = 0;
+    try {
+        offers.OfferAssistance(HelpfullAdsType::None);
+        ADD_FAILURE() << "an offer of no kind was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "HelpfullAds for None type not found!");
+    }
+}
+
 TEST_F(Services, AnOffersResultMayComeFromAnotherThread) {
     ads->OnShow = [](const AdListener&) {};
     const int gems = PlayerInfoManager::Gems();
@@ -144,6 +174,26 @@ TEST_F(Services, TheLoadingScreensRectangleGivesWayToTheBannerInTheCity) {
     driver->Frames(3);
     EXPECT_FALSE(Manager().isMRectActive);
     EXPECT_EQ(ads->BannersOnScreen, 1);
+}
+
+TEST_F(Services, WhatOutlivesASceneIsMadeOnceAndKeepsWorking) {
+    for (const char* scene : {"Game", "Menu", "Game"}) {
+        Scenes::Load(scene);
+        driver->Frames(3);
+    }
+    const auto isServices = [](const SceneObject& object) { return object.Name == "PlatformServices"; };
+    EXPECT_EQ(SceneObject::FindWhere(isServices).size(), 1u);
+    EXPECT_EQ(std::ranges::count(analytics->Hits, "T.Session=start"), 1);
+
+    // Each network is still the one that was set up.
+    ads->OnShow = [](const AdListener& listener) {
+        listener({EarnedReward});
+        listener({Closed});
+    };
+    const int money = PlayerInfoManager::Money();
+    Data_Pendrax::IsRewardedWatch = true;
+    RewardedAdsController::Instance->ShowRewardedAd();
+    EXPECT_EQ(PlayerInfoManager::Money(), money + 1000);
 }
 
 TEST_F(Services, TheSecondPathFallsBackAndAFlaggedDeviceNeverUsesTheMainNetwork) {

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* PrivacyText =
     "Updraft sends nothing off this machine.\n\n"
     "Your progress and settings are saved in the game's data folder. So is a short log of what you play "
-    "(services.log), which only you can read; you may delete it at any time.\n\n"
+    "(services.log), which stays on this machine; you may delete it at any time.\n\n"
     "The advertisements are placeholders: nobody is paid for them and nobody learns that you saw them.";
 
 Button& AddAction(SceneObject& list, std::string label, std::string_view icon, std::function<void()> action) {
