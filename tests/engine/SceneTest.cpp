@@ -1,5 +1,6 @@
 #include "engine/base/Event.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -218,6 +219,30 @@ TEST_F(Scene, ATemplateIsNeverOnAndItsCopiesAreWiredBeforeTheyWake) {
     EXPECT_THAT(TakeStory(), ElementsAre("Crate(Clone) create", "Crate(Clone) on", "Lid create", "Lid on"));
     EXPECT_EQ(copy.Find<Diarist>()->Order, 3);
     EXPECT_TRUE(copy.Source() == crate);
+}
+
+/// Hears animation events, which a diarist leaves alone.
+class Listener : public Component {
+    void OnAnimationEvent(std::string_view name) override { story->push_back(std::string(name)); }
+};
+
+TEST_F(Scene, AnObjectWantsACallbackWhileAnyOfItsComponentsMayTakeIt) {
+    SceneObject& object = StartedDiarist(*run, "a").Object();
+    EXPECT_FALSE(Callbacks::IsWanted(SceneObject::Create("bare"), Callback::AnimationEvent));
+    EXPECT_TRUE(Callbacks::IsWanted(object, Callback::AnimationEvent));  // not known yet
+    Callbacks::SendAnimationEvent(object, "first");
+    EXPECT_FALSE(Callbacks::IsWanted(object, Callback::AnimationEvent));
+
+    Listener& listener = object.Add<Listener>();
+    EXPECT_TRUE(Callbacks::IsWanted(object, Callback::AnimationEvent));
+    Callbacks::SendAnimationEvent(object, "second");
+    EXPECT_TRUE(Callbacks::IsWanted(object, Callback::AnimationEvent));
+    EXPECT_THAT(TakeStory(), ElementsAre("second"));
+
+    listener.Destroy();
+    Frames(1);
+    EXPECT_FALSE(Callbacks::IsWanted(object, Callback::AnimationEvent));
+    EXPECT_TRUE(Callbacks::IsWanted(object, Callback::Frame));
 }
 
 TEST_F(Scene, TransformsComposeAndReparentingKeepsThePose) {

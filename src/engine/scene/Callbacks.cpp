@@ -31,7 +31,7 @@ void Callbacks::ReportException(std::string_view where) {
 }
 
 bool Callbacks::IsWanted(const SceneObject& object, Callback callback) {
-    return std::ranges::any_of(object.components, [&](const auto& component) { return component->Takes(callback); });
+    return (object.ignoredByAll & Component::Bit(callback)) == 0;
 }
 
 template <class Action>

@@ -47,6 +47,12 @@ void Component::WatchObject() {
     ownObject->isWatched = true;
 }
 
+void Component::Ignore(Callback callback) {
+    if (!Takes(callback)) return;
+    ignoredCallbacks |= Bit(callback);
+    if (ownObject) ownObject->GatherIgnored();
+}
+
 void Component::RefreshActivity() {
     const auto isPresent = [this] { return ownObject->IsOnInHierarchy() && !(status & Retired); };
     if (isPresent() && !(status & Created)) {

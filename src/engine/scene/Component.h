@@ -127,7 +127,7 @@ private:
     virtual void OnObjectChanged(ObjectChange) {}
 
     static constexpr std::uint16_t Bit(Callback callback) { return 1 << static_cast<int>(callback); }
-    void Ignore(Callback callback) { ignoredCallbacks |= Bit(callback); }
+    void Ignore(Callback callback);
     bool Takes(Callback callback) const { return (ignoredCallbacks & Bit(callback)) == 0; }
 
     template <class Class, class Result>

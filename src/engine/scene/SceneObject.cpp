@@ -289,7 +289,13 @@ void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
     components.emplace_back(component);
     component->ownObject = this;
     component->classIndex = classIndex;
+    ignoredByAll &= component->ignoredCallbacks;
     component->RefreshActivity();
+}
+
+void SceneObject::GatherIgnored() {
+    ignoredByAll = 0xFFFF;
+    for (const auto& component : components) ignoredByAll &= component->ignoredCallbacks;
 }
 
 void* SceneObject::Filter::Match(Component* component) {

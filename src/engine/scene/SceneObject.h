@@ -213,6 +213,8 @@ private:
 
     static std::uint16_t NewClassIndex();
     void Adopt(Component* component, std::uint16_t classIndex);
+    /// Brings `ignoredByAll` up to date after a component has gone or has learnt to ignore a callback.
+    void GatherIgnored();
     Component* FindOwn(Filter& filter) const;
     Component* FindUpwards(Filter& filter, Search search) const;
     Component* FindDownwards(Filter& filter, Search search) const;
@@ -245,6 +247,8 @@ private:
     Template source;
     int scene = 0;  ///< of a top object: which loaded scene takes it along
     int layer = 0;
+    /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
+    std::uint16_t ignoredByAll = 0xFFFF;
     mutable bool isPoseStale = true;  ///< if set, it is set in all objects below too
     bool isOn = true;
     bool isOnInHierarchy = false;
