@@ -35,6 +35,15 @@ TEST_F(FirstLaunchTest, MeasuresTheMachineOnceAndThenPlaysTheMenuTune) {
     EXPECT_FALSE(driver->WaitUntil([] { return Scenes::ActiveName() != "Menu"; }, 1));
 }
 
+TEST_F(FirstLaunchTest, AMenuWithoutTunesStaysSilent) {
+    driver->ToMenu();
+    BackgroundMusic& music = *BackgroundMusic::Instance();
+    music.Clips = {};
+    music.GetAudioSource()->Stop();
+    driver->Frames(10);
+    EXPECT_FALSE(music.GetAudioSource()->IsPlaying());
+}
+
 class AtmosphereTest : public testing::HeroTest {
 protected:
     AudioSource& SourceOf(std::string_view name) { return *driver->Find(name).back()->Find<AudioSource>(); }

@@ -70,6 +70,12 @@ std::vector<std::string> Variants::variantsCopy() {
             "agggt[cgt]aa|tt[acg]accct", "agggta[cgt]a|t[acg]taccct", "agggtaa[cgt]|[acg]ttaccct"};
 }
 
+void CPUTest::Init() {
+    PerformanceTest::Init();
+    totalMilliseconds = 0;
+    rounds = 0;
+}
+
 void CPUTest::OnPhysicsStep() {
     constexpr float point = 0.27f;
     if (!isInit) return;

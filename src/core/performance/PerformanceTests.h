@@ -72,6 +72,9 @@ public:
     /// The matches of each of the `Variants`.
     static std::vector<int> CountRegexes(const std::string& chunk);
 
+    /// A second run measures afresh.
+    void Init() override;
+
 private:
     void OnPhysicsStep() override;
 
