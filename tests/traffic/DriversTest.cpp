@@ -126,6 +126,15 @@ TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {
              EXPECT_FALSE(officer->BaseNPC->NPCRigidbody->IsKinematic());
              EXPECT_EQ(Taken().Pedestrians, 0);
          }},
+        {"pooled while he gets out",
+         [&](DrivableVehicle& car) {
+             const Ref<HumanoidStatusNPC> officer = getOut(car);
+             ASSERT_TRUE(officer);
+             Pool().ReturnToPool(car);
+             EXPECT_FALSE(officer->IsActive());
+             EXPECT_EQ(Taken().Pedestrians, 0);
+             EXPECT_EQ(Taken().Cops, 0);
+         }},
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);

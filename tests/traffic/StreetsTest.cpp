@@ -1,3 +1,4 @@
+#include "content/city/City.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Widgets.h"
 #include "engine/scene/Callbacks.h"
@@ -130,6 +131,31 @@ TEST_F(Streets, PedestriansWalkThePavementsUpToTheirLimit) {
         EXPECT_GT(Distance(npc->Object().Position(), start), 3) << npc->Object().Name;
         EXPECT_GT(npc->Object().Position().y, content::CityPlan::PavementLevel / 2) << npc->Object().Name;
     }
+}
+
+TEST_F(Streets, NobodyIsSpawnedWhereTheMixHoldsNoCharacter) {
+    constexpr Vec3 Empty{-247, 0, -130}, LampPosts{310, 0, -240};
+    SceneObject& markers = SceneObject::Create("Markers");
+    const auto mark = [&](Vec3 place, PrefabDistribution mix) {
+        const Vec3 at = Plan().NearestSpot(content::SpotKind::Pavement, place).Position;
+        markers.AddChild("Marker", at).Add<CivilianWeightObject>().Distribution = std::move(mix);
+    };
+    mark(Empty, {});
+    mark(LampPosts, {{{Template("Lamp post", [](SceneObject&) {}), 100}}});
+
+    // A second manager, which only knows the pavements and those two mixes.
+    TrafficManager& pavements = SceneObject::Create("Pavements").Add<TrafficManager>();
+    pavements.AllowTraffic = false;
+    pavements.SerializedMapForPedestrian = content::SidewalkGraphText();
+    pavements.CiviliansWeightPoints = markers;
+    pavements.MaxCountPedestrians = 3;
+    for (const Vec3 place : {Empty, LampPosts}) {
+        GoToPavementNear(place);
+        driver->Wait(3);
+        EXPECT_EQ(pavements.Taken().Pedestrians, 0);
+        EXPECT_THAT(pavements.SpawnedNpcs(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Logged("not suitable prefab = Lamp post"), 1);
 }
 
 TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
