@@ -373,7 +373,7 @@ TEST_F(ShopTest, SalesHoldForTheDay) {
     EXPECT_EQ(std::ssize(today), SalesManager::Instance()->SalesCount);
     ResumeAfterRestart();
     EXPECT_EQ(Sales(), today);
-    ResumeAfterRestart(std::chrono::hours(24));
+    ResumeAfterRestart(std::chrono::hours(13));  // past midnight, well short of a day
     EXPECT_NE(Sales(), today);
 }
 
