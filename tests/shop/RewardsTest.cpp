@@ -1,6 +1,7 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/people/People.h"
 #include "core/profile/BaseProfile.h"
+#include "core/sectors/SectorManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "npc/BaseNPC.h"
@@ -180,7 +181,9 @@ TEST_F(Achievements, CountersCompleteAtTheirTargetPayOnceAndSurviveARestart) {
 
     for (const DethType type : {DethType::Explosion, DethType::Shooting})
         GameEventManager::Events().PlayerDeadEvent(type);
-    for (const int level : {20, 21}) GameEventManager::Events().GetLevelEvent(level);
+    GameEventManager::Events().GetLevelEvent(20);
+    EXPECT_TRUE(Find<GetLevellAchievement>().IsDone());  // with the level that reaches it, not the next
+    GameEventManager::Events().GetLevelEvent(21);
     for (int i = 0; i < 25; ++i) GameEventManager::Events().GetShopEvent();
     EXPECT_EQ(PlayerInfoManager::Gems(), gems + 40 + 100 + 25);
 
@@ -225,6 +228,42 @@ TEST_F(Achievements, ACollectiblePaysOnceAlsoAcrossADeath) {
     Visit(place);
     EXPECT_EQ(PlayerInfoManager::Money(), money);
     EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(CollectionTypes::Ovellin), 1);
+}
+
+using Collectibles = testing::EngineTest;
+
+/// A container of respawners, each with a bare element of one set, which it spawns as soon as it is switched on.
+SceneObject& AddContainer(int elements) {
+    SceneObject::Create("Pools").Add<PoolManager>();
+    SceneObject::Create("Sectors").Add<SectorManager>();
+    CollectionPickUpsManager& manager = SceneObject::Create("Manager").Add<CollectionPickUpsManager>();
+    SceneObject& container = SceneObject::Create("Collections");
+    container.SetOn(false);
+    manager.collectionsContainer = container;
+    const Template element{"BareCollectible", [](SceneObject& object) { object.Add<CollectionPickup>(); }};
+    for (int i = 0; i < elements; ++i)
+        container.AddChild("Respawner", {10.f * static_cast<float>(i), 0, 0}).Add<ObjectRespawner>().ObjectPrefab =
+            element;
+    return container;
+}
+
+TEST_F(Collectibles, ATakenElementThatSpawnedBeforeTheManagerStartedIsTakenBack) {
+    BaseProfile::StoreArray(std::vector{true, false}, "Collections");
+    AddContainer(2).SetOn(true);
+    EXPECT_EQ(SceneObject::FindAllInScene<CollectionPickup>().size(), 2u);
+    Frames(2);
+    const auto left = SceneObject::FindAllInScene<CollectionPickup>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->Object().Position(), Vec3(10, 0, 0));
+    EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(CollectionTypes::Quendral), 1);
+}
+
+TEST_F(Collectibles, AStoredArrayOfAnotherLengthIsForgottenAlsoWithNoElementsAtAll) {
+    BaseProfile::StoreArray(std::vector{true}, "Collections");
+    AddContainer(0).SetOn(true);
+    Frames(2);
+    EXPECT_EQ(CollectionPickUpsManager::Instance()->TotalOf(CollectionTypes::Quendral), 0);
+    EXPECT_TRUE(BaseProfile::ResolveArray<bool>("Collections").empty());
 }
 
 class DrivingAchievements : public DrivingTest {

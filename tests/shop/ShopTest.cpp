@@ -13,6 +13,7 @@
 #include "shop/items/GameItemSkin.h"
 #include "shop/items/ItemsManager.h"
 #include "shop/preview/PreviewManager.h"
+#include "shop/preview/PreviewParts.h"
 #include "shop/sales/SalesManager.h"
 #include "support/HeroTest.h"
 #include "ui/hud/UIHighlightsManager.h"
@@ -336,12 +337,43 @@ TEST_F(ShopTest, APowerUpRunsItsTimeHoldsInTheShopAndCoolsDownAcrossARestart) {
     EXPECT_EQ(Item<GameItemPowerUp>(ItemId::Zephyr)->RemainingDuration, 60);
 }
 
+TEST_F(ShopTest, TheRoomGlidesAndTurnsWhileTheGameIsPausedAndADragSpinsItForAWhile) {
+    ToggleShop();
+    driver->Click("Vehicles");
+    ASSERT_EQ(Time::Scale(), 0);
+    SceneObject& stand = *SceneObject::FindInScene<PreviewRotator>()->RotatableTransforms.front();
+    const Quat start = stand.LocalRotation();
+    const auto turnIn = [&](int frames) {
+        const Quat before = stand.LocalRotation();
+        driver->Frames(frames);
+        return Angle(before, stand.LocalRotation());
+    };
+    EXPECT_NEAR(turnIn(30), 3, 0.2f);  // a tenth of a degree a frame
+
+    const SceneObject& camera = PreviewManager::Instance()->PreviewCamera->Object();
+    const SceneObject& viewpoint =
+        *PreviewManager::Instance()->CamPositionsToTransforms.At(PreviewCameraPositions::Garage);
+    EXPECT_TRUE(driver->WaitUntil([&] { return Angle(camera.Rotation(), viewpoint.Rotation()) < 1; }, 2));
+
+    const Vec2 middle(640, 300);
+    driver->Finger(1, TouchPhase::Began, middle);
+    for (int frame = 1; frame <= 5; ++frame) driver->Finger(1, TouchPhase::Held, middle + Vec2(20.f * frame, 0));
+    EXPECT_GT(turnIn(1), 2);
+    driver->Finger(1, TouchPhase::Ended, middle + Vec2(120, 0));
+    driver->Frames(100);
+    EXPECT_NEAR(turnIn(1), 0.1f, 0.01f);
+
+    ToggleShop();
+    ToggleShop();
+    EXPECT_LT(Angle(stand.LocalRotation(), start), 0.2f);
+}
+
 TEST_F(ShopTest, SalesHoldForTheDay) {
     const auto today = Sales();
     EXPECT_EQ(std::ssize(today), SalesManager::Instance()->SalesCount);
     ResumeAfterRestart();
     EXPECT_EQ(Sales(), today);
-    ResumeAfterRestart(std::chrono::hours(24));
+    ResumeAfterRestart(std::chrono::hours(13));  // past midnight, well short of a day
     EXPECT_NE(Sales(), today);
 }
 
