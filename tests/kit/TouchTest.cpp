@@ -1,3 +1,4 @@
+#include "camera/input/InputManager.h"
 #include "camera/kit/touch/MobileControls.h"
 #include "core/stored/CorvoSerializier.h"
 #include "engine/input/Devices.h"
@@ -86,6 +87,47 @@ TEST_F(KitTouch, PinchZoomsAndDoesNotPan) {
     EXPECT_NEAR(host.GetZoom("Zoom"), 0.1f, 1e-4);  // a sixth of 60 pixels
     for (float step = 40; step < 140; step += 10) Fingers(Held, {400 + step, 300}, {800 - step, 300});
     EXPECT_EQ(host.GetPan("Pan"), Vec2());
+}
+
+TEST_F(KitTouch, TwoFingerPanSilencesZoomAndTwistUntilItStops) {
+    FullScreen(host.CreateZoom("Zoom"));
+    FullScreen(host.CreateRotation("Rotate"));
+    FullScreen(host.CreatePan("Pan"));
+    Fingers(Began, {400, 300}, {800, 300});
+    bool panned = false;
+    for (float step = 10; step <= 200; step += 10) {
+        Fingers(Held, {400 + step, 300 + step / 4}, {800 + step * 1.2f, 300});
+        if (host.GetPan("Pan") == Vec2()) continue;
+        panned = true;
+        EXPECT_EQ(host.GetZoom("Zoom"), 0) << step;
+        EXPECT_EQ(host.GetRotation("Rotate"), 0) << step;
+    }
+    ASSERT_TRUE(panned);
+    host.TryGetControl("Pan")->SetEnabled(false);
+    EXPECT_EQ(host.GetPan("Pan"), Vec2());
+    Fingers(Held, {650, 300}, {1050, 360});
+    EXPECT_NE(host.GetZoom("Zoom"), 0);
+    EXPECT_NE(host.GetRotation("Rotate"), 0);
+}
+
+TEST_F(KitTouch, HeldButtonSilencesItsGroupUntilReleasedOrRemoved) {
+    const auto cameraIsOn = [] { return InputManager::Instance()->GetInput(InputType::Rotate).Enabled; };
+    Button& button = FullScreen(host.CreateButton("Fire"));
+    button.DisableInputGroup = InputGroup::CameraMove;
+    ASSERT_TRUE(cameraIsOn());
+    Finger(0, Began, {200, 400});
+    EXPECT_FALSE(cameraIsOn());
+    Finger(0, Ended, {200, 400});
+    EXPECT_TRUE(cameraIsOn());
+
+    button.Toggle = true;
+    Finger(0, Began, {200, 400});
+    Finger(0, Ended, {200, 400});
+    Frames(1);
+    EXPECT_TRUE(host.GetButton("Fire"));
+    EXPECT_FALSE(cameraIsOn());
+    host.LoadLayout(Layout::Empty);
+    EXPECT_TRUE(cameraIsOn());
 }
 
 TEST_F(KitTouch, PanStaysInPlaceWhenTheFirstFingerLifts) {
