@@ -21,6 +21,11 @@ protected:
         InputFeed::FingerChanged(0, phase, first);
         Finger(1, phase, second);
     }
+    void Mouse(Vec2 position, Key key = Key::None, bool down = true) {
+        InputFeed::MouseMoved(position, {});
+        if (key != Key::None) InputFeed::KeyChanged(key, down);
+        Frames(1);
+    }
     template <class Control>
     static Control& FullScreen(Control& control) {
         control.Size = {1, 1};
@@ -58,6 +63,33 @@ TEST_F(KitTouch, SecondFingerWorksAfterTheFirstHasLifted) {
     EXPECT_NEAR(host.GetAxis("LookX"), 10, 0.1);  // halved by the sensitivity, and again by the filter
     EXPECT_EQ(host.GetAxis("X"), 0);
     EXPECT_EQ(host.GetAxis("Fire"), 0);
+}
+
+TEST_F(KitTouch, MouseStandsInForTwoFingersUntilAFingerIsSeen) {
+    host.CreateMasterControl("X", "Y", ControlType::Stick, ControlSide::Left);
+    FullScreen(host.CreateZoom("Zoom"));
+    Mouse({200, 400}, Key::MouseLeft);
+    Mouse({232, 400});
+    EXPECT_FLOAT_EQ(host.GetAxis("X"), 0.25f);
+    Mouse({232, 400}, Key::MouseLeft, false);
+    Frames(1);
+    EXPECT_EQ(host.GetAxis("X"), 0);
+
+    InputFeed::KeyChanged(Key::LeftAlt, true);
+    Mouse({800, 300}, Key::MouseLeft);
+    for (float x = 810; x < 900; x += 10) Mouse({x, 300});
+    EXPECT_LT(host.GetZoom("Zoom"), -0.01f);  // the fingers spread
+    EXPECT_EQ(host.GetAxis("X"), 0);
+    Mouse({900, 300}, Key::LeftAlt, false);
+    Mouse({900, 300}, Key::MouseLeft, false);
+    EXPECT_EQ(host.GetZoom("Zoom"), 0);
+
+    Finger(0, Began, {200, 400});
+    Finger(0, Ended, {200, 400});
+    Frames(1);
+    Mouse({200, 400}, Key::MouseLeft);
+    Mouse({264, 400});
+    EXPECT_EQ(host.GetAxis("X"), 0);
 }
 
 TEST_F(KitTouch, ButtonReportsTheReleaseOfATapOnly) {
