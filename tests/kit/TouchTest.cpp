@@ -1,3 +1,4 @@
+#include "camera/input/InputManager.h"
 #include "camera/kit/touch/MobileControls.h"
 #include "core/stored/CorvoSerializier.h"
 #include "engine/input/Devices.h"
@@ -19,6 +20,11 @@ protected:
     void Fingers(TouchPhase phase, Vec2 first, Vec2 second) {
         InputFeed::FingerChanged(0, phase, first);
         Finger(1, phase, second);
+    }
+    void Mouse(Vec2 position, Key key = Key::None, bool down = true) {
+        InputFeed::MouseMoved(position, {});
+        if (key != Key::None) InputFeed::KeyChanged(key, down);
+        Frames(1);
     }
     template <class Control>
     static Control& FullScreen(Control& control) {
@@ -59,6 +65,33 @@ TEST_F(KitTouch, SecondFingerWorksAfterTheFirstHasLifted) {
     EXPECT_EQ(host.GetAxis("Fire"), 0);
 }
 
+TEST_F(KitTouch, MouseStandsInForTwoFingersUntilAFingerIsSeen) {
+    host.CreateMasterControl("X", "Y", ControlType::Stick, ControlSide::Left);
+    FullScreen(host.CreateZoom("Zoom"));
+    Mouse({200, 400}, Key::MouseLeft);
+    Mouse({232, 400});
+    EXPECT_FLOAT_EQ(host.GetAxis("X"), 0.25f);
+    Mouse({232, 400}, Key::MouseLeft, false);
+    Frames(1);
+    EXPECT_EQ(host.GetAxis("X"), 0);
+
+    InputFeed::KeyChanged(Key::LeftAlt, true);
+    Mouse({800, 300}, Key::MouseLeft);
+    for (float x = 810; x < 900; x += 10) Mouse({x, 300});
+    EXPECT_LT(host.GetZoom("Zoom"), -0.01f);  // the fingers spread
+    EXPECT_EQ(host.GetAxis("X"), 0);
+    Mouse({900, 300}, Key::LeftAlt, false);
+    Mouse({900, 300}, Key::MouseLeft, false);
+    EXPECT_EQ(host.GetZoom("Zoom"), 0);
+
+    Finger(0, Began, {200, 400});
+    Finger(0, Ended, {200, 400});
+    Frames(1);
+    Mouse({200, 400}, Key::MouseLeft);
+    Mouse({264, 400});
+    EXPECT_EQ(host.GetAxis("X"), 0);
+}
+
 TEST_F(KitTouch, ButtonReportsTheReleaseOfATapOnly) {
     Button& button = FullScreen(host.CreateButton("Fire"));
     const auto reportsRelease = [&](float seconds, float drag) {
@@ -86,6 +119,47 @@ TEST_F(KitTouch, PinchZoomsAndDoesNotPan) {
     EXPECT_NEAR(host.GetZoom("Zoom"), 0.1f, 1e-4);  // a sixth of 60 pixels
     for (float step = 40; step < 140; step += 10) Fingers(Held, {400 + step, 300}, {800 - step, 300});
     EXPECT_EQ(host.GetPan("Pan"), Vec2());
+}
+
+TEST_F(KitTouch, TwoFingerPanSilencesZoomAndTwistUntilItStops) {
+    FullScreen(host.CreateZoom("Zoom"));
+    FullScreen(host.CreateRotation("Rotate"));
+    FullScreen(host.CreatePan("Pan"));
+    Fingers(Began, {400, 300}, {800, 300});
+    bool panned = false;
+    for (float step = 10; step <= 200; step += 10) {
+        Fingers(Held, {400 + step, 300 + step / 4}, {800 + step * 1.2f, 300});
+        if (host.GetPan("Pan") == Vec2()) continue;
+        panned = true;
+        EXPECT_EQ(host.GetZoom("Zoom"), 0) << step;
+        EXPECT_EQ(host.GetRotation("Rotate"), 0) << step;
+    }
+    ASSERT_TRUE(panned);
+    host.TryGetControl("Pan")->SetEnabled(false);
+    EXPECT_EQ(host.GetPan("Pan"), Vec2());
+    Fingers(Held, {650, 300}, {1050, 360});
+    EXPECT_NE(host.GetZoom("Zoom"), 0);
+    EXPECT_NE(host.GetRotation("Rotate"), 0);
+}
+
+TEST_F(KitTouch, HeldButtonSilencesItsGroupUntilReleasedOrRemoved) {
+    const auto cameraIsOn = [] { return InputManager::Instance()->GetInput(InputType::Rotate).Enabled; };
+    Button& button = FullScreen(host.CreateButton("Fire"));
+    button.DisableInputGroup = InputGroup::CameraMove;
+    ASSERT_TRUE(cameraIsOn());
+    Finger(0, Began, {200, 400});
+    EXPECT_FALSE(cameraIsOn());
+    Finger(0, Ended, {200, 400});
+    EXPECT_TRUE(cameraIsOn());
+
+    button.Toggle = true;
+    Finger(0, Began, {200, 400});
+    Finger(0, Ended, {200, 400});
+    Frames(1);
+    EXPECT_TRUE(host.GetButton("Fire"));
+    EXPECT_FALSE(cameraIsOn());
+    host.LoadLayout(Layout::Empty);
+    EXPECT_TRUE(cameraIsOn());
 }
 
 TEST_F(KitTouch, PanStaysInPlaceWhenTheFirstFingerLifts) {

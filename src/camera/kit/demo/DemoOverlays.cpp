@@ -98,6 +98,9 @@ void HelpScreen::DrawHelp() {
     DevPanel::Toggle("Live configuration", showLiveGUI);
     DevPanel::Separator();
     if (const Ref<CameraMode> mode = camera.GetCurrentCameraMode()) DevPanel::Label(ControlsOf(mode->Type()));
+    if (InputManager::Instance()->MobileInput && !App::Options().MouseIsFinger) {
+        DevPanel::Label("Left button  a finger\nAlt + left   a second, that stays put");
+    }
     DevPanel::Label("Tab, Escape  capture, free the mouse");
     const Ref<HitEntity> player = camera.CameraTarget ? camera.CameraTarget->Find<HitEntity>() : nullptr;
     if (player && player->IsDead()) DevPanel::Label("Press 'R' to resurect player.");
