@@ -222,12 +222,23 @@ TEST_F(QuestEngine, AMassacreLendsItsWeaponAndGivesBackWhatWasThere) {
     task->Finished();  // never started, as for a hero in another form
     EXPECT_EQ(inMeleeSlot(), own);
 
+    // A second massacre that begins while the axe is lent finds the weapons locked and lends nothing.
+    auto* second = New<MassacreTask>();
+    second->WeaponItemID = content::ItemId::Of(WeaponNameList::Bat);
+    second->RequiredVictimsCount = 1;
+    Qwest& then = Begin("Then a massacre", {Reach({20, 0, 0}), second});
     Begin("Massacre", {task});
     EXPECT_NE(inMeleeSlot(), own);
     EXPECT_TRUE(weapons.WeaponSet.Locked);
+    const Template axe = inMeleeSlot();
+    WalkTo(Arena + Vec3(20, 0, 0));
+    ASSERT_EQ(then.GetCurrentTask(), second);
     FactionsManager::Instance().ChangePlayerRelations(Faction::Police, -6.f);
     ReportKill();
     EXPECT_EQ(task->TaskStatus(), "\nKilled  1/2");
+    EXPECT_FALSE(IsActive(then));
+    EXPECT_EQ(inMeleeSlot(), axe) << "the second massacre has taken back what the first lent";
+    EXPECT_TRUE(weapons.WeaponSet.Locked);
     ReportKill();
     EXPECT_EQ(inMeleeSlot(), own);
     EXPECT_FALSE(weapons.WeaponSet.Locked || Quests().MassacreTaskActive);
