@@ -2,6 +2,7 @@
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
 #include "content/map/MapMarks.h"
+#include "content/screens/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
@@ -123,6 +124,32 @@ TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     marks.RemoveDinamicMarks(mark);
     driver->Frames(1);
     EXPECT_FALSE(mark->mark);
+}
+
+TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHud) {
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    SceneObject& target = SceneObject::Create("Far", Position());
+    marks.SetTargetStaticMark(target);
+    marks.ActivateStaticMark(true);
+    SceneObject& view = marks.m_StaticMark.mark->Object();
+    const SceneObject& camera = Camera::Main()->Object();
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (const char* name : {"Minimap", "Quest", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
+        hud.emplace_back(
+            name, content::Ui::Find(std::string("Canvas/Game/Main/") + name).Find<RectTransform>()->ScreenRect());
+
+    // Ahead and level, high up and below: the mark rides the sides, the top and the bottom of its rim.
+    for (const Vec3 away : {Vec3(0, 0, 300), Vec3(0, 250, 300), Vec3(0, -150, 300)}) {
+        target.SetPosition(Position() + away);
+        for (float turned = 0; turned < 360;) {
+            const float before = camera.EulerAngles().y;
+            driver->MoveMouse({40, 0});
+            turned += std::max(DeltaAngle(before, camera.EulerAngles().y), 0.5f);
+            const Rect place = view.Find<RectTransform>()->ScreenRect();
+            for (const auto& [name, box] : hud) ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
+        }
+    }
+    marks.ActivateStaticMark(false);
 }
 
 TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {

@@ -140,7 +140,9 @@ View& AddMarkView(SceneObject& object) {
 void AddScreenMarks(Camera& gameCamera) {
     UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
     marks.m_Camera = gameCamera;
-    marks.m_RectView = {{0.1f, 0.2f}, {0.9f, 0.9f}};  // above the powers and the radio
+    // Clear of the minimap and the quest card on the left, the purse, stars and weapon on the right, the bars at the
+    // top and the powers at the bottom, so that a mark riding the rim is never hidden under them.
+    marks.m_RectView = {{0.27f, 0.2f}, {0.82f, 0.77f}};
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
         {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},
