@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/base/Time.h"
 #include "engine/math/Math.h"
@@ -16,6 +17,7 @@ struct EngineOptions {
     std::uint64_t Seed = 1;
     /// A window and a sound device. Without them frames are drawn only for a capture.
     bool Windowed = false;
+    std::string Title;  ///< of the window
     bool Fullscreen = false;
     bool MouseIsFinger = false;
     bool Developer = false;

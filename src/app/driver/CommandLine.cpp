@@ -52,6 +52,7 @@ std::variant<EngineOptions, int> ReadCommandLine(Program program, int argc, char
     line.add_flag("--developer", options.Developer, "The developer's panels and keys");
     if (program == Program::Game) {
         options.Windowed = true;
+        options.Title = "Updraft";
         options.DataDir = DefaultDataDir();
         options.Seed = std::random_device()();
         line.add_flag("--fullscreen", options.Fullscreen, "Fill the screen");

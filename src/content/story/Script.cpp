@@ -17,23 +17,6 @@ constexpr float JunctionRadius = 8;
 constexpr float DeliveryRadius = 5;
 constexpr float ReplacementSeconds = 8;
 
-/// On a level item: keeps its respawners at work while a task needs what they spawn, so that the task can always be
-/// done, however many of its people or vehicles are lost. Afterwards they rest.
-class Reinforcements : public Component {
-    void OnStart() override { CallRepeating("Refill", 1, 1, &Reinforcements::Refill); }
-
-    void Refill() {
-        const int id = Object().Find<LevelsItem>()->id;
-        const bool isNeeded = std::ranges::any_of(GameEventManager::Instance()->ActiveQwests, [&](const Qwest* qwest) {
-            return std::ranges::count(qwest->GetCurrentTask()->LevelItemsId, id) > 0;
-        });
-        for (const auto& respawner : Object().FindAllBelow<ControlableObjectRespawner>(Search::IncludeOff)) {
-            respawner->SetEnabled(false);
-            respawner->SetEnabled(isNeeded && !respawner->GetControlledObject());  // it spawns as it is switched on
-        }
-    }
-};
-
 ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) {
     SceneObject& place = item.AddChild("Spawn");
     place.SetPose(spot.Position, spot.Rotation());

@@ -31,14 +31,14 @@ void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
 }
 
-void CreateWindow(int width, int height, Uint32 flags) {
+void CreateWindow(const char* title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the world is drawn elsewhere and copied in
-    window = SDL_CreateWindow("Updraft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3 is not available");
@@ -121,7 +121,7 @@ void Window::Open() {
     StartVideo();
 
     const EngineOptions& options = App::Options();
-    CreateWindow(options.Width, options.Height,
+    CreateWindow(options.Title.c_str(), options.Width, options.Height,
                  SDL_WINDOW_RESIZABLE | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
     SetVerticalSync(true);
@@ -138,7 +138,7 @@ void Window::RequireContext() {
     if (context) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     StartVideo();
-    CreateWindow(SmallestWidth, SmallestHeight, SDL_WINDOW_HIDDEN);
+    CreateWindow("", SmallestWidth, SmallestHeight, SDL_WINDOW_HIDDEN);
 }
 
 bool Window::HasContext() {

@@ -14,6 +14,13 @@ private:
     void OnSwitchedOn() override;
 };
 
+/// On a level item: keeps its respawners at work while a task needs what they spawn, so that the task can always be
+/// done, however many of its people or vehicles are lost. Afterwards they rest.
+class Reinforcements : public Component {
+    void OnStart() override;
+    void Refill();
+};
+
 class LevelsDataHandler : public Component {
 public:
     std::vector<Ref<LevelsItem>> Levelitems;
