@@ -123,6 +123,7 @@ void App::SetScreenSize(int width, int height) {
 }
 
 std::filesystem::path App::ShippedDataDir() {
+    if (!currentOptions.ShippedDataDir.empty()) return currentOptions.ShippedDataDir;
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
 }
 

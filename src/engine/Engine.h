@@ -11,8 +11,9 @@
 namespace engine {
 
 struct EngineOptions {
-    std::filesystem::path DataDir;  ///< where the player's files go; empty: nothing is stored
-    int Width = 1280;               ///< pixels
+    std::filesystem::path DataDir;         ///< where the player's files go; empty: nothing is stored
+    std::filesystem::path ShippedDataDir;  ///< the documents that ship with the game; empty: "data" beside the program
+    int Width = 1280;                      ///< pixels
     int Height = 720;
     std::uint64_t Seed = 1;
     /// A window and a sound device. Without them frames are drawn only for a capture.

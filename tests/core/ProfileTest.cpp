@@ -64,6 +64,27 @@ TEST_F(Profile, Arrays) {
     EXPECT_EQ(BaseProfile::GetValue<int>("TakenLength"), 0);
 }
 
+TEST_F(Profile, AnArrayWhoseLengthIsDamagedKeepsItsElements) {
+    const char* damages[] = {
+        "\x01}{rubbish",
+        R"({"$content":)",
+        R"({"$content":-2147483648,"$type":"System.Int32"})",
+        R"({"$content":2147483647,"$type":"System.Int32"})",
+        R"({"$content":1e300,"$type":"System.Double"})",
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        BaseProfile::StoreArray(std::vector{4, 5, 6}, "Bought");
+        Prefs::SetString("v1_3_BoughtLength", damage);
+        Restart();
+        EXPECT_EQ(BaseProfile::ResolveArray<int>("Bought"), (std::vector{4, 5, 6}));
+        EXPECT_EQ(BaseProfile::GetValue<int>("BoughtLength"), 3) << "and it is mended";
+    }
+    // A length that is whole is believed, though elements of a longer past may still be stored.
+    BaseProfile::StoreArray(std::vector<int>{}, "Bought");
+    EXPECT_TRUE(BaseProfile::ResolveArray<int>("Bought").empty());
+}
+
 TEST_F(Profile, ANewGameKeepsTheSettings) {
     BaseProfile::SetSoundVolume(0.8f);
     BaseProfile::SetSkipTraining(true);

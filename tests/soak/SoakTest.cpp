@@ -1,5 +1,9 @@
 // Random play all over the island. It is short by default; UPDRAFT_SOAK_MINUTES=30 makes it a real soak.
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -10,6 +14,13 @@
 
 namespace game {
 namespace {
+
+/// Of the whole process.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 class Soak : public testing::HeroTest, public testing::WithParamInterface<int> {
 protected:
@@ -70,6 +81,8 @@ protected:
 TEST_P(Soak, NothingThrowsNothingIsLostInSpaceAndTheHeroCanAlwaysMove) {
     constexpr int RoundsPerMinute = 3;
     constexpr std::size_t MostComponents = 40'000;  // a city in play has a little over half of that
+    constexpr double MostGrowth = 1.25;             // the pools fill up for some minutes, and then it stays
+    double firstMinute = 0;
     const char* minutes = std::getenv("UPDRAFT_SOAK_MINUTES");
     RandomSource random(GetParam());
     if (GetParam() % 2 == 0) OwnEverything();
@@ -83,6 +96,9 @@ TEST_P(Soak, NothingThrowsNothingIsLostInSpaceAndTheHeroCanAlwaysMove) {
         }
         ASSERT_TRUE(CanGetAway()) << driver->Look();
         ASSERT_LT(SceneObject::FindAllInScene<Component>(Search::IncludeOff).size(), MostComponents);
+        const double megabytes = ResidentMegabytes();
+        if (round <= RoundsPerMinute) firstMinute = std::max(firstMinute, megabytes);
+        ASSERT_LT(megabytes, firstMinute * MostGrowth) << "megabytes in use, after " << firstMinute;
     }
 }
 

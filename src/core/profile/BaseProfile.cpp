@@ -58,11 +58,20 @@ void BaseProfile::ClearValue(const std::string& key) {
 }
 
 int BaseProfile::ArrayLength(const std::string& key) {
-    const int length = std::max(ResolveValue(key + ArrayLengthInteline, 0), 0);
-    if (length == 0 || HasKey(key + std::to_string(length - 1))) return length;
-    // The length is damaged, and may be billions: believe the elements.
+    const std::string lengthKey = key + ArrayLengthInteline;
+    std::optional<int> length;
+    try {
+        if (const Boxed stored = Read(lengthKey)) length = Unbox(stored, std::type_identity<int>());
+    } catch (const StoredValueError&) {
+        // As good as missing.
+    }
+    if (length == 0 || (length > 0 && HasKey(key + std::to_string(*length - 1)))) return *length;
+    // The length is missing or damaged, and may be billions or below zero: believe the elements, or the whole array
+    // would be lost with it.
+    const int most = length > 0 ? *length : std::numeric_limits<int>::max();
     int stored = 0;
-    while (stored < length && HasKey(key + std::to_string(stored))) ++stored;
+    while (stored < most && HasKey(key + std::to_string(stored))) ++stored;
+    StoreValue(stored, lengthKey);
     return stored;
 }
 

@@ -107,6 +107,7 @@ private:
     /// Nothing when the value is missing or unreadable.
     static Boxed Read(const std::string& key);
     static void LogUnreadable(const std::string& key);
+    /// The stored count, or when that is missing or damaged the number of elements there are, which it then stores.
     static int ArrayLength(const std::string& key);
 
     template <class T>
