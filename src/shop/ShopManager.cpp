@@ -69,7 +69,10 @@ void ShopManager::Buy(Ref<GameItem> item) {
 void ShopManager::Give(Ref<GameItem> item, bool onBuy) {
     const ShopVariables& terms = item->ShopVariables;
     if (terms.MaxAmount == 1 && BoughtAlredy(item)) return;
-    StoreOf(terms.gemPrice)[item->ID] += terms.PerStackAmount;
+    int& amount = StoreOf(terms.gemPrice)[item->ID];
+    // A damaged profile may hold the most there can be: it stays full.
+    amount =
+        static_cast<int>(std::min<int64_t>(int64_t{amount} + terms.PerStackAmount, std::numeric_limits<int>::max()));
 
     const bool applyNow = isMainMenu ? terms.InstantEquip && AppliesWithoutHero(*item)
                                      : terms.InstantEquip || StuffManager::Instance()->CanEquipInstantly(*item, onBuy);

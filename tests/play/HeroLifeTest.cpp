@@ -1,6 +1,7 @@
 #include "camera/CameraManager.h"
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
+#include "core/profile/BaseProfile.h"
 #include "engine/storage/Prefs.h"
 
 #include "player/progress/LevelManager.h"
@@ -75,6 +76,19 @@ TEST_F(HeroLifeTest, EachDeathIsCountedOnceAndAnAchievementForItLeavesTheNextLif
     EXPECT_TRUE(deaths()->IsDone());
     EXPECT_GT(Info::Money() + Info::Gems(), wealth);
     EXPECT_TRUE(driver->WaitUntil([] { return Time::Scale() == 1; }, 6)) << "once the advertisement is over";
+}
+
+TEST_F(HeroLifeTest, ADeathCountStoredAsTheMostThereCanBeDoesNotRunOver) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const auto deaths = [] { return SceneObject::FindInScene<DieAchievment>(); };
+    const std::string name = deaths()->achievementName;
+    Restart();
+    // As a damaged profile may hold it.
+    BaseProfile::StoreValue(Achievement::SaveLoadAchievmentStruct{.achiveCounter = Most, .achiveTarget = Most}, name);
+    driver->Start();
+    GameEventManager::Events().PlayerDeadEvent(DethType::None);
+    EXPECT_EQ(deaths()->achiveParams.achiveCounter, Most);
+    EXPECT_TRUE(deaths()->IsDone());
 }
 
 TEST_F(HeroLifeTest, AnExhaustedSwimmerDrowns) {

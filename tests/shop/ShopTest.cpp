@@ -188,6 +188,16 @@ TEST_F(ShopTest, EveryListedItemCanBeBoughtUsedAndKept) {
     EXPECT_EQ(Slots()[WeaponSet::MeleeSlot].WeaponInstance->WeaponNameInList, WeaponNameList::PlasmaBlades);
 }
 
+TEST_F(ShopTest, AStackStoredAsTheMostThereCanBeStaysFullWhenOneMoreIsBought) {
+    constexpr int Rounds = ItemId::Of(AmmoTypes::mm9), Most = std::numeric_limits<int>::max();
+    Shop().SetBIValue(Rounds, Most);  // as a damaged profile may hold it
+    ResumeAfterRestart();
+    GetRich();
+    Buy(Rounds);
+    EXPECT_EQ(Shop().GetBIValue(Rounds), Most);
+    EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), Most);
+}
+
 TEST_F(ShopTest, WhatIsTooDearOrLockedHasNoBuyButton) {
     Purse::SetMoney(ShopManager::SalePrice(*Item(Bat)) - 1);
     Select(Bat);

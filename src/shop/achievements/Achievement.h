@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/gui/Graphic.h"
 #include "quests/IEvent.h"
 #include "quests/UniversalReward.h"
@@ -38,7 +40,10 @@ protected:
     virtual int Target() const { return 0; }
     /// Sets the counter, and completes the achievement at its target.
     void Reach(int counter);
-    void CountOne() { Reach(achiveParams.achiveCounter + 1); }
+    /// A damaged record may hold the most there can be, which stays.
+    void CountOne() {
+        Reach(achiveParams.achiveCounter + (achiveParams.achiveCounter < std::numeric_limits<int>::max()));
+    }
 
 private:
     void ShowNotice() const;

@@ -43,7 +43,7 @@ void JointAmmoContainer::AddStack() {
 }
 
 void JointAmmoContainer::Add(int rounds) {
-    ammoCount += rounds;
+    ammoCount = static_cast<int>(std::min<int64_t>(int64_t{ammoCount} + rounds, std::numeric_limits<int>::max()));
     SaveAmmo();
     RefreshAmmoText();
 }
