@@ -59,6 +59,7 @@ bool Proxy::Fit() {
     const Vec3 center = object.TransformPoint(Owner.Center());
     if (IsFinite(center)) Placed.Pose = ToBullet(center, object.Rotation());
     Bounds = Placed.Bounds();
+    Round = Rounded::Of(Placed);
     ++Moves;
     return isNew;
 }

@@ -21,27 +21,30 @@ class Pair;
 struct Proxy {
     explicit Proxy(Collider& owner) : Owner(owner) {}
 
-    Collider& Owner;
+    // What the pairs read in every step come first, together: a sensor is paired with a whole crowd.
     BodyState* Body = nullptr;
-    ShapeSpec Spec;
-    PlacedShape Placed;
-    btDbvtVolume Bounds;
+    unsigned Moves = 0;  ///< grows whenever its pose or shape changes
     int Layer = 0;
     bool IsTrigger = false;
+    unsigned TimesOff = 0;   ///< tells an event from before it was last switched off
+    unsigned UnheardIn = 0;  ///< the latest step in which nobody wanted to hear of its lasting overlaps
+    btDbvtVolume Bounds;
+    std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
+
+    Collider& Owner;
+    ShapeSpec Spec;
+    PlacedShape Placed;
 
     btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
     BoundsTree* Tree = nullptr;
     std::vector<Pair*> Pairs;         ///< in which both are solid
     std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
 
-    unsigned Moves = 0;       ///< grows whenever its pose or shape changes
-    unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
     bool IsListed = false;    ///< switched on
     bool HasMoved = false;    ///< since the set last caught up
     bool HasChanged = false;  ///< likewise, in anything but its pose
     bool NeedsPairs = false;
-    unsigned KnownIn = 0;    ///< the latest search for pairs that it needed no new one from
-    unsigned UnheardIn = 0;  ///< the latest step in which nobody wanted to hear of its lasting overlaps
+    unsigned KnownIn = 0;  ///< the latest search for pairs that it needed no new one from
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();

@@ -129,30 +129,6 @@ btScalar Gap(const btConvexShape& a, const btTransform& poseA, const btConvexSha
     return result.distance - a.getMargin() - b.getMargin();
 }
 
-/// A sphere or a capsule: all that is within a radius of a line. A crowd is made of these, and they need no iteration.
-struct Rounded {
-    btVector3 Middle;
-    btVector3 Axis;  ///< of unit length
-    btScalar HalfLength;
-    btScalar Radius;
-
-    static std::optional<Rounded> Of(const PlacedShape& placed) {
-        const btTransform& pose = placed.Pose;
-        if (placed.Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-            return Rounded{
-                pose.getOrigin(), {0, 1, 0}, 0, static_cast<const btSphereShape&>(*placed.Shape).getRadius()};
-        }
-        if (placed.Shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
-        const auto& capsule = static_cast<const btCapsuleShape&>(*placed.Shape);
-        return Rounded{pose.getOrigin(), pose.getBasis().getColumn(capsule.getUpAxis()), capsule.getHalfHeight(),
-                       capsule.getRadius()};
-    }
-
-    btVector3 At(btScalar along) const { return Middle + Axis * std::clamp(along, -HalfLength, HalfLength); }
-    /// On its line.
-    btVector3 NearestTo(const btVector3& point) const { return At(Axis.dot(point - Middle)); }
-};
-
 btScalar Gap(const Rounded& a, const Rounded& b) {
     const btVector3 apart = b.Middle - a.Middle;
     const btScalar cosine = a.Axis.dot(b.Axis);
@@ -220,6 +196,17 @@ bool IsNearTriangles(const PlacedShape& convex, const PlacedShape& mesh, btScala
 
 }  // namespace
 
+std::optional<Rounded> Rounded::Of(const PlacedShape& placed) {
+    const btTransform& pose = placed.Pose;
+    if (placed.Shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        return Rounded{pose.getOrigin(), {0, 1, 0}, 0, static_cast<const btSphereShape&>(*placed.Shape).getRadius()};
+    }
+    if (placed.Shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(*placed.Shape);
+    return Rounded{pose.getOrigin(), pose.getBasis().getColumn(capsule.getUpAxis()), capsule.getHalfHeight(),
+                   capsule.getRadius()};
+}
+
 btDbvtVolume PlacedShape::Bounds() const {
     btVector3 min, max;
     Shape->getAabb(Pose, min, max);
@@ -278,10 +265,14 @@ std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& mot
 }
 
 bool AreWithin(const PlacedShape& a, const PlacedShape& b, btScalar gap) {
+    return AreWithin(a, Rounded::Of(a), b, Rounded::Of(b), gap);
+}
+
+bool AreWithin(const PlacedShape& a, const std::optional<Rounded>& roundedA, const PlacedShape& b,
+               const std::optional<Rounded>& roundedB, btScalar gap) {
+    if (roundedA && roundedB) return Gap(*roundedA, *roundedB) <= gap;
     if (!a.Shape->isConvex()) return b.Shape->isConvex() && IsNearTriangles(b, a, gap);
     if (!b.Shape->isConvex()) return IsNearTriangles(a, b, gap);
-    const auto roundedA = Rounded::Of(a), roundedB = Rounded::Of(b);
-    if (roundedA && roundedB) return Gap(*roundedA, *roundedB) <= gap;
     if ((roundedA && IsPlainlyNearBox(*roundedA, b, gap)) || (roundedB && IsPlainlyNearBox(*roundedB, a, gap)))
         return true;
     return Gap(AsConvex(a), a.Pose, AsConvex(b), b.Pose) <= gap;

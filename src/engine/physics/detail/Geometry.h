@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/physics/ShapeSpec.h"
@@ -18,6 +19,21 @@ struct PlacedShape {
     btDbvtVolume Bounds() const;
     /// Half the size along the shape's own axes.
     btVector3 HalfExtents() const;
+};
+
+/// A sphere or a capsule: all that is within a radius of a line. A crowd is made of these, and they need no iteration.
+struct Rounded {
+    btVector3 Middle;
+    btVector3 Axis;  ///< of unit length
+    btScalar HalfLength;
+    btScalar Radius;
+
+    /// None for any other shape.
+    static std::optional<Rounded> Of(const PlacedShape& placed);
+
+    btVector3 At(btScalar along) const { return Middle + Axis * std::clamp(along, -HalfLength, HalfLength); }
+    /// On its line.
+    btVector3 NearestTo(const btVector3& point) const { return At(Axis.dot(point - Middle)); }
 };
 
 struct CastHit {
@@ -37,6 +53,9 @@ std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& mot
 
 /// Whether two shapes overlap or are at most `gap` apart. Two triangle meshes never are.
 bool AreWithin(const PlacedShape& a, const PlacedShape& b, btScalar gap);
+/// The same, with the rounded forms already known: a sensor tests these against a whole crowd in every step.
+bool AreWithin(const PlacedShape& a, const std::optional<Rounded>& roundedA, const PlacedShape& b,
+               const std::optional<Rounded>& roundedB, btScalar gap);
 
 /// The point itself when it is inside. For a triangle mesh, the nearest point of its bounds.
 btVector3 ClosestPoint(const PlacedShape& shape, const btVector3& point);

@@ -134,7 +134,7 @@ void Pair::UpdateOverlap(bool mayOverlap) {
         isTouching = false;
         movesSeen = 0;
     } else if (const unsigned moves = a->Moves + b->Moves; std::exchange(movesSeen, moves) != moves) {
-        isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, b->Placed, 0);
+        isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, a->Round, b->Placed, b->Round, 0);
     }
 }
 
