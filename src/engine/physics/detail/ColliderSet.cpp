@@ -69,7 +69,34 @@ ColliderSet::ColliderSet() : configuration(SmallPools()), dispatcher(&configurat
     layersMet.fill(AllLayers);
 }
 
-ColliderSet::~ColliderSet() = default;
+Pair* PairPool::Make(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody) {
+    constexpr std::size_t PairsInBlock = 512;
+    void* place = nullptr;
+    if (!freed.empty()) {
+        place = freed.back();
+        freed.pop_back();
+    } else {
+        if (blocks.empty() || usedInLastBlock == PairsInBlock) {
+            // new[] of bytes is aligned for any ordinary type, and a pair's size is a multiple of its alignment.
+            static_assert(alignof(Pair) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+            blocks.push_back(std::make_unique<std::byte[]>(PairsInBlock * sizeof(Pair)));
+            usedInLastBlock = 0;
+        }
+        place = blocks.back().get() + sizeof(Pair) * usedInLastBlock++;
+    }
+    return new (place) Pair(first, second, algorithms, sceneryBody);
+}
+
+void PairPool::Free(Pair* pair) {
+    pair->~Pair();
+    freed.push_back(pair);
+}
+
+ColliderSet::~ColliderSet() {
+    for (auto* list : {&pairs, &sensingPairs}) {
+        for (Pair* pair : *list) pool.Free(pair);
+    }
+}
 
 void ColliderSet::Add(Proxy& proxy) {
     proxy.IsListed = true;
@@ -174,8 +201,13 @@ void ColliderSet::UpdatePairs() {
         EndLapsed(proxy->Pairs);
         EndLapsed(proxy->SensingPairs);
     }
-    for (auto* list : {&pairs, &sensingPairs})
-        std::erase_if(*list, [](const auto& pair) { return pair->IsDissolved(); });
+    for (auto* list : {&pairs, &sensingPairs}) {
+        std::erase_if(*list, [&](Pair* pair) {
+            if (!pair->IsDissolved()) return false;
+            pool.Free(pair);
+            return true;
+        });
+    }
     for (Proxy* proxy : unpaired) FindPairs(*proxy);
     unpaired.clear();
 }
@@ -188,8 +220,8 @@ void ColliderSet::FindPairs(Proxy& proxy) {
     }
     Within(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
         if (other.KnownIn == searches || !Interact(proxy, other)) return;
-        auto pair = std::make_unique<Pair>(proxy, other, dispatcher, sceneryBody);
-        (pair->IsSensing() ? sensingPairs : pairs).push_back(std::move(pair));
+        Pair* pair = pool.Make(proxy, other, dispatcher, sceneryBody);
+        (pair->IsSensing() ? sensingPairs : pairs).push_back(pair);
     });
 }
 

@@ -53,6 +53,21 @@ struct Proxy {
     engine::Body* BodyComponent() const { return Body ? &Body->Owner : nullptr; }
 };
 
+/// Keeps pairs side by side in large blocks: each step walks every pair, and a crowd has tens of thousands.
+class PairPool {
+public:
+    PairPool() = default;
+    PairPool(const PairPool&) = delete;
+
+    Pair* Make(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody);
+    void Free(Pair* pair);
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::size_t usedInLastBlock = 0;
+    std::vector<Pair*> freed;
+};
+
 /// All colliders that are on, and the pairs of them that are near each other. Scenery costs nothing while it is left
 /// alone: only what has been marked is looked at.
 class ColliderSet {
@@ -76,8 +91,8 @@ public:
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
     /// The solid ones.
-    const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs; }
-    const std::vector<std::unique_ptr<Pair>>& SensingPairs() const { return sensingPairs; }
+    const std::vector<Pair*>& Pairs() const { return pairs; }
+    const std::vector<Pair*>& SensingPairs() const { return sensingPairs; }
 
     void SetLayersMeet(int a, int b, bool meet);
     bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
@@ -132,8 +147,9 @@ private:
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
     std::vector<Proxy*> unpaired;
-    std::vector<std::unique_ptr<Pair>> pairs;  ///< oldest first, which is the order of their events
-    std::vector<std::unique_ptr<Pair>> sensingPairs;
+    PairPool pool;
+    std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
+    std::vector<Pair*> sensingPairs;
     unsigned searches = 0;
 };
 
