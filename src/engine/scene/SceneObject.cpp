@@ -262,7 +262,9 @@ void SceneObject::UpdateWorldPose() const {
 void SceneObject::MarkMoved() {
     if (isPoseStale) return;
     isPoseStale = true;
-    for (SceneObject* child : children) child->MarkMoved();
+    for (SceneObject* child : children) {
+        if (!child->isPoseStale) child->MarkMoved();
+    }
     Notify(ObjectChange::Pose);
 }
 

@@ -242,6 +242,9 @@ private:
     Pose local;
     mutable Pose world;
     SceneObject* parent = nullptr;
+    // Side by side, as marking a moved hierarchy reads them in every object below it.
+    mutable bool isPoseStale = true;  ///< if set, it is set in all objects below too
+    bool isWatched = false;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     Template source;
@@ -249,11 +252,9 @@ private:
     int layer = 0;
     /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
     std::uint16_t ignoredByAll = 0xFFFF;
-    mutable bool isPoseStale = true;  ///< if set, it is set in all objects below too
     bool isOn = true;
     bool isOnInHierarchy = false;
     bool isBeingBuilt = false;
-    bool isWatched = false;
 };
 
 /// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in
