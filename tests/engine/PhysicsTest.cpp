@@ -366,6 +366,23 @@ TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
     EXPECT_TRUE(Near(collider.ClosestPoint({0.2f, 0, 0}), {0.2f, 0, 0}));
 }
 
+TEST_F(QueryTest, BallsAndCapsulesOverlapUpToTheirSurfacesWhereverTheirMiddlesLie) {
+    // Tip to tip along x from -1.5 to 1.5: near its tips its middle is far, and a ball's middle is never far.
+    SceneObject::Create("capsule", {}).Add<CapsuleCollider>(0.5f, 3, Vec3(), CapsuleAxis::X);
+    SceneObject::Create("ball", {20, 0, 0}).Add<SphereCollider>(1);
+    constexpr float Hair = 0.002f;
+    for (const float by : {-Hair, Hair}) {
+        const size_t count = by < 0 ? 1 : 0;
+        SCOPED_TRACE(by);
+        EXPECT_EQ(Physics::OverlapSphere({1.7f + by, 0, 0}, 0.2f).size(), count);
+        EXPECT_EQ(Physics::OverlapSphere({-0.9f, 0, 0.7f + by}, 0.2f).size(), count);
+        EXPECT_EQ(Physics::OverlapSphere({1.1f, 0.5f + by, 0}, 0.01f).size(), count);
+        EXPECT_EQ(Physics::OverlapCapsule({21.3f + by, -2, 0}, {21.3f + by, 2, 0}, 0.3f).size(), count);
+        EXPECT_EQ(Physics::OverlapCapsule({21.3f + by, 0, 0}, {21.3f + by, 8, 0}, 0.3f).size(), count);
+        EXPECT_EQ(Physics::OverlapCapsule({-3, 0.8f + by, 0}, {-0.5f, 0.8f + by, 0}, 0.3f).size(), count);
+    }
+}
+
 TEST_F(QueryTest, RaysAndOverlapsAgreeWithTheClosestPointOfACapsule) {
     RandomSource dice(7);
     const auto somewhere = [&] { return Vec3{dice.Range(-2.f, 2.f), dice.Range(-2.f, 2.f), dice.Range(-2.f, 2.f)}; };

@@ -138,6 +138,21 @@ btScalar Gap(const Rounded& a, const Rounded& b) {
     return a.NearestTo(onB).distance(onB) - a.Radius - b.Radius;
 }
 
+/// The same question as `Gap(a, b) <= gap`, with the same answer. A sensor meets a whole crowd in every step: most of
+/// it lies plainly inside its reach or plainly outside, which the distance between their middles shows.
+bool AreWithin(const Rounded& a, const Rounded& b, btScalar gap) {
+    // Far more than the rounding errors of either test: closer calls are left to the exact one.
+    constexpr btScalar Doubt = 1e-6;  // m
+    const btScalar apartSquared = a.Middle.distance2(b.Middle);
+    const btScalar reach = a.HalfLength + a.Radius + b.HalfLength + b.Radius + gap + Doubt;
+    if (apartSquared > reach * reach) return false;
+    // With a ball on either side the gap is at most that between the middles, less the radii.
+    const btScalar plainlyWithin = a.Radius + b.Radius + gap - Doubt;
+    if ((a.HalfLength == 0 || b.HalfLength == 0) && plainlyWithin > 0 && apartSquared <= plainlyWithin * plainlyWithin)
+        return true;
+    return Gap(a, b) <= gap;
+}
+
 /// Whether the point of its line that is nearest to the box's middle shows the two to be within the gap.
 bool IsPlainlyNearBox(const Rounded& rounded, const PlacedShape& box, btScalar gap) {
     if (box.Shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
@@ -270,7 +285,7 @@ bool AreWithin(const PlacedShape& a, const PlacedShape& b, btScalar gap) {
 
 bool AreWithin(const PlacedShape& a, const std::optional<Rounded>& roundedA, const PlacedShape& b,
                const std::optional<Rounded>& roundedB, btScalar gap) {
-    if (roundedA && roundedB) return Gap(*roundedA, *roundedB) <= gap;
+    if (roundedA && roundedB) return AreWithin(*roundedA, *roundedB, gap);
     if (!a.Shape->isConvex()) return b.Shape->isConvex() && IsNearTriangles(b, a, gap);
     if (!b.Shape->isConvex()) return IsNearTriangles(a, b, gap);
     if ((roundedA && IsPlainlyNearBox(*roundedA, b, gap)) || (roundedB && IsPlainlyNearBox(*roundedB, a, gap)))
