@@ -288,6 +288,29 @@ TEST_F(TriggerTest, LeavingSendsAnExitButSwitchingOffAndReshapingDoNot) {
     EXPECT_THAT(recorder.Events, ElementsAre("enter crate"));
 }
 
+TEST_F(TriggerTest, ACrowdInsideKeepsItsOverlapsWhileOneOfItComesAndGoes) {
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.Add<SphereCollider>(5).SetTrigger();
+    Recorder& recorder = zone.Add<Recorder>();
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 16; ++i)
+        crowd.push_back(&Block(("b" + std::to_string(i)).c_str(), {i % 4 - 1.5f, 0, i / 4 - 1.5f}, Vec3(0.5f)));
+    Steps(1);
+    EXPECT_EQ(recorder.Events.size(), 16u);
+
+    recorder.Events.clear();
+    crowd[5]->SetOn(false);
+    for (int step = 0; step < 3; ++step) {
+        recorder.Stays = 0;
+        Steps(1);
+        EXPECT_EQ(recorder.Stays, 15);
+    }
+    crowd[5]->SetOn(true);
+    crowd[9]->SetPosition({20, 0, 0});
+    Steps(2);
+    EXPECT_THAT(recorder.Events, ElementsAre("exit b9", "enter b5"));  // the older pair first
+}
+
 TEST_F(TriggerTest, AnObjectSwitchedOffByOneEventGetsNoOtherOfThatStep) {
     Block("a", {-1, 0, 0});
     Block("b", {1, 0, 0});

@@ -38,11 +38,15 @@ void WakeWhatItTouches(const Proxy& proxy) {
     }
 }
 
-/// Backwards, since a pair takes itself off the list.
-void EndLapsed(const std::vector<Pair*>& pairs) {
+/// Backwards, since a pair takes itself off the list. How many have ended.
+size_t EndLapsed(const std::vector<Pair*>& pairs) {
+    size_t ended = 0;
     for (size_t i = pairs.size(); i-- > 0;) {
-        if (pairs[i]->HasLapsed()) pairs[i]->Dissolve();
+        if (!pairs[i]->HasLapsed()) continue;
+        pairs[i]->Dissolve();
+        ++ended;
     }
+    return ended;
 }
 
 }  // namespace
@@ -105,6 +109,7 @@ void ColliderSet::Add(Proxy& proxy) {
 
 void ColliderSet::Remove(Proxy& proxy) {
     WakeWhatItTouches(proxy);
+    endedPairs += proxy.Pairs.size() + proxy.SensingPairs.size();
     while (!proxy.Pairs.empty()) proxy.Pairs.back()->Dissolve();
     while (!proxy.SensingPairs.empty()) proxy.SensingPairs.back()->Dissolve();
     Detach(proxy);
@@ -198,9 +203,18 @@ void ColliderSet::AskForPairs(Proxy& proxy) {
 void ColliderSet::UpdatePairs() {
     CatchUp();
     for (const Proxy* proxy : unpaired) {
-        EndLapsed(proxy->Pairs);
-        EndLapsed(proxy->SensingPairs);
+        endedPairs += EndLapsed(proxy->Pairs) + EndLapsed(proxy->SensingPairs);
     }
+    // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited
+    // for those few.
+    constexpr size_t EndedShare = 8;
+    if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
+    for (Proxy* proxy : unpaired) FindPairs(*proxy);
+    unpaired.clear();
+}
+
+void ColliderSet::ForgetEnded() {
+    endedPairs = 0;
     for (auto* list : {&pairs, &sensingPairs}) {
         std::erase_if(*list, [&](Pair* pair) {
             if (!pair->IsDissolved()) return false;
@@ -208,8 +222,6 @@ void ColliderSet::UpdatePairs() {
             return true;
         });
     }
-    for (Proxy* proxy : unpaired) FindPairs(*proxy);
-    unpaired.clear();
 }
 
 void ColliderSet::FindPairs(Proxy& proxy) {

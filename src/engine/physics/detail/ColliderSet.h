@@ -90,7 +90,7 @@ public:
     }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
-    /// The solid ones.
+    /// The solid ones. Both lists may hold pairs that have ended: they are skipped.
     const std::vector<Pair*>& Pairs() const { return pairs; }
     const std::vector<Pair*>& SensingPairs() const { return sensingPairs; }
 
@@ -136,6 +136,7 @@ private:
     void UpdateLeaf(Proxy& proxy);
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
+    void ForgetEnded();
 
     btDefaultCollisionConfiguration configuration;
     OpenDispatcher dispatcher;
@@ -151,6 +152,7 @@ private:
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     std::vector<Pair*> sensingPairs;
     unsigned searches = 0;
+    size_t endedPairs = 0;  ///< still on the lists
 };
 
 }  // namespace engine::physics

@@ -138,7 +138,8 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
 
 void Simulation::FindContacts() {
     islands = assemblies;
-    for (const auto& pair : Colliders.Pairs()) {
+    for (Pair* pair : Colliders.Pairs()) {
+        if (pair->IsDissolved()) continue;
         pair->Collide(MayCollide(pair->A(), pair->B()));
         if (pair->A().Body && pair->B().Body && HasPoints(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
     }
@@ -163,8 +164,8 @@ void Simulation::Solve() {
     for (BodyState* body : moving) rigids.push_back(&body->Rigid);
 
     std::vector<btPersistentManifold*> manifolds;
-    for (const auto& pair : Colliders.Pairs()) {
-        if (!pair->A().IsMoving() && !pair->B().IsMoving()) continue;
+    for (const Pair* pair : Colliders.Pairs()) {
+        if (pair->IsDissolved() || (!pair->A().IsMoving() && !pair->B().IsMoving())) continue;
         for (int i = 0; i < pair->Manifolds().size(); ++i) {
             if (pair->Manifolds()[i]->getNumContacts() > 0) manifolds.push_back(pair->Manifolds()[i]);
         }
@@ -181,7 +182,8 @@ void Simulation::Solve() {
 }
 
 void Simulation::NoteContacts() {
-    for (const auto& pair : Colliders.Pairs()) {
+    for (Pair* pair : Colliders.Pairs()) {
+        if (pair->IsDissolved()) continue;
         const bool wasTouching = pair->IsTouching();
         pair->UpdateContact();
         events.Note(*pair, wasTouching);
@@ -234,7 +236,8 @@ void Simulation::SleepIslands() {
 }
 
 void Simulation::NoteOverlaps() {
-    for (const auto& pair : Colliders.SensingPairs()) {
+    for (Pair* pair : Colliders.SensingPairs()) {
+        if (pair->IsDissolved()) continue;
         const bool wasTouching = pair->IsTouching();
         pair->UpdateOverlap(Colliders.Interact(pair->A(), pair->B()));
         events.Note(*pair, wasTouching);
