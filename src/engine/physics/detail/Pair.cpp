@@ -35,7 +35,8 @@ void ForEachPoint(const btManifoldArray& manifolds, const Visit& visit) {
 }  // namespace
 
 Pair::Pair(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody)
-    : a(&first), b(&second), isSensing(a->IsTrigger || b->IsTrigger), dispatcher(algorithms), scenery(sceneryBody) {
+    : a(&first), b(&second), isSensing(a->IsTrigger || b->IsTrigger) {
+    if (!isSensing) touch = std::make_unique<Touch>(algorithms, sceneryBody);
     ListOf(*a).push_back(this);
     ListOf(*b).push_back(this);
 }
@@ -53,10 +54,11 @@ void Pair::Dissolve() {
 
 void Pair::ForgetPoints() {
     movesSeen = 0;
-    manifolds.clear();
-    if (!algorithm) return;
-    algorithm->~btCollisionAlgorithm();
-    dispatcher.freeCollisionAlgorithm(std::exchange(algorithm, nullptr));
+    if (!touch) return;
+    touch->Manifolds.clear();
+    if (!touch->Algorithm) return;
+    touch->Algorithm->~btCollisionAlgorithm();
+    touch->Dispatcher.freeCollisionAlgorithm(std::exchange(touch->Algorithm, nullptr));
 }
 
 void Pair::Collide(bool mayCollide) {
@@ -71,32 +73,35 @@ void Pair::Collide(bool mayCollide) {
 
     const btCollisionObjectWrapper first(nullptr, a->Placed.Shape.get(), &RigidOf(*a), a->Placed.Pose, -1, -1);
     const btCollisionObjectWrapper second(nullptr, b->Placed.Shape.get(), &RigidOf(*b), b->Placed.Pose, -1, -1);
-    if (!algorithm) algorithm = dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    btCollisionAlgorithm*& algorithm = touch->Algorithm;
+    if (!algorithm) algorithm = touch->Dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     btManifoldResult result(&first, &second);
     algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
-    manifolds.resize(0);
-    algorithm->getAllContactManifolds(manifolds);
+    touch->Manifolds.resize(0);
+    algorithm->getAllContactManifolds(touch->Manifolds);
     ApplyMaterials();
 }
 
 void Pair::ApplyMaterials() {
     const PhysicsMaterial& first = a->Owner.Material;
     const PhysicsMaterial& second = b->Owner.Material;
-    ForEachPoint(manifolds, [&](const btPersistentManifold&, btManifoldPoint& point) {
+    ForEachPoint(touch->Manifolds, [&](const btPersistentManifold&, btManifoldPoint& point) {
         point.m_combinedFriction = CombinedFriction(first, second);
     });
 }
 
 void Pair::UpdateContact() {
-    if (!algorithm) {
+    if (!touch->Algorithm) {
         isTouching = false;
         return;
     }
-    relativeVelocity = VelocityBeforeSolve(*b) - VelocityBeforeSolve(*a);
+    Vec3& impulse = touch->Impulse;
+    auto& points = touch->Points;
+    touch->RelativeVelocity = VelocityBeforeSolve(*b) - VelocityBeforeSolve(*a);
     impulse = {};
     int count = 0;
     btScalar deepest = BT_LARGE_FLOAT;
-    ForEachPoint(manifolds, [&](const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    ForEachPoint(touch->Manifolds, [&](const btPersistentManifold& manifold, const btManifoldPoint& point) {
         const bool counts = isTouching || point.getDistance() <= TouchingGap || point.getAppliedImpulse() > 0;
         if (!counts || count == Contact::MaxPoints) return;
         const Vec3 normal = FromBullet(point.m_normalWorldOnB) * (manifold.getBody0() == &RigidOf(*a) ? 1.f : -1.f);
@@ -108,7 +113,7 @@ void Pair::UpdateContact() {
         }
         ++count;
     });
-    if (count > 0) pointCount = count;
+    if (count > 0) touch->PointCount = count;
     isTouching = count > 0 || (isTouching && AreWithin(a->Placed, b->Placed, PartingGap));
 }
 
@@ -119,12 +124,12 @@ Contact Pair::ContactOf(const Proxy& own) const {
                     .Other = other.Owner,
                     .OtherObject = other.Owner.Object(),
                     .OtherBody = other.BodyComponent(),
-                    .Point = points[0].Point,
-                    .Normal = points[0].Normal * side,
-                    .Impulse = impulse * side,
-                    .RelativeVelocity = relativeVelocity * side,
-                    .AllPoints = points,
-                    .PointCount = pointCount};
+                    .Point = touch->Points[0].Point,
+                    .Normal = touch->Points[0].Normal * side,
+                    .Impulse = touch->Impulse * side,
+                    .RelativeVelocity = touch->RelativeVelocity * side,
+                    .AllPoints = touch->Points,
+                    .PointCount = touch->PointCount};
     for (ContactPoint& point : contact.AllPoints) point.Normal *= side;
     return contact;
 }

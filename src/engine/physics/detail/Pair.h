@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 
+#include <memory>
+
 #include "engine/physics/Contact.h"
 #include "engine/physics/detail/ColliderSet.h"
 
@@ -27,7 +29,7 @@ public:
 
     /// Solid pairs, before the solve: finds the contact points, unless both stand still.
     void Collide(bool mayCollide);
-    const btManifoldArray& Manifolds() const { return manifolds; }
+    const btManifoldArray& Manifolds() const { return touch->Manifolds; }
     void ForgetPoints();
     /// Solid pairs, after the solve.
     void UpdateContact();
@@ -38,7 +40,25 @@ public:
     void UpdateOverlap(bool mayOverlap);
 
 private:
-    btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : scenery; }
+    /// What only a solid pair needs. A crowd's sensing pairs are most of all pairs, and each step walks them: kept
+    /// out of their way, a sensing pair is a small fraction of a cache line.
+    struct Touch {
+        Touch(btCollisionDispatcher& algorithms, btRigidBody& sceneryBody)
+            : Dispatcher(algorithms), Scenery(sceneryBody) {}
+
+        btCollisionAlgorithm* Algorithm = nullptr;
+        btManifoldArray Manifolds;
+        btCollisionDispatcher& Dispatcher;
+        btRigidBody& Scenery;
+
+        // The latest contact, as `a` sees it.
+        std::array<ContactPoint, Contact::MaxPoints> Points;
+        int PointCount = 0;
+        Vec3 Impulse;
+        Vec3 RelativeVelocity;
+    };
+
+    btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : touch->Scenery; }
     std::vector<Pair*>& ListOf(Proxy& proxy) const { return isSensing ? proxy.SensingPairs : proxy.Pairs; }
     void ApplyMaterials();
 
@@ -46,17 +66,8 @@ private:
     Proxy* b;
     bool isSensing;
     bool isTouching = false;
-    unsigned movesSeen = 0;  ///< of both, when they were last tested
-    btCollisionAlgorithm* algorithm = nullptr;
-    btManifoldArray manifolds;
-    btCollisionDispatcher& dispatcher;
-    btRigidBody& scenery;
-
-    // The latest contact, as `a` sees it.
-    std::array<ContactPoint, Contact::MaxPoints> points;
-    int pointCount = 0;
-    Vec3 impulse;
-    Vec3 relativeVelocity;
+    unsigned movesSeen = 0;        ///< of both, when they were last tested
+    std::unique_ptr<Touch> touch;  ///< for solid pairs only
 };
 
 /// Where two pieces of scenery lie flush, the edge of the next one would trip a body that slides over it. Gives such
