@@ -71,6 +71,22 @@ TEST_F(Animation, ClipsInterpolateHoldAndWrapTheShortWayRound) {
     EXPECT_EQ(X(), 0) << "what no clip moves goes back to rest";
 }
 
+TEST_F(Animation, EachBoneRunsBetweenItsOwnKeys) {
+    SceneObject& leg = root.AddChild("Leg");
+    base.Add("Kick", AnimationClip("Kick", 1)
+                         .Key(0, Pose().Place("Bone", {}).Place("Leg", {}))
+                         .Key(0.5f, Pose().Place("Leg", {4, 0, 0}))
+                         .Key(0.75f, Pose().Place("Bone", {3, 0, 0}))
+                         .Key(1, Pose().Place("Bone", {4, 0, 0}).Place("Leg", {0, 0, 0})));
+    Start();
+    Frames(15);
+    EXPECT_NEAR(X(), 1, 1e-3f);
+    EXPECT_NEAR(leg.LocalPosition().x, 2, 1e-3f);
+    Frames(30);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+    EXPECT_NEAR(leg.LocalPosition().x, 2, 1e-3f);
+}
+
 TEST_F(Animation, EventsFireOncePerPassAtAnySpeedAndInBlends) {
     const auto clip = AnimationClip("Step", 0.5f).Event(0.25f, "middle").Event(0, "start").Looping();
     machine.Floats({"Mix"}, 0.5f);

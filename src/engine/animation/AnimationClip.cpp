@@ -29,6 +29,8 @@ AnimationClip::AnimationClip(std::string name, float seconds) : Name(std::move(n
 }
 
 AnimationClip& AnimationClip::Key(float seconds, const Pose& pose) {
+    // Tracks that shared a key set and are keyed here move on together to a new one; the others keep theirs.
+    std::vector<std::pair<int, int>> renumbered;
     for (const Pose::Entry& entry : pose.Entries()) {
         auto track =
             std::ranges::find_if(Tracks, [&](const Track& t) { return t.Kind == entry.Kind && t.Bone == entry.Bone; });
@@ -38,6 +40,9 @@ AnimationClip& AnimationClip::Key(float seconds, const Pose& pose) {
         }
         track->Times.push_back(seconds);
         track->Values.push_back(entry.Value);
+        auto set = std::ranges::find(renumbered, track->KeySet, &std::pair<int, int>::first);
+        if (set == renumbered.end()) set = renumbered.insert(set, {track->KeySet, keySets++});
+        track->KeySet = set->second;
     }
     return *this;
 }
@@ -63,11 +68,11 @@ AnimationClip& AnimationClip::Moving(Vec3 velocity, float turnRate) {
     return *this;
 }
 
-Vec4 AnimationClip::Sample(const Track& track, float seconds) const {
+AnimationClip::Span AnimationClip::Find(const Track& track, float seconds) const {
     const size_t count = track.Times.size();
     const size_t next = std::ranges::upper_bound(track.Times, seconds) - track.Times.begin();
-    if (!Loops && next == 0) return track.Values.front();
-    if (!Loops && next == count) return track.Values.back();
+    if (!Loops && next == 0) return {0, 0, 0, true};
+    if (!Loops && next == count) return {count - 1, count - 1, 0, true};
 
     const size_t from = next == 0 ? count - 1 : next - 1;
     const size_t to = next == count ? 0 : next;
@@ -75,11 +80,15 @@ Vec4 AnimationClip::Sample(const Track& track, float seconds) const {
     const float end = track.Times[to] + (next == count ? Length : 0);
     float t = end > start ? (seconds - start) / (end - start) : 0;
     if (Eases) t = t * t * (3 - 2 * t);
+    return {from, to, t, false};
+}
 
-    const Vec4& a = track.Values[from];
-    const Vec4& b = track.Values[to];
+Vec4 AnimationClip::Sample(const Track& track, const Span& span) const {
+    const Vec4& a = track.Values[span.From];
+    if (span.Holds) return a;
+    const Vec4& b = track.Values[span.To];
     const bool longWayRound = track.Kind == Pose::Channel::Rotation && glm::dot(a, b) < 0;
-    return a * (1 - t) + b * (longWayRound ? -t : t);
+    return a * (1 - span.Along) + b * (longWayRound ? -span.Along : span.Along);
 }
 
 }  // namespace engine

@@ -57,14 +57,24 @@ public:
         Pose::Channel Kind;
         std::vector<float> Times;
         std::vector<Vec4> Values;
+        /// Tracks with the same number were keyed by the same calls, so they have the same times.
+        int KeySet = -1;
     };
     struct TimedEvent {
         float Time;
         std::string Name;
     };
+    /// Where a time falls among a track's keys.
+    struct Span {
+        size_t From;
+        size_t To;
+        float Along;  ///< 0 at `From`, 1 at `To`
+        bool Holds;   ///< before the first key or after the last one of a clip that does not loop: `From` alone
+    };
 
+    Span Find(const Track& track, float seconds) const;
     /// Rotations come back unnormalised.
-    Vec4 Sample(const Track& track, float seconds) const;
+    Vec4 Sample(const Track& track, const Span& span) const;
 
     std::string Name;
     float Length;  ///< seconds
@@ -74,6 +84,9 @@ public:
     float RootTurnRate = 0;
     std::vector<Track> Tracks;
     std::vector<TimedEvent> Events;
+
+private:
+    int keySets = 0;
 };
 
 }  // namespace engine

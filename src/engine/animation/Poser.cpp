@@ -113,9 +113,17 @@ void Poser::Gather(const Playback& layer, float ahead) {
         for (const auto& [clip, channels, share] : visit.Clips) {
             const float weight = share * visit.Weight;
             const auto phase = static_cast<float>(clip->Loops ? time - std::floor(time) : time);
+            // Most of a clip's tracks are keyed together: find the place among their keys once for each run of them.
+            AnimationClip::Span span{};
+            int spanKeySet = -1;
             for (size_t track = 0; track < clip->Tracks.size(); ++track) {
+                const AnimationClip::Track& keys = clip->Tracks[track];
+                if (keys.KeySet != spanKeySet) {
+                    span = clip->Find(keys, phase * clip->Length);
+                    spanKeySet = keys.KeySet;
+                }
                 Target& target = targets[channels[track]];
-                const Vec4 value = clip->Sample(clip->Tracks[track], phase * clip->Length);
+                const Vec4 value = clip->Sample(keys, span);
                 target.Sum += OnSideOf(target.Sum, value, target.Kind) * weight;
                 target.SumWeight += weight;
             }
