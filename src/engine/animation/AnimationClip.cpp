@@ -83,12 +83,4 @@ AnimationClip::Span AnimationClip::Find(const Track& track, float seconds) const
     return {from, to, t, false};
 }
 
-Vec4 AnimationClip::Sample(const Track& track, const Span& span) const {
-    const Vec4& a = track.Values[span.From];
-    if (span.Holds) return a;
-    const Vec4& b = track.Values[span.To];
-    const bool longWayRound = track.Kind == Pose::Channel::Rotation && glm::dot(a, b) < 0;
-    return a * (1 - span.Along) + b * (longWayRound ? -span.Along : span.Along);
-}
-
 }  // namespace engine

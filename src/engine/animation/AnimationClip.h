@@ -73,8 +73,14 @@ public:
     };
 
     Span Find(const Track& track, float seconds) const;
-    /// Rotations come back unnormalised.
-    Vec4 Sample(const Track& track, const Span& span) const;
+    /// Rotations come back unnormalised. Inline: it runs for every track of every clip that is posed.
+    Vec4 Sample(const Track& track, const Span& span) const {
+        const Vec4& a = track.Values[span.From];
+        if (span.Holds) return a;
+        const Vec4& b = track.Values[span.To];
+        const bool longWayRound = track.Kind == Pose::Channel::Rotation && glm::dot(a, b) < 0;
+        return a * (1 - span.Along) + b * (longWayRound ? -span.Along : span.Along);
+    }
 
     std::string Name;
     float Length;  ///< seconds

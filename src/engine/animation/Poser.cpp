@@ -13,7 +13,8 @@ Vec4 Pack(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-Quat Unpack(Vec4 value) {
+// `inline` here and on `Mix`: they run for every channel of every pose, and the compiler would leave them as calls.
+inline Quat Unpack(Vec4 value) {
     return glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
 
@@ -27,7 +28,7 @@ Vec4 OnSideOf(Vec4 reference, Vec4 value, Channel kind) {
     return kind == Channel::Rotation && glm::dot(reference, value) < 0 ? -value : value;
 }
 
-Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
+inline Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
     return from * (1 - t) + OnSideOf(from, to, kind) * t;
 }
 
