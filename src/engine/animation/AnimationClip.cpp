@@ -4,6 +4,19 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+/// Notes the way round from the last two keys, the only ones whose next key a new key changes.
+void NoteLongWays(AnimationClip::Track& track) {
+    const size_t count = track.Values.size();
+    track.LongWayToNext.resize(count);
+    if (track.Kind != Pose::Channel::Rotation) return;
+    for (size_t key = count < 2 ? 0 : count - 2; key < count; ++key) {
+        track.LongWayToNext[key] = glm::dot(track.Values[key], track.Values[(key + 1) % count]) < 0;
+    }
+}
+
+}  // namespace
 
 Pose& Pose::Turn(std::string_view bone, Vec3 eulerAngles) {
     return Turn(bone, Euler(eulerAngles));
@@ -40,6 +53,7 @@ AnimationClip& AnimationClip::Key(float seconds, const Pose& pose) {
         }
         track->Times.push_back(seconds);
         track->Values.push_back(entry.Value);
+        NoteLongWays(*track);
         auto set = std::ranges::find(renumbered, track->KeySet, &std::pair<int, int>::first);
         if (set == renumbered.end()) set = renumbered.insert(set, {track->KeySet, keySets++});
         track->KeySet = set->second;

@@ -57,6 +57,9 @@ public:
         Pose::Channel Kind;
         std::vector<float> Times;
         std::vector<Vec4> Values;
+        /// By key: whether a rotation runs the short way to the next key (the last to the first) only through the
+        /// negative of that key's value.
+        std::vector<bool> LongWayToNext;
         /// Tracks with the same number were keyed by the same calls, so they have the same times.
         int KeySet = -1;
     };
@@ -78,8 +81,7 @@ public:
         const Vec4& a = track.Values[span.From];
         if (span.Holds) return a;
         const Vec4& b = track.Values[span.To];
-        const bool longWayRound = track.Kind == Pose::Channel::Rotation && glm::dot(a, b) < 0;
-        return a * (1 - span.Along) + b * (longWayRound ? -span.Along : span.Along);
+        return a * (1 - span.Along) + b * (track.LongWayToNext[span.From] ? -span.Along : span.Along);
     }
 
     std::string Name;

@@ -125,7 +125,8 @@ void Poser::Gather(const Playback& layer, float ahead) {
                 }
                 Target& target = targets[channels[track]];
                 const Vec4 value = clip->Sample(keys, span);
-                target.Sum += OnSideOf(target.Sum, value, target.Kind) * weight;
+                // The first value has no side to be on: the sum is still zero.
+                target.Sum += (target.SumWeight > 0 ? OnSideOf(target.Sum, value, target.Kind) : value) * weight;
                 target.SumWeight += weight;
             }
         }
