@@ -132,6 +132,18 @@ TEST_F(Animation, ATriggerWaitsForItsTransitionAndIsUsedUpByIt) {
     EXPECT_THAT(journal, ElementsAre("enter A", "looped A", "exit A", "enter B", "exit B", "enter C"));
 }
 
+TEST_F(Animation, EachOfManyParametersKeepsItsOwnValue) {
+    constexpr int Count = 40;
+    const auto name = [](int i) { return "P" + std::to_string(i); };
+    for (int i = 0; i < Count; ++i) machine.Ints({name(i)}, -1);
+    machine.Ints({"P7"}, 5);
+    Animator& animator = Start();
+    EXPECT_EQ(animator.GetInteger("P7"), -1) << "declared again, it keeps its first initial value";
+    for (int i = 0; i < Count; ++i) animator.SetInteger(name(i), i);
+    for (int i = 0; i < Count; ++i) EXPECT_EQ(animator.GetInteger(name(i)), i);
+    EXPECT_EQ(animator.GetInteger("P40"), 0);
+}
+
 TEST_F(Animation, BlendsFollowTheirParameters) {
     machine.Floats({"X", "Y"});
     base.Add("Plane", Motion::Blend("X", "Y", {{0, 0, At(0)}, {1, 0, At(10)}, {0, 1, At(20)}, {-1, 0, At(-10)}}));

@@ -18,6 +18,7 @@ public:
     AnimatorId(const std::string& name) : AnimatorId(std::string_view(name)) {}
 
     constexpr bool operator==(const AnimatorId&) const = default;
+    constexpr uint32_t Hash() const { return hash; }
 
 private:
     uint32_t hash = 0;

@@ -1,6 +1,7 @@
 #include "engine/animation/StateMachine.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace engine {
@@ -80,15 +81,30 @@ AnimatorLayer& StateMachine::AddLayer(std::string maskRoot) {
 }
 
 int StateMachine::FindParameter(AnimatorId name) const {
-    for (size_t i = 0; i < Parameters.size(); ++i) {
-        if (Parameters[i].Id == name) return static_cast<int>(i);
+    if (parameterSlots.empty()) return -1;
+    const size_t last = parameterSlots.size() - 1;  // the size is a power of two
+    for (size_t slot = name.Hash() & last;; slot = (slot + 1) & last) {
+        const int index = parameterSlots[slot];
+        if (index < 0 || Parameters[index].Id == name) return index;
     }
-    return -1;
 }
 
 void StateMachine::Declare(Names names, float initial, bool isTrigger) {
     for (std::string_view name : names) {
-        if (FindParameter(name) < 0) Parameters.push_back({name, initial, isTrigger});
+        if (FindParameter(name) >= 0) continue;
+        Parameters.push_back({name, initial, isTrigger});
+        IndexParameters();
+    }
+}
+
+/// Keeps three slots in four free, so that a name is found in a probe or two.
+void StateMachine::IndexParameters() {
+    parameterSlots.assign(4 * std::bit_ceil(Parameters.size()), -1);
+    const size_t last = parameterSlots.size() - 1;
+    for (size_t index = 0; index < Parameters.size(); ++index) {
+        size_t slot = Parameters[index].Id.Hash() & last;
+        while (parameterSlots[slot] >= 0) slot = (slot + 1) & last;
+        parameterSlots[slot] = static_cast<int>(index);
     }
 }
 

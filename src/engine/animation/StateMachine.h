@@ -145,11 +145,16 @@ private:
     friend std::shared_ptr<const StateMachine> Finish(StateMachine machine);
 
     void Declare(Names names, float initial, bool isTrigger);
+    void IndexParameters();
     int RequireParameter(const std::string& name) const;
     int ChannelOf(const AnimationClip::Track& track);
     void Link(AnimatorLayer& layer);
     void Link(Transition& transition, const AnimatorLayer& layer) const;
     void Link(Motion& motion);
+
+    /// Indices into `Parameters` by the hash of their names, at the first free slot from there on; -1 is free.
+    /// Animators look their parameters up many times a frame.
+    std::vector<int> parameterSlots;
 };
 
 /// A finished machine.
