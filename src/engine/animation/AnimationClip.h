@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +58,9 @@ public:
         Pose::Channel Kind;
         std::vector<float> Times;
         std::vector<Vec4> Values;
-        /// By key: whether a rotation runs the short way to the next key (the last to the first) only through the
-        /// negative of that key's value.
-        std::vector<bool> LongWayToNext;
+        /// By key, 1 or 0: whether a rotation runs the short way to the next key (the last to the first) only through
+        /// the negative of that key's value. Bytes, not bits, which are slow to read.
+        std::vector<std::uint8_t> LongWayToNext;
         /// Tracks with the same number were keyed by the same calls, so they have the same times.
         int KeySet = -1;
     };

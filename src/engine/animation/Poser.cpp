@@ -114,20 +114,17 @@ void Poser::Gather(const Playback& layer, float ahead) {
         for (const auto& [clip, channels, share] : visit.Clips) {
             const float weight = share * visit.Weight;
             const auto phase = static_cast<float>(clip->Loops ? time - std::floor(time) : time);
+            const std::vector<AnimationClip::Track>& tracks = clip->Tracks;
             // Most of a clip's tracks are keyed together: find the place among their keys once for each run of them.
-            AnimationClip::Span span{};
-            int spanKeySet = -1;
-            for (size_t track = 0; track < clip->Tracks.size(); ++track) {
-                const AnimationClip::Track& keys = clip->Tracks[track];
-                if (keys.KeySet != spanKeySet) {
-                    span = clip->Find(keys, phase * clip->Length);
-                    spanKeySet = keys.KeySet;
+            for (size_t run = 0, track = 0; run < tracks.size(); run = track) {
+                const AnimationClip::Span span = clip->Find(tracks[run], phase * clip->Length);
+                for (; track < tracks.size() && tracks[track].KeySet == tracks[run].KeySet; ++track) {
+                    Target& target = targets[channels[track]];
+                    const Vec4 value = clip->Sample(tracks[track], span);
+                    // The first value has no side to be on: the sum is still zero.
+                    target.Sum += (target.SumWeight > 0 ? OnSideOf(target.Sum, value, target.Kind) : value) * weight;
+                    target.SumWeight += weight;
                 }
-                Target& target = targets[channels[track]];
-                const Vec4 value = clip->Sample(keys, span);
-                // The first value has no side to be on: the sum is still zero.
-                target.Sum += (target.SumWeight > 0 ? OnSideOf(target.Sum, value, target.Kind) : value) * weight;
-                target.SumWeight += weight;
             }
         }
     }
