@@ -100,7 +100,10 @@ void HumanIk::TurnToLook(const SceneObject& figure, const Bones& bones, float sh
     Quat done;
     for (const auto& [bone, angles] : turns) {
         const Quat total = facing * Euler(angles.x, angles.y, 0) * Inverse(facing);
-        At(bones, bone).SetRotation(total * Inverse(done) * At(bones, bone).Rotation());
+        SceneObject& turned = At(bones, bone);
+        // As `SetRotation` of its `Rotation` turned, but without the world pose of a bone that is about to move.
+        const Quat above = turned.Parent()->Rotation();
+        turned.SetLocalRotation(Inverse(above) * (total * Inverse(done) * (above * turned.LocalRotation())));
         done = total;
     }
 }
