@@ -245,8 +245,7 @@ void SceneObject::RotateAround(Vec3 point, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 point) const {
-    const Pose& pose = WorldPose();
-    return pose.Position + pose.Rotation * (pose.Scale * point);
+    return WorldPose().Transform(point);
 }
 
 Vec3 SceneObject::TransformDirection(Vec3 direction) const {
@@ -265,7 +264,7 @@ void SceneObject::UpdateWorldPose() const {
         if (parent) parent->WorldPose();  // a read of it is a read of those above it too
     } else if (parent) {
         const Pose& above = parent->WorldPose();
-        world = {parent->TransformPoint(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+        world = {above.Transform(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
     } else {
         world = local;
     }

@@ -179,6 +179,8 @@ private:
         Vec3 Position;
         Quat Rotation;
         Vec3 Scale{1};
+
+        Vec3 Transform(Vec3 point) const { return Position + Rotation * (Scale * point); }
     };
 
     /// Recognises the components that are a `T`, and remembers the answer for each class: `dynamic_cast` is slow.
