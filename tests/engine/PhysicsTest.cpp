@@ -288,6 +288,58 @@ TEST_F(TriggerTest, LeavingSendsAnExitButSwitchingOffAndReshapingDoNot) {
     EXPECT_THAT(recorder.Events, ElementsAre("enter crate"));
 }
 
+TEST_F(TriggerTest, AColliderFollowsEveryMoveOfItsObjectThroughPosesWrittenAgainAsTheyWere) {
+    SceneObject& zone = Block("zone", {}, Vec3(4));
+    zone.Find<Collider>()->SetTrigger();
+    Recorder& recorder = zone.Add<Recorder>();
+    SceneObject& rig = SceneObject::Create("rig");
+    SceneObject& hand = rig.AddChild("hand", {1, 0, 0});
+    SphereCollider& ball = hand.Add<SphereCollider>(0.5f, Vec3(0, 1, 0));
+    ball.SetTrigger();
+    // As an animator does to a bone that holds still: everything below it is marked, and nothing has moved.
+    const auto writeAgain = [&] {
+        hand.SetLocalPose(hand.LocalPosition(), hand.LocalRotation());
+        rig.SetPose(rig.Position(), rig.Rotation());
+    };
+    Steps(1);
+    ASSERT_THAT(recorder.Events, ElementsAre("enter hand"));
+
+    struct Move {
+        const char* What;
+        std::function<void()> Write;
+        Vec3 Center;
+        float Radius;
+        std::vector<std::string> Events;
+        bool IsInside;
+    };
+    const Move moves[] = {
+        {"written again", writeAgain, {1, 1, 0}, 0.5f, {}, true},
+        {"parent moved", [&] { rig.SetPosition(Vec3(0, 0, 5)); }, {1, 1, 5}, 0.5f, {"exit hand"}, false},
+        {"grown", [&] { hand.SetLocalScale(Vec3(2)); }, {1, 2, 5}, 1, {}, false},
+        {"parent turned", [&] { rig.SetRotation(Euler(0, 90, 0)); }, {0, 2, 4}, 1, {}, false},
+        {"centre moved", [&] { ball.SetCenter(Vec3(0, -1, 0)); }, {0, -2, 4}, 1, {}, false},
+        {"parent back", [&] { rig.SetPosition(Vec3(0, 0, 1)); }, {0, -2, 0}, 1, {"enter hand"}, true},
+    };
+    for (const Move& move : moves) {
+        recorder.Events.clear();
+        writeAgain();
+        Physics::Raycast({}, Axis::Up);  // fits the ball to the pose that was written again
+        move.Write();
+        const Bounds bounds = ball.WorldBounds();
+        EXPECT_TRUE(Near(bounds.Center(), move.Center)) << move.What;
+        EXPECT_NEAR(bounds.Size().x, 2 * move.Radius, 1e-4f) << move.What;
+        const auto hit = Physics::Raycast(move.Center + Vec3(0, move.Radius + 0.1f, 0), Axis::Down, 0.2f);
+        ASSERT_TRUE(hit) << move.What;
+        EXPECT_EQ(hit->Object, &hand) << move.What;
+        Steps(1);
+        recorder.Stays = 0;
+        writeAgain();
+        Steps(2);
+        EXPECT_EQ(recorder.Events, move.Events) << move.What;
+        EXPECT_EQ(recorder.Stays, move.IsInside ? 2 : 0) << move.What;
+    }
+}
+
 TEST_F(TriggerTest, ACrowdInsideKeepsItsOverlapsWhileOneOfItComesAndGoes) {
     SceneObject& zone = SceneObject::Create("zone");
     zone.Add<SphereCollider>(5).SetTrigger();

@@ -257,6 +257,46 @@ TEST_F(Scene, TransformsComposeAndReparentingKeepsThePose) {
     EXPECT_TRUE(Near(child.Scale(), Vec3(2)));
 }
 
+/// Counts the moves it hears of.
+class PoseWatcher : public Component {
+public:
+    int Heard = 0;
+
+private:
+    void OnCreate() override { WatchObject(); }
+    void OnObjectChanged(ObjectChange change) override { Heard += change == ObjectChange::Pose; }
+};
+
+TEST_F(Scene, APoseWrittenAgainIsHeardAsAMoveAndWhatMovesAfterItIsFollowedBelow) {
+    SceneObject& top = SceneObject::Create("top", {1, 0, 0});
+    SceneObject& middle = top.AddChild("middle", {0, 1, 0});
+    SceneObject& bottom = middle.AddChild("bottom", {0, 0, 1});
+    const PoseWatcher& watcher = bottom.Add<PoseWatcher>();
+    const auto writeAgain = [](SceneObject& object) {
+        object.SetLocalPose(object.LocalPosition(), object.LocalRotation());
+    };
+    EXPECT_TRUE(Near(bottom.Position(), {1, 1, 1}));
+
+    writeAgain(top);
+    writeAgain(middle);
+    EXPECT_EQ(watcher.Heard, 1);  // once until its pose is read, as for a move
+    EXPECT_TRUE(Near(bottom.Position(), {1, 1, 1}));
+    writeAgain(middle);
+    EXPECT_EQ(watcher.Heard, 2);
+    middle.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(watcher.Heard, 2);
+    EXPECT_TRUE(Near(bottom.Position(), {1, 2, 1}));
+
+    top.SetLocalScale(Vec3(2));
+    top.SetLocalScale(Vec3(2));
+    EXPECT_EQ(watcher.Heard, 3);
+    EXPECT_TRUE(Near(bottom.Position(), {1, 4, 2}));
+    writeAgain(top);
+    top.SetRotation(Euler(0, 90, 0));
+    EXPECT_EQ(watcher.Heard, 4);
+    EXPECT_TRUE(Near(bottom.Position(), {3, 4, 0}));
+}
+
 TEST(Maths, AnglesFollowTheConventionsAndDegenerateInputsGiveNoNaN) {
     EXPECT_LT((Euler(30, 0, 0) * Axis::Forward).y, 0);
     EXPECT_TRUE(Near(EulerAngles(Euler(-20, 200, 40)), {340, 200, 40}, 0.01f));

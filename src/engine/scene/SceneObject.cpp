@@ -1,11 +1,18 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/World.h"
 
 namespace engine {
 namespace {
+
+/// Bit for bit: a pose written again as it was leaves every world pose below it as it was.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 Vec3 Unscale(Vec3 v, Vec3 scale) {
     const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
@@ -190,13 +197,16 @@ std::string SceneObject::Path() const {
 // Transform
 
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
-    local.Position = position;
     // Rotations that are multiplied up frame after frame drift from length 1.
-    local.Rotation = std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f ? glm::normalize(rotation) : rotation;
+    if (std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f) rotation = glm::normalize(rotation);
+    if (IsSame(position, local.Position) && IsSame(rotation, local.Rotation)) return MarkRewritten();
+    local.Position = position;
+    local.Rotation = rotation;
     MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
+    if (IsSame(scale, local.Scale)) return MarkRewritten();
     local.Scale = scale;
     MarkMoved();
 }
@@ -235,8 +245,7 @@ void SceneObject::RotateAround(Vec3 point, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 point) const {
-    const Pose& pose = WorldPose();
-    return pose.Position + pose.Rotation * (pose.Scale * point);
+    return WorldPose().Transform(point);
 }
 
 Vec3 SceneObject::TransformDirection(Vec3 direction) const {
@@ -251,19 +260,32 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 point) const {
 }
 
 void SceneObject::UpdateWorldPose() const {
-    world = local;
-    if (parent) {
+    if (!isPoseStale) {
+        if (parent) parent->WorldPose();  // a read of it is a read of those above it too
+    } else if (parent) {
         const Pose& above = parent->WorldPose();
-        world = {parent->TransformPoint(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+        world = {above.Transform(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+    } else {
+        world = local;
     }
-    isPoseStale = false;
+    isPoseStale = isMoveUnread = false;
 }
 
 void SceneObject::MarkMoved() {
     if (isPoseStale) return;
     isPoseStale = true;
+    const bool isTold = std::exchange(isMoveUnread, true);
     for (SceneObject* child : children) {
         if (!child->isPoseStale) child->MarkMoved();
+    }
+    if (!isTold) Notify(ObjectChange::Pose);
+}
+
+void SceneObject::MarkRewritten() {
+    if (isMoveUnread) return;
+    isMoveUnread = true;
+    for (SceneObject* child : children) {
+        if (!child->isMoveUnread) child->MarkRewritten();
     }
     Notify(ObjectChange::Pose);
 }

@@ -179,6 +179,8 @@ private:
         Vec3 Position;
         Quat Rotation;
         Vec3 Scale{1};
+
+        Vec3 Transform(Vec3 point) const { return Position + Rotation * (Scale * point); }
     };
 
     /// Recognises the components that are a `T`, and remembers the answer for each class: `dynamic_cast` is slow.
@@ -224,11 +226,14 @@ private:
     static std::vector<Component*> CollectAnywhere(Filter& filter, Search search);
 
     const Pose& WorldPose() const {
-        if (isPoseStale) UpdateWorldPose();
+        if (isMoveUnread) UpdateWorldPose();
         return world;
     }
     void UpdateWorldPose() const;
+    /// Tells the watchers here and below of a move, unless they have heard of one that nobody has read since.
     void MarkMoved();
+    /// The same for a pose written as it was: the watchers hear of it just as of a move, but no world pose changes.
+    void MarkRewritten();
     void Notify(ObjectChange change);
     void NotifyBelow(ObjectChange change);
 
@@ -242,8 +247,10 @@ private:
     Pose local;
     mutable Pose world;
     SceneObject* parent = nullptr;
-    // Side by side, as marking a moved hierarchy reads them in every object below it.
-    mutable bool isPoseStale = true;  ///< if set, it is set in all objects below too
+    // Side by side, as marking a moved hierarchy reads them in every object below it. Each one, if set, is set in all
+    // objects below too, and a stale pose is an unread move.
+    mutable bool isPoseStale = true;   ///< `world` is out of date
+    mutable bool isMoveUnread = true;  ///< the watchers have heard of a move since the pose was last read
     bool isWatched = false;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;

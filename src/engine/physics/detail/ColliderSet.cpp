@@ -1,5 +1,7 @@
 #include "engine/physics/detail/ColliderSet.h"
 
+#include <cstring>
+
 #include "engine/base/Time.h"
 #include "engine/physics/detail/Pair.h"
 #include "engine/scene/SceneObject.h"
@@ -49,11 +51,16 @@ size_t EndLapsed(const std::vector<Pair*>& pairs) {
     return ended;
 }
 
+Proxy::ObjectPose PoseOf(const SceneObject& object) {
+    return {object.Position(), object.Rotation(), object.Scale()};
+}
+
 }  // namespace
 
 bool Proxy::Fit() {
     const SceneObject& object = Owner.Object();
-    ShapeSpec spec = Owner.Scaled(object.Scale());
+    FittedTo = PoseOf(object);
+    ShapeSpec spec = Owner.Scaled(FittedTo.Scale);
     if (spec.Kind == ShapeSpec::Form::Triangles && (Body || Owner.IsTrigger())) spec.Kind = ShapeSpec::Form::Hull;
     const bool isNew = !Placed.Shape || spec != Spec;
     if (isNew) {
@@ -61,11 +68,18 @@ bool Proxy::Fit() {
         Spec = std::move(spec);
     }
     const Vec3 center = object.TransformPoint(Owner.Center());
-    if (IsFinite(center)) Placed.Pose = ToBullet(center, object.Rotation());
+    if (IsFinite(center)) Placed.Pose = ToBullet(center, FittedTo.Rotation);
     Bounds = Placed.Bounds();
     Round = Rounded::Of(Placed);
     ++Moves;
     return isNew;
+}
+
+bool Proxy::StillFits() const {
+    static_assert(sizeof(ObjectPose) == 10 * sizeof(float), "no padding to compare");
+    // Bit for bit rather than by value, so that a fit it spares would have come out the very same.
+    const ObjectPose now = PoseOf(Owner.Object());
+    return std::memcmp(&now, &FittedTo, sizeof now) == 0;
 }
 
 ColliderSet::ColliderSet() : configuration(SmallPools()), dispatcher(&configuration), sceneryBody(0, nullptr, nullptr) {
@@ -156,7 +170,11 @@ void ColliderSet::Refit(Proxy& proxy) {
     proxy.HasMoved = false;
     const bool hasChanged = std::exchange(proxy.HasChanged, false);
     if (hasChanged) Attach(proxy);
-    const bool isReshaped = proxy.Fit() || hasChanged;
+    // A write of the pose an object already has still marks all below it: those keep their fit and their leaf.
+    const bool hasMoved = hasChanged || !proxy.StillFits();
+    const bool isReshaped = hasMoved && (proxy.Fit() || hasChanged);
+    // A solid one's contacts are tested again all the same, as a test also ages Bullet's contact points.
+    if (!hasMoved && !proxy.IsTrigger) ++proxy.Moves;
     if (isReshaped && proxy.Body && !proxy.IsTrigger) {
         proxy.Body->IsMassStale = true;
         proxy.Body->WakeUp();
@@ -167,7 +185,7 @@ void ColliderSet::Refit(Proxy& proxy) {
     }
     if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);
-    UpdateLeaf(proxy);
+    if (hasMoved) UpdateLeaf(proxy);
 }
 
 void ColliderSet::Attach(Proxy& proxy) {

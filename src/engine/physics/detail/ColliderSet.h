@@ -34,6 +34,11 @@ struct Proxy {
     Collider& Owner;
     ShapeSpec Spec;
     PlacedShape Placed;
+    struct ObjectPose {
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Scale;
+    } FittedTo{};  ///< what `Placed` was worked out from
 
     btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
     BoundsTree* Tree = nullptr;
@@ -48,6 +53,9 @@ struct Proxy {
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();
+    /// Whether its object's pose is, bit for bit, the one it was last fitted to. Its own settings are for the caller to
+    /// check: a change to them marks it as changed.
+    bool StillFits() const;
     bool IsDynamic() const { return Body && !Body->IsKinematic; }
     bool IsMoving() const { return Body && Body->IsMoving(); }
     engine::Body* BodyComponent() const { return Body ? &Body->Owner : nullptr; }
