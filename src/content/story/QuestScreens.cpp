@@ -20,6 +20,8 @@
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UIGame.h"
 #include "ui/map/UIMarkManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/damage/VehicleStatus.h"
 
 namespace game::content {
 namespace {
@@ -105,9 +107,14 @@ void WireGettingOut(SceneObject& managers) {
         button->Object().SetParent(holders.back(), Keep::LocalPose);
     }
     interactions.GetOutVehicleParentButton = managers.AddChild("MayGetOut");
-    interactions.GetOutVehicleParentButton->Add<OnAndOff>([holders](bool on) {
+    // A task may keep him at the wheel, but never in a car on fire: its engine has died and it is about to blow up.
+    managers.AddChild("WayOut").Add<EachFrame>([holders, &interactions] {
+        const Ref<DrivableVehicle>& car = interactions.LastDrivableVehicle;
+        const Ref<VehicleStatus> status =
+            interactions.inVehicle && car ? car->GetVehicleStatus() : Ref<VehicleStatus>();
+        const bool open = interactions.GetOutVehicleParentButton->IsOn() || (status && status->IsBurning());
         for (const Ref<SceneObject>& holder : holders) {
-            if (holder) holder->SetOn(on);
+            if (holder && holder->IsOn() != open) holder->SetOn(open);
         }
     });
 
