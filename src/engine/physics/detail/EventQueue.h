@@ -24,6 +24,8 @@ private:
     };
 
     void Queue(const Pair& pair, Callback phase);
+    /// In a crowd everybody stays within everybody's sensors: whether to hear of it is asked once a step, not for each.
+    bool IsUnheard(const Proxy& proxy) const { return proxy.UnheardIn == step; }
 
     std::vector<Entry> entries;
     std::vector<Contact> contacts;
