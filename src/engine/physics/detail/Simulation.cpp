@@ -171,10 +171,10 @@ void Simulation::WakeIslands() {
 
 void Simulation::Solve() {
     if (moving.empty()) return;
-    std::vector<btCollisionObject*> rigids;
+    rigids.clear();
     for (BodyState* body : moving) rigids.push_back(&body->Rigid);
 
-    std::vector<btPersistentManifold*> manifolds;
+    manifolds.clear();
     for (const Pair* pair : Colliders.Pairs()) {
         if (pair->IsDissolved() || (!pair->A().IsMoving() && !pair->B().IsMoving())) continue;
         for (int i = 0; i < pair->Manifolds().size(); ++i) {
@@ -182,7 +182,7 @@ void Simulation::Solve() {
         }
     }
 
-    std::vector<btTypedConstraint*> constraints;
+    constraints.clear();
     for (const JointState* joint : linked) {
         if (joint->Base->IsMoving() || joint->Limb->IsMoving()) constraints.push_back(joint->Constraint.get());
     }

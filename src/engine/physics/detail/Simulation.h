@@ -77,6 +77,10 @@ private:
     std::vector<BodyState*> moving;
     std::vector<JointState*> linked;
     std::vector<BodyState*> byAssembly;
+    // What the solver is given; kept to save allocations.
+    std::vector<btCollisionObject*> rigids;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> constraints;
     struct Sweep {
         const Proxy* Own;
         Path Along;
