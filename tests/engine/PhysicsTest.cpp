@@ -463,6 +463,25 @@ TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
     }
 }
 
+TEST_F(JointTest, AHingeKeepsToLimitsChangedWhileItTurns) {
+    Ground();
+    Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
+    SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
+    turret.Add<BoxCollider>();
+    Body& body = turret.Add<Body>(20);
+    Hinge& hinge = turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100});
+    hinge.Connect(hull);
+    for (const auto& [limits, heading] :
+         {std::pair{AngleRange{-30, 100}, 120.f}, std::pair{AngleRange{-30, 10}, 30.f}}) {
+        hinge.SetLimits(limits);
+        for (int step = 0; step < 150; ++step) {
+            body.AddTorque({0, 30, 0});
+            Steps(1);
+        }
+        EXPECT_NEAR(DeltaAngle(heading, turret.LocalEulerAngles().y), 0, 1);
+    }
+}
+
 TEST_F(JointTest, WhatJointsHoldTogetherIsSweptForWhatEachPartMeets) {
     Block("pane", {0, 0, 0}, {4, 0.02f, 4}).SetLayer(3);
     Physics::SetLayersMeet(3, 4, false);
