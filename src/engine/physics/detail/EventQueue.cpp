@@ -14,7 +14,7 @@ std::array<SceneObject*, 2> ReceiversOf(const Proxy& proxy) {
 
 }  // namespace
 
-void EventQueue::Note(const Pair& pair, bool wasTouching) {
+void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
     if (pair.IsSensing()) {
         if (pair.IsTouching() != wasTouching) Queue(pair, wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
         if (pair.IsTouching() && !(IsUnheard(pair.A()) && IsUnheard(pair.B()))) Queue(pair, Callback::TriggerStay);
