@@ -515,6 +515,54 @@ TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
     }
 }
 
+TEST_F(JointTest, AHingeKeepsToLimitsChangedWhileItTurns) {
+    Ground();
+    Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
+    SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
+    turret.Add<BoxCollider>();
+    Body& body = turret.Add<Body>(20);
+    Hinge& hinge = turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100});
+    hinge.Connect(hull);
+    for (const auto& [limits, heading] :
+         {std::pair{AngleRange{-30, 100}, 120.f}, std::pair{AngleRange{-30, 10}, 30.f}}) {
+        hinge.SetLimits(limits);
+        for (int step = 0; step < 150; ++step) {
+            body.AddTorque({0, 30, 0});
+            Steps(1);
+        }
+        EXPECT_NEAR(DeltaAngle(heading, turret.LocalEulerAngles().y), 0, 1);
+    }
+}
+
+TEST_F(JointTest, WhatJointsHoldTogetherIsSweptForWhatEachPartMeets) {
+    Block("pane", {0, 0, 0}, {4, 0.02f, 4}).SetLayer(3);
+    Physics::SetLayersMeet(3, 4, false);
+    const auto ball = [](const char* name, float x, int layer) -> Body& {
+        SceneObject& ball = SceneObject::Create(name, {x, 2.7f, 0}).SetLayer(layer);
+        ball.Add<SphereCollider>(0.05f);
+        Body& body = ball.Add<Body>(0.01f).SetUseGravity(false);
+        body.SetVelocity({0, -30, 0});
+        return body;
+    };
+    // The side ball meets the pane but passes beside it; the middle one is above it, on a layer that meets it or not.
+    for (const bool middleFirst : {true, false}) {
+        for (const int middleLayer : {0, 4}) {
+            Body* middle = middleFirst ? &ball("middle", 0, middleLayer) : nullptr;
+            Body& side = ball("side", 3, 0);
+            if (!middle) middle = &ball("middle", 0, middleLayer);
+            side.Object().Add<Hinge>(Axis::Forward, AngleRange{-10, 10}).Connect(*middle);
+            Steps(5);  // the fifth would take the middle one from 30 cm above the pane to 30 cm below it
+            if (middleLayer == 0) {
+                EXPECT_GT(middle->Object().Position().y, 0) << middleFirst;
+            } else {
+                EXPECT_NEAR(middle->Object().Position().y, -0.3f, 0.01f) << middleFirst;
+            }
+            middle->Object().SetOn(false);
+            side.Object().SetOn(false);
+        }
+    }
+}
+
 SceneObject& Limb(SceneObject& parent, Vec3 at, Vec3 along, float radius, float mass, AngleRange bend, float swing) {
     SceneObject& limb = parent.AddChild("limb", at);
     limb.Add<CapsuleCollider>(radius, Length(along), along / 2.f, along.x != 0 ? CapsuleAxis::X : CapsuleAxis::Y);

@@ -57,7 +57,8 @@ JointState* Joint::Prepare() {
     const btTransform onBase(ToBullet(frameOnConnected),
                              ToBullet(anchorOnConnected * connected->Object().Scale()) - base.Center);
     const btTransform onLimb(ToBullet(frame), -limb.Center);
-    if (!state || state->Limb != &limb) {
+    const bool isNew = !state || state->Limb != &limb;
+    if (isNew) {
         state = std::make_unique<JointState>(
             &base, &limb,
             std::make_unique<btGeneric6DofSpring2Constraint>(base.Rigid, limb.Rigid, onBase, onLimb, RO_ZYX));
@@ -67,9 +68,13 @@ JointState* Joint::Prepare() {
     auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->Constraint);
     constraint.getFrameOffsetA() = onBase;  // not setFrames, which works out angles that a sleeping joint never needs
     constraint.getFrameOffsetB() = onLimb;
-    SetAxis(constraint, 0, aboutX, Friction);
-    SetAxis(constraint, 1, aboutY, Friction);
-    SetAxis(constraint, 2, aboutZ, Friction);
+    // Bullet works each limit out again when it is set, though a ragdoll's never change.
+    if (const Limits wanted{aboutX, aboutY, aboutZ, Friction}; isNew || wanted != applied) {
+        SetAxis(constraint, 0, aboutX, Friction);
+        SetAxis(constraint, 1, aboutY, Friction);
+        SetAxis(constraint, 2, aboutZ, Friction);
+        applied = wanted;
+    }
     return state.get();
 }
 

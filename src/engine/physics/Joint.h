@@ -20,6 +20,7 @@ struct AngleRange {
 
     static constexpr AngleRange Around(float degrees) { return {-degrees, degrees}; }
     static constexpr AngleRange Free() { return {1, -1}; }
+    bool operator==(const AngleRange&) const = default;
 };
 
 /// Pins the `Body` on its object, at the object's position, to another body. The two do not collide. How they stand
@@ -43,6 +44,12 @@ protected:
 private:
     friend class physics::Simulation;
 
+    struct Limits {
+        AngleRange X, Y, Z;
+        float Friction;
+        bool operator==(const Limits&) const = default;
+    };
+
     void OnSwitchedOn() final;
     void OnSwitchedOff() final;
     /// Brings the constraint up to date. Null while a body is missing.
@@ -53,6 +60,7 @@ private:
     Vec3 anchorOnConnected;
     Quat frameOnConnected;
     std::unique_ptr<physics::JointState> state;
+    Limits applied;  ///< to the constraint of `state`
 };
 
 /// `bone.Add<RagdollJoint>(Axis::Down, Axis::Right, AngleRange{0, 130}).Connect(thighBody)` is a knee.

@@ -14,10 +14,10 @@ std::array<SceneObject*, 2> ReceiversOf(const Proxy& proxy) {
 
 }  // namespace
 
-void EventQueue::Note(const Pair& pair, bool wasTouching) {
+void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
     if (pair.IsSensing()) {
         if (pair.IsTouching() != wasTouching) Queue(pair, wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
-        if (pair.IsTouching()) Queue(pair, Callback::TriggerStay);
+        if (pair.IsTouching() && !(IsUnheard(pair.A()) && IsUnheard(pair.B()))) Queue(pair, Callback::TriggerStay);
     } else if (pair.IsTouching()) {
         Queue(pair, wasTouching ? Callback::ContactStay : Callback::ContactBegin);
     } else if (wasTouching) {
@@ -27,9 +27,8 @@ void EventQueue::Note(const Pair& pair, bool wasTouching) {
 
 void EventQueue::Queue(const Pair& pair, Callback phase) {
     for (Proxy* own : {&pair.A(), &pair.B()}) {
-        // In a crowd everybody stays within everybody's sensors: ask once, not for each of them.
         const bool isStay = phase == Callback::TriggerStay;
-        if (isStay && own->UnheardIn == step) continue;
+        if (isStay && IsUnheard(*own)) continue;
         const size_t queued = entries.size();
         for (SceneObject* receiver : ReceiversOf(*own)) {
             if (!receiver || !Callbacks::IsWanted(*receiver, phase)) continue;

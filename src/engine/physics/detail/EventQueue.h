@@ -9,8 +9,10 @@ namespace engine::physics {
 /// The contact and trigger events of one step. They wait until it is over, since their callbacks change the scene.
 class EventQueue {
 public:
-    /// Queues what follows from the pair's state now and before.
-    void Note(const Pair& pair, bool wasTouching);
+    /// Queues what follows from the pair's state now and before. Most pairs neither touch nor touched: no call.
+    void Note(const Pair& pair, bool wasTouching) {
+        if (wasTouching || pair.IsTouching()) NoteTouch(pair, wasTouching);
+    }
     void Send();
 
 private:
@@ -23,7 +25,10 @@ private:
         int ContactIndex;  ///< -1 for a trigger event
     };
 
+    void NoteTouch(const Pair& pair, bool wasTouching);
     void Queue(const Pair& pair, Callback phase);
+    /// In a crowd everybody stays within everybody's sensors: whether to hear of it is asked once a step, not for each.
+    bool IsUnheard(const Proxy& proxy) const { return proxy.UnheardIn == step; }
 
     std::vector<Entry> entries;
     std::vector<Contact> contacts;

@@ -34,6 +34,17 @@ btVector3 VelocityOf(const Proxy& proxy) {
     return proxy.Body ? proxy.Body->Rigid.getLinearVelocity() : btVector3(0, 0, 0);
 }
 
+/// Holds all that the path meets, and a little more.
+btDbvtVolume BoundsOf(const Path& path) {
+    constexpr btScalar Doubt = 1e-6;  // m, far more than the rounding errors of `Path::Meets`
+    btVector3 low = path.From;
+    btVector3 high = path.From;
+    low.setMin(path.From + path.Motion * path.Reach);
+    high.setMax(path.From + path.Motion * path.Reach);
+    const btVector3 margin = path.HalfExtents + btVector3(Doubt, Doubt, Doubt);
+    return btDbvtVolume::FromMM(low - margin, high + margin);
+}
+
 bool HasPoints(const Pair& pair) {
     for (int i = 0; i < pair.Manifolds().size(); ++i) {
         if (pair.Manifolds()[i]->getNumContacts() > 0) return true;
@@ -160,10 +171,10 @@ void Simulation::WakeIslands() {
 
 void Simulation::Solve() {
     if (moving.empty()) return;
-    std::vector<btCollisionObject*> rigids;
+    rigids.clear();
     for (BodyState* body : moving) rigids.push_back(&body->Rigid);
 
-    std::vector<btPersistentManifold*> manifolds;
+    manifolds.clear();
     for (const Pair* pair : Colliders.Pairs()) {
         if (pair->IsDissolved() || (!pair->A().IsMoving() && !pair->B().IsMoving())) continue;
         for (int i = 0; i < pair->Manifolds().size(); ++i) {
@@ -171,7 +182,7 @@ void Simulation::Solve() {
         }
     }
 
-    std::vector<btTypedConstraint*> constraints;
+    constraints.clear();
     for (const JointState* joint : linked) {
         if (joint->Base->IsMoving() || joint->Limb->IsMoving()) constraints.push_back(joint->Constraint.get());
     }
@@ -190,36 +201,58 @@ void Simulation::NoteContacts() {
     }
 }
 
-btScalar Simulation::FreeShare(const BodyState& body) {
-    const btVector3 motion = body.Rigid.getLinearVelocity() * Time::Step;
+btScalar Simulation::FreeShare(std::span<BodyState* const> assembly) {
+    sweeps.clear();
+    btDbvtVolume reach;
+    LayerMask layers = 0;
+    for (const BodyState* body : assembly) {
+        const btVector3 motion = body->Rigid.getLinearVelocity() * Time::Step;
+        if (motion.length() < SweepDepth) continue;
+        for (const Proxy* own : body->Colliders) {
+            if (own->IsTrigger) continue;
+            const btVector3 half = own->Placed.HalfExtents();
+            if (motion.length() < std::min(half[half.minAxis()], LongestUnsweptMove)) continue;
+            const Sweep& sweep = sweeps.emplace_back(own, Path{own->Bounds.Center(), motion, own->Bounds.Extents()});
+            if (sweeps.size() == 1) {
+                reach = BoundsOf(sweep.Along);
+            } else {
+                Merge(reach, BoundsOf(sweep.Along), reach);
+            }
+            layers |= Colliders.LayersMetBy(own->Layer);
+        }
+    }
     btScalar share = 1;
-    if (motion.length() < SweepDepth) return share;
-    for (const Proxy* own : body.Colliders) {
-        if (own->IsTrigger) continue;
-        const btVector3 half = own->Placed.HalfExtents();
-        if (motion.length() < std::min(half[half.minAxis()], LongestUnsweptMove)) continue;
-        const Path path{own->Bounds.Center(), motion, own->Bounds.Extents()};
-        Colliders.Along(path, Colliders.LayersMetBy(own->Layer), [&](const Proxy& other) {
-            if (!MayCollide(*own, other)) return;
-            if (other.Body && assemblies.Of(*other.Body) == assemblies.Of(body)) return;
-            const btVector3 closing = motion - VelocityOf(other) * Time::Step;
+    if (sweeps.empty()) return share;
+    // One search for all of them: a falling ragdoll sweeps a dozen limbs through the same trees. Each sweep then
+    // takes only what its own path meets, as a search of its own would.
+    const int group = assemblies.Of(*assembly.front());
+    Colliders.Within(reach, layers, [&](const Proxy& other) {
+        if (other.Body && assemblies.Of(*other.Body) == group) return;
+        for (const auto& [own, path] : sweeps) {
+            if (!path.Meets(other.Leaf->volume) || !MayCollide(*own, other)) continue;
+            const btVector3 closing = path.Motion - VelocityOf(other) * Time::Step;
             if (const auto hit = CastShape(own->Placed, closing, SweepDepth, other.Placed)) {
                 share = std::min(share, hit->Fraction);
             }
-        });
-    }
+        }
+    });
     return share;
 }
 
 void Simulation::MoveBodies() {
     // What joints hold together stops together, or they would stretch.
     std::vector<btScalar> shares(bodies.size(), 1);
-    for (BodyState* body : moving) {
-        btScalar& share = shares[assemblies.Of(*body)];
-        share = std::min(share, FreeShare(*body));
-        body->Depth = DepthOf(body->Owner.Object());
+    byAssembly = moving;
+    std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblies.Of(*body); });
+    for (auto first = byAssembly.begin(); first != byAssembly.end();) {
+        const int group = assemblies.Of(**first);
+        const auto last =
+            std::find_if(first, byAssembly.end(), [&](const BodyState* body) { return assemblies.Of(*body) != group; });
+        shares[group] = FreeShare({first, last});
+        first = last;
     }
     // Parents first: moving an object carries its children along.
+    for (BodyState* body : moving) body->Depth = DepthOf(body->Owner.Object());
     std::ranges::stable_sort(moving, {}, &BodyState::Depth);
     for (BodyState* body : moving) body->Advance(shares[assemblies.Of(*body)]);
 }

@@ -3,6 +3,8 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
+#include <span>
+
 #include "engine/physics/detail/ColliderSet.h"
 #include "engine/physics/detail/EventQueue.h"
 #include "engine/physics/detail/WheelSolver.h"
@@ -61,8 +63,9 @@ private:
     void NoteOverlaps();
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
-    /// The share of this step that the body can travel before it would sink deep into something.
-    btScalar FreeShare(const BodyState& body);
+    /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
+    /// deep into something.
+    btScalar FreeShare(std::span<BodyState* const> assembly);
 
     btSequentialImpulseConstraintSolver solver;
     EventQueue events;
@@ -73,6 +76,16 @@ private:
     // Valid during one step.
     std::vector<BodyState*> moving;
     std::vector<JointState*> linked;
+    std::vector<BodyState*> byAssembly;
+    // What the solver is given; kept to save allocations.
+    std::vector<btCollisionObject*> rigids;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> constraints;
+    struct Sweep {
+        const Proxy* Own;
+        Path Along;
+    };
+    std::vector<Sweep> sweeps;
     Groups assemblies;  ///< held together by joints
     Groups islands;     ///< by joints or contacts; they wake and sleep as one
 };
