@@ -138,11 +138,13 @@ void ColliderSet::Remove(Proxy& proxy) {
 
 void ColliderSet::MarkMoved(Proxy& proxy) {
     if (!std::exchange(proxy.HasMoved, true)) marked.push_back(&proxy);
+    markedLayers |= MaskOf({proxy.Layer});
 }
 
 void ColliderSet::MarkChanged(Proxy& proxy) {
     proxy.HasChanged = true;
     MarkMoved(proxy);
+    markedLayers = AllLayers;  // its layer is read again when it is refitted
 }
 
 void ColliderSet::Detach(Proxy& proxy) {
@@ -163,6 +165,7 @@ void ColliderSet::RefitMarked() {
         sceneryMoved |= !proxy->Body;
     }
     marked.clear();
+    markedLayers = 0;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 

@@ -96,6 +96,11 @@ public:
     void CatchUp() {
         if (!marked.empty()) RefitMarked();
     }
+    /// The same for a search of these layers only, which may leave the marks in others waiting. A crowd moves its
+    /// people between their rays to the ground, which then need not take in their limbs and sensors each time.
+    void CatchUp(LayerMask layers) {
+        if (markedLayers & layers) RefitMarked();
+    }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
     /// The solid ones. Both lists may hold pairs that have ended: they are skipped.
@@ -130,7 +135,7 @@ private:
 
     template <class Meets, class Visit>
     void Search(LayerMask layers, const Meets& meets, const Visit& visit) {
-        CatchUp();
+        CatchUp(layers);
         for (layers &= layersInUse; layers != 0; layers &= layers - 1) {
             const int layer = std::countr_zero(layers);
             onBodies[layer].Search(meets, visit);
@@ -155,6 +160,7 @@ private:
     LayerMask layersInUse = 0;
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
+    LayerMask markedLayers = 0;  ///< holds the layers of all that is marked, or all layers when one may change its own
     std::vector<Proxy*> unpaired;
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
