@@ -424,6 +424,14 @@ TEST_F(QueryTest, FiltersSortsAndSeesWritesWhilePaused) {
     Frames(2);
     far.SetPosition({0, 0, 1});
     EXPECT_EQ(Physics::Linecast({}, {0, 0, 20})->Object, &far);
+
+    // On a layer that has held only triggers, which rays that ignore triggers do not look at.
+    Collider& sensor = Block("sensor", {0, 5, 3}).SetLayer(29).Find<Collider>()->SetTrigger();
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Axis::Forward, 20, AllLayers, Triggers::Ignore));
+    sensor.SetTrigger(false);
+    const auto solid = Physics::Raycast({0, 5, 0}, Axis::Forward, 20, AllLayers, Triggers::Ignore);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->Object, &sensor.Object());
 }
 
 TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {

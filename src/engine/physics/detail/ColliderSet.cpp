@@ -195,6 +195,7 @@ void ColliderSet::Attach(Proxy& proxy) {
     Detach(proxy);
     proxy.Layer = proxy.Owner.Object().Layer();
     proxy.IsTrigger = proxy.Owner.IsTrigger();
+    if (!proxy.IsTrigger) solidLayers |= MaskOf({proxy.Layer});
     if (const Ref<Body> body = proxy.Owner.AttachedBody(); body && body->State().IsListed) {
         proxy.Body = &body->State();
         proxy.Body->Colliders.push_back(&proxy);

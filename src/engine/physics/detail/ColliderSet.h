@@ -118,6 +118,12 @@ public:
         Search(
             layers, [&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
     }
+    /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
+    template <class Visit>
+    void SolidsAlong(const Path& path, LayerMask layers, const Visit& visit) {
+        CatchUp(layers & solidLayers);  // which also takes in a trigger that has become solid
+        Along(path, layers & solidLayers, visit);
+    }
     template <class Visit>
     void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
         Search(
@@ -158,6 +164,7 @@ private:
     std::array<BoundsTree, 32> scenery;
     std::array<BoundsTree, 32> onBodies;
     LayerMask layersInUse = 0;
+    LayerMask solidLayers = 0;  ///< that have ever held a collider that is no trigger
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
     LayerMask markedLayers = 0;  ///< holds the layers of all that is marked, or all layers when one may change its own
