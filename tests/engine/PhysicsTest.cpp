@@ -427,9 +427,9 @@ TEST_F(QueryTest, FiltersSortsAndSeesWritesWhilePaused) {
 
     // On a layer that has held only triggers, which rays that ignore triggers do not look at.
     Collider& sensor = Block("sensor", {0, 5, 3}).SetLayer(29).Find<Collider>()->SetTrigger();
-    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Axis::Forward, 20, AllLayers, Triggers::Ignore));
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Axis::Forward, 20, MaskOf({29}), Triggers::Ignore));
     sensor.SetTrigger(false);
-    const auto solid = Physics::Raycast({0, 5, 0}, Axis::Forward, 20, AllLayers, Triggers::Ignore);
+    const auto solid = Physics::Raycast({0, 5, 0}, Axis::Forward, 20, MaskOf({29}), Triggers::Ignore);
     ASSERT_TRUE(solid);
     EXPECT_EQ(solid->Object, &sensor.Object());
 }

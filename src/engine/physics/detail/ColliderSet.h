@@ -121,7 +121,7 @@ public:
     /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
     template <class Visit>
     void SolidsAlong(const Path& path, LayerMask layers, const Visit& visit) {
-        CatchUp(layers & solidLayers);  // which also takes in a trigger that has become solid
+        CatchUp(layers);  // first, for it may find a collider that has become solid
         Along(path, layers & solidLayers, visit);
     }
     template <class Visit>
