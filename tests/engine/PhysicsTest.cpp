@@ -434,6 +434,23 @@ TEST_F(QueryTest, FiltersSortsAndSeesWritesWhilePaused) {
     EXPECT_EQ(solid->Object, &sensor.Object());
 }
 
+TEST_F(QueryTest, ASearchOfOneLayerLeavesWhatMovedInOthersToBeSeenByTheirs) {
+    SceneObject& near = Block("near", {0, 0, 3}).SetLayer(5);
+    SceneObject& far = Block("far", {0, 0, 9}).SetLayer(6);
+    const auto first = [](int layer) {
+        const auto hit = Physics::Raycast({}, Axis::Forward, 20, MaskOf({layer}));
+        return hit ? hit->Object->Name : "";
+    };
+    EXPECT_EQ(first(6), "far");
+    far.SetPosition({0, 0, 6});
+    near.SetPosition({0, 0, 2});
+    EXPECT_NEAR(Physics::Raycast({}, Axis::Forward, 20, MaskOf({5}))->Distance, 1.5f, 1e-5f);
+    EXPECT_NEAR(Physics::Raycast({}, Axis::Forward, 20, MaskOf({6}))->Distance, 5.5f, 1e-5f);
+    far.SetLayer(5).SetPosition({0, 0, 1});
+    EXPECT_EQ(first(5), "far");
+    EXPECT_EQ(first(6), "");
+}
+
 TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
     SceneObject& ball = SceneObject::Create("ball");
     const Collider& collider = ball.Add<SphereCollider>(1);

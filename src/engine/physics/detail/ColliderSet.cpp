@@ -158,14 +158,20 @@ void ColliderSet::Detach(Proxy& proxy) {
     proxy.Body = nullptr;
 }
 
-void ColliderSet::RefitMarked() {
+void ColliderSet::RefitMarked(LayerMask layers) {
+    if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     bool sceneryMoved = false;
-    for (Proxy* proxy : marked) {
+    LayerMask waiting = 0;
+    std::erase_if(marked, [&](Proxy* proxy) {
+        if (!HasLayer(layers, proxy->Layer)) {
+            waiting |= MaskOf({proxy->Layer});
+            return false;
+        }
         Refit(*proxy);
         sceneryMoved |= !proxy->Body;
-    }
-    marked.clear();
-    markedLayers = 0;
+        return true;
+    });
+    markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 

@@ -96,10 +96,10 @@ public:
     void CatchUp() {
         if (!marked.empty()) RefitMarked();
     }
-    /// The same for a search of these layers only, which may leave the marks in others waiting. A crowd moves its
-    /// people between their rays to the ground, which then need not take in their limbs and sensors each time.
+    /// The same for a search of these layers only, which leaves the marks in others waiting: a crowd moves its people
+    /// between their rays, and what they move again before the next step is then taken in once.
     void CatchUp(LayerMask layers) {
-        if (markedLayers & layers) RefitMarked();
+        if (markedLayers & layers) RefitMarked(layers);
     }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
@@ -149,7 +149,7 @@ private:
         }
     }
 
-    void RefitMarked();
+    void RefitMarked(LayerMask layers = AllLayers);
     void Refit(Proxy& proxy);
     void Attach(Proxy& proxy);
     void UpdateLeaf(Proxy& proxy);
