@@ -424,6 +424,31 @@ TEST_F(QueryTest, FiltersSortsAndSeesWritesWhilePaused) {
     Frames(2);
     far.SetPosition({0, 0, 1});
     EXPECT_EQ(Physics::Linecast({}, {0, 0, 20})->Object, &far);
+
+    // On a layer that has held only triggers, which rays that ignore triggers do not look at.
+    Collider& sensor = Block("sensor", {0, 5, 3}).SetLayer(29).Find<Collider>()->SetTrigger();
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Axis::Forward, 20, MaskOf({29}), Triggers::Ignore));
+    sensor.SetTrigger(false);
+    const auto solid = Physics::Raycast({0, 5, 0}, Axis::Forward, 20, MaskOf({29}), Triggers::Ignore);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->Object, &sensor.Object());
+}
+
+TEST_F(QueryTest, ASearchOfOneLayerLeavesWhatMovedInOthersToBeSeenByTheirs) {
+    SceneObject& near = Block("near", {0, 0, 3}).SetLayer(5);
+    SceneObject& far = Block("far", {0, 0, 9}).SetLayer(6);
+    const auto first = [](int layer) {
+        const auto hit = Physics::Raycast({}, Axis::Forward, 20, MaskOf({layer}));
+        return hit ? hit->Object->Name : "";
+    };
+    EXPECT_EQ(first(6), "far");
+    far.SetPosition({0, 0, 6});
+    near.SetPosition({0, 0, 2});
+    EXPECT_NEAR(Physics::Raycast({}, Axis::Forward, 20, MaskOf({5}))->Distance, 1.5f, 1e-5f);
+    EXPECT_NEAR(Physics::Raycast({}, Axis::Forward, 20, MaskOf({6}))->Distance, 5.5f, 1e-5f);
+    far.SetLayer(5).SetPosition({0, 0, 1});
+    EXPECT_EQ(first(5), "far");
+    EXPECT_EQ(first(6), "");
 }
 
 TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
@@ -477,6 +502,42 @@ TEST_F(QueryTest, RaysAndOverlapsAgreeWithTheClosestPointOfACapsule) {
         }
         EXPECT_NEAR(gapAt(hit->Point + hit->Normal * 0.1f), 0.1f, 0.002f);
         EXPECT_LT(Dot(hit->Normal, to - from), 0);
+    }
+}
+
+TEST_F(QueryTest, ASweptBallMissesOnlyWhatItPassesByOrStartsIn) {
+    // Each target is turned, so that a box or a hull off its object's middle is tested in its own frame. Along `Side`
+    // the ball slides past `Face`, which faces `Out`, early in its sweep.
+    struct Target {
+        const char* Name;
+        Vec3 Face, Out, Side;
+    };
+    const Quat turn = Euler(0, 30, 20);
+    const Vec3 cube[] = {{1, 1, 1}, {3, 1, 1}, {1, 3, 1}, {3, 3, 1}, {1, 1, 3}, {3, 1, 3}, {1, 3, 3}, {3, 3, 3}};
+    SceneObject::Create("ball", {0, 0, 0}, turn).Add<SphereCollider>(1);
+    SceneObject::Create("capsule", {20, 0, 0}, turn).Add<CapsuleCollider>(0.5f, 3);
+    SceneObject::Create("box", {40, 0, 0}, turn).Add<BoxCollider>(Vec3(3, 1, 1));
+    SceneObject::Create("hull", {60, 0, 0}, turn).Add<MeshCollider>(std::make_shared<CollisionMesh>(cube), true);
+    const Target targets[] = {
+        {"ball", turn * Vec3(0, 1, 0), turn * Axis::Up, turn * Axis::Forward},
+        {"capsule", Vec3(20, 0, 0) + turn * Vec3(0.5f, 0, 0), turn * Axis::Right, turn * Axis::Up},
+        {"box", Vec3(40, 0, 0) + turn * Vec3(1.5f, 0, 0), turn * Axis::Right, turn * Axis::Forward},
+        {"hull", Vec3(60, 0, 0) + turn * Vec3(3, 2, 2), turn * Axis::Right, turn * Axis::Forward},
+    };
+    constexpr float Radius = 0.3f;
+    constexpr float Hull = 0.005f;  // how far a hull's rounding stands out
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.Name);
+        for (const float clearance : {-0.02f, 0.02f}) {
+            const Vec3 start = target.Face + target.Out * (Radius + clearance) - target.Side * 3.f;
+            EXPECT_EQ(Physics::SphereCast(start, Radius, target.Side, 10).has_value(), clearance < 0) << clearance;
+        }
+        constexpr float Near = 0.008f;
+        const auto near = Physics::SphereCast(target.Face + target.Out * (Radius + Near), Radius, -target.Out, 1);
+        ASSERT_TRUE(near);
+        EXPECT_EQ(near->Object->Name, target.Name);
+        EXPECT_NEAR(near->Distance, Near, Hull + 0.002f);
+        EXPECT_FALSE(Physics::SphereCast(target.Face - target.Out * 0.1f, Radius, -target.Out, 1));
     }
 }
 

@@ -14,6 +14,9 @@ constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
+/// Triggers never push the camera in, and in a crowd most of what its casts meet are sensors.
+constexpr Triggers PassOverTriggers = Triggers::Ignore;
+
 bool IsSolid(const Collider& collider, const Config& config) {
     return ViewCollision::GetCollisionClass(collider, config) == ViewCollision::CollisionClass::Collision;
 }
@@ -54,18 +57,23 @@ float ViewCollision::FreeDistance(const std::vector<RaycastHit>& hits, float dis
 
 float SimpleCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
     const float tolerance = config->GetFloat("RaycastTolerance");
-    return FreeDistance(Physics::RaycastAll(cameraTarget, -cameraDir, tolerance + distance), distance, tolerance);
+    return FreeDistance(
+        Physics::RaycastAll(cameraTarget, -cameraDir, tolerance + distance, Physics::DefaultMask, PassOverTriggers),
+        distance, tolerance);
 }
 
 float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
     const float radius = config->GetFloat("SphereCastRadius");
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const Vec3 start = cameraTarget + cameraDir * radius;
-    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(start, radius, Physics::DefaultMask),
-                                                  [&](const Ref<Collider>& other) { return IsSolid(*other, *config); });
+    const bool startsInside =
+        std::ranges::any_of(Physics::OverlapSphere(start, radius, Physics::DefaultMask, PassOverTriggers),
+                            [&](const Ref<Collider>& other) { return IsSolid(*other, *config); });
     const auto hits = startsInside
-                          ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius)
-                          : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance);
+                          ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
+                                                Physics::DefaultMask, PassOverTriggers)
+                          : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance, Physics::DefaultMask,
+                                                   PassOverTriggers);
     return FreeDistance(hits, distance, tolerance);
 }
 
@@ -81,7 +89,8 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
         const Vec3 spoke = AngleAxis(static_cast<float>(i) / segments * 360, cameraDir) * side;
         const Vec3 start = cameraTarget + spoke * radii.x;
         const Vec3 span = wanted + spoke * radii.y - start;
-        const auto found = Physics::RaycastAll(start, span + ConeTilts[i], tolerance + Length(span));
+        const auto found = Physics::RaycastAll(start, span + ConeTilts[i], tolerance + Length(span),
+                                               Physics::DefaultMask, PassOverTriggers);
         hits.insert(hits.end(), found.begin(), found.end());
     }
     return FreeDistance(hits, distance, tolerance + ConeClearance);
@@ -90,7 +99,8 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
     const float clearance = config->GetFloat("TargetSphereRadius");
     const Vec3 way = cameraTarget - targetHead;
-    for (const RaycastHit& hit : Physics::RaycastAll(targetHead, way, clearance + Length(way))) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(targetHead, way, clearance + Length(way), Physics::DefaultMask, PassOverTriggers)) {
         if (IsSolid(*hit.Collider, *config)) return InverseLerp(0, Length(way), hit.Distance - clearance);
     }
     return 1;

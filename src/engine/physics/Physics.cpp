@@ -52,12 +52,15 @@ private:
     template <class Visit>
     void ForEachHit(const Visit& visit) {
         if (!isSound) return;
-        Simulation::Get().Colliders.Along(path, filter.Mask, [&](const Proxy& proxy) {
+        const auto test = [&](const Proxy& proxy) {
             if (filter.Skips(proxy)) return;
             const auto hit = sphere.Shape ? CastShape(sphere, path.Motion, 0, proxy.Placed)
                                           : CastRay(path.From, path.Motion, proxy.Placed);
             if (hit) visit(proxy, *hit);
-        });
+        };
+        ColliderSet& colliders = Simulation::Get().Colliders;
+        if (filter.WithTriggers == Triggers::Ignore) return colliders.SolidsAlong(path, filter.Mask, test);
+        colliders.Along(path, filter.Mask, test);
     }
 
     RaycastHit Describe(const Proxy& proxy, const CastHit& hit) const {

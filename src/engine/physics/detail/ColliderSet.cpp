@@ -138,11 +138,13 @@ void ColliderSet::Remove(Proxy& proxy) {
 
 void ColliderSet::MarkMoved(Proxy& proxy) {
     if (!std::exchange(proxy.HasMoved, true)) marked.push_back(&proxy);
+    markedLayers |= MaskOf({proxy.Layer});
 }
 
 void ColliderSet::MarkChanged(Proxy& proxy) {
     proxy.HasChanged = true;
     MarkMoved(proxy);
+    markedLayers = AllLayers;  // its layer is read again when it is refitted
 }
 
 void ColliderSet::Detach(Proxy& proxy) {
@@ -156,13 +158,20 @@ void ColliderSet::Detach(Proxy& proxy) {
     proxy.Body = nullptr;
 }
 
-void ColliderSet::RefitMarked() {
+void ColliderSet::RefitMarked(LayerMask layers) {
+    if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     bool sceneryMoved = false;
-    for (Proxy* proxy : marked) {
+    LayerMask waiting = 0;
+    std::erase_if(marked, [&](Proxy* proxy) {
+        if (!HasLayer(layers, proxy->Layer)) {
+            waiting |= MaskOf({proxy->Layer});
+            return false;
+        }
         Refit(*proxy);
         sceneryMoved |= !proxy->Body;
-    }
-    marked.clear();
+        return true;
+    });
+    markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 
@@ -192,6 +201,7 @@ void ColliderSet::Attach(Proxy& proxy) {
     Detach(proxy);
     proxy.Layer = proxy.Owner.Object().Layer();
     proxy.IsTrigger = proxy.Owner.IsTrigger();
+    if (!proxy.IsTrigger) solidLayers |= MaskOf({proxy.Layer});
     if (const Ref<Body> body = proxy.Owner.AttachedBody(); body && body->State().IsListed) {
         proxy.Body = &body->State();
         proxy.Body->Colliders.push_back(&proxy);

@@ -96,6 +96,11 @@ public:
     void CatchUp() {
         if (!marked.empty()) RefitMarked();
     }
+    /// The same for a search of these layers only, which leaves the marks in others waiting: a crowd moves its people
+    /// between their rays, and what they move again before the next step is then taken in once.
+    void CatchUp(LayerMask layers) {
+        if (markedLayers & layers) RefitMarked(layers);
+    }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
     /// The solid ones. Both lists may hold pairs that have ended: they are skipped.
@@ -112,6 +117,12 @@ public:
     void Along(const Path& path, LayerMask layers, const Visit& visit) {
         Search(
             layers, [&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
+    }
+    /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
+    template <class Visit>
+    void SolidsAlong(const Path& path, LayerMask layers, const Visit& visit) {
+        CatchUp(layers);  // first, for it may find a collider that has become solid
+        Along(path, layers & solidLayers, visit);
     }
     template <class Visit>
     void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
@@ -130,7 +141,7 @@ private:
 
     template <class Meets, class Visit>
     void Search(LayerMask layers, const Meets& meets, const Visit& visit) {
-        CatchUp();
+        CatchUp(layers);
         for (layers &= layersInUse; layers != 0; layers &= layers - 1) {
             const int layer = std::countr_zero(layers);
             onBodies[layer].Search(meets, visit);
@@ -138,7 +149,7 @@ private:
         }
     }
 
-    void RefitMarked();
+    void RefitMarked(LayerMask layers = AllLayers);
     void Refit(Proxy& proxy);
     void Attach(Proxy& proxy);
     void UpdateLeaf(Proxy& proxy);
@@ -153,8 +164,10 @@ private:
     std::array<BoundsTree, 32> scenery;
     std::array<BoundsTree, 32> onBodies;
     LayerMask layersInUse = 0;
+    LayerMask solidLayers = 0;  ///< that have ever held a collider that is no trigger
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
+    LayerMask markedLayers = 0;  ///< holds the layers of all that is marked, or all layers when one may change its own
     std::vector<Proxy*> unpaired;
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/physics/detail/BoundsTree.h"
+
 namespace engine {
 
 struct CollisionMesh::Data {
@@ -185,6 +187,43 @@ std::optional<CastHit> CastRayAtRounded(const btVector3& from, const btVector3& 
     return CastHit{*fraction, point, (point - centre).normalized()};
 }
 
+// Bullet's sweep stops within a millimetre of the target, and takes a start deeper in than the depth asked for as
+// a hit at once, which `CastShape` drops. So a sweep that plainly passes by, or starts plainly deep in, misses. Most
+// of a camera's sweeps through a crowd of sensors are such, and each would cost the iteration thousands of
+// instructions.
+constexpr btScalar SweepDoubt = 0.01;  // m, ten times the sweep's own tolerance
+
+/// Whether the ball round a convex shape keeps clear of the target's box along the whole motion: in the target's
+/// frame, that the box round the ball, grown by the target's half size, never reaches the target's middle.
+bool PassesBoxOf(const PlacedShape& convex, const btVector3& motion, const PlacedShape& target) {
+    btVector3 min, max;
+    convex.Shape->getAabb(btTransform::getIdentity(), min, max);
+    const btScalar radius = (max - min).length() / 2;
+    const btVector3 centre = convex.Pose((min + max) / 2);
+    target.Shape->getAabb(btTransform::getIdentity(), min, max);
+    const Path path{target.Pose.invXform(centre), motion * target.Pose.getBasis(),
+                    (max - min) / 2 + btVector3(1, 1, 1) * (radius + SweepDoubt)};
+    return !path.Meets(btDbvtVolume::FromCR((min + max) / 2, 0));
+}
+
+/// All that a ball covers along the motion.
+Rounded Swept(const Rounded& ball, const btVector3& motion) {
+    const btScalar length = motion.length();
+    return {ball.Middle + motion / 2, length > 0 ? motion / length : ball.Axis, length / 2, ball.Radius};
+}
+
+/// What Bullet would answer, with no doubt, without asking it.
+bool PlainlyMisses(const PlacedShape& convex, const btVector3& motion, btScalar depth, const PlacedShape& target) {
+    if (!target.Shape->isConvex()) return false;
+    const auto rounded = Rounded::Of(convex);
+    const auto roundedTarget = rounded ? Rounded::Of(target) : std::nullopt;
+    if (roundedTarget) {
+        if (Gap(*rounded, *roundedTarget) < -(depth + SweepDoubt)) return true;
+        if (rounded->HalfLength == 0 && Gap(Swept(*rounded, motion), *roundedTarget) > SweepDoubt) return true;
+    }
+    return PassesBoxOf(convex, motion, target);
+}
+
 bool IsNearTriangles(const PlacedShape& convex, const PlacedShape& mesh, btScalar gap) {
     struct Search : btTriangleCallback {
         const btConvexShape* Convex = nullptr;
@@ -260,6 +299,8 @@ std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, c
 
 std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& motion, btScalar depth,
                                  const PlacedShape& target) {
+    if (PlainlyMisses(convex, motion, depth, target)) return std::nullopt;
+
     struct Nearest : btCollisionWorld::ConvexResultCallback {
         std::optional<CastHit> Hit;
 

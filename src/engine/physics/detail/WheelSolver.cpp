@@ -165,7 +165,7 @@ void WheelSolver::Sense(Wheel& wheel) {
     Path path{ToBullet(strut.Position()), -up * length};
 
     wheel.isGrounded = false;
-    colliders.Along(path, colliders.LayersMetBy(strut.Layer()), [&](const Proxy& proxy) {
+    colliders.SolidsAlong(path, colliders.LayersMetBy(strut.Layer()), [&](const Proxy& proxy) {
         if (proxy.IsTrigger || proxy.Body == own) return;
         const auto hit = CastRay(path.From, path.Motion, proxy.Placed);
         if (!hit || hit->Fraction > path.Reach || hit->Normal.dot(up) < SteepestGround) return;
