@@ -6,6 +6,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/detail/ShapePairs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine::physics {
@@ -74,6 +75,10 @@ void Simulation::Groups::Join(const BodyState& a, const BodyState& b) {
 Simulation& Simulation::Get() {
     static PerRun<Simulation> simulation;
     return *simulation;
+}
+
+Simulation::Simulation() {
+    AddShapePairAlgorithms(Colliders.Dispatcher());
 }
 
 void Simulation::Add(BodyState& body) {

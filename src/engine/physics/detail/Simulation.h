@@ -27,6 +27,7 @@ struct JointState {
 class Simulation {
 public:
     static Simulation& Get();
+    Simulation();
 
     ColliderSet Colliders;
     WheelSolver Wheels{Colliders};
