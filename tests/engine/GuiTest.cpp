@@ -86,6 +86,26 @@ TEST_F(GuiTest, LayoutsSkipWhatIsOffShareSpareRoomAndWrapGrids) {
     EXPECT_EQ(RectOf(flexible), (Rect{{100, 0}, {400, 40}}));
 }
 
+TEST_F(GuiTest, AStretchedElementTakesItsRoomFromItsParentsAtAnyDepth) {
+    SceneObject& outer = Panel(canvas, "Outer", {100, 100}, {400, 200});
+    const auto stretched = [](SceneObject& parent, std::string name, float margin) -> SceneObject& {
+        SceneObject& inner = Panel(parent, std::move(name), {}, Vec2(-2 * margin));
+        RectTransform& frame = *inner.Find<RectTransform>();
+        frame.AnchorMin = Anchor::BottomLeft;
+        frame.AnchorMax = Anchor::TopRight;
+        frame.Pivot = Anchor::Center;
+        frame.SetAnchoredPosition({});
+        return inner;
+    };
+    SceneObject& middle = stretched(outer, "Middle", 50);
+    SceneObject& inner = stretched(middle, "Inner", 20);
+    Frames(1);
+    EXPECT_EQ(RectOf(inner), (Rect{{170, 170}, {430, 230}}));
+    EXPECT_THAT(Gui::HitTest({171, 229}), ElementsAre(&inner, &middle, &outer));
+    EXPECT_THAT(Gui::HitTest({169, 200}), ElementsAre(&middle, &outer));
+    EXPECT_THAT(Gui::HitTest({300, 231}), ElementsAre(&middle, &outer));
+}
+
 TEST_F(GuiTest, AClickNeedsPressAndReleaseOnAnUncoveredInteractableButton) {
     Button& button = CountingButton(canvas, {100, 100});
     Stroke({150, 150}, {160, 160});

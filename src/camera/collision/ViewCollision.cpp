@@ -17,9 +17,23 @@ constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Bac
 /// Triggers never push the camera in, and in a crowd most of what its casts meet are sensors.
 constexpr Triggers PassOverTriggers = Triggers::Ignore;
 
-bool IsSolid(const Collider& collider, const Config& config) {
-    return ViewCollision::GetCollisionClass(collider, config) == ViewCollision::CollisionClass::Collision;
-}
+/// Classifies with the tags of the configuration's current mode, read once for all the colliders of a cast.
+class Classifier {
+public:
+    explicit Classifier(const Config& config)
+        : ignoreTag(config.GetString("IgnoreCollisionTag")),
+          transparentTag(config.GetString("TransparentCollisionTag")) {}
+
+    ViewCollision::CollisionClass operator()(const Collider& collider) const {
+        return ViewCollision::GetCollisionClass(collider, ignoreTag, transparentTag);
+    }
+    bool IsSolid(const Collider& collider) const {
+        return (*this)(collider) == ViewCollision::CollisionClass::Collision;
+    }
+
+private:
+    std::string ignoreTag, transparentTag;
+};
 
 }  // namespace
 
@@ -41,14 +55,14 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& c
 }
 
 ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const Config& config) {
-    return GetCollisionClass(collider, config.GetString("IgnoreCollisionTag"),
-                             config.GetString("TransparentCollisionTag"));
+    return Classifier(config)(collider);
 }
 
 float ViewCollision::FreeDistance(const std::vector<RaycastHit>& hits, float distance, float tolerance) const {
+    const Classifier classify(*config);
     float free = distance;
     for (const RaycastHit& hit : hits) {
-        const CollisionClass kind = GetCollisionClass(*hit.Collider, *config);
+        const CollisionClass kind = classify(*hit.Collider);
         if (kind == CollisionClass::Collision) free = std::min(free, hit.Distance - tolerance);
         if (kind == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(*hit.Object);
     }
@@ -66,9 +80,10 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
     const float radius = config->GetFloat("SphereCastRadius");
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const Vec3 start = cameraTarget + cameraDir * radius;
+    const Classifier classify(*config);
     const bool startsInside =
         std::ranges::any_of(Physics::OverlapSphere(start, radius, Physics::DefaultMask, PassOverTriggers),
-                            [&](const Ref<Collider>& other) { return IsSolid(*other, *config); });
+                            [&](const Ref<Collider>& other) { return classify.IsSolid(*other); });
     const auto hits = startsInside
                           ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
                                                 Physics::DefaultMask, PassOverTriggers)
@@ -99,9 +114,10 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
     const float clearance = config->GetFloat("TargetSphereRadius");
     const Vec3 way = cameraTarget - targetHead;
+    const Classifier classify(*config);
     for (const RaycastHit& hit :
          Physics::RaycastAll(targetHead, way, clearance + Length(way), Physics::DefaultMask, PassOverTriggers)) {
-        if (IsSolid(*hit.Collider, *config)) return InverseLerp(0, Length(way), hit.Distance - clearance);
+        if (classify.IsSolid(*hit.Collider)) return InverseLerp(0, Length(way), hit.Distance - clearance);
     }
     return 1;
 }

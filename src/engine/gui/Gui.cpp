@@ -25,9 +25,11 @@ void ShowState(const Pressable& pressable, Shown& shown) {
     }
 }
 
-void Collect(SceneObject& object, Shown shown, std::vector<Shown>& all) {
+/// `parentRect` is the `LocalRect` of the object's parent.
+void Collect(SceneObject& object, Shown shown, const Rect& parentRect, std::vector<Shown>& all) {
     const auto element = object.Find<RectTransform>();
     if (!element || !object.IsOn()) return;
+    const Rect rect = element->LocalRectIn(parentRect);
     if (const auto group = object.Find<Group>(); group && group->IsEnabled()) {
         shown.Alpha *= group->Alpha;
         shown.BlocksPointer &= group->BlocksPointer;
@@ -35,7 +37,7 @@ void Collect(SceneObject& object, Shown shown, std::vector<Shown>& all) {
     if (const auto pressable = object.Find<Pressable>()) ShowState(*pressable, shown);
     if (const auto graphic = object.Find<Graphic>(); graphic && graphic->IsEnabled()) {
         shown.What = graphic.Get();
-        shown.Local = element->LocalRect();
+        shown.Local = rect;
         all.push_back(shown);
     }
     if (const auto mask = object.Find<Mask>(); mask && mask->IsEnabled()) {
@@ -43,7 +45,7 @@ void Collect(SceneObject& object, Shown shown, std::vector<Shown>& all) {
         shown.Clip = {glm::max(shown.Clip.Min, window.Min), glm::min(shown.Clip.Max, window.Max)};
         shown.ClipRadius = mask->CornerRadius * object.Scale().x;
     }
-    for (SceneObject* child : object.Children()) Collect(*child, shown, all);
+    for (SceneObject* child : object.Children()) Collect(*child, shown, rect, all);
 }
 
 bool IsHit(const Shown& shown, Vec2 position) {
@@ -95,7 +97,7 @@ std::vector<Shown> Shown::All() {
     std::vector<Shown> all;
     for (const auto& canvas : Canvas::All()) {
         canvas->LayOut();
-        Collect(canvas->Object(), {.Clip = {{}, App::ScreenSize()}}, all);
+        Collect(canvas->Object(), {.Clip = {{}, App::ScreenSize()}}, {}, all);
     }
     return all;
 }

@@ -33,6 +33,10 @@ Rect RectTransform::LocalRect() const {
     return Object().Find<Canvas>() ? Rect::Around({}, Canvas::Size()) : RectWithin(ParentRect());
 }
 
+Rect RectTransform::LocalRectIn(const Rect& parentRect) const {
+    return Object().Find<Canvas>() ? Rect::Around({}, Canvas::Size()) : RectWithin(parentRect);
+}
+
 Rect RectTransform::ScreenRect() {
     Apply();
     const Rect local = LocalRect();

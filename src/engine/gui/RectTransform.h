@@ -29,6 +29,8 @@ public:
     Vec2 Size() const;
     /// About the pivot.
     Rect LocalRect() const;
+    /// The same, from the parent's `LocalRect` already known: a walk down the screen need not climb back up for it.
+    Rect LocalRectIn(const Rect& parentRect) const;
     /// In pixels, ignoring rotation.
     Rect ScreenRect();
 

@@ -322,15 +322,12 @@ void SceneObject::GatherIgnored() {
     for (const auto& component : components) ignoredByAll &= component->ignoredCallbacks;
 }
 
-void* SceneObject::Filter::Match(Component* component) {
+void* SceneObject::Filter::Learn(Component* component) {
     if (component->classIndex >= Offsets.size()) Offsets.resize(component->classIndex + 1, Unknown);
-    int& offset = Offsets[component->classIndex];
     char* const address = reinterpret_cast<char*>(component);
-    if (offset == Unknown) {
-        char* const cast = static_cast<char*>(Cast(component));
-        offset = cast ? static_cast<int>(cast - address) : NoMatch;
-    }
-    return offset == NoMatch ? nullptr : address + offset;
+    char* const cast = static_cast<char*>(Cast(component));
+    Offsets[component->classIndex] = cast ? static_cast<int>(cast - address) : NoMatch;
+    return cast;
 }
 
 Component* SceneObject::FindOwn(Filter& filter) const {

@@ -190,7 +190,13 @@ private:
         void* (*Cast)(Component*);
         std::vector<int> Offsets;  ///< from the component to its `T`, by class index
 
-        void* Match(Component* component);
+        /// The component as a `T`, or null. Inline, as every search asks it of each component it passes.
+        void* Match(Component* component) {
+            const int offset = component->classIndex < Offsets.size() ? Offsets[component->classIndex] : Unknown;
+            if (offset == Unknown) return Learn(component);
+            return offset == NoMatch ? nullptr : reinterpret_cast<char*>(component) + offset;
+        }
+        void* Learn(Component* component);
     };
 
     template <class T>

@@ -36,7 +36,8 @@ void Announce(MessageType type, const std::string& text) {
 }  // namespace
 
 void PickUp::OnFrame() {
-    if (RotateCenter) RotateCenter->Rotate({0, 1, 0});
+    static const Quat TurnPerFrame = Euler(0, 1, 0);  // the same every frame, so worked out once
+    if (RotateCenter) RotateCenter->SetLocalRotation(RotateCenter->LocalRotation() * TurnPerFrame);
 }
 
 void PickUp::OnTriggerEnter(Collider& other) {
