@@ -121,13 +121,17 @@ public:
     /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
     template <class Visit>
     void SolidsAlong(const Path& path, LayerMask layers, const Visit& visit) {
-        CatchUp(layers);  // first, for it may find a collider that has become solid
-        Along(path, layers & solidLayers, visit);
+        Along(path, HoldingSolids(layers), visit);
     }
     template <class Visit>
     void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
         Search(
             layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
+    }
+    /// Likewise.
+    template <class Visit>
+    void SolidsWithin(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
+        Within(bounds, HoldingSolids(layers), visit);
     }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
@@ -149,6 +153,12 @@ private:
         }
     }
 
+    /// Those of the layers that may hold a solid collider. It catches up on all of them first, for one of them may
+    /// have become solid.
+    LayerMask HoldingSolids(LayerMask layers) {
+        CatchUp(layers);
+        return layers & solidLayers;
+    }
     void RefitMarked(LayerMask layers = AllLayers);
     void Refit(Proxy& proxy);
     void Attach(Proxy& proxy);
