@@ -110,8 +110,12 @@ public:
     void SetLayersMeet(int a, int b, bool meet);
     bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
     LayerMask LayersMetBy(int layer) const { return layersMet[layer]; }
-    /// Whether the two collide, or one notices the other.
-    bool Interact(const Proxy& a, const Proxy& b) const;
+    /// Whether the two collide, or one notices the other. Inline: every sensing pair asks it in every step.
+    bool Interact(const Proxy& a, const Proxy& b) const {
+        if (!LayersMeet(a.Layer, b.Layer)) return false;
+        if (a.Body || b.Body) return a.Body != b.Body;
+        return (a.IsTrigger || b.IsTrigger) && &a.Owner.Object() != &b.Owner.Object();
+    }
 
     template <class Visit>
     void Along(const Path& path, LayerMask layers, const Visit& visit) {
