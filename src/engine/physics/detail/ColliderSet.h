@@ -17,39 +17,39 @@ namespace engine::physics {
 
 class Pair;
 
-/// A collider as the simulation sees it.
-struct Proxy {
+/// A collider as the simulation sees it. Laid out by cache line, since a crowd's colliders are refitted, marked and
+/// paired by the thousand in every step: the first line holds what marking, refitting and pairing read, the second
+/// the pose it was fitted to and its leaf, the next ones what the pairs' tests read.
+struct alignas(64) Proxy {
     explicit Proxy(Collider& owner) : Owner(owner) {}
 
-    // What the pairs read in every step come first, together: a sensor is paired with a whole crowd.
     BodyState* Body = nullptr;
     unsigned Moves = 0;  ///< grows whenever its pose or shape changes
     int Layer = 0;
     bool IsTrigger = false;
-    unsigned TimesOff = 0;   ///< tells an event from before it was last switched off
-    unsigned UnheardIn = 0;  ///< the latest step in which nobody wanted to hear of its lasting overlaps
-    btDbvtVolume Bounds;
-    std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
-
+    bool IsListed = false;    ///< switched on
+    bool HasMoved = false;    ///< since the set last caught up
+    bool HasChanged = false;  ///< likewise, in anything but its pose
+    unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
+    unsigned UnheardIn = 0;   ///< the latest step in which nobody wanted to hear of its lasting overlaps
     Collider& Owner;
-    ShapeSpec Spec;
-    PlacedShape Placed;
+    std::vector<Pair*> Pairs;  ///< in which both are solid
+
     struct ObjectPose {
         Vec3 Position;
         Quat Rotation;
         Vec3 Scale;
-    } FittedTo{};  ///< what `Placed` was worked out from
-
+    } FittedTo{};                ///< what `Placed` was worked out from
     btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
     BoundsTree* Tree = nullptr;
-    std::vector<Pair*> Pairs;         ///< in which both are solid
-    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
-
-    bool IsListed = false;    ///< switched on
-    bool HasMoved = false;    ///< since the set last caught up
-    bool HasChanged = false;  ///< likewise, in anything but its pose
     bool NeedsPairs = false;
     unsigned KnownIn = 0;  ///< the latest search for pairs that it needed no new one from
+
+    btDbvtVolume Bounds;
+    std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
+    ShapeSpec Spec;
+    PlacedShape Placed;
+    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();
