@@ -235,6 +235,29 @@ TEST_F(ContactTest, FastBodiesHitThinThingsAtFullSpeed) {
     }
 }
 
+TEST_F(ContactTest, FastBodiesPassThroughTriggersButNotWhatWasMadeSolid) {
+    // Each on a layer of its own that has held only triggers; the second is made solid before the shot.
+    Block("sensor", {0, 0, 0}, {4, 0.02f, 4}).SetLayer(28).Find<Collider>()->SetTrigger();
+    Collider& pane = Block("pane", {10, 0, 0}, {4, 0.02f, 4}).SetLayer(29).Find<Collider>()->SetTrigger();
+    Steps(1);
+    pane.SetTrigger(false);
+    for (const float x : {0.f, 10.f}) {
+        SceneObject& shot = SceneObject::Create("shot", {x, 10.7f, 0});
+        shot.Add<SphereCollider>(0.05f);
+        shot.Add<Body>(0.01f).SetUseGravity(false).SetVelocity({0, -150, 0});
+        Recorder& recorder = shot.Add<Recorder>();
+        Steps(10);
+        if (x == 0) {
+            EXPECT_TRUE(recorder.Begun.empty());
+            EXPECT_LT(shot.Position().y, -10);
+        } else {
+            ASSERT_EQ(recorder.Begun.size(), 1u);
+            EXPECT_GT(shot.Position().y, -0.1f);
+        }
+        shot.SetOn(false);
+    }
+}
+
 TEST_F(ContactTest, ACapsuleRunsAcrossSeamsAndAlongAWallUndisturbed) {
     for (int i = 0; i < 10; ++i) Block("slab", {400, -0.5f, i * 4.f}, {8, 1, 4});
     Block("wall", {400.8f, 2, 20}, {1, 4, 60});

@@ -270,10 +270,4 @@ void ColliderSet::SetLayersMeet(int a, int b, bool meet) {
     layersMet.at(b) = meet ? layersMet[b] | MaskOf({a}) : layersMet[b] & ~MaskOf({a});
 }
 
-bool ColliderSet::Interact(const Proxy& a, const Proxy& b) const {
-    if (!LayersMeet(a.Layer, b.Layer)) return false;
-    if (a.Body || b.Body) return a.Body != b.Body;
-    return (a.IsTrigger || b.IsTrigger) && &a.Owner.Object() != &b.Owner.Object();
-}
-
 }  // namespace engine::physics

@@ -17,39 +17,39 @@ namespace engine::physics {
 
 class Pair;
 
-/// A collider as the simulation sees it.
-struct Proxy {
+/// A collider as the simulation sees it. Laid out by cache line, since a crowd's colliders are refitted, marked and
+/// paired by the thousand in every step: the first line holds what marking, refitting and pairing read, the second
+/// the pose it was fitted to and its leaf, the next ones what the pairs' tests read.
+struct alignas(64) Proxy {
     explicit Proxy(Collider& owner) : Owner(owner) {}
 
-    // What the pairs read in every step come first, together: a sensor is paired with a whole crowd.
     BodyState* Body = nullptr;
     unsigned Moves = 0;  ///< grows whenever its pose or shape changes
     int Layer = 0;
     bool IsTrigger = false;
-    unsigned TimesOff = 0;   ///< tells an event from before it was last switched off
-    unsigned UnheardIn = 0;  ///< the latest step in which nobody wanted to hear of its lasting overlaps
-    btDbvtVolume Bounds;
-    std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
-
+    bool IsListed = false;    ///< switched on
+    bool HasMoved = false;    ///< since the set last caught up
+    bool HasChanged = false;  ///< likewise, in anything but its pose
+    unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
+    unsigned UnheardIn = 0;   ///< the latest step in which nobody wanted to hear of its lasting overlaps
     Collider& Owner;
-    ShapeSpec Spec;
-    PlacedShape Placed;
+    std::vector<Pair*> Pairs;  ///< in which both are solid
+
     struct ObjectPose {
         Vec3 Position;
         Quat Rotation;
         Vec3 Scale;
-    } FittedTo{};  ///< what `Placed` was worked out from
-
+    } FittedTo{};                ///< what `Placed` was worked out from
     btDbvtNode* Leaf = nullptr;  ///< with some slack around `Bounds`
     BoundsTree* Tree = nullptr;
-    std::vector<Pair*> Pairs;         ///< in which both are solid
-    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
-
-    bool IsListed = false;    ///< switched on
-    bool HasMoved = false;    ///< since the set last caught up
-    bool HasChanged = false;  ///< likewise, in anything but its pose
     bool NeedsPairs = false;
     unsigned KnownIn = 0;  ///< the latest search for pairs that it needed no new one from
+
+    btDbvtVolume Bounds;
+    std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
+    ShapeSpec Spec;
+    PlacedShape Placed;
+    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();
@@ -110,8 +110,12 @@ public:
     void SetLayersMeet(int a, int b, bool meet);
     bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
     LayerMask LayersMetBy(int layer) const { return layersMet[layer]; }
-    /// Whether the two collide, or one notices the other.
-    bool Interact(const Proxy& a, const Proxy& b) const;
+    /// Whether the two collide, or one notices the other. Inline: every sensing pair asks it in every step.
+    bool Interact(const Proxy& a, const Proxy& b) const {
+        if (!LayersMeet(a.Layer, b.Layer)) return false;
+        if (a.Body || b.Body) return a.Body != b.Body;
+        return (a.IsTrigger || b.IsTrigger) && &a.Owner.Object() != &b.Owner.Object();
+    }
 
     template <class Visit>
     void Along(const Path& path, LayerMask layers, const Visit& visit) {
@@ -121,13 +125,17 @@ public:
     /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
     template <class Visit>
     void SolidsAlong(const Path& path, LayerMask layers, const Visit& visit) {
-        CatchUp(layers);  // first, for it may find a collider that has become solid
-        Along(path, layers & solidLayers, visit);
+        Along(path, HoldingSolids(layers), visit);
     }
     template <class Visit>
     void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
         Search(
             layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
+    }
+    /// Likewise.
+    template <class Visit>
+    void SolidsWithin(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
+        Within(bounds, HoldingSolids(layers), visit);
     }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
@@ -149,6 +157,12 @@ private:
         }
     }
 
+    /// Those of the layers that may hold a solid collider. It catches up on all of them first, for one of them may
+    /// have become solid.
+    LayerMask HoldingSolids(LayerMask layers) {
+        CatchUp(layers);
+        return layers & solidLayers;
+    }
     void RefitMarked(LayerMask layers = AllLayers);
     void Refit(Proxy& proxy);
     void Attach(Proxy& proxy);

@@ -229,9 +229,9 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly) {
     btScalar share = 1;
     if (sweeps.empty()) return share;
     // One search for all of them: a falling ragdoll sweeps a dozen limbs through the same trees. Each sweep then
-    // takes only what its own path meets, as a search of its own would.
+    // takes only what its own path meets, as a search of its own would. Triggers never stop a body.
     const int group = assemblies.Of(*assembly.front());
-    Colliders.Within(reach, layers, [&](const Proxy& other) {
+    Colliders.SolidsWithin(reach, layers, [&](const Proxy& other) {
         if (other.Body && assemblies.Of(*other.Body) == group) return;
         for (const auto& [own, path] : sweeps) {
             if (!path.Meets(other.Leaf->volume) || !MayCollide(*own, other)) continue;
