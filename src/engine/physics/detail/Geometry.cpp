@@ -62,17 +62,67 @@ std::shared_ptr<btCollisionShape> MakeCapsule(const ShapeSpec& spec) {
     return std::make_shared<btCapsuleShape>(spec.Radius, spec.Length);
 }
 
+/// A convex hull that also keeps the planes of its faces, for rays: clipping a ray against them costs a few dozen
+/// instructions a face, where Bullet's iteration for any convex shape costs tens of thousands.
+class HullWithFaces : public btConvexHullShape {
+public:
+    struct Face {
+        btVector3 Normal;   ///< outward, of unit length
+        btScalar Distance;  ///< of its plane from the hull's origin, without the margin
+    };
+    std::vector<Face> Faces;
+};
+
+/// The planes of the hull computer's faces, for the hull's points scaled by `scale`. None for a flat hull, which
+/// the planes would not close off.
+std::vector<HullWithFaces::Face> FacesOf(const btConvexHullComputer& computed, const btVector3& scale) {
+    const auto point = [&](int vertex) { return computed.vertices[vertex] * scale; };
+    btVector3 middle(0, 0, 0);
+    for (int i = 0; i < computed.vertices.size(); ++i) middle += point(i);
+    middle /= btScalar(std::max(computed.vertices.size(), 1));
+
+    std::vector<HullWithFaces::Face> faces;
+    for (int i = 0; i < computed.faces.size(); ++i) {
+        // Newell's sum: the polygon's normal, whatever its corners' order or a mirroring scale.
+        btVector3 normal(0, 0, 0);
+        btVector3 centre(0, 0, 0);
+        int corners = 0;
+        const btConvexHullComputer::Edge* first = &computed.edges[computed.faces[i]];
+        const btConvexHullComputer::Edge* edge = first;
+        do {
+            const btVector3 a = point(edge->getSourceVertex());
+            const btVector3 b = point(edge->getTargetVertex());
+            normal += btVector3((a.y() - b.y()) * (a.z() + b.z()), (a.z() - b.z()) * (a.x() + b.x()),
+                                (a.x() - b.x()) * (a.y() + b.y()));
+            centre += a;
+            ++corners;
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first);
+        if (normal.length2() == 0) continue;
+        normal.normalize();
+        if (normal.dot(centre / btScalar(corners) - middle) < 0) normal = -normal;
+        // The farthest point along the normal, so that every point is behind its plane despite rounding.
+        btScalar distance = -BT_LARGE_FLOAT;
+        for (int j = 0; j < computed.vertices.size(); ++j) distance = std::max(distance, normal.dot(point(j)));
+        if (normal.dot(middle) >= distance - SmallestExtent) return {};
+        faces.push_back({normal, distance});
+    }
+    if (faces.size() < 4) return {};
+    return faces;
+}
+
 std::shared_ptr<btCollisionShape> MakeHull(const ShapeSpec& spec) {
     CollisionMesh::Data& mesh = spec.Mesh->Prepared();
     if (mesh.Hull.vertices.size() == 0) {
         mesh.Hull.compute(&mesh.Vertices[0].x, sizeof(Vec3), static_cast<int>(mesh.Vertices.size()), 0, 0);
     }
-    auto hull = std::make_shared<btConvexHullShape>();
+    auto hull = std::make_shared<HullWithFaces>();
     for (int i = 0; i < mesh.Hull.vertices.size(); ++i) {
         hull->addPoint(mesh.Hull.vertices[i] * ToBullet(spec.Size), false);
     }
     hull->setMargin(EdgeRounding);
     hull->recalcLocalAabb();
+    hull->Faces = FacesOf(mesh.Hull, ToBullet(spec.Size));
     return hull;
 }
 
@@ -122,6 +172,37 @@ std::optional<CastHit> CastRayAtBox(const btVector3& from, const btVector3& moti
     }
     if (enters < 0 || enters > leaves) return std::nullopt;
     return CastHit{enters, from + motion * enters, box.Pose.getBasis().getColumn(face) * (along[face] > 0 ? -1 : 1)};
+}
+
+/// Clips the ray by the hull's faces pushed out by its margin: exact on the faces, where Bullet's iteration stops up
+/// to a centimetre short. Where two faces meet, the planes stand out past the rounded edge by a fraction of the
+/// margin (5 mm), and the normal is that of the face the ray enters, where Bullet's tilts part way to the other's.
+std::optional<CastHit> CastRayAtFaces(const btVector3& from, const btVector3& motion, const PlacedShape& hull,
+                                      const std::vector<HullWithFaces::Face>& faces) {
+    const btScalar margin = hull.Shape->getMargin();
+    const btVector3 start = hull.Pose.invXform(from);
+    const btVector3 along = motion * hull.Pose.getBasis();
+    btScalar enters = -BT_LARGE_FLOAT;
+    btScalar leaves = 1;
+    const HullWithFaces::Face* entered = nullptr;
+    for (const HullWithFaces::Face& face : faces) {
+        const btScalar outside = face.Normal.dot(start) - face.Distance - margin;
+        const btScalar closing = face.Normal.dot(along);
+        if (closing == 0) {
+            if (outside > 0) return std::nullopt;
+            continue;
+        }
+        const btScalar crossing = -outside / closing;
+        if (closing < 0 && crossing > enters) {
+            enters = crossing;
+            entered = &face;
+        } else if (closing > 0) {
+            leaves = std::min(leaves, crossing);
+        }
+        if (enters > leaves) return std::nullopt;
+    }
+    if (!entered || enters <= 0) return std::nullopt;
+    return CastHit{enters, from + motion * enters, hull.Pose.getBasis() * entered->Normal};
 }
 
 /// The distance between two convex shapes; not positive when they overlap.
@@ -287,6 +368,8 @@ std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
 std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
     if (target.Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return CastRayAtBox(from, motion, target);
     if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
+    if (const auto* hull = dynamic_cast<const HullWithFaces*>(target.Shape.get()); hull && !hull->Faces.empty())
+        return CastRayAtFaces(from, motion, target, hull->Faces);
 
     btCollisionObject unused;
     btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
