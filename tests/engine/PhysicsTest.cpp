@@ -156,6 +156,38 @@ TEST_F(BodyTest, WakesWhenItsSupportGoes) {
     EXPECT_LT(upper.Object().Position().y, -2);
 }
 
+TEST_F(BodyTest, ToldOfAPoseWrittenAgainItWakesWithItsNeighbourAsIfTheWriteHadBeenMade) {
+    enum class Told { Nothing, ByTheWrite, ByTheBody };
+    struct Outcome {
+        bool StillSleeps;
+        bool NeighbourSleeps;
+        Vec3 Still;
+        Vec3 Neighbour;
+    };
+    const auto settle = [this](Told told) {
+        Restart();
+        Ground();
+        Body& still = Crate("still", {0, 0.5f, 0});
+        Body& neighbour = Crate("neighbour", {1.01f, 0.5f, 0});  // near enough to be paired, not touching
+        Wait(3);
+        EXPECT_TRUE(still.IsSleeping() && neighbour.IsSleeping());
+        SceneObject& object = still.Object();
+        for (int step = 0; step < 60; ++step) {
+            if (told == Told::ByTheWrite) object.SetPose(object.Position(), object.Rotation());
+            if (told == Told::ByTheBody) still.NoteRewrite();
+            Steps(1);
+        }
+        return Outcome{still.IsSleeping(), neighbour.IsSleeping(), object.Position(), neighbour.Object().Position()};
+    };
+    const Outcome untold = settle(Told::Nothing);
+    EXPECT_TRUE(untold.StillSleeps && untold.NeighbourSleeps);
+    const Outcome written = settle(Told::ByTheWrite);
+    EXPECT_FALSE(written.StillSleeps || written.NeighbourSleeps);
+    const Outcome noted = settle(Told::ByTheBody);
+    EXPECT_FALSE(noted.StillSleeps || noted.NeighbourSleeps);
+    EXPECT_TRUE(noted.Still == written.Still && noted.Neighbour == written.Neighbour) << "bit for bit";
+}
+
 TEST_F(BodyTest, TheSamePileFallsTheSameWayTwice) {
     const auto pile = [this] {
         Restart();

@@ -177,6 +177,14 @@ void Body::WakeUp() {
     state->WakeUp();
 }
 
+void Body::NoteRewrite() {
+    OnObjectChanged(ObjectChange::Pose);
+    // A trigger that is fitted again where it was does nothing; a solid collider wakes what it touches.
+    for (Proxy* proxy : state->Colliders) {
+        if (!proxy->IsTrigger && proxy->IsListed) Simulation::Get().Colliders.MarkMoved(*proxy);
+    }
+}
+
 void Body::OnSwitchedOn() {
     WatchObject();
     Simulation::Get().Add(*state);

@@ -87,6 +87,9 @@ public:
     /// Also stops it.
     void Sleep();
     void WakeUp();
+    /// What writing its object's pose again as it was does to the simulation: the body is read afresh and woken at the
+    /// next step, and so is what lies against it. The objects below hear nothing of it.
+    void NoteRewrite();
 
     physics::BodyState& State() const { return *state; }
 

@@ -1,5 +1,7 @@
 #include "npc/combat/SmartHumanoidAnimationController.h"
 
+#include <cstring>
+
 #include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
@@ -163,7 +165,14 @@ void SmartHumanoidAnimationController::ShowAttack() {
 
 void SmartHumanoidAnimationController::OnRootMotion() {
     if (!controlledAnimator) return;
-    rootTransform->SetRotation(controlledAnimator->RootRotation());
+    // Most steps turn him not at all. Writing the rotation he has would tell every bone below him that it moved.
+    const Quat rotation = controlledAnimator->RootRotation();
+    const Quat current = rootTransform->Rotation();
+    if (std::memcmp(&rotation, &current, sizeof rotation) == 0) {
+        rbody->NoteRewrite();
+    } else {
+        rootTransform->SetRotation(rotation);
+    }
     if (onGround && Time::Delta() > 0) rbody->SetVelocity(Flat(controlledAnimator->Velocity()) * MoveSpeedMultiplier);
 }
 
