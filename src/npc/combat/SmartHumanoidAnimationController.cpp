@@ -17,6 +17,16 @@ constexpr float AirSpeed = 6;
 constexpr float AirControl = 2;  ///< per second
 constexpr float DampTime = 0.1f;
 
+namespace Param {
+constexpr AnimatorId ForceGet = "ForceGet", VehicleType = "VehicleType", DeadInCar = "DeadInCar",
+                     StartInCar = "StartInCar";
+constexpr AnimatorId Forward = "Forward", Turn = "Turn", Strafe = "Strafe", StrafeDir = "StrafeDir",
+                     IsMoving = "IsMoving", OnGround = "OnGround";
+constexpr AnimatorId DoMelee = "DoMelee", DoSmash = "DoSmash", Melee = "Melee", MeleeWeaponType = "MeleeWeaponType",
+                     RangedWeaponType = "RangedWeaponType", RangedWeaponShoot = "RangedWeaponShoot",
+                     RangedWeaponRecharge = "RangedWeaponRecharge";
+}  // namespace Param
+
 Quat Levelled(Quat rotation) {
     return Euler(0, Heading(rotation * Axis::Forward), 0);
 }
@@ -42,14 +52,14 @@ void SmartHumanoidAnimationController::DeInit() {
 }
 
 bool SmartHumanoidAnimationController::CantMove() const {
-    return controlledAnimator && controlledAnimator->GetBool("ForceGet");
+    return controlledAnimator && controlledAnimator->GetBool(Param::ForceGet);
 }
 
 void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead) {
-    controlledAnimator->SetInteger("VehicleType", static_cast<int>(vehicleType));
-    controlledAnimator->SetBool("ForceGet", force);
-    controlledAnimator->SetBool("DeadInCar", driverDead);
-    controlledAnimator->SetTrigger("StartInCar");
+    controlledAnimator->SetInteger(Param::VehicleType, static_cast<int>(vehicleType));
+    controlledAnimator->SetBool(Param::ForceGet, force);
+    controlledAnimator->SetBool(Param::DeadInCar, driverDead);
+    controlledAnimator->SetTrigger(Param::StartInCar);
 }
 
 void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner, const std::vector<Ref<SceneObject>>& ignored) {
@@ -137,12 +147,12 @@ void SmartHumanoidAnimationController::UpdateAnimator() {
     Animator& animator = *controlledAnimator;
     animator.ApplyRootMotion = onGround;
     animator.Speed = 1;
-    animator.SetBool("Strafe", input.AttackState.Aim);
-    animator.SetFloat("StrafeDir", strafeAmount);
-    animator.SetFloat("Forward", forwardAmount, DampTime, Time::Delta());
-    animator.SetBool("IsMoving", std::abs(strafeAmount) >= LeastMove || std::abs(forwardAmount) > LeastMove);
-    if (!input.AttackState.Aim) animator.SetFloat("Turn", turnAmount, DampTime, Time::Delta());
-    animator.SetBool("OnGround", onGround);
+    animator.SetBool(Param::Strafe, input.AttackState.Aim);
+    animator.SetFloat(Param::StrafeDir, strafeAmount);
+    animator.SetFloat(Param::Forward, forwardAmount, DampTime, Time::Delta());
+    animator.SetBool(Param::IsMoving, std::abs(strafeAmount) >= LeastMove || std::abs(forwardAmount) > LeastMove);
+    if (!input.AttackState.Aim) animator.SetFloat(Param::Turn, turnAmount, DampTime, Time::Delta());
+    animator.SetBool(Param::OnGround, onGround);
     ShowAttack();
 }
 
@@ -151,15 +161,15 @@ void SmartHumanoidAnimationController::ShowAttack() {
     const AttackState& attack = input.AttackState;
     const bool isMelee = attack.MeleeAttackState != MeleeAttackState::None;
     const bool smashes = isMelee && SmashPrefab && rootTransform->Tag == "Robot" && HasRobotInFront();
-    animator.SetBool("DoMelee", isMelee);
-    animator.SetBool("DoSmash", smashes);
+    animator.SetBool(Param::DoMelee, isMelee);
+    animator.SetBool(Param::DoSmash, smashes);
     // Also for a blow: he may have put his gun away for it this very frame, and must not go on firing it.
-    animator.SetInteger("RangedWeaponType", static_cast<int>(attack.RangedWeaponType));
-    animator.SetBool("RangedWeaponShoot", attack.RangedAttackState == RangedAttackState::Shoot);
-    animator.SetBool("RangedWeaponRecharge", attack.RangedAttackState == RangedAttackState::Recharge);
+    animator.SetInteger(Param::RangedWeaponType, static_cast<int>(attack.RangedWeaponType));
+    animator.SetBool(Param::RangedWeaponShoot, attack.RangedAttackState == RangedAttackState::Shoot);
+    animator.SetBool(Param::RangedWeaponRecharge, attack.RangedAttackState == RangedAttackState::Recharge);
     if (isMelee && !smashes) {
-        animator.SetInteger("Melee", static_cast<int>(attack.MeleeAttackState));
-        animator.SetInteger("MeleeWeaponType", static_cast<int>(attack.MeleeWeaponType));
+        animator.SetInteger(Param::Melee, static_cast<int>(attack.MeleeAttackState));
+        animator.SetInteger(Param::MeleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
     }
 }
 
