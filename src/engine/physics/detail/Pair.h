@@ -36,7 +36,8 @@ public:
     /// As `own` sees it.
     Contact ContactOf(const Proxy& own) const;
 
-    /// Sensing pairs, after the move.
+    /// Sensing pairs, after the move. Most of a crowd lies well inside a sensor or well outside, and is tested again
+    /// only when it has moved as far as that.
     void UpdateOverlap(bool mayOverlap);
 
 private:
@@ -66,7 +67,9 @@ private:
     Proxy* b;
     bool isSensing;
     bool isTouching = false;
-    unsigned movesSeen = 0;        ///< of both, when they were last tested
+    unsigned movesSeen = 0;  ///< of both, when they were last tested
+    /// Of both; as long as they have travelled less, a sensing pair stays as it was. 0 for none.
+    btScalar travelLimit = 0;
     std::unique_ptr<Touch> touch;  ///< for solid pairs only
 };
 
