@@ -135,17 +135,15 @@ Contact Pair::ContactOf(const Proxy& own) const {
     return contact;
 }
 
-void Pair::UpdateOverlap(bool mayOverlap) {
+void Pair::TestOverlap(bool mayOverlap) {
     if (!mayOverlap) {
         isTouching = false;
         movesSeen = 0;
         travelLimit = 0;
         return;
     }
-    const unsigned moves = a->Moves + b->Moves;
-    if (std::exchange(movesSeen, moves) == moves) return;
+    movesSeen = a->Moves + b->Moves;
     const btScalar travel = a->Travel + b->Travel;
-    if (travel < travelLimit) return;
     if (!a->Round || !b->Round) {
         isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, a->Round, b->Placed, b->Round, 0);
         return;

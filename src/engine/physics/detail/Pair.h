@@ -37,8 +37,11 @@ public:
     Contact ContactOf(const Proxy& own) const;
 
     /// Sensing pairs, after the move. Most of a crowd lies well inside a sensor or well outside, and is tested again
-    /// only when it has moved as far as that.
-    void UpdateOverlap(bool mayOverlap);
+    /// only when it has moved as far as that: so this much is inline.
+    void UpdateOverlap(bool mayOverlap) {
+        if (mayOverlap && (a->Moves + b->Moves == movesSeen || a->Travel + b->Travel < travelLimit)) return;
+        TestOverlap(mayOverlap);
+    }
 
 private:
     /// What only a solid pair needs. A crowd's sensing pairs are most of all pairs, and each step walks them: kept
@@ -62,6 +65,7 @@ private:
     btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : touch->Scenery; }
     std::vector<Pair*>& ListOf(Proxy& proxy) const { return isSensing ? proxy.SensingPairs : proxy.Pairs; }
     void ApplyMaterials();
+    void TestOverlap(bool mayOverlap);
 
     Proxy* a;
     Proxy* b;
