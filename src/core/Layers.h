@@ -28,6 +28,7 @@ enum : int {
     HeroSensor = 23,              ///< the trigger round the hero: notices people, vehicles and pick-ups
     TrafficPseudoObstacles = 24,  ///< triggers that traffic stops for: stop lines, the room round a person
     DriverSensor = 25,            ///< triggers that notice those, people and vehicles
+    AimHalo = 26,                 ///< the triggers round fighters that the hero's aim looks for; they notice nothing
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});

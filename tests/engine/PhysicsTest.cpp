@@ -418,6 +418,81 @@ TEST_F(TriggerTest, ACrowdInsideKeepsItsOverlapsWhileOneOfItComesAndGoes) {
     EXPECT_THAT(recorder.Events, ElementsAre("exit b9", "enter b5"));  // the older pair first
 }
 
+/// A sensor tests what lies well inside or outside it again only once that has moved as far: in every step, whatever
+/// moves a little, turns or shrinks is where an exact overlap puts it.
+TEST_F(TriggerTest, WhatMovesTurnsOrShrinksLittleByLittleComesAndGoesAtTheStepItDoes) {
+    constexpr int Moving = 7;  // the layer of what comes and goes
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.Add<SphereCollider>(5).SetTrigger();
+    Recorder& recorder = zone.Add<Recorder>();
+
+    struct Case {
+        const char* What;
+        std::function<Collider&(SceneObject&)> Make;
+        Vec3 Start;
+        std::function<void(SceneObject&, Collider&, int step)> Step;
+    };
+    const auto ball = [](float radius) {
+        return [radius](SceneObject& object) -> Collider& { return object.Add<SphereCollider>(radius); };
+    };
+    const Case cases[] = {
+        {"a ball going out",
+         ball(0.5f),
+         {},
+         [](SceneObject& o, Collider&, int) {
+             o.Translate({0.07f, 0, 0});
+         }},
+        {"a ball coming in",
+         ball(0.5f),
+         {8, 0, 1},
+         [](SceneObject& o, Collider&, int) {
+             o.Translate({-0.07f, 0, 0});
+         }},
+        {"a rod turning about its middle",
+         [](SceneObject& o) -> Collider& { return o.Add<CapsuleCollider>(0.2f, 6, Vec3(), CapsuleAxis::X); },
+         {0, 0, 6.5f},
+         [](SceneObject& o, Collider&, int) { o.SetRotation(o.Rotation() * Euler(0, 2, 0)); }},
+        {"a ball shrinking where it stands",
+         ball(1),
+         {5.3f, 0, 0},
+         [](SceneObject&, Collider& c, int) {
+             auto& sphere = static_cast<SphereCollider&>(c);
+             sphere.SetRadius(sphere.Radius() * 0.97f);
+         }},
+        {"a ball whose layer stops meeting the sensor's and meets it again",
+         ball(0.5f),
+         {},
+         [](SceneObject&, Collider&, int step) { Physics::SetLayersMeet(0, Moving, step < 10 || step >= 20); }},
+    };
+    for (const Case& test : cases) {
+        recorder.Events.clear();
+        SceneObject& mover = SceneObject::Create("mover", test.Start).SetLayer(Moving);
+        Collider& collider = test.Make(mover);
+        collider.SetTrigger();
+        Steps(1);
+        bool isInside = !recorder.Events.empty();
+        int changes = 0;
+        for (int step = 0; step < 90; ++step) {
+            test.Step(mover, collider, step);
+            recorder.Events.clear();
+            Steps(1);
+            const auto found = Physics::OverlapSphere({}, 5, MaskOf({Moving}));
+            const bool shouldBeInside = Physics::LayersMeet(0, Moving) && !found.empty();
+            if (!recorder.Events.empty()) {
+                EXPECT_EQ(recorder.Events, std::vector<std::string>{isInside ? "exit mover" : "enter mover"})
+                    << test.What << ", step " << step;
+                isInside = !isInside;
+                ++changes;
+            }
+            EXPECT_EQ(isInside, shouldBeInside) << test.What << ", step " << step;
+        }
+        EXPECT_GT(changes, 0) << test.What;
+        mover.Destroy();
+        Physics::SetLayersMeet(0, Moving, true);
+        Steps(1);
+    }
+}
+
 TEST_F(TriggerTest, AnObjectSwitchedOffByOneEventGetsNoOtherOfThatStep) {
     Block("a", {-1, 0, 0});
     Block("b", {1, 0, 0});

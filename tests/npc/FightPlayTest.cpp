@@ -1,7 +1,9 @@
 #include "PeopleTest.h"
 #include "camera/CameraManager.h"
+#include "engine/physics/Physics.h"
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
+#include "player/aiming/TargetManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "services/offers/HelpfullAdsManager.h"
 
@@ -119,6 +121,21 @@ TEST_F(Fight, AGunmanStepsAsideFromAFriendInHisLineOfFireAndKeepsFacingTheHero) 
     EXPECT_GT(std::abs(moved.x), 1.5f) << "sideways";
     EXPECT_LT(std::abs(moved.z), 1) << "not towards the hero";
     EXPECT_GT(Dot(gunman.Object().Forward(), Normalized(Flat(Near({}) - gunman.Object().Position()))), 0.95f);
+}
+
+TEST_F(Fight, TheHerosAimFindsAFighterByTheHaloRoundHim) {
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 10});
+    officer.OnStatusAlarm(Hero());
+    driver->Frames(1);
+    ASSERT_TRUE(Fighter(officer));
+    const Vec3 middle = officer.Object().Position() + Vec3(0, 1.1f, 0);
+    const Vec3 beside = middle + Vec3(0.7f, 0, -2);  // clear of his body, within the halo
+    const LayerMask aim = TargetManager::Instance->AimingLayerMask;
+    const auto hit = Physics::Raycast(beside, Axis::Forward, 4, aim);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Body->Object().Find<HitEntity>(), &officer);
+    const auto body = Physics::Raycast(beside, Axis::Forward, 4, aim & MaskOf({Layer::Character}));
+    EXPECT_TRUE(!body || body->Object != hit->Object);
 }
 
 TEST_F(Fight, ANeutralTemperFightsUntilBadlyHurt) {

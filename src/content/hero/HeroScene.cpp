@@ -48,7 +48,8 @@ void AddDeath(SceneObject& services) {
 
 void AddAiming(SceneObject& services) {
     TargetManager& targets = services.Add<TargetManager>();
-    targets.AimingLayerMask = Layer::Scenery | MaskOf({Layer::Character, Layer::BigDynamic, Layer::CharacterSensor});
+    targets.AimingLayerMask =
+        Layer::Scenery | MaskOf({Layer::Character, Layer::BigDynamic, Layer::CharacterSensor, Layer::AimHalo});
     targets.ShootingLayerMask = Solid | MaskOf({Layer::Character, Layer::Ragdoll});
     targets.HumanoidWeaponHoldPosition = {0, 1.4f, 0};
     targets.CrosshairColor = Color::White.WithAlpha(0.7f);

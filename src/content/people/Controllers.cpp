@@ -71,7 +71,7 @@ void BuildFighter(SceneObject& object, Bearing bearing) {
     sight.Add<SphereCollider>(SightRadius * scale).SetTrigger();
     sight.Add<NPCSensor>().SmartNpcController = fighter;
 
-    SceneObject& halo = object.AddChild("AutoAim", Vec3(0, 1.1f, 0) * scale).SetLayer(Layer::CharacterSensor);
+    SceneObject& halo = object.AddChild("AutoAim", Vec3(0, 1.1f, 0) * scale).SetLayer(Layer::AimHalo);
     fighter.AutoAimTrigger = halo.Add<SphereCollider>(scale).SetTrigger();
 
     AddFeeler(fighter, HumanoidSensorType::Front, Vec3(0, 0.7f, 0.85f) * scale);

@@ -21,6 +21,7 @@ struct Restriction {
 constexpr Restriction Restrictions[] = {
     {UI, 0},
     {Map, 0},
+    {AimHalo, 0},  // a crowd's halos would otherwise meet the whole crowd, and no one hears of it
     {Water, Movers},
     {CharacterSensor, People},
     {TrafficSensor, People | MaskOf({BigDynamic})},

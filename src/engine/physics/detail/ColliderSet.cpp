@@ -70,7 +70,8 @@ bool Proxy::Fit() {
     const Vec3 center = object.TransformPoint(Owner.Center());
     if (IsFinite(center)) Placed.Pose = ToBullet(center, FittedTo.Rotation);
     Bounds = Placed.Bounds();
-    Round = Rounded::Of(Placed);
+    const std::optional<Rounded> before = std::exchange(Round, Rounded::Of(Placed));
+    if (!isNew && Round) Travel += Round->ShiftFrom(*before);
     ++Moves;
     return isNew;
 }
@@ -191,6 +192,9 @@ void ColliderSet::Refit(Proxy& proxy) {
     // Bullet keeps contact points relative to their bodies, and scenery has none that moves with it.
     if (isReshaped || !proxy.Body) {
         for (Pair* pair : proxy.Pairs) pair->ForgetPoints();
+    }
+    if (isReshaped) {
+        for (Pair* pair : proxy.SensingPairs) pair->ForgetPoints();
     }
     if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);

@@ -24,7 +24,8 @@ struct alignas(64) Proxy {
     explicit Proxy(Collider& owner) : Owner(owner) {}
 
     BodyState* Body = nullptr;
-    unsigned Moves = 0;  ///< grows whenever its pose or shape changes
+    unsigned Moves = 0;   ///< grows whenever its pose or shape changes
+    btScalar Travel = 0;  ///< m that its round shape has gone in all while it kept its size, or more
     int Layer = 0;
     bool IsTrigger = false;
     bool IsListed = false;    ///< switched on

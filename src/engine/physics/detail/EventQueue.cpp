@@ -17,7 +17,7 @@ std::array<SceneObject*, 2> ReceiversOf(const Proxy& proxy) {
 void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
     if (pair.IsSensing()) {
         if (pair.IsTouching() != wasTouching) Queue(pair, wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
-        if (pair.IsTouching() && !(IsUnheard(pair.A()) && IsUnheard(pair.B()))) Queue(pair, Callback::TriggerStay);
+        if (pair.IsTouching() && !IsUnheard(pair)) Queue(pair, Callback::TriggerStay);
     } else if (pair.IsTouching()) {
         Queue(pair, wasTouching ? Callback::ContactStay : Callback::ContactBegin);
     } else if (wasTouching) {

@@ -9,9 +9,12 @@ namespace engine::physics {
 /// The contact and trigger events of one step. They wait until it is over, since their callbacks change the scene.
 class EventQueue {
 public:
-    /// Queues what follows from the pair's state now and before. Most pairs neither touch nor touched: no call.
+    /// Queues what follows from the pair's state now and before. Most pairs neither touch nor touched, or are a
+    /// lasting overlap that nobody hears of: no call.
     void Note(const Pair& pair, bool wasTouching) {
-        if (wasTouching || pair.IsTouching()) NoteTouch(pair, wasTouching);
+        if (!wasTouching && !pair.IsTouching()) return;
+        if (wasTouching && pair.IsTouching() && pair.IsSensing() && IsUnheard(pair)) return;
+        NoteTouch(pair, wasTouching);
     }
     void Send();
 
@@ -29,6 +32,7 @@ private:
     void Queue(const Pair& pair, Callback phase);
     /// In a crowd everybody stays within everybody's sensors: whether to hear of it is asked once a step, not for each.
     bool IsUnheard(const Proxy& proxy) const { return proxy.UnheardIn == step; }
+    bool IsUnheard(const Pair& pair) const { return IsUnheard(pair.A()) && IsUnheard(pair.B()); }
 
     std::vector<Entry> entries;
     std::vector<Contact> contacts;

@@ -221,19 +221,29 @@ btScalar Gap(const Rounded& a, const Rounded& b) {
     return a.NearestTo(onB).distance(onB) - a.Radius - b.Radius;
 }
 
+}  // namespace
+
 /// The same question as `Gap(a, b) <= gap`, with the same answer. A sensor meets a whole crowd in every step: most of
 /// it lies plainly inside its reach or plainly outside, which the distance between their middles shows.
-bool AreWithin(const Rounded& a, const Rounded& b, btScalar gap) {
-    // Far more than the rounding errors of either test: closer calls are left to the exact one.
+Nearness NearnessOf(const Rounded& a, const Rounded& b, btScalar gap) {
+    // Far more than the rounding errors of either test: closer calls are left to the exact one. The leeway keeps
+    // another such margin for the sums of the moves that it is compared with.
     constexpr btScalar Doubt = 1e-6;  // m
     const btScalar apartSquared = a.Middle.distance2(b.Middle);
     const btScalar reach = a.HalfLength + a.Radius + b.HalfLength + b.Radius + gap + Doubt;
-    if (apartSquared > reach * reach) return false;
+    if (apartSquared > reach * reach) return {false, std::sqrt(apartSquared) - reach - Doubt};
     // With a ball on either side the gap is at most that between the middles, less the radii.
     const btScalar plainlyWithin = a.Radius + b.Radius + gap - Doubt;
     if ((a.HalfLength == 0 || b.HalfLength == 0) && plainlyWithin > 0 && apartSquared <= plainlyWithin * plainlyWithin)
-        return true;
-    return Gap(a, b) <= gap;
+        return {true, plainlyWithin - std::sqrt(apartSquared) - Doubt};
+    const btScalar beyond = Gap(a, b) - gap;
+    return {beyond <= 0, std::abs(beyond) - 3 * Doubt};
+}
+
+namespace {
+
+bool AreWithin(const Rounded& a, const Rounded& b, btScalar gap) {
+    return NearnessOf(a, b, gap).IsWithin;
 }
 
 /// Whether the point of its line that is nearest to the box's middle shows the two to be within the gap.

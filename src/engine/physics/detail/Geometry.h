@@ -34,7 +34,19 @@ struct Rounded {
     btVector3 At(btScalar along) const { return Middle + Axis * std::clamp(along, -HalfLength, HalfLength); }
     /// On its line.
     btVector3 NearestTo(const btVector3& point) const { return At(Axis.dot(point - Middle)); }
+    /// How far any point of its line can have gone since it was `before`, of the same size, at most.
+    btScalar ShiftFrom(const Rounded& before) const {
+        return Middle.distance(before.Middle) + HalfLength * Axis.distance(before.Axis);
+    }
 };
+
+/// Whether two rounded shapes are within a gap, and by how much at least: the answer holds while their lines move
+/// less than `Leeway` between them.
+struct Nearness {
+    bool IsWithin;
+    btScalar Leeway;  ///< m; not positive when it is a close call
+};
+Nearness NearnessOf(const Rounded& a, const Rounded& b, btScalar gap);
 
 struct CastHit {
     btScalar Fraction;  ///< of the motion

@@ -54,6 +54,7 @@ void Pair::Dissolve() {
 
 void Pair::ForgetPoints() {
     movesSeen = 0;
+    travelLimit = 0;
     if (!touch) return;
     touch->Manifolds.clear();
     if (!touch->Algorithm) return;
@@ -134,13 +135,22 @@ Contact Pair::ContactOf(const Proxy& own) const {
     return contact;
 }
 
-void Pair::UpdateOverlap(bool mayOverlap) {
+void Pair::TestOverlap(bool mayOverlap) {
     if (!mayOverlap) {
         isTouching = false;
         movesSeen = 0;
-    } else if (const unsigned moves = a->Moves + b->Moves; std::exchange(movesSeen, moves) != moves) {
-        isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, a->Round, b->Placed, b->Round, 0);
+        travelLimit = 0;
+        return;
     }
+    movesSeen = a->Moves + b->Moves;
+    const btScalar travel = a->Travel + b->Travel;
+    if (!a->Round || !b->Round) {
+        isTouching = Intersect(a->Bounds, b->Bounds) && AreWithin(a->Placed, a->Round, b->Placed, b->Round, 0);
+        return;
+    }
+    const Nearness nearness = NearnessOf(*a->Round, *b->Round, 0);
+    isTouching = nearness.IsWithin && Intersect(a->Bounds, b->Bounds);
+    travelLimit = isTouching == nearness.IsWithin ? travel + nearness.Leeway : 0;
 }
 
 void SmoothSeams(const BodyState& body) {

@@ -36,8 +36,12 @@ public:
     /// As `own` sees it.
     Contact ContactOf(const Proxy& own) const;
 
-    /// Sensing pairs, after the move.
-    void UpdateOverlap(bool mayOverlap);
+    /// Sensing pairs, after the move. Most of a crowd lies well inside a sensor or well outside, and is tested again
+    /// only when it has moved as far as that: so this much is inline.
+    void UpdateOverlap(bool mayOverlap) {
+        if (mayOverlap && (a->Moves + b->Moves == movesSeen || a->Travel + b->Travel < travelLimit)) return;
+        TestOverlap(mayOverlap);
+    }
 
 private:
     /// What only a solid pair needs. A crowd's sensing pairs are most of all pairs, and each step walks them: kept
@@ -61,12 +65,15 @@ private:
     btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : touch->Scenery; }
     std::vector<Pair*>& ListOf(Proxy& proxy) const { return isSensing ? proxy.SensingPairs : proxy.Pairs; }
     void ApplyMaterials();
+    void TestOverlap(bool mayOverlap);
 
     Proxy* a;
     Proxy* b;
     bool isSensing;
     bool isTouching = false;
-    unsigned movesSeen = 0;        ///< of both, when they were last tested
+    unsigned movesSeen = 0;  ///< of both, when they were last tested
+    /// Of both; as long as they have travelled less, a sensing pair stays as it was. 0 for none.
+    btScalar travelLimit = 0;
     std::unique_ptr<Touch> touch;  ///< for solid pairs only
 };
 
