@@ -63,7 +63,25 @@ using BodyTest = testing::EngineTest;
 using ContactTest = testing::EngineTest;
 using TriggerTest = testing::EngineTest;
 using QueryTest = testing::EngineTest;
-using JointTest = testing::EngineTest;
+class JointTest : public testing::EngineTest {
+protected:
+    /// A light turret on a tank's hull, hinged upright, on the ground.
+    struct Turret {
+        SceneObject& Object;
+        Body& Rigid;
+        Hinge& Joint;
+    };
+    Turret HingedTurret() {
+        Ground();
+        Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
+        SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
+        turret.Add<BoxCollider>();
+        Body& body = turret.Add<Body>(20);
+        Hinge& hinge = turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100});
+        hinge.Connect(hull);
+        return {turret, body, hinge};
+    }
+};
 
 TEST_F(BodyTest, PushesWaitForTheSimulationAndSurviveAVelocityWrite) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.2f},
@@ -689,12 +707,7 @@ TEST_F(QueryTest, MayBeMadeAndCollidersAddedWhileAStepSendsItsEvents) {
 }
 
 TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
-    Ground();
-    Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
-    SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
-    turret.Add<BoxCollider>();
-    Body& body = turret.Add<Body>(20);
-    turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100}).Connect(hull);
+    const auto [turret, body, hinge] = HingedTurret();
     for (const auto& [torque, heading] : {std::pair{30.f, 120.f}, std::pair{-30.f, -10.f}}) {
         for (int step = 0; step < 150; ++step) {
             body.AddTorque({0, torque, 0});
@@ -707,13 +720,7 @@ TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
 }
 
 TEST_F(JointTest, AHingeKeepsToLimitsChangedWhileItTurns) {
-    Ground();
-    Body& hull = Block("hull", {0, 0.5f, 0}, {3, 1, 5}).Add<Body>(8000);
-    SceneObject& turret = hull.Object().AddChild("turret", {0, 0.9f, 0}, Euler(0, 20, 0));
-    turret.Add<BoxCollider>();
-    Body& body = turret.Add<Body>(20);
-    Hinge& hinge = turret.Add<Hinge>(Axis::Up, AngleRange{-30, 100});
-    hinge.Connect(hull);
+    const auto [turret, body, hinge] = HingedTurret();
     for (const auto& [limits, heading] :
          {std::pair{AngleRange{-30, 100}, 120.f}, std::pair{AngleRange{-30, 10}, 30.f}}) {
         hinge.SetLimits(limits);
