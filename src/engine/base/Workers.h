@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// A few threads kept for the parts of a frame that split into independent pieces: the physics step's islands and the
+/// characters' poses. The frame waits for them, so what they do is done when `ForEach` returns, and the game stays as
+/// repeatable as on one thread: each piece must touch nothing that another piece touches.
+class Workers {
+public:
+    /// Calls `work(i)` for each `i` below `count`, on this thread and the workers, in no set order, and returns when
+    /// all have returned. The calling thread takes pieces too, and keeps busy while it waits, so a frame's processor
+    /// time is what it took. From inside a piece, or with one thread, the pieces run here one after another. An
+    /// exception from a piece is thrown here once all have finished.
+    static void ForEach(int count, const std::function<void(int)>& work);
+
+    /// Threads that take pieces, this one included: at least 1, at most `MostThreads`.
+    static int Threads();
+    /// For tests and measurements: 1 runs every piece on the calling thread. Takes effect at the next `ForEach`.
+    static void SetThreads(int threads);
+
+    static constexpr int MostThreads = 4;
+};
+
+}  // namespace engine

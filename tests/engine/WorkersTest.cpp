@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Workers.h"
+
+namespace engine {
+namespace {
+
+/// Puts the machine's own number of threads back afterwards.
+class WorkersTest : public testing::Test {
+protected:
+    ~WorkersTest() override { Workers::SetThreads(threadsBefore); }
+
+    const int threadsBefore = Workers::Threads();
+};
+
+TEST_F(WorkersTest, EveryPieceRunsOnceWhateverTheNumberOfThreads) {
+    for (const int threads : {1, 2, Workers::MostThreads}) {
+        Workers::SetThreads(threads);
+        for (const int count : {0, 1, 3, 1000}) {
+            std::vector<std::atomic<int>> runs(count);
+            Workers::ForEach(count, [&](int piece) { ++runs[piece]; });
+            for (int piece = 0; piece < count; ++piece)
+                EXPECT_EQ(runs[piece], 1) << threads << " threads, piece " << piece << " of " << count;
+        }
+    }
+}
+
+TEST_F(WorkersTest, TheWorkIsSharedAndAllOfItIsSeenWhenTheCallReturns) {
+    Workers::SetThreads(Workers::MostThreads);
+    std::vector<long> sums(64);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    // Pieces long enough that the workers wake before the caller has taken them all.
+    Workers::ForEach(static_cast<int>(sums.size()), [&](int piece) {
+        for (long i = 0; i < 200'000; ++i) sums[piece] += i % (piece + 1);
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+    });
+    for (int piece = 0; piece < 64; ++piece) {
+        long expected = 0;
+        for (long i = 0; i < 200'000; ++i) expected += i % (piece + 1);
+        EXPECT_EQ(sums[piece], expected) << piece;
+    }
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(threads.size(), 1u);
+    }
+}
+
+TEST_F(WorkersTest, OneThreadOrAPieceThatSharesItsOwnWorkRunsOnTheCallingThread) {
+    Workers::SetThreads(1);
+    const auto caller = std::this_thread::get_id();
+    Workers::ForEach(10, [&](int) { EXPECT_EQ(std::this_thread::get_id(), caller); });
+
+    Workers::SetThreads(Workers::MostThreads);
+    std::atomic<int> inner = 0;
+    Workers::ForEach(8, [&](int) {
+        const auto outer = std::this_thread::get_id();
+        Workers::ForEach(5, [&](int) {
+            EXPECT_EQ(std::this_thread::get_id(), outer);
+            ++inner;
+        });
+    });
+    EXPECT_EQ(inner, 40);
+}
+
+TEST_F(WorkersTest, AFailingPieceIsThrownOnceTheOthersHaveFinished) {
+    Workers::SetThreads(Workers::MostThreads);
+    std::atomic<int> finished = 0;
+    EXPECT_THROW(Workers::ForEach(100,
+                                  [&](int piece) {
+                                      if (piece == 7) throw std::runtime_error("piece 7");
+                                      ++finished;
+                                  }),
+                 std::runtime_error);
+    EXPECT_EQ(finished, 99);
+    // And the threads take the next job as before.
+    std::atomic<int> runs = 0;
+    Workers::ForEach(50, [&](int) { ++runs; });
+    EXPECT_EQ(runs, 50);
+}
+
+}  // namespace
+}  // namespace engine
