@@ -111,10 +111,46 @@ void PairPool::Free(Pair* pair) {
     freed.push_back(pair);
 }
 
-ColliderSet::~ColliderSet() {
-    for (auto* list : {&pairs, &sensingPairs}) {
-        for (Pair* pair : *list) pool.Free(pair);
+SensingPairList::~SensingPairList() {
+    for (size_t i = 0; i < count; ++i) At(i).~Pair();
+}
+
+const size_t SensingPairList::PairSize = sizeof(Pair);
+
+Pair& SensingPairList::At(size_t index) const {
+    return *std::launder(reinterpret_cast<Pair*>(PlaceOf(index)));
+}
+
+Pair& SensingPairList::Make(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody) {
+    if (count == blocks.size() * PairsInBlock) {
+        // new[] of bytes is aligned for any ordinary type, and a pair's size is a multiple of its alignment.
+        static_assert(alignof(Pair) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        blocks.push_back(std::make_unique<std::byte[]>(PairsInBlock * sizeof(Pair)));
     }
+    Pair* pair = new (PlaceOf(count)) Pair(first, second, algorithms, sceneryBody);
+    ++count;
+    return *pair;
+}
+
+void SensingPairList::ForgetEnded() {
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Pair& pair = At(i);
+        if (pair.IsDissolved()) {
+            pair.~Pair();
+            continue;
+        }
+        if (kept != i) {
+            new (PlaceOf(kept)) Pair(std::move(pair));
+            pair.~Pair();
+        }
+        ++kept;
+    }
+    count = kept;
+}
+
+ColliderSet::~ColliderSet() {
+    for (Pair* pair : pairs) pool.Free(pair);
 }
 
 void ColliderSet::Add(Proxy& proxy) {
@@ -247,13 +283,12 @@ void ColliderSet::UpdatePairs() {
 
 void ColliderSet::ForgetEnded() {
     endedPairs = 0;
-    for (auto* list : {&pairs, &sensingPairs}) {
-        std::erase_if(*list, [&](Pair* pair) {
-            if (!pair->IsDissolved()) return false;
-            pool.Free(pair);
-            return true;
-        });
-    }
+    std::erase_if(pairs, [&](Pair* pair) {
+        if (!pair->IsDissolved()) return false;
+        pool.Free(pair);
+        return true;
+    });
+    sensingPairs.ForgetEnded();
 }
 
 void ColliderSet::FindPairs(Proxy& proxy) {
@@ -264,8 +299,11 @@ void ColliderSet::FindPairs(Proxy& proxy) {
     }
     Within(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
         if (other.KnownIn == searches || !Interact(proxy, other)) return;
-        Pair* pair = pool.Make(proxy, other, dispatcher, sceneryBody);
-        (pair->IsSensing() ? sensingPairs : pairs).push_back(pair);
+        if (proxy.IsTrigger || other.IsTrigger) {
+            sensingPairs.Make(proxy, other, dispatcher, sceneryBody);
+        } else {
+            pairs.push_back(pool.Make(proxy, other, dispatcher, sceneryBody));
+        }
     });
 }
 

@@ -50,7 +50,8 @@ struct alignas(64) Proxy {
     std::optional<Rounded> Round;  ///< of `Placed`, if it is a sphere or a capsule
     ShapeSpec Spec;
     PlacedShape Placed;
-    std::vector<Pair*> SensingPairs;  ///< kept apart: in a crowd everybody is within everybody's sensors
+    /// Kept apart: in a crowd everybody is within everybody's sensors. In no order, so that one leaves at once.
+    std::vector<Pair*> SensingPairs;
 
     /// Takes over the collider's shape and pose. True if the shape is a new one.
     bool Fit();
@@ -75,6 +76,36 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> blocks;
     std::size_t usedInLastBlock = 0;
     std::vector<Pair*> freed;
+};
+
+/// Sensing pairs side by side in the order in which they were made, which is the order of their events: each step
+/// walks them all, and in a crowd everybody is within everybody's sensors. A pair stays where it is until those that
+/// have ended are forgotten.
+class SensingPairList {
+public:
+    SensingPairList() = default;
+    SensingPairList(const SensingPairList&) = delete;
+    ~SensingPairList();
+
+    Pair& Make(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody);
+    size_t size() const { return count; }
+    /// Calls `visit(Pair&)` for each, oldest first, ended ones too.
+    template <class Visit>
+    void ForEach(const Visit& visit);
+    /// Moves the others over them, in the same order.
+    void ForgetEnded();
+
+private:
+    static constexpr size_t PairsInBlock = 256;
+    static const size_t PairSize;
+
+    std::byte* PlaceOf(size_t index) const {
+        return blocks[index / PairsInBlock].get() + PairSize * (index % PairsInBlock);
+    }
+    Pair& At(size_t index) const;
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    size_t count = 0;
 };
 
 /// All colliders that are on, and the pairs of them that are near each other. Scenery costs nothing while it is left
@@ -106,7 +137,7 @@ public:
     void UpdatePairs();
     /// The solid ones. Both lists may hold pairs that have ended: they are skipped.
     const std::vector<Pair*>& Pairs() const { return pairs; }
-    const std::vector<Pair*>& SensingPairs() const { return sensingPairs; }
+    SensingPairList& SensingPairs() { return sensingPairs; }
 
     void SetLayersMeet(int a, int b, bool meet);
     bool LayersMeet(int a, int b) const { return HasLayer(layersMet[a], b); }
@@ -186,7 +217,7 @@ private:
     std::vector<Proxy*> unpaired;
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
-    std::vector<Pair*> sensingPairs;
+    SensingPairList sensingPairs;
     unsigned searches = 0;
     size_t endedPairs = 0;  ///< still on the lists
 };

@@ -37,8 +37,25 @@ void ForEachPoint(const btManifoldArray& manifolds, const Visit& visit) {
 Pair::Pair(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody)
     : a(&first), b(&second), isSensing(a->IsTrigger || b->IsTrigger) {
     if (!isSensing) touch = std::make_unique<Touch>(algorithms, sceneryBody);
+    placeInA = static_cast<unsigned>(ListOf(*a).size());
+    placeInB = static_cast<unsigned>(ListOf(*b).size());
     ListOf(*a).push_back(this);
     ListOf(*b).push_back(this);
+}
+
+Pair::Pair(Pair&& moved) noexcept
+    : a(moved.a),
+      b(moved.b),
+      isSensing(moved.isSensing),
+      isTouching(moved.isTouching),
+      movesSeen(moved.movesSeen),
+      travelLimit(moved.travelLimit),
+      touch(std::move(moved.touch)),
+      placeInA(moved.placeInA),
+      placeInB(moved.placeInB) {
+    if (IsDissolved()) return;
+    ListOf(*a)[placeInA] = this;
+    ListOf(*b)[placeInB] = this;
 }
 
 bool Pair::HasLapsed() const {
@@ -47,9 +64,23 @@ bool Pair::HasLapsed() const {
 
 void Pair::Dissolve() {
     ForgetPoints();
-    std::erase(ListOf(*a), this);
-    std::erase(ListOf(*b), this);
+    if (isSensing) {
+        LeaveSensingList(*a);
+        LeaveSensingList(*b);
+    } else {
+        std::erase(a->Pairs, this);
+        std::erase(b->Pairs, this);
+    }
     a = b = nullptr;
+}
+
+void Pair::LeaveSensingList(Proxy& own) {
+    std::vector<Pair*>& list = own.SensingPairs;
+    const unsigned place = PlaceIn(own);
+    Pair* last = list.back();
+    list[place] = last;
+    last->PlaceIn(own) = place;
+    list.pop_back();
 }
 
 void Pair::ForgetPoints() {

@@ -2,7 +2,9 @@
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 
+#include <algorithm>
 #include <memory>
+#include <new>
 
 #include "engine/physics/Contact.h"
 #include "engine/physics/detail/ColliderSet.h"
@@ -62,8 +64,15 @@ private:
         Vec3 RelativeVelocity;
     };
 
+    friend class SensingPairList;
+    /// Moves a sensing pair to another place, and tells its colliders' lists.
+    Pair(Pair&& moved) noexcept;
+
     btRigidBody& RigidOf(const Proxy& proxy) const { return proxy.Body ? proxy.Body->Rigid : touch->Scenery; }
     std::vector<Pair*>& ListOf(Proxy& proxy) const { return isSensing ? proxy.SensingPairs : proxy.Pairs; }
+    unsigned& PlaceIn(const Proxy& own) { return &own == a ? placeInA : placeInB; }
+    /// The order of a collider's sensing pairs does not matter: the last one takes the place of the one that goes.
+    void LeaveSensingList(Proxy& own);
     void ApplyMaterials();
     void TestOverlap(bool mayOverlap);
 
@@ -75,7 +84,19 @@ private:
     /// Of both; as long as they have travelled less, a sensing pair stays as it was. 0 for none.
     btScalar travelLimit = 0;
     std::unique_ptr<Touch> touch;  ///< for solid pairs only
+    // Sensing pairs: where each collider's list holds it.
+    unsigned placeInA = 0;
+    unsigned placeInB = 0;
 };
+
+template <class Visit>
+void SensingPairList::ForEach(const Visit& visit) {
+    for (size_t block = 0; block * PairsInBlock < count; ++block) {
+        Pair* pairs = std::launder(reinterpret_cast<Pair*>(blocks[block].get()));
+        const size_t end = std::min(PairsInBlock, count - block * PairsInBlock);
+        for (size_t i = 0; i < end; ++i) visit(pairs[i]);
+    }
+}
 
 /// Where two pieces of scenery lie flush, the edge of the next one would trip a body that slides over it. Gives such
 /// contacts the normal of the surface that the body is already on.

@@ -274,12 +274,12 @@ void Simulation::SleepIslands() {
 }
 
 void Simulation::NoteOverlaps() {
-    for (Pair* pair : Colliders.SensingPairs()) {
-        if (pair->IsDissolved()) continue;
-        const bool wasTouching = pair->IsTouching();
-        pair->UpdateOverlap(Colliders.Interact(pair->A(), pair->B()));
-        events.Note(*pair, wasTouching);
-    }
+    Colliders.SensingPairs().ForEach([&](Pair& pair) {
+        if (pair.IsDissolved()) return;
+        const bool wasTouching = pair.IsTouching();
+        pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
+        events.Note(pair, wasTouching);
+    });
 }
 
 }  // namespace engine::physics
