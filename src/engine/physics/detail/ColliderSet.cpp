@@ -298,13 +298,16 @@ void ColliderSet::FindPairs(Proxy& proxy) {
         for (const Pair* pair : *list) pair->OtherThan(proxy).KnownIn = searches;
     }
     Within(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
-        if (other.KnownIn == searches || !Interact(proxy, other)) return;
-        if (proxy.IsTrigger || other.IsTrigger) {
-            sensingPairs.Make(proxy, other, dispatcher, sceneryBody);
-        } else {
-            pairs.push_back(pool.Make(proxy, other, dispatcher, sceneryBody));
-        }
+        if (other.KnownIn != searches && Interact(proxy, other)) MakePair(proxy, other);
     });
+}
+
+void ColliderSet::MakePair(Proxy& first, Proxy& second) {
+    if (first.IsTrigger || second.IsTrigger) {
+        sensingPairs.Make(first, second, dispatcher, sceneryBody);
+    } else {
+        pairs.push_back(pool.Make(first, second, dispatcher, sceneryBody));
+    }
 }
 
 void ColliderSet::SetLayersMeet(int a, int b, bool meet) {

@@ -201,6 +201,8 @@ private:
     void UpdateLeaf(Proxy& proxy);
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
+    /// Kept out of the search, which passes over far more than it pairs.
+    [[gnu::noinline]] void MakePair(Proxy& first, Proxy& second);
     void ForgetEnded();
 
     btDefaultCollisionConfiguration configuration;
