@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Wheel.h"
@@ -770,22 +771,32 @@ SceneObject& Limb(SceneObject& parent, Vec3 at, Vec3 along, float radius, float 
     return limb;
 }
 
+struct Ragdoll {
+    SceneObject& Hips;
+    std::vector<Ref<SceneObject>> Shins;
+};
+
+/// Hips, chest and head, thighs and shins, arms and forearms, each jointed to the one before.
+Ragdoll MakeRagdoll(Vec3 position, Quat rotation) {
+    SceneObject& hips = SceneObject::Create("hips", position, rotation);
+    hips.Add<BoxCollider>(Vec3(0.3f, 0.2f, 0.2f));
+    hips.Add<Body>(12);
+    SceneObject& chest = Limb(hips, {0, 0.1f, 0}, {0, 0.45f, 0}, 0.14f, 18, {-20, 40}, 20);
+    Limb(chest, {0, 0.45f, 0}, {0, 0.26f, 0}, 0.11f, 5, {-30, 40}, 25);
+    std::vector<Ref<SceneObject>> shins;
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& thigh = Limb(hips, {side * 0.1f, -0.1f, 0}, {0, -0.42f, 0}, 0.08f, 8, {-90, 20}, 35);
+        shins.push_back(Limb(thigh, {0, -0.42f, 0}, {0, -0.45f, 0}, 0.06f, 5, {0, 120}, 0));
+        SceneObject& arm = Limb(chest, {side * 0.2f, 0.38f, 0}, {side * 0.28f, 0, 0}, 0.05f, 3, {-70, 70}, 70);
+        Limb(arm, {side * 0.28f, 0, 0}, {side * 0.35f, 0, 0}, 0.045f, 2, {-60, 60}, 0);
+    }
+    return {hips, shins};
+}
+
 TEST_F(JointTest, AThrownRagdollHoldsTogetherAndSettles) {
     Ground();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        SceneObject& hips =
-            SceneObject::Create("hips", {attempt * 50.f, 2, 0}, AngleAxis(137, Random().OnUnitSphere()));
-        hips.Add<BoxCollider>(Vec3(0.3f, 0.2f, 0.2f));
-        hips.Add<Body>(12);
-        SceneObject& chest = Limb(hips, {0, 0.1f, 0}, {0, 0.45f, 0}, 0.14f, 18, {-20, 40}, 20);
-        Limb(chest, {0, 0.45f, 0}, {0, 0.26f, 0}, 0.11f, 5, {-30, 40}, 25);
-        std::vector<Ref<SceneObject>> shins;
-        for (const float side : {-1.f, 1.f}) {
-            SceneObject& thigh = Limb(hips, {side * 0.1f, -0.1f, 0}, {0, -0.42f, 0}, 0.08f, 8, {-90, 20}, 35);
-            shins.push_back(Limb(thigh, {0, -0.42f, 0}, {0, -0.45f, 0}, 0.06f, 5, {0, 120}, 0));
-            SceneObject& arm = Limb(chest, {side * 0.2f, 0.38f, 0}, {side * 0.28f, 0, 0}, 0.05f, 3, {-70, 70}, 70);
-            Limb(arm, {side * 0.28f, 0, 0}, {side * 0.35f, 0, 0}, 0.045f, 2, {-60, 60}, 0);
-        }
+        const auto [hips, shins] = MakeRagdoll({attempt * 50.f, 2, 0}, AngleAxis(137, Random().OnUnitSphere()));
         hips.Find<Body>()->AddForce({0, -300, attempt * 200.f}, ForceMode::Impulse);
         Wait(7);
 
@@ -799,6 +810,52 @@ TEST_F(JointTest, AThrownRagdollHoldsTogetherAndSettles) {
             EXPECT_TRUE(bend > -5 && bend < 125) << bend;
         }
     }
+}
+
+TEST_F(JointTest, IslandsSolvedSideBySideMoveBitForBitAsOnOneThread) {
+    struct Motion {
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Velocity;
+        Vec3 Spin;
+        bool operator==(const Motion&) const = default;
+    };
+    // Apart from each other: a turret turning on its hinge, a leaning stack that topples, a thrown ragdoll, and a
+    // kinematic slab pressing on two piles, with a chain swinging from it between them.
+    const auto play = [this](int threads) {
+        Restart();
+        Workers::SetThreads(threads);
+        Body& turret = HingedTurret().Rigid;
+        for (int i = 0; i < 8; ++i) Crate("stack", {10 + 0.15f * i, 0.5f + i, 0.1f * (i % 3)});
+        MakeRagdoll({20, 2, 0}, AngleAxis(137, Normalized(Vec3(0.6f, 0.2f, 0.8f))))
+            .Hips.Find<Body>()
+            ->AddForce({0, -300, 200}, ForceMode::Impulse);
+        for (const float x : {30.f, 33.f}) {
+            for (int i = 0; i < 2; ++i) Crate("pile", {x, 0.5f + i, 0});
+        }
+        SceneObject& slab = Block("slab", {31.5f, 2.08f, 0}, {5, 0.2f, 1});
+        slab.Add<Body>().SetKinematic();
+        SceneObject* link = &slab;
+        for (int i = 0; i < 4; ++i) link = &Limb(*link, {0, -0.1f, 0}, {0, -0.4f, 0}, 0.05f, 2, {-60, 60}, 30);
+        link->Find<Body>()->SetVelocity({0, 0, 3});
+
+        for (int step = 0; step < 120; ++step) {
+            turret.AddTorque({0, 30, 0});
+            Steps(1);
+        }
+        std::vector<Motion> motions;
+        for (const Ref<Body>& body : SceneObject::FindAllInScene<Body>()) {
+            const SceneObject& object = body->Object();
+            motions.push_back({object.Position(), object.Rotation(), body->Velocity(), body->AngularVelocity()});
+        }
+        return motions;
+    };
+    const int threadsBefore = Workers::Threads();
+    const std::vector<Motion> alone = play(1);
+    const std::vector<Motion> sideBySide = play(Workers::MostThreads);
+    Workers::SetThreads(threadsBefore);
+    ASSERT_EQ(alone.size(), 30u);
+    EXPECT_TRUE(alone == sideBySide) << "bit for bit";
 }
 
 class WheelTest : public testing::EngineTest {

@@ -1,7 +1,6 @@
 #include "engine/physics/detail/Simulation.h"
 
 #include <chrono>
-#include <numeric>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
@@ -54,23 +53,6 @@ bool HasPoints(const Pair& pair) {
 }
 
 }  // namespace
-
-void Simulation::Groups::Reset(std::size_t count) {
-    parents.resize(count);
-    std::iota(parents.begin(), parents.end(), 0);
-}
-
-int Simulation::Groups::Of(const BodyState& body) {
-    int index = body.Index;
-    while (parents[index] != index) index = parents[index] = parents[parents[index]];
-    return index;
-}
-
-void Simulation::Groups::Join(const BodyState& a, const BodyState& b) {
-    if (a.IsKinematic || b.IsKinematic) return;
-    const int group = Of(a);
-    parents[Of(b)] = group;
-}
 
 Simulation& Simulation::Get() {
     static PerRun<Simulation> simulation;
@@ -176,25 +158,21 @@ void Simulation::WakeIslands() {
 
 void Simulation::Solve() {
     if (moving.empty()) return;
-    rigids.clear();
-    for (BodyState* body : moving) rigids.push_back(&body->Rigid);
-
-    manifolds.clear();
+    solver.Clear(bodies.size());
+    for (BodyState* body : moving) solver.Add(*body);
     for (const Pair* pair : Colliders.Pairs()) {
         if (pair->IsDissolved() || (!pair->A().IsMoving() && !pair->B().IsMoving())) continue;
         for (int i = 0; i < pair->Manifolds().size(); ++i) {
-            if (pair->Manifolds()[i]->getNumContacts() > 0) manifolds.push_back(pair->Manifolds()[i]);
+            btPersistentManifold& manifold = *pair->Manifolds()[i];
+            if (manifold.getNumContacts() > 0) solver.Add(manifold, pair->A().Body, pair->B().Body);
         }
     }
-
-    constraints.clear();
     for (const JointState* joint : linked) {
-        if (joint->Base->IsMoving() || joint->Limb->IsMoving()) constraints.push_back(joint->Constraint.get());
+        if (joint->Base->IsMoving() || joint->Limb->IsMoving()) {
+            solver.Add(*joint->Constraint, *joint->Base, *joint->Limb);
+        }
     }
-
-    solver.solveGroup(rigids.data(), static_cast<int>(rigids.size()), manifolds.data(),
-                      static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
-                      SolverSettings(), nullptr, &Colliders.Dispatcher());
+    solver.Solve(SolverSettings());
 }
 
 void Simulation::NoteContacts() {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include <span>
 
+#include "engine/physics/detail/BodyGroups.h"
 #include "engine/physics/detail/ColliderSet.h"
 #include "engine/physics/detail/EventQueue.h"
+#include "engine/physics/detail/IslandSolver.h"
 #include "engine/physics/detail/WheelSolver.h"
 
 namespace engine {
@@ -41,18 +42,6 @@ public:
     double SecondsSpent() const { return secondsSpent; }
 
 private:
-    /// Disjoint sets of bodies, by index.
-    class Groups {
-    public:
-        void Reset(std::size_t count);
-        int Of(const BodyState& body);
-        /// Unless one is kinematic: those pass nothing on.
-        void Join(const BodyState& a, const BodyState& b);
-
-    private:
-        std::vector<int> parents;
-    };
-
     void PrepareBodies();
     void PrepareJoints();
     void FindContacts();
@@ -68,7 +57,7 @@ private:
     /// deep into something.
     btScalar FreeShare(std::span<BodyState* const> assembly);
 
-    btSequentialImpulseConstraintSolver solver;
+    IslandSolver solver;
     EventQueue events;
     std::vector<BodyState*> bodies;
     std::vector<Joint*> joints;
@@ -78,17 +67,13 @@ private:
     std::vector<BodyState*> moving;
     std::vector<JointState*> linked;
     std::vector<BodyState*> byAssembly;
-    // What the solver is given; kept to save allocations.
-    std::vector<btCollisionObject*> rigids;
-    std::vector<btPersistentManifold*> manifolds;
-    std::vector<btTypedConstraint*> constraints;
     struct Sweep {
         const Proxy* Own;
         Path Along;
     };
     std::vector<Sweep> sweeps;
-    Groups assemblies;  ///< held together by joints
-    Groups islands;     ///< by joints or contacts; they wake and sleep as one
+    BodyGroups assemblies;  ///< held together by joints
+    BodyGroups islands;     ///< by joints or contacts; they wake and sleep as one
 };
 
 }  // namespace engine::physics

@@ -1,0 +1,150 @@
+#include "engine/physics/detail/IslandSolver.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/base/Workers.h"
+
+namespace engine::physics {
+namespace {
+
+// The solver's work, counted in the rows of its equations.
+constexpr int RowsOfABody = 1;   // none, but it is set up and written back
+constexpr int RowsOfAPoint = 3;  // the push and two directions of friction
+constexpr int RowsOfAJoint = 9;  // three locks, and friction and a limit about each axis; and it is costly to set up
+constexpr int LeastRowsOfAPiece = 64;  // some 30 µs of work: fewer would not pay for waking a thread
+// A few for each thread: the calling thread starts before the others have woken, and the first to be done takes the
+// next piece.
+constexpr int PiecesForEachThread = 3;
+
+void SolveGroup(btSequentialImpulseConstraintSolver& solver, std::vector<btCollisionObject*>& bodies,
+                std::vector<btPersistentManifold*>& manifolds, std::vector<btTypedConstraint*>& joints,
+                const btContactSolverInfo& settings) {
+    // It has no use for a dispatcher, which pieces would share.
+    solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
+                      static_cast<int>(manifolds.size()), joints.data(), static_cast<int>(joints.size()), settings,
+                      nullptr, nullptr);
+}
+
+}  // namespace
+
+struct IslandSolver::Piece {
+    btSequentialImpulseConstraintSolver Solver;
+    std::vector<btCollisionObject*> Bodies;
+    std::vector<btPersistentManifold*> Manifolds;
+    std::vector<btTypedConstraint*> Joints;
+    int Rows = 0;
+
+    void Clear() {
+        Bodies.clear();
+        Manifolds.clear();
+        Joints.clear();
+        Rows = 0;
+    }
+};
+
+IslandSolver::IslandSolver() {
+    pieces.push_back(std::make_unique<Piece>());
+}
+
+IslandSolver::~IslandSolver() = default;
+
+void IslandSolver::Clear(std::size_t bodyCount) {
+    bodies.clear();
+    manifolds.clear();
+    joints.clear();
+    // One thread solves it all in one call, as it always did: nothing else is needed.
+    isSplit = Workers::Threads() > 1;
+    if (!isSplit) return;
+    bodyIndices.clear();
+    manifoldOwners.clear();
+    jointOwners.clear();
+    islands.Reset(bodyCount);
+    rows.assign(bodyCount, 0);
+    allRows = 0;
+}
+
+void IslandSolver::Note(const BodyState& moving) {
+    bodyIndices.push_back(moving.Index);
+    rows[moving.Index] += RowsOfABody;
+    allRows += RowsOfABody;
+}
+
+void IslandSolver::Note(const btPersistentManifold& manifold, const BodyState* a, const BodyState* b) {
+    // Bullet takes a kinematic body for scenery, and writes nothing to it; joining through it all the same keeps
+    // any one body in one piece, whatever the solver does with it.
+    if (a && b) islands.JoinAny(*a, *b);
+    const int owner = a && a->IsMoving() ? a->Index : b->Index;
+    manifoldOwners.push_back(owner);
+    rows[owner] += RowsOfAPoint * manifold.getNumContacts();
+    allRows += RowsOfAPoint * manifold.getNumContacts();
+}
+
+void IslandSolver::Note(const BodyState& jointBase, const BodyState& jointLimb) {
+    islands.JoinAny(jointBase, jointLimb);
+    const int owner = jointBase.IsMoving() ? jointBase.Index : jointLimb.Index;
+    jointOwners.push_back(owner);
+    rows[owner] += RowsOfAJoint;
+    allRows += RowsOfAJoint;
+}
+
+bool IslandSolver::SplitsExactly(const btContactSolverInfo& settings) const {
+    // A shuffled order would draw on each piece's own sequence of random numbers.
+    if (settings.m_solverMode & SOLVER_RANDMIZE_ORDER) return false;
+    // One solve of all stops early only once every island has settled, a piece once its own have. At 0 an island has
+    // settled only when a further pass would change nothing in it, so stopping it early is the same as going on.
+    if (settings.m_leastSquaresResidualThreshold > 0) return false;
+    // A joint that asks for more passes than the rest gets them for every island that it shares a solve with.
+    for (const btTypedConstraint* joint : joints) {
+        if (joint->getOverrideNumSolverIterations() > settings.m_numIterations) return false;
+    }
+    return true;
+}
+
+int IslandSolver::Share(int most) {
+    // Each island by its root, heaviest first, goes to the piece with the least work so far.
+    islandRows.assign(rows.size(), 0);
+    roots.clear();
+    for (const int body : bodyIndices) {
+        const int root = islands.Of(body);
+        if (islandRows[root] == 0) roots.push_back(root);
+        islandRows[root] += rows[body];
+    }
+    const int count = std::min(most, static_cast<int>(roots.size()));
+    if (count <= 1) return 1;
+    std::ranges::stable_sort(roots, std::greater{}, [&](int root) { return islandRows[root]; });
+    pieceOf.resize(rows.size());
+    while (static_cast<int>(pieces.size()) < count) pieces.push_back(std::make_unique<Piece>());
+    for (int i = 0; i < count; ++i) pieces[i]->Clear();
+    for (const int root : roots) {
+        Piece* lightest = pieces.front().get();
+        for (int i = 1; i < count; ++i) {
+            if (pieces[i]->Rows < lightest->Rows) lightest = pieces[i].get();
+        }
+        lightest->Rows += islandRows[root];
+        pieceOf[root] = lightest;
+    }
+    return count;
+}
+
+void IslandSolver::Solve(const btContactSolverInfo& settings) {
+    if (bodies.empty()) return;
+    const int most = isSplit && SplitsExactly(settings)
+                         ? std::min(Workers::Threads() * PiecesForEachThread, allRows / LeastRowsOfAPiece)
+                         : 1;
+    const int count = most > 1 ? Share(most) : 1;
+    if (count == 1) {
+        SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+        return;
+    }
+    // Each piece takes its share in the order of the whole, so that every island keeps its own.
+    const auto pieceOfBody = [&](int body) -> Piece& { return *pieceOf[islands.Of(body)]; };
+    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody(bodyIndices[i]).Bodies.push_back(bodies[i]);
+    for (std::size_t i = 0; i < manifolds.size(); ++i) pieceOfBody(manifoldOwners[i]).Manifolds.push_back(manifolds[i]);
+    for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody(jointOwners[i]).Joints.push_back(joints[i]);
+    Workers::ForEach(count, [&](int i) {
+        Piece& piece = *pieces[i];
+        SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
+    });
+}
+
+}  // namespace engine::physics

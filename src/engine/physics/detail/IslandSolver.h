@@ -1,0 +1,70 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/detail/BodyGroups.h"
+
+namespace engine::physics {
+
+/// Bullet's solver, run on the islands of a step side by side. Islands that share no body are independent for its
+/// sequential impulses, so each piece does the same sums in the same order as one solve of all would, and the results
+/// are bit for bit the same. Small islands are gathered into a few pieces of about the same work, each worth a thread.
+///
+/// Each piece has a solver of its own, and writes only to its own bodies, their contact points and their joints.
+/// Kinematic bodies and scenery have no inverse mass and no kinematic flag, so Bullet takes them for its fixed body,
+/// and only reads them. All that pieces share is a global count that Bullet keeps of split impulses, which nobody
+/// reads.
+class IslandSolver {
+public:
+    IslandSolver();
+    ~IslandSolver();
+
+    /// Starts what the next solve takes. Bodies are known by their `Index`, which is below `bodyCount`.
+    void Clear(std::size_t bodyCount);
+    /// In the order in which one solve of all would take them: each piece keeps it.
+    void Add(BodyState& moving) {
+        bodies.push_back(&moving.Rigid);
+        if (isSplit) Note(moving);
+    }
+    /// Between two bodies, at least one of them moving, or a body and scenery (null).
+    void Add(btPersistentManifold& manifold, BodyState* a, BodyState* b) {
+        manifolds.push_back(&manifold);
+        if (isSplit) Note(manifold, a, b);
+    }
+    void Add(btTypedConstraint& joint, BodyState& a, BodyState& b) {
+        joints.push_back(&joint);
+        if (isSplit) Note(a, b);
+    }
+    void Solve(const btContactSolverInfo& settings);
+
+private:
+    struct Piece;
+    // Where the work lies, for sharing it out.
+    void Note(const BodyState& moving);
+    void Note(const btPersistentManifold& manifold, const BodyState* a, const BodyState* b);
+    void Note(const BodyState& jointBase, const BodyState& jointLimb);
+    bool SplitsExactly(const btContactSolverInfo& settings) const;
+    /// Shares the islands out among at most so many pieces, and tells how many it made.
+    int Share(int most);
+
+    std::vector<std::unique_ptr<Piece>> pieces;  ///< kept for their solvers' allocations
+    bool isSplit = false;                        ///< whether this solve may be shared out
+    // In the order they were added, each with the index of the moving body whose island it belongs to.
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> joints;
+    std::vector<int> bodyIndices;
+    std::vector<int> manifoldOwners;
+    std::vector<int> jointOwners;
+    BodyGroups islands;           ///< what shares a body, kinematic ones included
+    std::vector<int> rows;        ///< by the body they were added for: the solver's work grows with them
+    std::vector<int> islandRows;  ///< by the island's root
+    std::vector<Piece*> pieceOf;  ///< likewise
+    std::vector<int> roots;
+    int allRows = 0;
+};
+
+}  // namespace engine::physics
