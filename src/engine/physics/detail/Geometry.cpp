@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/physics/detail/BoundsTree.h"
@@ -64,7 +65,7 @@ std::shared_ptr<btCollisionShape> MakeCapsule(const ShapeSpec& spec) {
 
 /// A convex hull that also keeps the planes of its faces, for rays: clipping a ray against them costs a few dozen
 /// instructions a face, where Bullet's iteration for any convex shape costs tens of thousands.
-class HullWithFaces : public btConvexHullShape {
+class HullWithFaces final : public btConvexHullShape {
 public:
     struct Face {
         btVector3 Normal;   ///< outward, of unit length
@@ -203,6 +204,38 @@ std::optional<CastHit> CastRayAtFaces(const btVector3& from, const btVector3& mo
     }
     if (!entered || enters <= 0) return std::nullopt;
     return CastHit{enters, from + motion * enters, hull.Pose.getBasis() * entered->Normal};
+}
+
+/// Bullet's own ray through a triangle mesh, asked of the mesh's tree without the wrapping of its collision world, so
+/// that the answer is Bullet's to the bit: the ray is taken into the mesh's frame, the hit point found and the normal
+/// turned out of it as the world's own ray test does.
+std::optional<CastHit> CastRayAtTriangles(const btVector3& from, const btVector3& motion, const PlacedShape& mesh) {
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        std::optional<btVector3> Normal;  ///< in the mesh's frame
+
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+            Normal = normal;
+            return fraction;
+        }
+    };
+    const btVector3 to = from + motion;
+    const btTransform toMesh = mesh.Pose.inverse();
+    btVector3 start = toMesh * from;
+    btVector3 end = toMesh * to;
+    auto* triangles = static_cast<btBvhTriangleMeshShape*>(mesh.Shape.get());
+    if (mesh.Shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        auto& scaled = static_cast<btScaledBvhTriangleMeshShape&>(*mesh.Shape);
+        start = start / scaled.getLocalScaling();
+        end = end / scaled.getLocalScaling();
+        triangles = scaled.getChildShape();
+    }
+    Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
+    triangles->performRaycast(&nearest, start, end);
+    if (!nearest.Normal || nearest.m_hitFraction <= 0) return std::nullopt;
+    btVector3 point;
+    point.setInterpolate3(from, to, nearest.m_hitFraction);
+    return CastHit{nearest.m_hitFraction, point, (mesh.Pose.getBasis() * *nearest.Normal).normalized()};
 }
 
 /// The distance between two convex shapes; not positive when they overlap.
@@ -376,10 +409,20 @@ std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
 }
 
 std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
-    if (target.Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return CastRayAtBox(from, motion, target);
-    if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
-    if (const auto* hull = dynamic_cast<const HullWithFaces*>(target.Shape.get()); hull && !hull->Faces.empty())
-        return CastRayAtFaces(from, motion, target, hull->Faces);
+    switch (target.Shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: return CastRayAtBox(from, motion, target);
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+        case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE: return CastRayAtTriangles(from, motion, target);
+        case CONVEX_HULL_SHAPE_PROXYTYPE: {
+            // Told by its type rather than by a cast, which cost more than the ray itself at every mesh it failed on.
+            if (typeid(*target.Shape) != typeid(HullWithFaces)) break;
+            const auto& hull = static_cast<const HullWithFaces&>(*target.Shape);
+            if (!hull.Faces.empty()) return CastRayAtFaces(from, motion, target, hull.Faces);
+            break;
+        }
+        default:
+            if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
+    }
 
     btCollisionObject unused;
     btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
