@@ -127,3 +127,30 @@ TEST(MeshRayTest, ARayMeetsATriangleMeshExactlyWhereBulletsWorldSaysItDoes) {
     EXPECT_GT(hits, 800);
     EXPECT_GT(misses, 800);
 }
+
+TEST(MeshRayTest, ARayThatGrazesTheRimOfAHoleIsAnsweredAsBulletAnswersIt) {
+    // Bullet takes a crossing a hair outside a triangle's edge for a hit: a ray that skims the rim of the band, or
+    // comes down just inside its hole, is where a map of the triangles' whereabouts could wrongly rule a hit out.
+    const Mesh band = Band(5, 10);
+    const auto shared = std::make_shared<CollisionMesh>(band.Points, band.Indices);
+    const PlacedShape placed = Placed(shared, Vec3(1), btTransform::getIdentity());
+    int hits = 0, misses = 0;
+    for (const btScalar above : {1e-6, 1e-5, 5e-5, 1e-4, 2e-4, 1e-3, 1e-2}) {
+        for (const btScalar across : {-4.5, 0.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << above << " above the rim, " << across << " along it");
+            const std::pair<btVector3, btVector3> rays[] = {
+                {{-9, above, across}, {9, 0, 0}},       // skims the rim inwards
+                {{across, above, 9}, {0, 0, -9}},       // likewise from another side
+                {{-5 + above, 1, across}, {0, -2, 0}},  // comes down inside the hole
+                {{across, 1, 5 - above}, {0, -2, 0}},
+            };
+            for (const auto& [from, motion] : rays) {
+                const auto ours = CastRay(from, motion, placed);
+                ExpectSame(ours, BulletsRay(from, motion, placed));
+                ++(ours ? hits : misses);
+            }
+        }
+    }
+    EXPECT_GT(hits, 10);
+    EXPECT_GT(misses, 10);
+}
