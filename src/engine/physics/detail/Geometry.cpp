@@ -7,7 +7,10 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/physics/detail/BoundsTree.h"
@@ -64,7 +67,7 @@ std::shared_ptr<btCollisionShape> MakeCapsule(const ShapeSpec& spec) {
 
 /// A convex hull that also keeps the planes of its faces, for rays: clipping a ray against them costs a few dozen
 /// instructions a face, where Bullet's iteration for any convex shape costs tens of thousands.
-class HullWithFaces : public btConvexHullShape {
+class HullWithFaces final : public btConvexHullShape {
 public:
     struct Face {
         btVector3 Normal;   ///< outward, of unit length
@@ -126,6 +129,97 @@ std::shared_ptr<btCollisionShape> MakeHull(const ShapeSpec& spec) {
     return hull;
 }
 
+/// A triangle mesh with a map of where its triangles lie, seen from above in its own frame. A shore goes all round a
+/// city, so nearly every ray near the ground enters its bounds and meets none of its triangles: the map tells that for
+/// a few dozen instructions, where Bullet's walk of the mesh's tree takes hundreds.
+class TrianglesWithMap final : public btBvhTriangleMeshShape {
+public:
+    TrianglesWithMap(btStridingMeshInterface* arrays, std::span<const Vec3> vertices, std::span<const uint32_t> indices)
+        : btBvhTriangleMeshShape(arrays, true) {
+        const int triangles = static_cast<int>(indices.size() / 3);
+        side = std::clamp(static_cast<int>(std::ceil(std::sqrt(btScalar(triangles)))), 1, LongestSide);
+        std::vector<std::pair<btVector3, btVector3>> boxes;
+        for (int i = 0; i < triangles; ++i) boxes.push_back(Grown(vertices, indices.subspan(3 * i, 3)));
+        low = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        high = -low;
+        for (const auto& [min, max] : boxes) {
+            low.setMin(min);
+            high.setMax(max);
+        }
+        for (int axis : {0, 2}) cellsPerMetre[axis] = side / std::max(high[axis] - low[axis], SmallestExtent);
+        cells.resize(side * side);
+        for (const auto& [min, max] : boxes) {
+            for (int x = CellOf(min, 0); x <= CellOf(max, 0); ++x) {
+                for (int z = CellOf(min, 2); z <= CellOf(max, 2); ++z) {
+                    Heights& heights = cells[x * side + z];
+                    heights.Low = std::min(heights.Low, min.y());
+                    heights.High = std::max(heights.High, max.y());
+                }
+            }
+        }
+    }
+
+    /// Whether some triangle may meet the segment between two points in the mesh's frame. Where none comes near it,
+    /// Bullet finds no hit either.
+    bool MayMeet(const btVector3& start, const btVector3& end) const {
+        btVector3 min = start, max = start;
+        min.setMin(end);
+        max.setMax(end);
+        // Written so that a point that is not a number is never thought to be outside.
+        if (max.x() < low.x() || max.y() < low.y() || max.z() < low.z() || min.x() > high.x() || min.y() > high.y() ||
+            min.z() > high.z())
+            return false;
+        if (!std::isfinite(min.x() + min.y() + min.z() + max.x() + max.y() + max.z())) return true;
+        const int fromX = CellOf(min, 0), toX = CellOf(max, 0), fromZ = CellOf(min, 2), toZ = CellOf(max, 2);
+        // A long ray across much of the map is left to the tree, which follows its line.
+        constexpr int MostCellsLookedAt = 64;
+        if ((toX - fromX + 1) * (toZ - fromZ + 1) > MostCellsLookedAt) return true;
+        for (int x = fromX; x <= toX; ++x) {
+            for (int z = fromZ; z <= toZ; ++z) {
+                const Heights& heights = cells[x * side + z];
+                if (heights.Low <= max.y() && heights.High >= min.y()) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int LongestSide = 64;  // cells
+    /// Bullet takes a crossing of a triangle's plane as a hit up to a ten-thousandth of the triangle outside its edges,
+    /// and works out the crossing with rounding: each triangle's box is grown by far more than both.
+    static constexpr btScalar Tolerance = 0.01;          // of the triangle's size
+    static constexpr btScalar RoundingAllowance = 1e-6;  // m
+
+    struct Heights {
+        btScalar Low = BT_LARGE_FLOAT;
+        btScalar High = -BT_LARGE_FLOAT;
+    };
+
+    static std::pair<btVector3, btVector3> Grown(std::span<const Vec3> vertices, std::span<const uint32_t> corners) {
+        btVector3 min = ToBullet(vertices[corners[0]]), max = min;
+        for (uint32_t corner : corners.subspan(1)) {
+            min.setMin(ToBullet(vertices[corner]));
+            max.setMax(ToBullet(vertices[corner]));
+        }
+        btVector3 far = max.absolute();
+        far.setMax(min.absolute());
+        const btScalar margin =
+            Tolerance * (max - min).length() + RoundingAllowance * (1 + std::max({far.x(), far.y(), far.z()}));
+        const btVector3 grown(margin, margin, margin);
+        return {min - grown, max + grown};
+    }
+
+    int CellOf(const btVector3& point, int axis) const {
+        const btScalar cell = std::floor((point[axis] - low[axis]) * cellsPerMetre[axis]);
+        return static_cast<int>(std::clamp<btScalar>(cell, 0, side - 1));
+    }
+
+    int side = 1;         ///< cells along x and along z
+    btVector3 low, high;  ///< of the grown boxes
+    btVector3 cellsPerMetre{0, 0, 0};
+    std::vector<Heights> cells;  ///< the heights of the grown boxes over each cell, by x and then z
+};
+
 std::shared_ptr<btCollisionShape> MakeTriangles(const ShapeSpec& spec) {
     CollisionMesh::Data& mesh = spec.Mesh->Prepared();
     if (mesh.Indices.size() < 3) return MakeHull(spec);
@@ -139,7 +233,7 @@ std::shared_ptr<btCollisionShape> MakeTriangles(const ShapeSpec& spec) {
         arrays.m_vertexStride = sizeof(Vec3);
         arrays.m_vertexType = PHY_FLOAT;
         mesh.Arrays.addIndexedMesh(arrays);
-        mesh.Triangles = std::make_shared<btBvhTriangleMeshShape>(&mesh.Arrays, true);
+        mesh.Triangles = std::make_shared<TrianglesWithMap>(&mesh.Arrays, mesh.Vertices, mesh.Indices);
     }
     if (spec.Size == Vec3(1)) return mesh.Triangles;
     return std::make_shared<btScaledBvhTriangleMeshShape>(mesh.Triangles.get(), ToBullet(spec.Size));
@@ -203,6 +297,41 @@ std::optional<CastHit> CastRayAtFaces(const btVector3& from, const btVector3& mo
     }
     if (!entered || enters <= 0) return std::nullopt;
     return CastHit{enters, from + motion * enters, hull.Pose.getBasis() * entered->Normal};
+}
+
+/// Bullet's own ray through a triangle mesh, asked of the mesh's tree without the wrapping of its collision world, so
+/// that the answer is Bullet's to the bit: the ray is taken into the mesh's frame, the hit point found and the normal
+/// turned out of it as the world's own ray test does.
+std::optional<CastHit> CastRayAtTriangles(const btVector3& from, const btVector3& motion, const PlacedShape& mesh) {
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        std::optional<btVector3> Normal;  ///< in the mesh's frame
+
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+            Normal = normal;
+            return fraction;
+        }
+    };
+    const btVector3 to = from + motion;
+    const btTransform toMesh = mesh.Pose.inverse();
+    btVector3 start = toMesh * from;
+    btVector3 end = toMesh * to;
+    auto* triangles = static_cast<btBvhTriangleMeshShape*>(mesh.Shape.get());
+    if (mesh.Shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        auto& scaled = static_cast<btScaledBvhTriangleMeshShape&>(*mesh.Shape);
+        start = start / scaled.getLocalScaling();
+        end = end / scaled.getLocalScaling();
+        triangles = scaled.getChildShape();
+    }
+    if (typeid(*triangles) == typeid(TrianglesWithMap) &&
+        !static_cast<const TrianglesWithMap&>(*triangles).MayMeet(start, end))
+        return std::nullopt;
+    Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
+    triangles->performRaycast(&nearest, start, end);
+    if (!nearest.Normal || nearest.m_hitFraction <= 0) return std::nullopt;
+    btVector3 point;
+    point.setInterpolate3(from, to, nearest.m_hitFraction);
+    return CastHit{nearest.m_hitFraction, point, (mesh.Pose.getBasis() * *nearest.Normal).normalized()};
 }
 
 /// The distance between two convex shapes; not positive when they overlap.
@@ -376,10 +505,20 @@ std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
 }
 
 std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
-    if (target.Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return CastRayAtBox(from, motion, target);
-    if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
-    if (const auto* hull = dynamic_cast<const HullWithFaces*>(target.Shape.get()); hull && !hull->Faces.empty())
-        return CastRayAtFaces(from, motion, target, hull->Faces);
+    switch (target.Shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: return CastRayAtBox(from, motion, target);
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+        case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE: return CastRayAtTriangles(from, motion, target);
+        case CONVEX_HULL_SHAPE_PROXYTYPE: {
+            // Told by its type rather than by a cast, which cost more than the ray itself at every mesh it failed on.
+            if (typeid(*target.Shape) != typeid(HullWithFaces)) break;
+            const auto& hull = static_cast<const HullWithFaces&>(*target.Shape);
+            if (!hull.Faces.empty()) return CastRayAtFaces(from, motion, target, hull.Faces);
+            break;
+        }
+        default:
+            if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
+    }
 
     btCollisionObject unused;
     btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
