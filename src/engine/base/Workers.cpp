@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -39,7 +40,18 @@ struct Job {
     }
 };
 
-/// Threads that sleep between jobs. One job runs at a time, and its caller takes part in it.
+/// Lets the other thread of the core run while this one watches a flag.
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// Threads that watch for work for a while after each job, since a frame hands out several in quick succession and
+/// waking a sleeping thread takes tens of microseconds, and then sleep. One job runs at a time, and its caller takes
+/// part in it.
 class Pool {
 public:
     explicit Pool(int helpers) {
@@ -59,46 +71,60 @@ public:
 
     void Run(int count, const std::function<void(int)>& work) {
         Job job{.Work = work, .Pieces = count, .Unfinished = count};
+        bool isAnyAsleep;
         {
             const std::scoped_lock lock(mutex);
             current = &job;
             ++generation;
+            isAnyAsleep = sleepers > 0;
         }
-        wake.notify_all();
+        if (isAnyAsleep) wake.notify_all();
         job.TakePieces();
         // Busy while the last pieces finish: they are short, and a sleep would cost more than it saves.
-        while (job.Unfinished.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+        while (job.Unfinished.load(std::memory_order_acquire) != 0) Pause();
         {
             const std::scoped_lock lock(mutex);
             current = nullptr;
         }
-        while (job.Guests.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+        while (job.Guests.load(std::memory_order_acquire) != 0) Pause();
         if (job.Failure) std::rethrow_exception(job.Failure);
     }
 
 private:
+    static constexpr std::chrono::microseconds WatchFor{1000};
+
     void Serve() {
         unsigned seen = 0;
-        for (;;) {
-            Job* job;
-            {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [&] { return isClosing || (current && generation != seen); });
-                if (isClosing) return;
-                seen = generation;
-                job = current;
-                ++job->Guests;
-            }
+        while (Job* job = AwaitJob(seen)) {
             job->TakePieces();
             job->Guests.fetch_sub(1, std::memory_order_release);
         }
     }
 
+    /// The next job, once it is there; none when the pool closes.
+    Job* AwaitJob(unsigned& seen) {
+        const auto giveUp = std::chrono::steady_clock::now() + WatchFor;
+        for (int round = 1; generation.load(std::memory_order_acquire) == seen && !isClosing.load(); ++round) {
+            if (round % 64 == 0 && std::chrono::steady_clock::now() > giveUp) break;
+            Pause();
+        }
+        // The job is taken under the lock, so that its caller, which clears it under the lock, knows every guest.
+        std::unique_lock lock(mutex);
+        ++sleepers;
+        wake.wait(lock, [&] { return isClosing || (current && generation != seen); });
+        --sleepers;
+        if (isClosing) return nullptr;
+        seen = generation;
+        ++current->Guests;
+        return current;
+    }
+
     std::vector<std::thread> threads;
     std::mutex mutex;
     std::condition_variable wake;
-    bool isClosing = false;
-    unsigned generation = 0;
+    std::atomic<bool> isClosing = false;
+    std::atomic<unsigned> generation = 0;  ///< written under the lock, watched without it
+    int sleepers = 0;
     Job* current = nullptr;
 };
 
