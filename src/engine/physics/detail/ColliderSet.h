@@ -152,7 +152,7 @@ public:
     template <class Visit>
     void Along(const Path& path, LayerMask layers, const Visit& visit) {
         Search(
-            layers, [&](const btDbvtVolume& box) { return path.Meets(box); }, visit);
+            layers, [&](const auto& box) { return path.Meets(box); }, visit);
     }
     /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
     template <class Visit>
@@ -162,7 +162,7 @@ public:
     template <class Visit>
     void Within(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
         Search(
-            layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, visit);
+            layers, [&](const auto& box) { return Intersect(box, bounds); }, visit);
     }
     /// Likewise.
     template <class Visit>
