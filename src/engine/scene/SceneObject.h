@@ -238,28 +238,23 @@ private:
     void UpdateWorldPose() const;
     /// Tells the watchers here and below of a move, unless they have heard of one that nobody has read since.
     void MarkMoved();
+    /// The same, below a parent that has taken it off its count of fresh children.
+    void MarkStale();
     /// The same for a pose written as it was: the watchers hear of it just as of a move, but no world pose changes.
     void MarkRewritten();
     void Notify(ObjectChange change);
     void NotifyBelow(ObjectChange change);
+    /// Brings the chain of watchers up to date after a component has started watching or has gone.
+    void ListWatchers();
 
     std::vector<SceneObject*>& Siblings() const;
+    void JoinSiblings();
     void LeaveSiblings();
     void BecomeOriginal();
     /// Brings `isOnInHierarchy` up to date here and below, then makes the callbacks.
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
 
-    Pose local;
-    mutable Pose world;
-    SceneObject* parent = nullptr;
-    // Side by side, as marking a moved hierarchy reads them in every object below it. Each one, if set, is set in all
-    // objects below too, and a stale pose is an unread move.
-    mutable bool isPoseStale = true;   ///< `world` is out of date
-    mutable bool isMoveUnread = true;  ///< the watchers have heard of a move since the pose was last read
-    bool isWatched = false;
-    std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<Component>> components;
     Template source;
     int scene = 0;  ///< of a top object: which loaded scene takes it along
     int layer = 0;
@@ -268,6 +263,21 @@ private:
     bool isOn = true;
     bool isOnInHierarchy = false;
     bool isBeingBuilt = false;
+
+    // One cache line of what reading a pose and marking a move read in every object they pass: a crowd's limbs are
+    // marked and read again many times a step. Each flag, if set, is set in all objects below too, and a stale pose
+    // is an unread move.
+    alignas(64) mutable Pose world;
+    SceneObject* parent = nullptr;
+    Component* watcher = nullptr;             ///< the first component that watches it; the others follow in order
+    mutable std::uint32_t freshChildren = 0;  ///< how many children's poses are not stale, which marking visits
+    mutable bool isPoseStale = true;          ///< `world` is out of date
+    mutable bool isMoveUnread = true;         ///< the watchers have heard of a move since the pose was last read
+
+    // The next line: what working a pose out and marking below read.
+    Pose local;
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
 };
 
 /// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in
