@@ -259,6 +259,52 @@ TEST_F(Scene, TransformsComposeAndReparentingKeepsThePose) {
     EXPECT_TRUE(Near(child.Scale(), Vec3(2)));
 }
 
+class Numbered : public Component {
+public:
+    explicit Numbered(int number) : Number(number) {}
+    const int Number;
+};
+
+/// Its interface lies past the start of the object, so a search must shift the pointer.
+class NumberedGreeter : public Numbered, public IGreeter {
+public:
+    using Numbered::Numbered;
+    int Greeting() const override { return Number; }
+};
+
+TEST_F(Scene, ASearchFindsComponentsByClassOrInterfaceInOrderAlsoAfterOneHasGone) {
+    SceneObject& object = SceneObject::Create("crowded");
+    for (int number = 0; number < 12; ++number) {
+        if (number == 1 || number == 9 || number == 10) {
+            object.Add<NumberedGreeter>(number);
+        } else {
+            object.Add<Numbered>(number);
+        }
+    }
+    const auto greetings = [&] {
+        std::vector<int> found;
+        for (const Ref<IGreeter>& greeter : object.FindAll<IGreeter>()) found.push_back(greeter->Greeting());
+        return found;
+    };
+    const auto numbers = [&] {
+        std::vector<int> found;
+        for (const Ref<Numbered>& numbered : object.FindAll<Numbered>()) found.push_back(numbered->Number);
+        return found;
+    };
+    EXPECT_EQ(object.Find<IGreeter>()->Greeting(), 1);
+    EXPECT_THAT(greetings(), ElementsAre(1, 9, 10));
+    EXPECT_EQ(numbers().size(), 12u);
+    EXPECT_FALSE(object.Find<Diarist>());
+
+    object.Find<NumberedGreeter>()->Destroy();
+    object.Find<Numbered>()->Destroy();
+    Frames(1);
+    EXPECT_EQ(object.Find<IGreeter>()->Greeting(), 9);
+    EXPECT_EQ(object.Find<NumberedGreeter>()->Number, 9);
+    EXPECT_THAT(greetings(), ElementsAre(9, 10));
+    EXPECT_THAT(numbers(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+}
+
 /// Counts the moves it hears of.
 class PoseWatcher : public Component {
 public:

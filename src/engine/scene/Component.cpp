@@ -45,7 +45,7 @@ bool Component::IsCallPending(std::string_view name) const {
 void Component::WatchObject() {
     if (status & Watching) return;
     status |= Watching;
-    ownObject->ListWatchers();
+    ownObject->ListComponents();
 }
 
 void Component::Ignore(Callback callback) {

@@ -315,16 +315,6 @@ void SceneObject::Notify(ObjectChange change) {
     for (Component* listener = watcher; listener; listener = listener->nextWatcher) listener->OnObjectChanged(change);
 }
 
-void SceneObject::ListWatchers() {
-    Component** link = &watcher;
-    for (const auto& component : components) {
-        if (!(component->status & Component::Watching)) continue;
-        *link = component.get();
-        link = &component->nextWatcher;
-    }
-    *link = nullptr;
-}
-
 void SceneObject::NotifyBelow(ObjectChange change) {
     Notify(change);
     for (SceneObject* child : children) child->NotifyBelow(change);
@@ -339,6 +329,7 @@ std::uint16_t SceneObject::NewClassIndex() {
 
 void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
     components.emplace_back(component);
+    if (components.size() <= classes.size()) classes[components.size() - 1] = classIndex;
     component->ownObject = this;
     component->classIndex = classIndex;
     ignoredByAll &= component->ignoredCallbacks;
@@ -350,6 +341,19 @@ void SceneObject::GatherIgnored() {
     for (const auto& component : components) ignoredByAll &= component->ignoredCallbacks;
 }
 
+void SceneObject::ListComponents() {
+    for (std::size_t i = 0; i < std::min(components.size(), classes.size()); ++i) {
+        classes[i] = components[i]->classIndex;
+    }
+    Component** link = &watcher;
+    for (const auto& component : components) {
+        if (!(component->status & Component::Watching)) continue;
+        *link = component.get();
+        link = &component->nextWatcher;
+    }
+    *link = nullptr;
+}
+
 void* SceneObject::Filter::Learn(Component* component) {
     if (component->classIndex >= Offsets.size()) Offsets.resize(component->classIndex + 1, Unknown);
     char* const address = reinterpret_cast<char*>(component);
@@ -358,11 +362,27 @@ void* SceneObject::Filter::Learn(Component* component) {
     return cast;
 }
 
-Component* SceneObject::FindOwn(Filter& filter) const {
-    for (const auto& component : components) {
-        if (filter.Match(component.get())) return component.get();
+template <class Visit>
+void SceneObject::VisitMatches(Filter& filter, const Visit& visit) const {
+    const std::size_t listed = std::min(components.size(), classes.size());
+    for (std::size_t i = 0; i < listed; ++i) {
+        const int offset = filter.OffsetOf(classes[i]);
+        if (offset == Filter::NoMatch) continue;
+        Component* component = components[i].get();
+        if ((offset != Filter::Unknown || filter.Learn(component)) && visit(component)) return;
     }
-    return nullptr;
+    for (std::size_t i = listed; i < components.size(); ++i) {
+        if (filter.Match(components[i].get()) && visit(components[i].get())) return;
+    }
+}
+
+Component* SceneObject::FindOwn(Filter& filter) const {
+    Component* found = nullptr;
+    VisitMatches(filter, [&](Component* component) {
+        found = component;
+        return true;
+    });
+    return found;
 }
 
 Component* SceneObject::FindUpwards(Filter& filter, Search search) const {
@@ -382,9 +402,10 @@ Component* SceneObject::FindDownwards(Filter& filter, Search search) const {
 }
 
 void SceneObject::CollectOwn(Filter& filter, std::vector<Component*>& found) const {
-    for (const auto& component : components) {
-        if (filter.Match(component.get())) found.push_back(component.get());
-    }
+    VisitMatches(filter, [&](Component* component) {
+        found.push_back(component);
+        return false;
+    });
 }
 
 void SceneObject::CollectDownwards(Filter& filter, Search search, std::vector<Component*>& found) const {

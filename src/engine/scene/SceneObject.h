@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <string>
@@ -192,9 +193,12 @@ private:
 
         /// The component as a `T`, or null. Inline, as every search asks it of each component it passes.
         void* Match(Component* component) {
-            const int offset = component->classIndex < Offsets.size() ? Offsets[component->classIndex] : Unknown;
+            const int offset = OffsetOf(component->classIndex);
             if (offset == Unknown) return Learn(component);
             return offset == NoMatch ? nullptr : reinterpret_cast<char*>(component) + offset;
+        }
+        int OffsetOf(std::uint16_t classIndex) const {
+            return classIndex < Offsets.size() ? Offsets[classIndex] : Unknown;
         }
         void* Learn(Component* component);
     };
@@ -223,6 +227,11 @@ private:
     void Adopt(Component* component, std::uint16_t classIndex);
     /// Brings `ignoredByAll` up to date after a component has gone or has learnt to ignore a callback.
     void GatherIgnored();
+    /// Brings the class indices and the chain of watchers up to date after a component has gone or started watching.
+    void ListComponents();
+    /// Calls `visit` with each component that the filter matches, in order, until it returns true.
+    template <class Visit>
+    void VisitMatches(Filter& filter, const Visit& visit) const;
     Component* FindOwn(Filter& filter) const;
     Component* FindUpwards(Filter& filter, Search search) const;
     Component* FindDownwards(Filter& filter, Search search) const;
@@ -244,8 +253,6 @@ private:
     void MarkRewritten();
     void Notify(ObjectChange change);
     void NotifyBelow(ObjectChange change);
-    /// Brings the chain of watchers up to date after a component has started watching or has gone.
-    void ListWatchers();
 
     std::vector<SceneObject*>& Siblings() const;
     void JoinSiblings();
@@ -278,6 +285,8 @@ private:
     Pose local;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// Those of the first components, so that a search passes over the others without reading them.
+    std::array<std::uint16_t, 8> classes{};
 };
 
 /// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in

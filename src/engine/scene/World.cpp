@@ -91,7 +91,7 @@ void World::RunDestruction() {
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
             component->Object().GatherIgnored();
-            if (component->status & Component::Watching) component->Object().ListWatchers();
+            component->Object().ListComponents();
             removed->EndLifetime();
         }
         DestroyNow(objects);
