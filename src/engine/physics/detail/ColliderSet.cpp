@@ -57,15 +57,20 @@ Proxy::ObjectPose PoseOf(const SceneObject& object) {
 
 }  // namespace
 
-bool Proxy::Fit() {
+bool Proxy::Fit(bool isSettled) {
     const SceneObject& object = Owner.Object();
+    const Vec3 fittedScale = FittedTo.Scale;
     FittedTo = PoseOf(object);
-    ShapeSpec spec = Owner.Scaled(FittedTo.Scale);
-    if (spec.Kind == ShapeSpec::Form::Triangles && (Body || Owner.IsTrigger())) spec.Kind = ShapeSpec::Form::Hull;
-    const bool isNew = !Placed.Shape || spec != Spec;
-    if (isNew) {
-        Placed.Shape = MakeShape(spec);
-        Spec = std::move(spec);
+    bool isNew = !Placed.Shape;
+    // A scale equal to the last one gives a shape equal to the last one.
+    if (isNew || !isSettled || FittedTo.Scale != fittedScale) {
+        ShapeSpec spec = Owner.Scaled(FittedTo.Scale);
+        if (spec.Kind == ShapeSpec::Form::Triangles && (Body || Owner.IsTrigger())) spec.Kind = ShapeSpec::Form::Hull;
+        isNew = isNew || spec != Spec;
+        if (isNew) {
+            Placed.Shape = MakeShape(spec);
+            Spec = std::move(spec);
+        }
     }
     const Vec3 center = object.TransformPoint(Owner.Center());
     if (IsFinite(center)) Placed.Pose = ToBullet(center, FittedTo.Rotation);
@@ -182,7 +187,7 @@ void ColliderSet::Refit(Proxy& proxy) {
     if (hasChanged) Attach(proxy);
     // A write of the pose an object already has still marks all below it: those keep their fit and their leaf.
     const bool hasMoved = hasChanged || !proxy.StillFits();
-    const bool isReshaped = hasMoved && (proxy.Fit() || hasChanged);
+    const bool isReshaped = hasMoved && (proxy.Fit(!hasChanged) || hasChanged);
     // A solid one's contacts are tested again all the same, as a test also ages Bullet's contact points.
     if (!hasMoved && !proxy.IsTrigger) ++proxy.Moves;
     if (isReshaped && proxy.Body && !proxy.IsTrigger) {
