@@ -145,7 +145,6 @@ private:
     enum Status : std::uint8_t { Disabled = 1, Created = 2, Active = 4, Started = 8, Retired = 16, Watching = 32 };
 
     SceneObject* ownObject = nullptr;
-    Component* nextWatcher = nullptr;  ///< of its object, in the order of the components
     std::uint16_t classIndex = 0;
     std::uint16_t ignoredCallbacks = 0;
     std::uint16_t listedPhases = 0;

@@ -312,7 +312,11 @@ void SceneObject::MarkRewritten() {
 }
 
 void SceneObject::Notify(ObjectChange change) {
-    for (Component* listener = watcher; listener; listener = listener->nextWatcher) listener->OnObjectChanged(change);
+    if (!watcher) return;
+    watcher->OnObjectChanged(change);
+    if (hasLaterWatchers) {
+        for (Component* later : laterWatchers) later->OnObjectChanged(change);
+    }
 }
 
 void SceneObject::NotifyBelow(ObjectChange change) {
@@ -345,13 +349,17 @@ void SceneObject::ListComponents() {
     for (std::size_t i = 0; i < std::min(components.size(), classes.size()); ++i) {
         classes[i] = components[i]->classIndex;
     }
-    Component** link = &watcher;
+    watcher = nullptr;
+    laterWatchers.clear();
     for (const auto& component : components) {
         if (!(component->status & Component::Watching)) continue;
-        *link = component.get();
-        link = &component->nextWatcher;
+        if (watcher) {
+            laterWatchers.push_back(component.get());
+        } else {
+            watcher = component.get();
+        }
     }
-    *link = nullptr;
+    hasLaterWatchers = !laterWatchers.empty();
 }
 
 void* SceneObject::Filter::Learn(Component* component) {
@@ -362,27 +370,17 @@ void* SceneObject::Filter::Learn(Component* component) {
     return cast;
 }
 
-template <class Visit>
-void SceneObject::VisitMatches(Filter& filter, const Visit& visit) const {
-    const std::size_t listed = std::min(components.size(), classes.size());
-    for (std::size_t i = 0; i < listed; ++i) {
-        const int offset = filter.OffsetOf(classes[i]);
-        if (offset == Filter::NoMatch) continue;
-        Component* component = components[i].get();
-        if ((offset != Filter::Unknown || filter.Learn(component)) && visit(component)) return;
-    }
-    for (std::size_t i = listed; i < components.size(); ++i) {
-        if (filter.Match(components[i].get()) && visit(components[i].get())) return;
-    }
+inline bool SceneObject::Matches(Filter& filter, std::size_t index) const {
+    const int offset = index < classes.size() ? filter.OffsetOf(classes[index]) : Filter::Unknown;
+    if (offset != Filter::Unknown) return offset != Filter::NoMatch;
+    return filter.Match(components[index].get()) != nullptr;
 }
 
 Component* SceneObject::FindOwn(Filter& filter) const {
-    Component* found = nullptr;
-    VisitMatches(filter, [&](Component* component) {
-        found = component;
-        return true;
-    });
-    return found;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Matches(filter, i)) return components[i].get();
+    }
+    return nullptr;
 }
 
 Component* SceneObject::FindUpwards(Filter& filter, Search search) const {
@@ -402,10 +400,9 @@ Component* SceneObject::FindDownwards(Filter& filter, Search search) const {
 }
 
 void SceneObject::CollectOwn(Filter& filter, std::vector<Component*>& found) const {
-    VisitMatches(filter, [&](Component* component) {
-        found.push_back(component);
-        return false;
-    });
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Matches(filter, i)) found.push_back(components[i].get());
+    }
 }
 
 void SceneObject::CollectDownwards(Filter& filter, Search search, std::vector<Component*>& found) const {

@@ -227,11 +227,10 @@ private:
     void Adopt(Component* component, std::uint16_t classIndex);
     /// Brings `ignoredByAll` up to date after a component has gone or has learnt to ignore a callback.
     void GatherIgnored();
-    /// Brings the class indices and the chain of watchers up to date after a component has gone or started watching.
+    /// Brings the class indices and the watchers up to date after a component has gone or started watching.
     void ListComponents();
-    /// Calls `visit` with each component that the filter matches, in order, until it returns true.
-    template <class Visit>
-    void VisitMatches(Filter& filter, const Visit& visit) const;
+    /// Whether the filter takes the component at that place, which it reads only for a class it has not met yet.
+    bool Matches(Filter& filter, std::size_t index) const;
     Component* FindOwn(Filter& filter) const;
     Component* FindUpwards(Filter& filter, Search search) const;
     Component* FindDownwards(Filter& filter, Search search) const;
@@ -265,28 +264,31 @@ private:
     Template source;
     int scene = 0;  ///< of a top object: which loaded scene takes it along
     int layer = 0;
-    /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
-    std::uint16_t ignoredByAll = 0xFFFF;
-    bool isOn = true;
-    bool isOnInHierarchy = false;
-    bool isBeingBuilt = false;
+    std::vector<Component*> laterWatchers;  ///< in order, after `watcher`
 
     // One cache line of what reading a pose and marking a move read in every object they pass: a crowd's limbs are
     // marked and read again many times a step. Each flag, if set, is set in all objects below too, and a stale pose
     // is an unread move.
     alignas(64) mutable Pose world;
     SceneObject* parent = nullptr;
-    Component* watcher = nullptr;             ///< the first component that watches it; the others follow in order
+    Component* watcher = nullptr;             ///< the first component that watches it
     mutable std::uint32_t freshChildren = 0;  ///< how many children's poses are not stale, which marking visits
     mutable bool isPoseStale = true;          ///< `world` is out of date
     mutable bool isMoveUnread = true;         ///< the watchers have heard of a move since the pose was last read
+    bool hasLaterWatchers = false;
 
     // The next line: what working a pose out and marking below read.
     Pose local;
     std::vector<SceneObject*> children;
+    // The last line: what searches and callbacks read.
     std::vector<std::unique_ptr<Component>> components;
     /// Those of the first components, so that a search passes over the others without reading them.
     std::array<std::uint16_t, 8> classes{};
+    /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
+    std::uint16_t ignoredByAll = 0xFFFF;
+    bool isOn = true;
+    bool isOnInHierarchy = false;
+    bool isBeingBuilt = false;
 };
 
 /// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in
