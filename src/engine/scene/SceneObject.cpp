@@ -288,6 +288,15 @@ void SceneObject::MarkMoved() {
 void SceneObject::MarkStale() {
     isPoseStale = true;
     const bool isTold = std::exchange(isMoveUnread, true);
+    // Each object lies apart from the others, so the first children, and the watcher that hears last, are fetched
+    // at once rather than one after another.
+    constexpr std::size_t MostFetchedAhead = 8;
+    if (freshChildren > 1) {
+        for (std::size_t i = 0; i < std::min(children.size(), MostFetchedAhead); ++i) {
+            __builtin_prefetch(&children[i]->world);
+        }
+    }
+    if (!isTold && watcher) __builtin_prefetch(watcher);
     // Only the fresh children need a visit, and a count of them ends the loop early: the limbs of a crowd are read
     // and marked again in every step, while most of their fingers and toes stay stale.
     for (auto child = children.begin(); freshChildren > 0 && child != children.end(); ++child) {
