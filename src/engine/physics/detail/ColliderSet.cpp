@@ -168,15 +168,25 @@ void ColliderSet::RefitMarked(LayerMask layers) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     bool sceneryMoved = false;
     LayerMask waiting = 0;
-    std::erase_if(marked, [&](Proxy* proxy) {
+    // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
+    constexpr std::size_t FetchedAhead = 4;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        Proxy* proxy = marked[i];
+        if (i + FetchedAhead < marked.size()) {
+            __builtin_prefetch(marked[i + FetchedAhead]);
+            __builtin_prefetch(&marked[i + FetchedAhead]->FittedTo);
+        }
+        if (i + FetchedAhead / 2 < marked.size()) __builtin_prefetch(&marked[i + FetchedAhead / 2]->Owner);
         if (!HasLayer(layers, proxy->Layer)) {
             waiting |= MaskOf({proxy->Layer});
-            return false;
+            marked[kept++] = proxy;
+            continue;
         }
         Refit(*proxy);
         sceneryMoved |= !proxy->Body;
-        return true;
-    });
+    }
+    marked.resize(kept);
     markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
