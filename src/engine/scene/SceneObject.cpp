@@ -292,9 +292,8 @@ void SceneObject::MarkStale() {
     // at once rather than one after another.
     constexpr std::size_t MostFetchedAhead = 8;
     if (freshChildren > 1) {
-        for (std::size_t i = 0; i < std::min(children.size(), MostFetchedAhead); ++i) {
-            __builtin_prefetch(&children[i]->world);
-        }
+        const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
+        for (std::size_t i = 0; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
     }
     if (!isTold && watcher) __builtin_prefetch(watcher);
     // Only the fresh children need a visit, and a count of them ends the loop early: the limbs of a crowd are read

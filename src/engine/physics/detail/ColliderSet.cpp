@@ -170,17 +170,20 @@ void ColliderSet::RefitMarked(LayerMask layers) {
     LayerMask waiting = 0;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
     constexpr std::size_t FetchedAhead = 4;
+    // A refit marks nothing, so the list stays as it is while it is walked.
+    Proxy** const all = marked.data();
+    const std::size_t count = marked.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < marked.size(); ++i) {
-        Proxy* proxy = marked[i];
-        if (i + FetchedAhead < marked.size()) {
-            __builtin_prefetch(marked[i + FetchedAhead]);
-            __builtin_prefetch(&marked[i + FetchedAhead]->FittedTo);
+    for (std::size_t i = 0; i < count; ++i) {
+        Proxy* proxy = all[i];
+        if (i + FetchedAhead < count) {
+            __builtin_prefetch(all[i + FetchedAhead]);
+            __builtin_prefetch(&all[i + FetchedAhead]->FittedTo);
         }
-        if (i + FetchedAhead / 2 < marked.size()) __builtin_prefetch(&marked[i + FetchedAhead / 2]->Owner);
+        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2]->Owner);
         if (!HasLayer(layers, proxy->Layer)) {
             waiting |= MaskOf({proxy->Layer});
-            marked[kept++] = proxy;
+            all[kept++] = proxy;
             continue;
         }
         Refit(*proxy);
