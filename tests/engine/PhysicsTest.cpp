@@ -720,6 +720,17 @@ TEST_F(JointTest, ALightTurretKeepsToItsHingeAndItsLimits) {
     }
 }
 
+TEST_F(JointTest, AHingeHoldsTheBodyThatTakesTheDestroyedOnesPlace) {
+    const auto [turret, body, hinge] = HingedTurret();
+    Steps(1);
+    body.Destroy();
+    Frames(1);
+    Body& replacement = turret.Add<Body>(20);
+    replacement.AddRelativeForce({0, 0, -500}, ForceMode::VelocityChange);
+    Steps(50);
+    EXPECT_TRUE(Near(turret.LocalPosition(), {0, 0.9f, 0}, 0.05f));
+}
+
 TEST_F(JointTest, AHingeKeepsToLimitsChangedWhileItTurns) {
     const auto [turret, body, hinge] = HingedTurret();
     for (const auto& [limits, heading] :

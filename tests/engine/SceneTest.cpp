@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/base/Event.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Callbacks.h"
@@ -257,6 +259,52 @@ TEST_F(Scene, TransformsComposeAndReparentingKeepsThePose) {
     EXPECT_TRUE(Near(child.Scale(), Vec3(2)));
 }
 
+class Numbered : public Component {
+public:
+    explicit Numbered(int number) : Number(number) {}
+    const int Number;
+};
+
+/// Its interface lies past the start of the object, so a search must shift the pointer.
+class NumberedGreeter : public Numbered, public IGreeter {
+public:
+    using Numbered::Numbered;
+    int Greeting() const override { return Number; }
+};
+
+TEST_F(Scene, ASearchFindsComponentsByClassOrInterfaceInOrderAlsoAfterOneHasGone) {
+    SceneObject& object = SceneObject::Create("crowded");
+    for (int number = 0; number < 12; ++number) {
+        if (number == 1 || number == 9 || number == 10) {
+            object.Add<NumberedGreeter>(number);
+        } else {
+            object.Add<Numbered>(number);
+        }
+    }
+    const auto greetings = [&] {
+        std::vector<int> found;
+        for (const Ref<IGreeter>& greeter : object.FindAll<IGreeter>()) found.push_back(greeter->Greeting());
+        return found;
+    };
+    const auto numbers = [&] {
+        std::vector<int> found;
+        for (const Ref<Numbered>& numbered : object.FindAll<Numbered>()) found.push_back(numbered->Number);
+        return found;
+    };
+    EXPECT_EQ(object.Find<IGreeter>()->Greeting(), 1);
+    EXPECT_THAT(greetings(), ElementsAre(1, 9, 10));
+    EXPECT_EQ(numbers().size(), 12u);
+    EXPECT_FALSE(object.Find<Diarist>());
+
+    object.Find<NumberedGreeter>()->Destroy();
+    object.Find<Numbered>()->Destroy();
+    Frames(1);
+    EXPECT_EQ(object.Find<IGreeter>()->Greeting(), 9);
+    EXPECT_EQ(object.Find<NumberedGreeter>()->Number, 9);
+    EXPECT_THAT(greetings(), ElementsAre(9, 10));
+    EXPECT_THAT(numbers(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+}
+
 /// Counts the moves it hears of.
 class PoseWatcher : public Component {
 public:
@@ -295,6 +343,196 @@ TEST_F(Scene, APoseWrittenAgainIsHeardAsAMoveAndWhatMovesAfterItIsFollowedBelow)
     top.SetRotation(Euler(0, 90, 0));
     EXPECT_EQ(watcher.Heard, 4);
     EXPECT_TRUE(Near(bottom.Position(), {3, 4, 0}));
+}
+
+/// Writes the moves it hears of into the story, under its own name, once it listens.
+class MoveListener : public Component {
+public:
+    explicit MoveListener(std::string name) : Name(std::move(name)) {}
+    void Listen() {
+        WatchObject();
+        IsListening = true;
+    }
+
+    const std::string Name;
+    bool IsListening = false;
+
+private:
+    void OnObjectChanged(ObjectChange change) override {
+        if (change == ObjectChange::Pose) story->push_back(Name);
+    }
+};
+
+/// What moving and reading poses promise, kept apart from the engine: a listener hears of a move of its object or of
+/// one above it once until that pose is next read, children before their parent and components in their order, and
+/// a read gives the local poses composed from the top down.
+struct PoseModel {
+    struct Node {
+        SceneObject* Object;
+        int Parent = -1;
+        std::vector<int> Children;
+        std::vector<MoveListener*> Listeners;
+        bool IsUnread = true;
+        bool IsGone = false;
+    };
+    std::vector<Node> Nodes;
+    std::vector<std::string> Heard;
+
+    int Add(SceneObject& object, int parent) {
+        Nodes.push_back({&object});
+        const int node = static_cast<int>(Nodes.size()) - 1;
+        Attach(node, parent);
+        return node;
+    }
+    void Attach(int node, int parent) {
+        Nodes[node].Parent = parent;
+        if (parent >= 0) Nodes[parent].Children.push_back(node);
+    }
+    void Detach(int node) {
+        if (Nodes[node].Parent >= 0) std::erase(Nodes[Nodes[node].Parent].Children, node);
+        Nodes[node].Parent = -1;
+    }
+    void Forget(int node) {
+        Nodes[node].IsGone = true;
+        for (const int child : Nodes[node].Children) Forget(child);
+    }
+    bool IsUnder(int node, int ancestor) const {
+        for (; node >= 0; node = Nodes[node].Parent) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
+
+    void Move(int node) {
+        for (const int child : Nodes[node].Children) Move(child);
+        if (std::exchange(Nodes[node].IsUnread, true)) return;
+        for (const MoveListener* listener : Nodes[node].Listeners) {
+            if (listener->IsListening) Heard.push_back(listener->Name);
+        }
+    }
+    void Read(int node) {
+        for (; node >= 0; node = Nodes[node].Parent) Nodes[node].IsUnread = false;
+    }
+    /// Position, rotation and scale.
+    std::tuple<Vec3, Quat, Vec3> Composed(int node) const {
+        const SceneObject& object = *Nodes[node].Object;
+        if (Nodes[node].Parent < 0) return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+        const auto [position, rotation, scale] = Composed(Nodes[node].Parent);
+        return {position + rotation * (scale * object.LocalPosition()), rotation * object.LocalRotation(),
+                scale * object.LocalScale()};
+    }
+};
+
+TEST_F(Scene, ListenersHearEachMoveAsPromisedAndReadsSeeTheComposedPoses) {
+    constexpr int Rounds = 4000;
+    constexpr int MostObjects = 24;
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t count) { return static_cast<int>(random() % count); };
+    PoseModel model;
+    const auto live = [&] {
+        std::vector<int> nodes;
+        for (int node = 0; node < static_cast<int>(model.Nodes.size()); ++node) {
+            if (!model.Nodes[node].IsGone) nodes.push_back(node);
+        }
+        return nodes;
+    };
+    const auto addObject = [&](int parent) {
+        const std::string name = "object " + std::to_string(model.Nodes.size());
+        SceneObject& object = parent < 0 ? SceneObject::Create(name, {1, 2, 3})
+                                         : model.Nodes[parent].Object->AddChild(name, {0, 1, 0.5f}, Euler(0, 90, 0));
+        return model.Add(object, parent);
+    };
+    int listenersMade = 0;
+    const auto addListener = [&](int node) {
+        const std::string name = "listener " + std::to_string(listenersMade++);
+        model.Nodes[node].Listeners.push_back(&model.Nodes[node].Object->Add<MoveListener>(name));
+        if (pick(2)) model.Nodes[node].Listeners.back()->Listen();
+    };
+    for (const int top : {addObject(-1), addObject(-1)}) {
+        for (int i = 0; i < 6; ++i) addObject(pick(2) ? top : live().back());
+    }
+    for (const int node : live()) {
+        if (pick(2)) addListener(node);
+    }
+
+    for (int round = 0; round < Rounds; ++round) {
+        const std::vector<int> nodes = live();
+        const int node = nodes[pick(nodes.size())];
+        PoseModel::Node& picked = model.Nodes[node];
+        SceneObject& object = *picked.Object;
+        switch (pick(10)) {
+            case 0:
+                object.SetLocalPosition(Vec3(pick(5), pick(5), pick(5)) - Vec3(2));
+                model.Move(node);
+                break;
+            case 1:
+                object.SetLocalRotation(Euler(30.f * pick(3), 30.f * pick(12), 0));
+                model.Move(node);
+                break;
+            case 2:
+                object.SetLocalScale({1.f + pick(2), 1, 0.5f + pick(2)});
+                model.Move(node);
+                break;
+            case 3:  // as it was
+                object.SetLocalPose(object.LocalPosition(), object.LocalRotation());
+                model.Move(node);
+                break;
+            case 4:
+            case 5: {
+                const auto [position, rotation, scale] = model.Composed(node);
+                EXPECT_TRUE(Near(object.Position(), position, 1e-3f)) << object.Path() << " in round " << round;
+                EXPECT_TRUE(Near(object.Rotation() * Vec3(1, 2, 3), rotation * Vec3(1, 2, 3), 1e-3f));
+                EXPECT_TRUE(Near(object.Scale(), scale));
+                model.Read(node);
+                break;
+            }
+            case 6: {
+                int parent = nodes[pick(nodes.size())];
+                if (model.IsUnder(parent, node) || pick(4) == 0) parent = -1;
+                if (parent == picked.Parent) break;
+                const Keep keep = pick(2) ? Keep::WorldPose : Keep::LocalPose;
+                object.SetParent(parent < 0 ? nullptr : model.Nodes[parent].Object, keep);
+                model.Read(node);
+                model.Detach(node);
+                model.Attach(node, parent);
+                if (keep == Keep::WorldPose && parent >= 0) model.Read(parent);
+                model.Move(node);
+                break;
+            }
+            case 7:
+                if (picked.Parent >= 0) {
+                    std::vector<int>& siblings = model.Nodes[picked.Parent].Children;
+                    const int index = pick(siblings.size() + 1);
+                    object.SetSiblingIndex(index);
+                    std::erase(siblings, node);
+                    siblings.insert(siblings.begin() + std::min<std::size_t>(index, siblings.size()), node);
+                }
+                break;
+            case 8:
+                if (pick(2) && nodes.size() < MostObjects) {
+                    addObject(node);
+                } else if (const auto quiet = std::ranges::find(picked.Listeners, false, &MoveListener::IsListening);
+                           quiet != picked.Listeners.end() && pick(2)) {
+                    (*quiet)->Listen();
+                } else {
+                    addListener(node);
+                }
+                break;
+            case 9:
+                if (!picked.Listeners.empty() && pick(2)) {
+                    const int gone = pick(picked.Listeners.size());
+                    picked.Listeners[gone]->Destroy();
+                    picked.Listeners.erase(picked.Listeners.begin() + gone);
+                } else if (std::ranges::count_if(nodes, [&](int other) { return !model.IsUnder(other, node); }) > 3) {
+                    object.Destroy();
+                    model.Forget(node);
+                    model.Detach(node);
+                }
+                Frames(1);
+                break;
+        }
+        ASSERT_EQ(TakeStory(), std::exchange(model.Heard, {})) << "round " << round;
+    }
 }
 
 TEST(Maths, AnglesFollowTheConventionsAndDegenerateInputsGiveNoNaN) {

@@ -50,7 +50,7 @@ void Joint::OnSwitchedOff() {
 }
 
 JointState* Joint::Prepare() {
-    const Ref<Body> own = Object().Find<Body>();
+    if (!own) own = Object().Find<Body>();
     if (!own || !connected || !own->State().IsListed || !connected->State().IsListed) return nullptr;
     BodyState& base = connected->State();
     BodyState& limb = own->State();

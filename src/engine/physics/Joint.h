@@ -56,6 +56,7 @@ private:
     physics::JointState* Prepare();
 
     Quat frame;
+    Ref<Body> own;  ///< the first on its object, which stays the first until it is destroyed
     Ref<Body> connected;
     Vec3 anchorOnConnected;
     Quat frameOnConnected;

@@ -43,8 +43,9 @@ bool Component::IsCallPending(std::string_view name) const {
 }
 
 void Component::WatchObject() {
+    if (status & Watching) return;
     status |= Watching;
-    ownObject->isWatched = true;
+    ownObject->ListComponents();
 }
 
 void Component::Ignore(Callback callback) {

@@ -31,10 +31,10 @@ void CollectWhere(const std::vector<SceneObject*>& objects, const std::function<
 }  // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parentObject, const Pose& pose)
-    : Name(std::move(name)), local(pose), parent(parentObject), layer(parent ? parent->layer : 0) {
+    : Name(std::move(name)), layer(parentObject ? parentObject->layer : 0), parent(parentObject), local(pose) {
     World& all = World::Get();
     scene = all.ReceivingScene;
-    Siblings().push_back(this);
+    JoinSiblings();
     isBeingBuilt = all.BuildDepth > 0;
     if (isBeingBuilt) all.BeingBuilt.push_back(this);
     isOnInHierarchy = !isBeingBuilt && (!parent || parent->isOnInHierarchy);
@@ -77,7 +77,7 @@ bool SceneObject::IsOriginal() const {
 void SceneObject::BecomeOriginal() {
     LeaveSiblings();
     scene = World::OriginalsScene;
-    Siblings().push_back(this);
+    JoinSiblings();
 }
 
 // On and off
@@ -121,10 +121,16 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
     return scene == World::OriginalsScene ? World::Get().OriginalTops : World::Get().Tops;
 }
 
+void SceneObject::JoinSiblings() {
+    Siblings().push_back(this);
+    if (parent && !isPoseStale) ++parent->freshChildren;
+}
+
 void SceneObject::LeaveSiblings() {
     std::vector<SceneObject*>& siblings = Siblings();
     // From the back: it is the recent objects that move and go.
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+    if (parent && !isPoseStale) --parent->freshChildren;
 }
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
@@ -135,7 +141,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     LeaveSiblings();
     parent = newParent.Get();
     scene = oldScene;
-    Siblings().push_back(this);
+    JoinSiblings();
     if (keep == Keep::WorldPose) {
         local.Scale = parent ? Unscale(before.Scale, parent->Scale()) : before.Scale;
         SetPose(before.Position, before.Rotation);
@@ -188,6 +194,7 @@ void SceneObject::SetSiblingIndex(int index) {
     LeaveSiblings();
     std::vector<SceneObject*>& siblings = Siblings();
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (parent && !isPoseStale) ++parent->freshChildren;
 }
 
 std::string SceneObject::Path() const {
@@ -265,6 +272,7 @@ void SceneObject::UpdateWorldPose() const {
     } else if (parent) {
         const Pose& above = parent->WorldPose();
         world = {above.Transform(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+        ++parent->freshChildren;
     } else {
         world = local;
     }
@@ -273,10 +281,27 @@ void SceneObject::UpdateWorldPose() const {
 
 void SceneObject::MarkMoved() {
     if (isPoseStale) return;
+    if (parent) --parent->freshChildren;
+    MarkStale();
+}
+
+void SceneObject::MarkStale() {
     isPoseStale = true;
     const bool isTold = std::exchange(isMoveUnread, true);
-    for (SceneObject* child : children) {
-        if (!child->isPoseStale) child->MarkMoved();
+    // Each object lies apart from the others, so the first children, and the watcher that hears last, are fetched
+    // at once rather than one after another.
+    constexpr std::size_t MostFetchedAhead = 8;
+    if (freshChildren > 1) {
+        const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
+        for (std::size_t i = 0; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
+    }
+    if (!isTold && watcher) __builtin_prefetch(watcher);
+    // Only the fresh children need a visit, and a count of them ends the loop early: the limbs of a crowd are read
+    // and marked again in every step, while most of their fingers and toes stay stale.
+    for (auto child = children.begin(); freshChildren > 0 && child != children.end(); ++child) {
+        if ((*child)->isPoseStale) continue;
+        --freshChildren;
+        (*child)->MarkStale();
     }
     if (!isTold) Notify(ObjectChange::Pose);
 }
@@ -284,16 +309,21 @@ void SceneObject::MarkMoved() {
 void SceneObject::MarkRewritten() {
     if (isMoveUnread) return;
     isMoveUnread = true;
-    for (SceneObject* child : children) {
-        if (!child->isMoveUnread) child->MarkRewritten();
+    // A child whose move is still unread is either stale or already told, so only the fresh ones are looked at.
+    std::uint32_t fresh = freshChildren;
+    for (auto child = children.begin(); fresh > 0 && child != children.end(); ++child) {
+        if ((*child)->isPoseStale) continue;
+        --fresh;
+        if (!(*child)->isMoveUnread) (*child)->MarkRewritten();
     }
     Notify(ObjectChange::Pose);
 }
 
 void SceneObject::Notify(ObjectChange change) {
-    if (!isWatched) return;
-    for (const auto& component : components) {
-        if (component->status & Component::Watching) component->OnObjectChanged(change);
+    if (!watcher) return;
+    watcher->OnObjectChanged(change);
+    if (hasLaterWatchers) {
+        for (Component* later : laterWatchers) later->OnObjectChanged(change);
     }
 }
 
@@ -311,6 +341,7 @@ std::uint16_t SceneObject::NewClassIndex() {
 
 void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
     components.emplace_back(component);
+    if (components.size() <= classes.size()) classes[components.size() - 1] = classIndex;
     component->ownObject = this;
     component->classIndex = classIndex;
     ignoredByAll &= component->ignoredCallbacks;
@@ -322,6 +353,23 @@ void SceneObject::GatherIgnored() {
     for (const auto& component : components) ignoredByAll &= component->ignoredCallbacks;
 }
 
+void SceneObject::ListComponents() {
+    for (std::size_t i = 0; i < std::min(components.size(), classes.size()); ++i) {
+        classes[i] = components[i]->classIndex;
+    }
+    watcher = nullptr;
+    laterWatchers.clear();
+    for (const auto& component : components) {
+        if (!(component->status & Component::Watching)) continue;
+        if (watcher) {
+            laterWatchers.push_back(component.get());
+        } else {
+            watcher = component.get();
+        }
+    }
+    hasLaterWatchers = !laterWatchers.empty();
+}
+
 void* SceneObject::Filter::Learn(Component* component) {
     if (component->classIndex >= Offsets.size()) Offsets.resize(component->classIndex + 1, Unknown);
     char* const address = reinterpret_cast<char*>(component);
@@ -330,9 +378,15 @@ void* SceneObject::Filter::Learn(Component* component) {
     return cast;
 }
 
+inline bool SceneObject::Matches(Filter& filter, std::size_t index) const {
+    const int offset = index < classes.size() ? filter.OffsetOf(classes[index]) : Filter::Unknown;
+    if (offset != Filter::Unknown) return offset != Filter::NoMatch;
+    return filter.Match(components[index].get()) != nullptr;
+}
+
 Component* SceneObject::FindOwn(Filter& filter) const {
-    for (const auto& component : components) {
-        if (filter.Match(component.get())) return component.get();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Matches(filter, i)) return components[i].get();
     }
     return nullptr;
 }
@@ -354,8 +408,8 @@ Component* SceneObject::FindDownwards(Filter& filter, Search search) const {
 }
 
 void SceneObject::CollectOwn(Filter& filter, std::vector<Component*>& found) const {
-    for (const auto& component : components) {
-        if (filter.Match(component.get())) found.push_back(component.get());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Matches(filter, i)) found.push_back(components[i].get());
     }
 }
 

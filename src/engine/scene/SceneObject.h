@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <string>
@@ -192,9 +193,12 @@ private:
 
         /// The component as a `T`, or null. Inline, as every search asks it of each component it passes.
         void* Match(Component* component) {
-            const int offset = component->classIndex < Offsets.size() ? Offsets[component->classIndex] : Unknown;
+            const int offset = OffsetOf(component->classIndex);
             if (offset == Unknown) return Learn(component);
             return offset == NoMatch ? nullptr : reinterpret_cast<char*>(component) + offset;
+        }
+        int OffsetOf(std::uint16_t classIndex) const {
+            return classIndex < Offsets.size() ? Offsets[classIndex] : Unknown;
         }
         void* Learn(Component* component);
     };
@@ -223,6 +227,10 @@ private:
     void Adopt(Component* component, std::uint16_t classIndex);
     /// Brings `ignoredByAll` up to date after a component has gone or has learnt to ignore a callback.
     void GatherIgnored();
+    /// Brings the class indices and the watchers up to date after a component has gone or started watching.
+    void ListComponents();
+    /// Whether the filter takes the component at that place, which it reads only for a class it has not met yet.
+    bool Matches(Filter& filter, std::size_t index) const;
     Component* FindOwn(Filter& filter) const;
     Component* FindUpwards(Filter& filter, Search search) const;
     Component* FindDownwards(Filter& filter, Search search) const;
@@ -238,31 +246,44 @@ private:
     void UpdateWorldPose() const;
     /// Tells the watchers here and below of a move, unless they have heard of one that nobody has read since.
     void MarkMoved();
+    /// The same, below a parent that has taken it off its count of fresh children.
+    void MarkStale();
     /// The same for a pose written as it was: the watchers hear of it just as of a move, but no world pose changes.
     void MarkRewritten();
     void Notify(ObjectChange change);
     void NotifyBelow(ObjectChange change);
 
     std::vector<SceneObject*>& Siblings() const;
+    void JoinSiblings();
     void LeaveSiblings();
     void BecomeOriginal();
     /// Brings `isOnInHierarchy` up to date here and below, then makes the callbacks.
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
 
-    Pose local;
-    mutable Pose world;
-    SceneObject* parent = nullptr;
-    // Side by side, as marking a moved hierarchy reads them in every object below it. Each one, if set, is set in all
-    // objects below too, and a stale pose is an unread move.
-    mutable bool isPoseStale = true;   ///< `world` is out of date
-    mutable bool isMoveUnread = true;  ///< the watchers have heard of a move since the pose was last read
-    bool isWatched = false;
-    std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<Component>> components;
     Template source;
     int scene = 0;  ///< of a top object: which loaded scene takes it along
     int layer = 0;
+    std::vector<Component*> laterWatchers;  ///< in order, after `watcher`
+
+    // One cache line of what reading a pose and marking a move read in every object they pass: a crowd's limbs are
+    // marked and read again many times a step. Each flag, if set, is set in all objects below too, and a stale pose
+    // is an unread move.
+    alignas(64) mutable Pose world;
+    SceneObject* parent = nullptr;
+    Component* watcher = nullptr;             ///< the first component that watches it
+    mutable std::uint32_t freshChildren = 0;  ///< how many children's poses are not stale, which marking visits
+    mutable bool isPoseStale = true;          ///< `world` is out of date
+    mutable bool isMoveUnread = true;         ///< the watchers have heard of a move since the pose was last read
+    bool hasLaterWatchers = false;
+
+    // The next line: what working a pose out and marking below read.
+    Pose local;
+    std::vector<SceneObject*> children;
+    // The last line: what searches and callbacks read.
+    std::vector<std::unique_ptr<Component>> components;
+    /// Those of the first components, so that a search passes over the others without reading them.
+    std::array<std::uint16_t, 8> classes{};
     /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
     std::uint16_t ignoredByAll = 0xFFFF;
     bool isOn = true;

@@ -91,6 +91,7 @@ void World::RunDestruction() {
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
             component->Object().GatherIgnored();
+            component->Object().ListComponents();
             removed->EndLifetime();
         }
         DestroyNow(objects);

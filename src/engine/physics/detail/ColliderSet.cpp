@@ -57,15 +57,20 @@ Proxy::ObjectPose PoseOf(const SceneObject& object) {
 
 }  // namespace
 
-bool Proxy::Fit() {
+bool Proxy::Fit(bool isSettled) {
     const SceneObject& object = Owner.Object();
+    const Vec3 fittedScale = FittedTo.Scale;
     FittedTo = PoseOf(object);
-    ShapeSpec spec = Owner.Scaled(FittedTo.Scale);
-    if (spec.Kind == ShapeSpec::Form::Triangles && (Body || Owner.IsTrigger())) spec.Kind = ShapeSpec::Form::Hull;
-    const bool isNew = !Placed.Shape || spec != Spec;
-    if (isNew) {
-        Placed.Shape = MakeShape(spec);
-        Spec = std::move(spec);
+    bool isNew = !Placed.Shape;
+    // A scale equal to the last one gives a shape equal to the last one.
+    if (isNew || !isSettled || FittedTo.Scale != fittedScale) {
+        ShapeSpec spec = Owner.Scaled(FittedTo.Scale);
+        if (spec.Kind == ShapeSpec::Form::Triangles && (Body || Owner.IsTrigger())) spec.Kind = ShapeSpec::Form::Hull;
+        isNew = isNew || spec != Spec;
+        if (isNew) {
+            Placed.Shape = MakeShape(spec);
+            Spec = std::move(spec);
+        }
     }
     const Vec3 center = object.TransformPoint(Owner.Center());
     if (IsFinite(center)) Placed.Pose = ToBullet(center, FittedTo.Rotation);
@@ -199,15 +204,28 @@ void ColliderSet::RefitMarked(LayerMask layers) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     bool sceneryMoved = false;
     LayerMask waiting = 0;
-    std::erase_if(marked, [&](Proxy* proxy) {
+    // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
+    constexpr std::size_t FetchedAhead = 4;
+    // A refit marks nothing, so the list stays as it is while it is walked.
+    Proxy** const all = marked.data();
+    const std::size_t count = marked.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Proxy* proxy = all[i];
+        if (i + FetchedAhead < count) {
+            __builtin_prefetch(all[i + FetchedAhead]);
+            __builtin_prefetch(&all[i + FetchedAhead]->FittedTo);
+        }
+        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2]->Owner);
         if (!HasLayer(layers, proxy->Layer)) {
             waiting |= MaskOf({proxy->Layer});
-            return false;
+            all[kept++] = proxy;
+            continue;
         }
         Refit(*proxy);
         sceneryMoved |= !proxy->Body;
-        return true;
-    });
+    }
+    marked.resize(kept);
     markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
@@ -218,7 +236,7 @@ void ColliderSet::Refit(Proxy& proxy) {
     if (hasChanged) Attach(proxy);
     // A write of the pose an object already has still marks all below it: those keep their fit and their leaf.
     const bool hasMoved = hasChanged || !proxy.StillFits();
-    const bool isReshaped = hasMoved && (proxy.Fit() || hasChanged);
+    const bool isReshaped = hasMoved && (proxy.Fit(!hasChanged) || hasChanged);
     // A solid one's contacts are tested again all the same, as a test also ages Bullet's contact points.
     if (!hasMoved && !proxy.IsTrigger) ++proxy.Moves;
     if (isReshaped && proxy.Body && !proxy.IsTrigger) {

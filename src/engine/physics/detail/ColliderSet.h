@@ -53,8 +53,9 @@ struct alignas(64) Proxy {
     /// Kept apart: in a crowd everybody is within everybody's sensors. In no order, so that one leaves at once.
     std::vector<Pair*> SensingPairs;
 
-    /// Takes over the collider's shape and pose. True if the shape is a new one.
-    bool Fit();
+    /// Takes over the collider's shape and pose. True if the shape is a new one. While the collider's settings stay as
+    /// they were, its shape is worked out again only for a new scale.
+    bool Fit(bool isSettled = false);
     /// Whether its object's pose is, bit for bit, the one it was last fitted to. Its own settings are for the caller to
     /// check: a change to them marks it as changed.
     bool StillFits() const;
