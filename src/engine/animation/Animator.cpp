@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
 
+#include <bit>
+
 #include "engine/animation/Poser.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Callbacks.h"
 
@@ -82,6 +85,7 @@ void Animator::Restart() {
     parameters.clear();
     layers.clear();
     notices.clear();
+    blendedAhead.reset();
     ik = {};
     deltaPosition = velocity = {};
     deltaYaw = unposedSeconds = 0;
@@ -143,21 +147,67 @@ void Animator::FrameAll() {
     if (running->empty()) return;
 
     const Audience audience;
+    const auto secondsOf = [](const Animator& animator) {
+        return animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
+    };
+    const auto ticksHere = [](const Animator& animator, float seconds) {
+        return animator.Clock != AnimatorClock::PhysicsStep && seconds > 0;
+    };
+    const auto mayPose = [](const Animator& animator, float seconds) {
+        return animator.IsActive() && animator.controller && !(seconds == 0 && animator.hasPosed);
+    };
+    const auto isSeen = [&](const Animator& animator, size_t turn) {
+        return !animator.hasPosed || audience.Notices(animator.Object(), animator.controller->AlwaysPosedWithin, turn);
+    };
+
+    if (Workers::Threads() > 1) {
+        // Those that are not ticked below would be posed from the layers they have now, so their poses can be
+        // blended first, side by side. Each checks in its turn that they are still what it would blend.
+        std::vector<Due> due;
+        for (size_t i = 0; i < running->size(); ++i) {
+            Animator& animator = *(*running)[i];
+            const float seconds = secondsOf(animator);
+            if (animator.poser && !ticksHere(animator, seconds) && mayPose(animator, seconds) && isSeen(animator, i))
+                due.push_back({&animator, {animator.SecondsAhead(), animator.unposedSeconds + seconds}});
+        }
+        BlendAhead(due);
+    }
+
     for (size_t i = 0; i < running->size(); ++i) {
         Animator& animator = *(*running)[i];
-        const float seconds = animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
-        if (animator.Clock != AnimatorClock::PhysicsStep && seconds > 0) animator.Tick(seconds);
-        if (!animator.IsActive() || !animator.controller || (seconds == 0 && animator.hasPosed)) continue;
+        const float seconds = secondsOf(animator);
+        if (ticksHere(animator, seconds)) animator.Tick(seconds);
+        if (!mayPose(animator, seconds)) continue;
 
         animator.unposedSeconds += seconds;
-        if (!animator.hasPosed || audience.Notices(animator.Object(), animator.controller->AlwaysPosedWithin, i)) {
-            animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
-        }
+        if (isSeen(animator, i)) animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
     }
+}
+
+void Animator::BlendAhead(std::span<const Due> due) {
+    // A pose takes a microsecond or two: a piece holds several, to be worth waking a thread for.
+    constexpr int PosesPerPiece = 4;
+    const int count = static_cast<int>(due.size());
+    const int pieces = std::min(2 * Workers::Threads(), (count + PosesPerPiece - 1) / PosesPerPiece);
+    Workers::ForEach(pieces, [&](int piece) {
+        for (int i = count * piece / pieces; i < count * (piece + 1) / pieces; ++i) {
+            Animator& animator = *due[i].Posed;
+            animator.poser->Blend(animator.layers, due[i].Basis.Ahead, due[i].Basis.Elapsed);
+            animator.poser->Normalise();
+            animator.blendedAhead = due[i].Basis;
+        }
+    });
+}
+
+/// Bit for bit, since the pose is to be the very one that blending now would give.
+bool Animator::PoseBasis::operator==(const PoseBasis& other) const {
+    return std::bit_cast<std::uint32_t>(Ahead) == std::bit_cast<std::uint32_t>(other.Ahead) &&
+           std::bit_cast<std::uint32_t>(Elapsed) == std::bit_cast<std::uint32_t>(other.Elapsed);
 }
 
 void Animator::Tick(float seconds) {
     if (!IsActive() || !controller) return;
+    blendedAhead.reset();
     for (size_t i = 0; i < parameters.size(); ++i) {
         blendParameters[i] = Approach(blendParameters[i], parameters[i], controller->Parameters[i].BlendLag, seconds);
     }
@@ -180,6 +230,7 @@ void Animator::TickLayer(size_t index, float seconds) {
 }
 
 void Animator::Enter(size_t layer, int state, float fadeSeconds, float normalizedTime) {
+    blendedAhead.reset();
     if (!layers[layer].Visits().empty()) Queue(Notice::Kind::Exit, layer);
     layers[layer].Enter(state, fadeSeconds, normalizedTime, blendParameters);
     Queue(Notice::Kind::Enter, layer);
@@ -235,10 +286,16 @@ void Animator::MoveRoot(float seconds) {
     }
 }
 
-void Animator::PoseBones(float seconds) {
+float Animator::SecondsAhead() const {
     // Physics steps and frames do not keep time with each other; without this, limbs would judder.
-    const float ahead = Clock == AnimatorClock::PhysicsStep ? Clamp01(Time::StepFraction()) * Time::Step * Speed : 0;
-    BoundPoser().Apply(layers, ahead, seconds);
+    return Clock == AnimatorClock::PhysicsStep ? Clamp01(Time::StepFraction()) * Time::Step * Speed : 0;
+}
+
+void Animator::PoseBones(float seconds) {
+    const PoseBasis basis{SecondsAhead(), seconds};
+    Poser& posing = BoundPoser();
+    if (std::exchange(blendedAhead, std::nullopt) != basis) posing.Blend(layers, basis.Ahead, basis.Elapsed);
+    posing.Write();
     hasPosed = true;
     if (!poser->IsWholeHuman()) return;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/animation/HumanIk.h"
@@ -104,16 +106,33 @@ private:
     /// False if a callback stopped or restarted the animator.
     bool SendNotices();
     void MoveRoot(float seconds);
+    /// Seconds by which a pose looks past the layers' own time.
+    float SecondsAhead() const;
     void PoseBones(float seconds);
     Poser& BoundPoser();
     template <class Send>
     bool SendDown(Callback callback, Send send);
+
+    /// What a pose was blended from.
+    struct PoseBasis {
+        float Ahead;
+        float Elapsed;
+        bool operator==(const PoseBasis& other) const;
+    };
+    struct Due {
+        Animator* Posed;
+        PoseBasis Basis;
+    };
+    /// Blends the poses of these animators on the workers, ahead of their turns to be posed.
+    static void BlendAhead(std::span<const Due> due);
 
     AnimatorController controller;
     std::vector<float> parameters;
     std::vector<float> blendParameters;
     std::vector<Playback> layers;
     std::unique_ptr<Poser> poser;
+    /// Set while the poser holds a pose blended ahead of its turn. Whatever changes the layers drops it.
+    std::optional<PoseBasis> blendedAhead;
     HumanIk ik;
     std::vector<Notice> notices;
     int restarts = 0;

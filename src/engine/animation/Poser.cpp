@@ -84,7 +84,8 @@ void Poser::FadeFromPresentPose(float seconds) {
     fadeSeconds = fadeLeft = seconds;
 }
 
-void Poser::Apply(const std::vector<Playback>& layers, float ahead, float elapsed) {
+void Poser::Blend(const std::vector<Playback>& layers, float ahead, float elapsed) {
+    isNormalised = false;
     for (Target& target : targets) target.Value = target.Rest;
     const float upperWeight = 1 - layers.front().SoloWeight();
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -96,12 +97,19 @@ void Poser::Apply(const std::vector<Playback>& layers, float ahead, float elapse
         Overlay(masks[i], layers[i].Layer().Additive, weight);
     }
 
-    fadeLeft -= elapsed;
-    if (fadeLeft > 0) {
+    // Kept aside until the pose is written: a pose blended ahead of its turn may be dropped and blended again.
+    blendedFadeLeft = fadeLeft - elapsed;
+    if (blendedFadeLeft > 0) {
         for (Target& target : targets)
-            target.Value = Mix(target.Value, target.Rest, fadeLeft / fadeSeconds, target.Kind);
+            target.Value = Mix(target.Value, target.Rest, blendedFadeLeft / fadeSeconds, target.Kind);
     }
-    Write();
+}
+
+void Poser::Normalise() {
+    for (Target& target : targets) {
+        if (target.Kind == Channel::Rotation) target.Value = Pack(Unpack(target.Value));
+    }
+    isNormalised = true;
 }
 
 void Poser::Gather(const Playback& layer, float ahead) {
@@ -148,12 +156,19 @@ void Poser::Overlay(const Mask& mask, bool additive, float weight) {
     }
 }
 
-void Poser::Write() const {
+void Poser::Write() {
+    fadeLeft = blendedFadeLeft;
+    if (isNormalised) return WriteWith([](Vec4 value) { return Quat(value.w, value.x, value.y, value.z); });
+    WriteWith([](Vec4 value) { return Unpack(value); });
+}
+
+template <class ToRotation>
+void Poser::WriteWith(ToRotation toRotation) const {
     for (const Target& target : targets) {
         SceneObject* bone = target.Bone.Get();
         if (!bone) continue;
         switch (target.Kind) {
-            case Channel::Rotation: bone->SetLocalRotation(Unpack(target.Value)); break;
+            case Channel::Rotation: bone->SetLocalRotation(toRotation(target.Value)); break;
             case Channel::Position: bone->SetLocalPosition(Vec3(target.Value)); break;
             case Channel::Scale: bone->SetLocalScale(Vec3(target.Value)); break;
         }
