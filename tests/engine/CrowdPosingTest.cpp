@@ -1,4 +1,6 @@
 #include <bit>
+#include <chrono>
+#include <thread>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachine.h"
@@ -93,11 +95,11 @@ AnimatorController CrowdMachine() {
     return Finish(std::move(machine));
 }
 
-/// Looks at a point and reaches for it. Now and then it also makes the next figure wave and changes its speed, which
-/// happens in the middle of posing them all.
+/// Looks at a point and reaches for it. Now and then it also makes another figure wave and changes its speed, in the
+/// middle of posing them all.
 struct Looker : Component {
     Animator* Own = nullptr;
-    Animator* Next = nullptr;
+    Animator* Other = nullptr;
     Vec3 Point;
     int Turn = 0;
 
@@ -105,10 +107,33 @@ struct Looker : Component {
         Own->Ik().SetLookAtPosition(Point);
         Own->Ik().SetLookAtWeight(1, 0.3f);
         Own->Ik().SetPosition(IkGoal::RightHand, Point, 0.5f);
-        if (!Next) return;
+        if (!Other) return;
         ++Turn;
-        if (Turn % 7 == 0) Next->Play("Wave", 0, 1);
-        if (Turn % 5 == 0) Next->Speed = Next->Speed == 1 ? 1.25f : 1;
+        if (Turn % 3 == 0) Other->Play("Wave", 0, 1);
+        if (Turn % 5 == 0) Other->Speed = Other->Speed == 1 ? 1.25f : 1;
+    }
+};
+
+/// Changes the crowd in the frame's callbacks, while the workers may be blending the poses: a machine swapped in half
+/// way, over which they fade from their last pose, figures sent back to their first state, and crouches.
+struct Director : Component {
+    std::vector<Animator*> Crowd;
+    AnimatorController Another = CrowdMachine();
+    int Frame = 0;
+
+    void OnFrame() override {
+        ++Frame;
+        if (Frame == 60) {
+            for (size_t i = 1; i < Crowd.size(); i += 3) Crowd[i]->SetController(Another);
+        }
+        Animator& one = *Crowd[Frame * 7 % Crowd.size()];
+        if (Frame % 20 == 0) {
+            one.Object().SetOn(false);
+            one.Object().SetOn(true);
+        }
+        if (Frame % 4 == 0) one.Play("Crouch", 0.1f);
+        // Long enough for the workers to have blended the others before they are posed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
 
@@ -149,15 +174,14 @@ protected:
             lookers.back()->Own = &animator;
             lookers.back()->Point = figure.Position() + Vec3(i % 2 ? 2.f : -2.f, 1.5f, 1);
         }
-        for (int i = 0; i + 1 < Count; i += 2) lookers[i]->Next = crowd[i + 1];
+        // The next in turn, and one from the far end, which the workers may be blending just then.
+        for (int i = 0; i + 1 < Count; i += 2) lookers[i]->Other = crowd[i + 1];
+        for (int i = 1; i < Count / 2; i += 2) lookers[i]->Other = crowd[Count - 1 - i];
 
-        // Swapped in for some of them half way, over which they fade from their last pose.
-        const AnimatorController another = CrowdMachine();
+        SceneObject::Create("Director").Add<Director>().Crowd = crowd;
+
         Trace trace;
         for (int frame = 0; frame < 150; ++frame) {
-            if (frame == 60) {
-                for (int i = 1; i < Count; i += 3) crowd[i]->SetController(another);
-            }
             for (int i = 0; i < Count; ++i) {
                 crowd[i]->SetFloat("Speed", static_cast<float>((frame + 7 * i) % 90) / 30, 0.2f, 1 / 60.f);
                 crowd[i]->SetBool("Down", (frame / 40 + i) % 3 == 0);

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <bit>
+#include <thread>
 
 #include "engine/animation/Poser.h"
 #include "engine/base/PerRun.h"
@@ -55,7 +56,9 @@ Animator::Animator(AnimatorController controller) : controller(std::move(control
     Restart();
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    SettleBlend();
+}
 
 void Animator::OnSwitchedOn() {
     if (!std::exchange(isListed, true)) running->push_back(this);
@@ -68,6 +71,7 @@ void Animator::OnSwitchedOff() {
 
 void Animator::SetController(AnimatorController newController) {
     if (newController == controller) return;
+    SettleBlend();
     const bool wasInMotion = hasPosed;
     controller = std::move(newController);
     Rebind();
@@ -75,17 +79,18 @@ void Animator::SetController(AnimatorController newController) {
 }
 
 void Animator::Rebind() {
+    SettleBlend();
     poser.reset();
     hasPosed = false;
     Restart();
 }
 
 void Animator::Restart() {
+    DropBlend();
     ++restarts;
     parameters.clear();
     layers.clear();
     notices.clear();
-    blendedAhead.reset();
     ik = {};
     deltaPosition = velocity = {};
     deltaYaw = unposedSeconds = 0;
@@ -147,56 +152,77 @@ void Animator::FrameAll() {
     if (running->empty()) return;
 
     const Audience audience;
-    const auto secondsOf = [](const Animator& animator) {
-        return animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
-    };
-    const auto ticksHere = [](const Animator& animator, float seconds) {
-        return animator.Clock != AnimatorClock::PhysicsStep && seconds > 0;
-    };
-    const auto mayPose = [](const Animator& animator, float seconds) {
-        return animator.IsActive() && animator.controller && !(seconds == 0 && animator.hasPosed);
-    };
-    const auto isSeen = [&](const Animator& animator, size_t turn) {
-        return !animator.hasPosed || audience.Notices(animator.Object(), animator.controller->AlwaysPosedWithin, turn);
-    };
-
-    if (Workers::Threads() > 1) {
-        // Those that are not ticked below would be posed from the layers they have now, so their poses can be
-        // blended first, side by side. Each checks in its turn that they are still what it would blend.
-        std::vector<Due> due;
-        for (size_t i = 0; i < running->size(); ++i) {
-            Animator& animator = *(*running)[i];
-            const float seconds = secondsOf(animator);
-            if (animator.poser && !ticksHere(animator, seconds) && mayPose(animator, seconds) && isSeen(animator, i))
-                due.push_back({&animator, {animator.SecondsAhead(), animator.unposedSeconds + seconds}});
-        }
-        BlendAhead(due);
-    }
-
     for (size_t i = 0; i < running->size(); ++i) {
         Animator& animator = *(*running)[i];
-        const float seconds = secondsOf(animator);
-        if (ticksHere(animator, seconds)) animator.Tick(seconds);
-        if (!mayPose(animator, seconds)) continue;
+        const float seconds = animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
+        if (animator.Clock != AnimatorClock::PhysicsStep && seconds > 0) animator.Tick(seconds);
+        if (!animator.IsActive() || !animator.controller || (seconds == 0 && animator.hasPosed)) continue;
 
         animator.unposedSeconds += seconds;
-        if (isSeen(animator, i)) animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
+        if (!animator.hasPosed || audience.Notices(animator.Object(), animator.controller->AlwaysPosedWithin, i)) {
+            animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
+        }
     }
 }
 
-void Animator::BlendAhead(std::span<const Due> due) {
-    // A pose takes a microsecond or two: a piece holds several, to be worth waking a thread for.
-    constexpr int PosesPerPiece = 4;
-    const int count = static_cast<int>(due.size());
-    const int pieces = std::min(2 * Workers::Threads(), (count + PosesPerPiece - 1) / PosesPerPiece);
-    Workers::ForEach(pieces, [&](int piece) {
-        for (int i = count * piece / pieces; i < count * (piece + 1) / pieces; ++i) {
-            Animator& animator = *due[i].Posed;
-            animator.poser->Blend(animator.layers, due[i].Basis.Ahead, due[i].Basis.Elapsed);
-            animator.poser->Normalise();
-            animator.blendedAhead = due[i].Basis;
+void Animator::BlendWhile(const std::function<void()>& meanwhile) {
+    if (Workers::Threads() == 1) return meanwhile();
+
+    // Those on the physics clock are not ticked again in this frame, so what `FrameAll` will pose them from is known
+    // now, but for what the frame's callbacks change. Each takes its pose in its turn if nothing that the pose comes
+    // from has changed since, and blends it afresh if something has. Whether anybody sees the figure is not asked
+    // here: that reads where it is, which is left to its turn.
+    std::vector<Due> due;
+    const float seconds = Time::Delta();
+    for (const Ref<Animator>& listed : *running) {
+        Animator* animator = listed.Get();
+        if (!animator || animator->Clock != AnimatorClock::PhysicsStep || !animator->poser || !animator->IsActive() ||
+            (seconds == 0 && animator->hasPosed)) {
+            continue;
         }
-    });
+        due.push_back({animator, {animator->SecondsAhead(), animator->unposedSeconds + seconds}});
+        animator->blending.store(Blending::Waiting, std::memory_order_relaxed);
+    }
+    if (due.empty()) return meanwhile();
+
+    std::atomic<int> taken = 0;
+    Workers::ForEachBeside(
+        Workers::Threads() - 1, [&](int) { BlendFromBack(due, taken); },
+        [&] {
+            meanwhile();
+            for (const Due& left : due) left.Posed->SettleBlend();
+        });
+}
+
+void Animator::BlendFromBack(std::span<const Due> due, std::atomic<int>& taken) {
+    const int count = static_cast<int>(due.size());
+    for (int i = taken++; i < count; i = taken++) {
+        const Due& next = due[count - 1 - i];
+        Animator& animator = *next.Posed;
+        Blending waiting = Blending::Waiting;
+        if (!animator.blending.compare_exchange_strong(waiting, Blending::Begun, std::memory_order_acquire)) continue;
+        animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
+        animator.poser->Normalise();
+        animator.blendedAhead = next.Basis;
+        animator.blending.store(Blending::Done, std::memory_order_release);
+    }
+}
+
+void Animator::SettleBlend() {
+    Blending state = blending.load(std::memory_order_acquire);
+    if (state == Blending::None) return;
+    if (state == Blending::Waiting &&
+        blending.compare_exchange_strong(state, Blending::None, std::memory_order_acquire)) {
+        return;
+    }
+    // A pose takes a microsecond or two.
+    while (blending.load(std::memory_order_acquire) != Blending::Done) std::this_thread::yield();
+    blending.store(Blending::None, std::memory_order_relaxed);
+}
+
+void Animator::DropBlend() {
+    SettleBlend();
+    blendedAhead.reset();
 }
 
 /// Bit for bit, since the pose is to be the very one that blending now would give.
@@ -207,7 +233,7 @@ bool Animator::PoseBasis::operator==(const PoseBasis& other) const {
 
 void Animator::Tick(float seconds) {
     if (!IsActive() || !controller) return;
-    blendedAhead.reset();
+    DropBlend();
     for (size_t i = 0; i < parameters.size(); ++i) {
         blendParameters[i] = Approach(blendParameters[i], parameters[i], controller->Parameters[i].BlendLag, seconds);
     }
@@ -230,7 +256,7 @@ void Animator::TickLayer(size_t index, float seconds) {
 }
 
 void Animator::Enter(size_t layer, int state, float fadeSeconds, float normalizedTime) {
-    blendedAhead.reset();
+    DropBlend();
     if (!layers[layer].Visits().empty()) Queue(Notice::Kind::Exit, layer);
     layers[layer].Enter(state, fadeSeconds, normalizedTime, blendParameters);
     Queue(Notice::Kind::Enter, layer);
@@ -292,6 +318,7 @@ float Animator::SecondsAhead() const {
 }
 
 void Animator::PoseBones(float seconds) {
+    SettleBlend();
     const PoseBasis basis{SecondsAhead(), seconds};
     Poser& posing = BoundPoser();
     if (std::exchange(blendedAhead, std::nullopt) != basis) posing.Blend(layers, basis.Ahead, basis.Elapsed);

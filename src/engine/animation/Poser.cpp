@@ -13,7 +13,8 @@ Vec4 Pack(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-// `inline` here and on `Mix`: they run for every channel of every pose, and the compiler would leave them as calls.
+// `inline` here, on `Put` and on `Mix`: they run for every channel of every pose, and the compiler would leave them as
+// calls.
 inline Quat Unpack(Vec4 value) {
     return glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
@@ -26,6 +27,17 @@ Vec4 Read(const SceneObject& bone, Channel kind) {
 /// A rotation and its negative are the same; only those on one side may be added up.
 Vec4 OnSideOf(Vec4 reference, Vec4 value, Channel kind) {
     return kind == Channel::Rotation && glm::dot(reference, value) < 0 ? -value : value;
+}
+
+template <bool IsNormalised>
+inline void Put(SceneObject& bone, Channel kind, const Vec4& value) {
+    switch (kind) {
+        case Channel::Rotation:
+            bone.SetLocalRotation(IsNormalised ? Quat(value.w, value.x, value.y, value.z) : Unpack(value));
+            break;
+        case Channel::Position: bone.SetLocalPosition(Vec3(value)); break;
+        case Channel::Scale: bone.SetLocalScale(Vec3(value)); break;
+    }
 }
 
 inline Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
@@ -54,7 +66,9 @@ Poser::Poser(const StateMachine& machine, SceneObject& root) {
     for (const auto& [name, kind] : machine.Channels) {
         const Ref<SceneObject> bone = find(name);
         targets.push_back({bone, kind, bone ? Read(*bone, kind) : Pack(Quat())});
+        bones.push_back({bone, kind});
     }
+    normalised.resize(targets.size());
     for (const AnimatorLayer& layer : machine.Layers) masks.push_back(MaskOf(layer, find(layer.MaskRoot)));
     if (machine.Humanoid) std::ranges::transform(*machine.Humanoid, human.begin(), find);
 }
@@ -106,8 +120,9 @@ void Poser::Blend(const std::vector<Playback>& layers, float ahead, float elapse
 }
 
 void Poser::Normalise() {
-    for (Target& target : targets) {
-        if (target.Kind == Channel::Rotation) target.Value = Pack(Unpack(target.Value));
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Target& target = targets[i];
+        normalised[i] = target.Kind == Channel::Rotation ? Pack(Unpack(target.Value)) : target.Value;
     }
     isNormalised = true;
 }
@@ -158,20 +173,16 @@ void Poser::Overlay(const Mask& mask, bool additive, float weight) {
 
 void Poser::Write() {
     fadeLeft = blendedFadeLeft;
-    if (isNormalised) return WriteWith([](Vec4 value) { return Quat(value.w, value.x, value.y, value.z); });
-    WriteWith([](Vec4 value) { return Unpack(value); });
-}
-
-template <class ToRotation>
-void Poser::WriteWith(ToRotation toRotation) const {
-    for (const Target& target : targets) {
-        SceneObject* bone = target.Bone.Get();
-        if (!bone) continue;
-        switch (target.Kind) {
-            case Channel::Rotation: bone->SetLocalRotation(toRotation(target.Value)); break;
-            case Channel::Position: bone->SetLocalPosition(Vec3(target.Value)); break;
-            case Channel::Scale: bone->SetLocalScale(Vec3(target.Value)); break;
+    if (!isNormalised) {
+        for (const Target& target : targets) {
+            if (SceneObject* bone = target.Bone.Get()) Put<false>(*bone, target.Kind, target.Value);
         }
+        return;
+    }
+    const Vec4* value = normalised.data();
+    for (const Bone& bone : bones) {
+        if (SceneObject* object = bone.Object.Get()) Put<true>(*object, bone.Kind, *value);
+        ++value;
     }
 }
 

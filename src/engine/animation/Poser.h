@@ -35,6 +35,11 @@ private:
         Vec4 Sum;
         float SumWeight = 0;
     };
+    /// Where `Write` puts a pose that `Normalise` has made ready.
+    struct Bone {
+        Ref<SceneObject> Object;
+        Pose::Channel Kind;
+    };
     struct Mask {
         std::vector<bool> Covers;  ///< by channel; empty for all
         int Root = -1;             ///< the rotation channels of the masked bone and its parent
@@ -46,10 +51,12 @@ private:
     void Gather(const Playback& layer, float ahead);
     void Steady(const Mask& mask);
     void Overlay(const Mask& mask, bool additive, float weight);
-    template <class ToRotation>
-    void WriteWith(ToRotation toRotation) const;
 
     std::vector<Target> targets;
+    /// The pose as `Normalise` leaves it, and the bones that it goes to. Apart from the targets, so that the thread
+    /// that writes a pose blended on another thread reads no more of that thread's work than the pose.
+    std::vector<Vec4> normalised;
+    std::vector<Bone> bones;
     std::vector<Mask> masks;
     HumanIk::Bones human;
     float fadeSeconds = 0;
