@@ -64,11 +64,15 @@ void Engine::Frame(double realSeconds) {
 
     while (Time::NextStep()) PhysicsStep();
 
-    world.RunPhase(Callback::Frame);
-    world.Calls.RunDue();
-    world.Running.Run(Wait::Kind::Frame);
+    // The workers blend the characters' poses while the frame's callbacks run. They are busy till then, so a
+    // `Workers::ForEach` in those callbacks runs on this thread alone.
+    Animator::BlendWhile([&] {
+        world.RunPhase(Callback::Frame);
+        world.Calls.RunDue();
+        world.Running.Run(Wait::Kind::Frame);
 
-    Animator::FrameAll();
+        Animator::FrameAll();
+    });
 
     world.RunPhase(Callback::LateFrame);
 

@@ -86,5 +86,43 @@ TEST_F(WorkersTest, AFailingPieceIsThrownOnceTheOthersHaveFinished) {
     EXPECT_EQ(runs, 50);
 }
 
+TEST_F(WorkersTest, TheCallersOwnWorkRunsHereWhileThePiecesAreDoneBesideIt) {
+    using namespace std::chrono_literals;
+    Workers::SetThreads(Workers::MostThreads);
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::atomic<int>> runs(200);
+    std::atomic<int> started = 0;
+    int own = 0;
+    std::atomic<int> nested = 0;
+    Workers::ForEachBeside(
+        static_cast<int>(runs.size()),
+        [&](int piece) {
+            ++started;
+            ++runs[piece];
+        },
+        [&] {
+            ++own;
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            // The workers are at the pieces meanwhile, and yet a job inside this one stays on this thread.
+            while (started == 0) std::this_thread::yield();
+            Workers::ForEach(5, [&](int) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                std::this_thread::sleep_for(2ms);
+                ++nested;
+            });
+        });
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(nested, 5);
+    for (size_t piece = 0; piece < runs.size(); ++piece) EXPECT_EQ(runs[piece], 1) << piece;
+
+    std::atomic<int> finished = 0;
+    const auto slowPiece = [&](int) {
+        std::this_thread::sleep_for(1ms);
+        ++finished;
+    };
+    EXPECT_THROW(Workers::ForEachBeside(20, slowPiece, [] { throw std::runtime_error("own"); }), std::runtime_error);
+    EXPECT_EQ(finished, 20) << "thrown only once the pieces have finished";
+}
+
 }  // namespace
 }  // namespace engine

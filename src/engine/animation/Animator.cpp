@@ -1,8 +1,12 @@
 #include "engine/animation/Animator.h"
 
+#include <bit>
+#include <thread>
+
 #include "engine/animation/Poser.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Callbacks.h"
 
@@ -52,7 +56,9 @@ Animator::Animator(AnimatorController controller) : controller(std::move(control
     Restart();
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    SettleBlend();
+}
 
 void Animator::OnSwitchedOn() {
     if (!std::exchange(isListed, true)) running->push_back(this);
@@ -65,6 +71,7 @@ void Animator::OnSwitchedOff() {
 
 void Animator::SetController(AnimatorController newController) {
     if (newController == controller) return;
+    SettleBlend();
     const bool wasInMotion = hasPosed;
     controller = std::move(newController);
     Rebind();
@@ -72,12 +79,14 @@ void Animator::SetController(AnimatorController newController) {
 }
 
 void Animator::Rebind() {
+    SettleBlend();
     poser.reset();
     hasPosed = false;
     Restart();
 }
 
 void Animator::Restart() {
+    DropBlend();
     ++restarts;
     parameters.clear();
     layers.clear();
@@ -156,8 +165,75 @@ void Animator::FrameAll() {
     }
 }
 
+void Animator::BlendWhile(const std::function<void()>& meanwhile) {
+    if (Workers::Threads() == 1) return meanwhile();
+
+    // Those on the physics clock are not ticked again in this frame, so what `FrameAll` will pose them from is known
+    // now, but for what the frame's callbacks change. Each takes its pose in its turn if nothing that the pose comes
+    // from has changed since, and blends it afresh if something has. Whether anybody sees the figure is not asked
+    // here: that reads where it is, which is left to its turn.
+    std::vector<Due> due;
+    const float seconds = Time::Delta();
+    for (const Ref<Animator>& listed : *running) {
+        Animator* animator = listed.Get();
+        if (!animator || animator->Clock != AnimatorClock::PhysicsStep || !animator->poser || !animator->IsActive() ||
+            (seconds == 0 && animator->hasPosed)) {
+            continue;
+        }
+        due.push_back({animator, {animator->SecondsAhead(), animator->unposedSeconds + seconds}});
+        animator->blending.store(Blending::Waiting, std::memory_order_relaxed);
+    }
+    if (due.empty()) return meanwhile();
+
+    std::atomic<int> taken = 0;
+    Workers::ForEachBeside(
+        Workers::Threads() - 1, [&](int) { BlendFromBack(due, taken); },
+        [&] {
+            meanwhile();
+            for (const Due& left : due) left.Posed->SettleBlend();
+        });
+}
+
+void Animator::BlendFromBack(std::span<const Due> due, std::atomic<int>& taken) {
+    const int count = static_cast<int>(due.size());
+    for (int i = taken++; i < count; i = taken++) {
+        const Due& next = due[count - 1 - i];
+        Animator& animator = *next.Posed;
+        Blending waiting = Blending::Waiting;
+        if (!animator.blending.compare_exchange_strong(waiting, Blending::Begun, std::memory_order_acquire)) continue;
+        animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
+        animator.poser->Normalise();
+        animator.blendedAhead = next.Basis;
+        animator.blending.store(Blending::Done, std::memory_order_release);
+    }
+}
+
+void Animator::SettleBlend() {
+    Blending state = blending.load(std::memory_order_acquire);
+    if (state == Blending::None) return;
+    if (state == Blending::Waiting &&
+        blending.compare_exchange_strong(state, Blending::None, std::memory_order_acquire)) {
+        return;
+    }
+    // A pose takes a microsecond or two.
+    while (blending.load(std::memory_order_acquire) != Blending::Done) std::this_thread::yield();
+    blending.store(Blending::None, std::memory_order_relaxed);
+}
+
+void Animator::DropBlend() {
+    SettleBlend();
+    blendedAhead.reset();
+}
+
+/// Bit for bit, since the pose is to be the very one that blending now would give.
+bool Animator::PoseBasis::operator==(const PoseBasis& other) const {
+    return std::bit_cast<std::uint32_t>(Ahead) == std::bit_cast<std::uint32_t>(other.Ahead) &&
+           std::bit_cast<std::uint32_t>(Elapsed) == std::bit_cast<std::uint32_t>(other.Elapsed);
+}
+
 void Animator::Tick(float seconds) {
     if (!IsActive() || !controller) return;
+    DropBlend();
     for (size_t i = 0; i < parameters.size(); ++i) {
         blendParameters[i] = Approach(blendParameters[i], parameters[i], controller->Parameters[i].BlendLag, seconds);
     }
@@ -180,6 +256,7 @@ void Animator::TickLayer(size_t index, float seconds) {
 }
 
 void Animator::Enter(size_t layer, int state, float fadeSeconds, float normalizedTime) {
+    DropBlend();
     if (!layers[layer].Visits().empty()) Queue(Notice::Kind::Exit, layer);
     layers[layer].Enter(state, fadeSeconds, normalizedTime, blendParameters);
     Queue(Notice::Kind::Enter, layer);
@@ -235,10 +312,17 @@ void Animator::MoveRoot(float seconds) {
     }
 }
 
-void Animator::PoseBones(float seconds) {
+float Animator::SecondsAhead() const {
     // Physics steps and frames do not keep time with each other; without this, limbs would judder.
-    const float ahead = Clock == AnimatorClock::PhysicsStep ? Clamp01(Time::StepFraction()) * Time::Step * Speed : 0;
-    BoundPoser().Apply(layers, ahead, seconds);
+    return Clock == AnimatorClock::PhysicsStep ? Clamp01(Time::StepFraction()) * Time::Step * Speed : 0;
+}
+
+void Animator::PoseBones(float seconds) {
+    SettleBlend();
+    const PoseBasis basis{SecondsAhead(), seconds};
+    Poser& posing = BoundPoser();
+    if (std::exchange(blendedAhead, std::nullopt) != basis) posing.Blend(layers, basis.Ahead, basis.Elapsed);
+    posing.Write();
     hasPosed = true;
     if (!poser->IsWholeHuman()) return;
 

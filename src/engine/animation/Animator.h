@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/animation/HumanIk.h"
@@ -82,6 +86,9 @@ public:
     // For the engine's frame
 
     static void StepAll();
+    /// Has the workers blend the poses that `FrameAll` will give the animators on the physics clock, while this thread
+    /// does `meanwhile`, which is to end by calling `FrameAll`.
+    static void BlendWhile(const std::function<void()>& meanwhile);
     static void FrameAll();
 
 private:
@@ -104,16 +111,42 @@ private:
     /// False if a callback stopped or restarted the animator.
     bool SendNotices();
     void MoveRoot(float seconds);
+    /// Seconds by which a pose looks past the layers' own time.
+    float SecondsAhead() const;
     void PoseBones(float seconds);
     Poser& BoundPoser();
     template <class Send>
     bool SendDown(Callback callback, Send send);
+
+    /// What a pose was blended from.
+    struct PoseBasis {
+        float Ahead;
+        float Elapsed;
+        bool operator==(const PoseBasis& other) const;
+    };
+    struct Due {
+        Animator* Posed;
+        PoseBasis Basis;
+    };
+    /// Where a pose blended beside the animators' rounds is.
+    enum class Blending : std::uint8_t { None, Waiting, Begun, Done };
+
+    /// Blends the poses of these animators, from the last one back, until none is left waiting. For the workers.
+    static void BlendFromBack(std::span<const Due> due, std::atomic<int>& taken);
+    /// Makes sure that no worker is blending this animator's pose: a pose still waiting is left to its turn, and one
+    /// under way is waited for. Whatever changes the layers or the poser, or takes the pose, calls it first.
+    void SettleBlend();
+    /// Settles, and drops a pose blended ahead of its turn: the layers are about to change.
+    void DropBlend();
 
     AnimatorController controller;
     std::vector<float> parameters;
     std::vector<float> blendParameters;
     std::vector<Playback> layers;
     std::unique_ptr<Poser> poser;
+    /// Set while the poser holds a pose blended ahead of its turn.
+    std::optional<PoseBasis> blendedAhead;
+    std::atomic<Blending> blending = Blending::None;
     HumanIk ik;
     std::vector<Notice> notices;
     int restarts = 0;

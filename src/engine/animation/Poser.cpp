@@ -13,7 +13,8 @@ Vec4 Pack(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-// `inline` here and on `Mix`: they run for every channel of every pose, and the compiler would leave them as calls.
+// `inline` here, on `Put` and on `Mix`: they run for every channel of every pose, and the compiler would leave them as
+// calls.
 inline Quat Unpack(Vec4 value) {
     return glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
@@ -26,6 +27,17 @@ Vec4 Read(const SceneObject& bone, Channel kind) {
 /// A rotation and its negative are the same; only those on one side may be added up.
 Vec4 OnSideOf(Vec4 reference, Vec4 value, Channel kind) {
     return kind == Channel::Rotation && glm::dot(reference, value) < 0 ? -value : value;
+}
+
+template <bool IsNormalised>
+inline void Put(SceneObject& bone, Channel kind, const Vec4& value) {
+    switch (kind) {
+        case Channel::Rotation:
+            bone.SetLocalRotation(IsNormalised ? Quat(value.w, value.x, value.y, value.z) : Unpack(value));
+            break;
+        case Channel::Position: bone.SetLocalPosition(Vec3(value)); break;
+        case Channel::Scale: bone.SetLocalScale(Vec3(value)); break;
+    }
 }
 
 inline Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
@@ -54,7 +66,9 @@ Poser::Poser(const StateMachine& machine, SceneObject& root) {
     for (const auto& [name, kind] : machine.Channels) {
         const Ref<SceneObject> bone = find(name);
         targets.push_back({bone, kind, bone ? Read(*bone, kind) : Pack(Quat())});
+        bones.push_back({bone, kind});
     }
+    normalised.resize(targets.size());
     for (const AnimatorLayer& layer : machine.Layers) masks.push_back(MaskOf(layer, find(layer.MaskRoot)));
     if (machine.Humanoid) std::ranges::transform(*machine.Humanoid, human.begin(), find);
 }
@@ -84,7 +98,8 @@ void Poser::FadeFromPresentPose(float seconds) {
     fadeSeconds = fadeLeft = seconds;
 }
 
-void Poser::Apply(const std::vector<Playback>& layers, float ahead, float elapsed) {
+void Poser::Blend(const std::vector<Playback>& layers, float ahead, float elapsed) {
+    isNormalised = false;
     for (Target& target : targets) target.Value = target.Rest;
     const float upperWeight = 1 - layers.front().SoloWeight();
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -96,12 +111,20 @@ void Poser::Apply(const std::vector<Playback>& layers, float ahead, float elapse
         Overlay(masks[i], layers[i].Layer().Additive, weight);
     }
 
-    fadeLeft -= elapsed;
-    if (fadeLeft > 0) {
+    // Kept aside until the pose is written: a pose blended ahead of its turn may be dropped and blended again.
+    blendedFadeLeft = fadeLeft - elapsed;
+    if (blendedFadeLeft > 0) {
         for (Target& target : targets)
-            target.Value = Mix(target.Value, target.Rest, fadeLeft / fadeSeconds, target.Kind);
+            target.Value = Mix(target.Value, target.Rest, blendedFadeLeft / fadeSeconds, target.Kind);
     }
-    Write();
+}
+
+void Poser::Normalise() {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Target& target = targets[i];
+        normalised[i] = target.Kind == Channel::Rotation ? Pack(Unpack(target.Value)) : target.Value;
+    }
+    isNormalised = true;
 }
 
 void Poser::Gather(const Playback& layer, float ahead) {
@@ -148,15 +171,18 @@ void Poser::Overlay(const Mask& mask, bool additive, float weight) {
     }
 }
 
-void Poser::Write() const {
-    for (const Target& target : targets) {
-        SceneObject* bone = target.Bone.Get();
-        if (!bone) continue;
-        switch (target.Kind) {
-            case Channel::Rotation: bone->SetLocalRotation(Unpack(target.Value)); break;
-            case Channel::Position: bone->SetLocalPosition(Vec3(target.Value)); break;
-            case Channel::Scale: bone->SetLocalScale(Vec3(target.Value)); break;
+void Poser::Write() {
+    fadeLeft = blendedFadeLeft;
+    if (!isNormalised) {
+        for (const Target& target : targets) {
+            if (SceneObject* bone = target.Bone.Get()) Put<false>(*bone, target.Kind, target.Value);
         }
+        return;
+    }
+    const Vec4* value = normalised.data();
+    for (const Bone& bone : bones) {
+        if (SceneObject* object = bone.Object.Get()) Put<true>(*object, bone.Kind, *value);
+        ++value;
     }
 }
 

@@ -12,8 +12,15 @@ public:
 
     /// Lets the next poses start from how the bones stand now.
     void FadeFromPresentPose(float seconds);
-    /// `ahead`: seconds by which to look past the layers' own time. `elapsed`: seconds since the last pose.
-    void Apply(const std::vector<Playback>& layers, float ahead, float elapsed);
+    /// Works out the pose into this poser's own buffer from the layers and their clips, and touches nothing else, so
+    /// the posers of different animators may blend at once on different threads. Blending again before `Write`
+    /// starts afresh. `ahead`: seconds by which to look past the layers' own time. `elapsed`: seconds since the last
+    /// pose.
+    void Blend(const std::vector<Playback>& layers, float ahead, float elapsed);
+    /// Does to the blended pose what `Write` would do otherwise, which is worth it on another thread.
+    void Normalise();
+    /// Gives the bones the pose that `Blend` worked out.
+    void Write();
 
     /// All empty unless the machine is humanoid.
     const HumanIk::Bones& Human() const { return human; }
@@ -28,6 +35,11 @@ private:
         Vec4 Sum;
         float SumWeight = 0;
     };
+    /// Where `Write` puts a pose that `Normalise` has made ready.
+    struct Bone {
+        Ref<SceneObject> Object;
+        Pose::Channel Kind;
+    };
     struct Mask {
         std::vector<bool> Covers;  ///< by channel; empty for all
         int Root = -1;             ///< the rotation channels of the masked bone and its parent
@@ -39,13 +51,18 @@ private:
     void Gather(const Playback& layer, float ahead);
     void Steady(const Mask& mask);
     void Overlay(const Mask& mask, bool additive, float weight);
-    void Write() const;
 
     std::vector<Target> targets;
+    /// The pose as `Normalise` leaves it, and the bones that it goes to. Apart from the targets, so that the thread
+    /// that writes a pose blended on another thread reads no more of that thread's work than the pose.
+    std::vector<Vec4> normalised;
+    std::vector<Bone> bones;
     std::vector<Mask> masks;
     HumanIk::Bones human;
     float fadeSeconds = 0;
     float fadeLeft = 0;
+    float blendedFadeLeft = 0;  ///< what `fadeLeft` becomes once the blended pose is written
+    bool isNormalised = false;
 };
 
 }  // namespace engine

@@ -19,11 +19,29 @@ thread_local bool isInsidePiece = false;
 struct Job {
     const std::function<void(int)>& Work;
     const int Pieces;
+    /// Each worker that joins wakes the next, so that the caller, which has its own work, wakes only one.
+    const bool WakesInTurn = false;
     std::atomic<int> Next = 0;
     std::atomic<int> Unfinished;
     std::atomic<int> Guests = 0;  ///< workers inside it
     std::mutex FailureMutex;
     std::exception_ptr Failure;
+
+    void Fail() {
+        const std::scoped_lock lock(FailureMutex);
+        if (!Failure) Failure = std::current_exception();
+    }
+
+    /// The caller's own work, done while the workers start on the pieces.
+    void DoBeside(const std::function<void()>& own) {
+        isInsidePiece = true;
+        try {
+            own();
+        } catch (...) {
+            Fail();
+        }
+        isInsidePiece = false;
+    }
 
     void TakePieces() {
         isInsidePiece = true;
@@ -31,8 +49,7 @@ struct Job {
             try {
                 Work(piece);
             } catch (...) {
-                const std::scoped_lock lock(FailureMutex);
-                if (!Failure) Failure = std::current_exception();
+                Fail();
             }
             Unfinished.fetch_sub(1, std::memory_order_release);
         }
@@ -69,8 +86,8 @@ public:
 
     int Helpers() const { return static_cast<int>(threads.size()); }
 
-    void Run(int count, const std::function<void(int)>& work) {
-        Job job{.Work = work, .Pieces = count, .Unfinished = count};
+    void Run(int count, const std::function<void(int)>& work, const std::function<void()>* own = nullptr) {
+        Job job{.Work = work, .Pieces = count, .WakesInTurn = own != nullptr, .Unfinished = count};
         bool isAnyAsleep;
         {
             const std::scoped_lock lock(mutex);
@@ -78,7 +95,13 @@ public:
             ++generation;
             isAnyAsleep = sleepers > 0;
         }
-        if (isAnyAsleep) wake.notify_all();
+        // Each wake-up costs the thread that gives it a few microseconds.
+        if (isAnyAsleep && job.WakesInTurn) {
+            wake.notify_one();
+        } else if (isAnyAsleep) {
+            wake.notify_all();
+        }
+        if (own) job.DoBeside(*own);
         job.TakePieces();
         // Busy while the last pieces finish: they are short, and a sleep would cost more than it saves.
         while (job.Unfinished.load(std::memory_order_acquire) != 0) Pause();
@@ -116,6 +139,7 @@ private:
         if (isClosing) return nullptr;
         seen = generation;
         ++current->Guests;
+        if (current->WakesInTurn && sleepers > 0) wake.notify_one();
         return current;
     }
 
@@ -152,6 +176,16 @@ void Workers::ForEach(int count, const std::function<void(int)>& work) {
         return;
     }
     PoolOf(threads - 1).Run(count, work);
+}
+
+void Workers::ForEachBeside(int count, const std::function<void(int)>& work, const std::function<void()>& own) {
+    const int threads = Threads();
+    if (count < 1 || threads == 1 || isInsidePiece) {
+        own();
+        for (int piece = 0; piece < count; ++piece) work(piece);
+        return;
+    }
+    PoolOf(threads - 1).Run(count, work, &own);
 }
 
 int Workers::Threads() {

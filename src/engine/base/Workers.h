@@ -14,6 +14,10 @@ public:
     /// time is what it took. From inside a piece, or with one thread, the pieces run here one after another. An
     /// exception from a piece is thrown here once all have finished.
     static void ForEach(int count, const std::function<void(int)>& work);
+    /// As `ForEach`, but this thread first does `own` while the workers start on the pieces, and then takes those that
+    /// are left: for pieces that this thread would otherwise wait for. While `own` runs, the workers are taken, so a
+    /// `ForEach` inside it runs on this thread. An exception from `own` is thrown as one from a piece is.
+    static void ForEachBeside(int count, const std::function<void(int)>& work, const std::function<void()>& own);
 
     /// Threads that take pieces, this one included: at least 1, at most `MostThreads`.
     static int Threads();
