@@ -80,6 +80,9 @@ private:
     Proxy* b;
     bool isSensing;
     bool isTouching = false;
+    /// Whether `touch` holds an algorithm, and so maybe points: most pairs of a crowd are out of reach, and are passed
+    /// over without a look at their touch.
+    bool hasAlgorithm = false;
     unsigned movesSeen = 0;  ///< of both, when they were last tested
     /// Of both; as long as they have travelled less, a sensing pair stays as it was. 0 for none.
     btScalar travelLimit = 0;
