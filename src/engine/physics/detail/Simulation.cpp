@@ -5,6 +5,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/detail/ShapePairs.h"
 #include "engine/scene/SceneObject.h"
@@ -152,12 +153,56 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
+bool Simulation::Collide(Pair& pair) const {
+    if (pair.IsDissolved()) return false;
+    pair.Collide(MayCollide(pair.A(), pair.B()));
+    return pair.A().Body && pair.B().Body && HasPoints(pair);
+}
+
+void Simulation::SplitPairs() {
+    // Most pairs of a crowd are passed over at once: a piece is worth handing to another thread only with a few dozen
+    // of them. The first pieces are the largest, and this thread starts on them while the others wake; the last ones
+    // are small, so that no thread is left with much to do when the others run out.
+    constexpr std::size_t LeastPairsInPiece = 32;
+    const std::size_t count = Colliders.Pairs().size();
+    const int threads = Workers::Threads();
+    std::size_t used = 0;
+    for (std::size_t first = 0; first < count; ++used) {
+        const std::size_t left = count - first;
+        const std::size_t size =
+            threads == 1 || left < 2 * LeastPairsInPiece ? left : std::max(LeastPairsInPiece, left / (2 * threads));
+        if (used == pieces.size()) pieces.emplace_back();  // each keeps its list from step to step
+        pieces[used].First = first;
+        pieces[used].End = first += size;
+    }
+    pieces.resize(used);
+}
+
 void Simulation::FindContacts() {
     islands = assemblies;
-    for (Pair* pair : Colliders.Pairs()) {
-        if (pair->IsDissolved()) continue;
-        pair->Collide(MayCollide(pair->A(), pair->B()));
-        if (pair->A().Body && pair->B().Body && HasPoints(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
+    const std::vector<Pair*>& pairs = Colliders.Pairs();
+    SplitPairs();
+    if (pieces.size() <= 1) {
+        for (Pair* pair : pairs) {
+            if (Collide(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
+        }
+        return;
+    }
+
+    // Each pair's test reads its colliders and writes only to itself; the islands are joined afterwards, in the order
+    // of the pairs, as on one thread.
+    {
+        const ColliderSet::SideBySide sideBySide(Colliders);
+        Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
+            Piece& piece = pieces[index];
+            piece.Joined.clear();
+            for (std::size_t i = piece.First; i < piece.End; ++i) {
+                if (Collide(*pairs[i])) piece.Joined.push_back(pairs[i]);
+            }
+        });
+    }
+    for (const Piece& piece : pieces) {
+        for (const Pair* pair : piece.Joined) islands.Join(*pair->A().Body, *pair->B().Body);
     }
 }
 

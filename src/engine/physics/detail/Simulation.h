@@ -55,6 +55,7 @@ private:
 
     void PrepareBodies();
     void PrepareJoints();
+    void SplitPairs();
     void FindContacts();
     void WakeIslands();
     void Solve();
@@ -64,6 +65,9 @@ private:
     void NoteOverlaps();
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
+    /// Finds a solid pair's contact points. Whether they join two bodies into an island. Reads no other pair, and
+    /// writes only this one.
+    bool Collide(Pair& pair) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
     /// deep into something.
     btScalar FreeShare(std::span<BodyState* const> assembly);
@@ -87,6 +91,13 @@ private:
         Path Along;
     };
     std::vector<Sweep> sweeps;
+    /// Solid pairs, whose contacts are tested side by side. A cache line each, as they are written at once.
+    struct alignas(64) Piece {
+        std::size_t First;
+        std::size_t End;
+        std::vector<const Pair*> Joined;  ///< those whose points join two bodies' islands, in order
+    };
+    std::vector<Piece> pieces;
     Groups assemblies;  ///< held together by joints
     Groups islands;     ///< by joints or contacts; they wake and sleep as one
 };
