@@ -47,6 +47,13 @@ btDbvtVolume BoundsOf(const Path& path) {
     return btDbvtVolume::FromMM(low - margin, high + margin);
 }
 
+/// Asks for the pair four ahead of the one about to be tested, and for what the test of the pair two ahead reads first.
+void Prefetch(const std::vector<Pair*>& pairs, std::size_t next, std::size_t end) {
+    constexpr std::size_t Ahead = 2;
+    if (next + 2 * Ahead < end) __builtin_prefetch(pairs[next + 2 * Ahead]);
+    if (next + Ahead < end) pairs[next + Ahead]->PrefetchForCollide();
+}
+
 bool HasPoints(const Pair& pair) {
     for (int i = 0; i < pair.Manifolds().size(); ++i) {
         if (pair.Manifolds()[i]->getNumContacts() > 0) return true;
@@ -183,8 +190,9 @@ void Simulation::FindContacts() {
     const std::vector<Pair*>& pairs = Colliders.Pairs();
     SplitPairs();
     if (pieces.size() <= 1) {
-        for (Pair* pair : pairs) {
-            if (Collide(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            Prefetch(pairs, i, pairs.size());
+            if (Collide(*pairs[i])) islands.Join(*pairs[i]->A().Body, *pairs[i]->B().Body);
         }
         return;
     }
@@ -197,6 +205,7 @@ void Simulation::FindContacts() {
             Piece& piece = pieces[index];
             piece.Joined.clear();
             for (std::size_t i = piece.First; i < piece.End; ++i) {
+                Prefetch(pairs, i, piece.End);
                 if (Collide(*pairs[i])) piece.Joined.push_back(pairs[i]);
             }
         });
