@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ColliderSet.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "engine/base/Time.h"
 #include "engine/physics/detail/Pair.h"
@@ -91,6 +92,32 @@ bool Proxy::StillFits() const {
 ColliderSet::ColliderSet() : configuration(SmallPools()), dispatcher(&configuration), sceneryBody(0, nullptr, nullptr) {
     dispatcher.setDispatcherFlags(0);  // one contact reach for all: the relative one needs bodies with shapes
     layersMet.fill(AllLayers);
+}
+
+btPersistentManifold* ColliderSet::OpenDispatcher::getNewManifold(const btCollisionObject* first,
+                                                                  const btCollisionObject* second) {
+    if (!IsShared) return btCollisionDispatcher::getNewManifold(first, second);
+    const std::scoped_lock lock(Pools);
+    return btCollisionDispatcher::getNewManifold(first, second);
+}
+
+void ColliderSet::OpenDispatcher::releaseManifold(btPersistentManifold* manifold) {
+    if (!IsShared) return btCollisionDispatcher::releaseManifold(manifold);
+    const std::scoped_lock lock(Pools);
+    btCollisionDispatcher::releaseManifold(manifold);
+}
+
+// A triangle mesh makes and frees an algorithm for each triangle that it tests.
+void* ColliderSet::OpenDispatcher::allocateCollisionAlgorithm(int size) {
+    if (!IsShared) return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+    const std::scoped_lock lock(Pools);
+    return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+}
+
+void ColliderSet::OpenDispatcher::freeCollisionAlgorithm(void* place) {
+    if (!IsShared) return btCollisionDispatcher::freeCollisionAlgorithm(place);
+    const std::scoped_lock lock(Pools);
+    btCollisionDispatcher::freeCollisionAlgorithm(place);
 }
 
 Pair* PairPool::Make(Proxy& first, Proxy& second, btCollisionDispatcher& algorithms, btRigidBody& sceneryBody) {

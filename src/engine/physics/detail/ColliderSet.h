@@ -4,8 +4,10 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -172,12 +174,44 @@ public:
     }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
+    /// While this lives, the solid pairs' contacts may be tested on several threads at once, one thread to a pair.
+    class SideBySide {
+    public:
+        explicit SideBySide(ColliderSet& set) : set(set) { set.dispatcher.IsShared = true; }
+        SideBySide(const SideBySide&) = delete;
+        ~SideBySide() { set.dispatcher.IsShared = false; }
+
+    private:
+        ColliderSet& set;
+    };
 
 private:
-    /// Leaves the choice of pairs to this class.
+    /// Leaves the choice of pairs to this class. A pair's test writes only to its own algorithm and manifolds, but
+    /// takes them from the pools and the list of manifolds that all pairs share, and Bullet's are not made for
+    /// threads: while pairs are tested side by side, those are taken one thread at a time.
     struct OpenDispatcher : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
+        btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
+        void releaseManifold(btPersistentManifold* manifold) override;
+        void* allocateCollisionAlgorithm(int size) override;
+        void freeCollisionAlgorithm(void* place) override;
+
+        /// Only while pairs are tested side by side: alone, a test pays for no lock. Written while none is tested.
+        bool IsShared = false;
+        /// Held for a few dozen instructions at a time, far less than a sleep and a wake-up would cost.
+        class SpinLock {
+        public:
+            void lock() {
+                while (isHeld.exchange(true, std::memory_order_acquire)) {
+                    while (isHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
+                }
+            }
+            void unlock() { isHeld.store(false, std::memory_order_release); }
+
+        private:
+            std::atomic<bool> isHeld = false;
+        } Pools;
     };
 
     template <class Meets, class Visit>

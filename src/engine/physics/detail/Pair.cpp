@@ -48,6 +48,7 @@ Pair::Pair(Pair&& moved) noexcept
       b(moved.b),
       isSensing(moved.isSensing),
       isTouching(moved.isTouching),
+      hasAlgorithm(moved.hasAlgorithm),
       movesSeen(moved.movesSeen),
       travelLimit(moved.travelLimit),
       touch(std::move(moved.touch)),
@@ -86,9 +87,9 @@ void Pair::LeaveSensingList(Proxy& own) {
 void Pair::ForgetPoints() {
     movesSeen = 0;
     travelLimit = 0;
-    if (!touch) return;
+    // Without an algorithm, it has no manifolds either.
+    if (!std::exchange(hasAlgorithm, false)) return;
     touch->Manifolds.clear();
-    if (!touch->Algorithm) return;
     touch->Algorithm->~btCollisionAlgorithm();
     touch->Dispatcher.freeCollisionAlgorithm(std::exchange(touch->Algorithm, nullptr));
 }
@@ -106,7 +107,9 @@ void Pair::Collide(bool mayCollide) {
     const btCollisionObjectWrapper first(nullptr, a->Placed.Shape.get(), &RigidOf(*a), a->Placed.Pose, -1, -1);
     const btCollisionObjectWrapper second(nullptr, b->Placed.Shape.get(), &RigidOf(*b), b->Placed.Pose, -1, -1);
     btCollisionAlgorithm*& algorithm = touch->Algorithm;
-    if (!algorithm) algorithm = touch->Dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!std::exchange(hasAlgorithm, true)) {
+        algorithm = touch->Dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    }
     btManifoldResult result(&first, &second);
     algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
     touch->Manifolds.resize(0);

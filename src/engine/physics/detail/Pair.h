@@ -31,6 +31,16 @@ public:
 
     /// Solid pairs, before the solve: finds the contact points, unless both stand still.
     void Collide(bool mayCollide);
+    /// Asks for what `Collide` reads first, a few pairs ahead of it: a crowd's pairs and colliders lie far apart, and
+    /// were last written by another part of the step, or by another thread.
+    void PrefetchForCollide() const {
+        if (IsDissolved()) return;
+        __builtin_prefetch(a);
+        __builtin_prefetch(&a->Bounds);
+        __builtin_prefetch(b);
+        __builtin_prefetch(&b->Bounds);
+        if (hasAlgorithm) __builtin_prefetch(touch.get());
+    }
     const btManifoldArray& Manifolds() const { return touch->Manifolds; }
     void ForgetPoints();
     /// Solid pairs, after the solve.
@@ -80,6 +90,9 @@ private:
     Proxy* b;
     bool isSensing;
     bool isTouching = false;
+    /// Whether `touch` holds an algorithm, and so maybe points: most pairs of a crowd are out of reach, and are passed
+    /// over without a look at their touch.
+    bool hasAlgorithm = false;
     unsigned movesSeen = 0;  ///< of both, when they were last tested
     /// Of both; as long as they have travelled less, a sensing pair stays as it was. 0 for none.
     btScalar travelLimit = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/detail/ShapePairs.h"
 #include "engine/scene/SceneObject.h"
@@ -43,6 +44,13 @@ btDbvtVolume BoundsOf(const Path& path) {
     high.setMax(path.From + path.Motion * path.Reach);
     const btVector3 margin = path.HalfExtents + btVector3(Doubt, Doubt, Doubt);
     return btDbvtVolume::FromMM(low - margin, high + margin);
+}
+
+/// Asks for the pair four ahead of the one about to be tested, and for what the test of the pair two ahead reads first.
+void Prefetch(const std::vector<Pair*>& pairs, std::size_t next, std::size_t end) {
+    constexpr std::size_t Ahead = 2;
+    if (next + 2 * Ahead < end) __builtin_prefetch(pairs[next + 2 * Ahead]);
+    if (next + Ahead < end) pairs[next + Ahead]->PrefetchForCollide();
 }
 
 bool HasPoints(const Pair& pair) {
@@ -134,12 +142,58 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
+bool Simulation::Collide(Pair& pair) const {
+    if (pair.IsDissolved()) return false;
+    pair.Collide(MayCollide(pair.A(), pair.B()));
+    return pair.A().Body && pair.B().Body && HasPoints(pair);
+}
+
+void Simulation::SplitPairs() {
+    // Most pairs of a crowd are passed over at once: a piece is worth handing to another thread only with a few dozen
+    // of them. The first pieces are the largest, and this thread starts on them while the others wake; the last ones
+    // are small, so that no thread is left with much to do when the others run out.
+    constexpr std::size_t LeastPairsInPiece = 32;
+    const std::size_t count = Colliders.Pairs().size();
+    const int threads = Workers::Threads();
+    std::size_t used = 0;
+    for (std::size_t first = 0; first < count; ++used) {
+        const std::size_t left = count - first;
+        const std::size_t size =
+            threads == 1 || left < 2 * LeastPairsInPiece ? left : std::max(LeastPairsInPiece, left / (2 * threads));
+        if (used == pieces.size()) pieces.emplace_back();  // each keeps its list from step to step
+        pieces[used].First = first;
+        pieces[used].End = first += size;
+    }
+    pieces.resize(used);
+}
+
 void Simulation::FindContacts() {
     islands = assemblies;
-    for (Pair* pair : Colliders.Pairs()) {
-        if (pair->IsDissolved()) continue;
-        pair->Collide(MayCollide(pair->A(), pair->B()));
-        if (pair->A().Body && pair->B().Body && HasPoints(*pair)) islands.Join(*pair->A().Body, *pair->B().Body);
+    const std::vector<Pair*>& pairs = Colliders.Pairs();
+    SplitPairs();
+    if (pieces.size() <= 1) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            Prefetch(pairs, i, pairs.size());
+            if (Collide(*pairs[i])) islands.Join(*pairs[i]->A().Body, *pairs[i]->B().Body);
+        }
+        return;
+    }
+
+    // Each pair's test reads its colliders and writes only to itself; the islands are joined afterwards, in the order
+    // of the pairs, as on one thread.
+    {
+        const ColliderSet::SideBySide sideBySide(Colliders);
+        Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
+            Piece& piece = pieces[index];
+            piece.Joined.clear();
+            for (std::size_t i = piece.First; i < piece.End; ++i) {
+                Prefetch(pairs, i, piece.End);
+                if (Collide(*pairs[i])) piece.Joined.push_back(pairs[i]);
+            }
+        });
+    }
+    for (const Piece& piece : pieces) {
+        for (const Pair* pair : piece.Joined) islands.Join(*pair->A().Body, *pair->B().Body);
     }
 }
 

@@ -44,6 +44,7 @@ public:
 private:
     void PrepareBodies();
     void PrepareJoints();
+    void SplitPairs();
     void FindContacts();
     void WakeIslands();
     void Solve();
@@ -53,6 +54,9 @@ private:
     void NoteOverlaps();
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
+    /// Finds a solid pair's contact points. Whether they join two bodies into an island. Reads no other pair, and
+    /// writes only this one.
+    bool Collide(Pair& pair) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
     /// deep into something.
     btScalar FreeShare(std::span<BodyState* const> assembly);
@@ -72,6 +76,13 @@ private:
         Path Along;
     };
     std::vector<Sweep> sweeps;
+    /// Solid pairs, whose contacts are tested side by side. A cache line each, as they are written at once.
+    struct alignas(64) Piece {
+        std::size_t First;
+        std::size_t End;
+        std::vector<const Pair*> Joined;  ///< those whose points join two bodies' islands, in order
+    };
+    std::vector<Piece> pieces;
     BodyGroups assemblies;  ///< held together by joints
     BodyGroups islands;     ///< by joints or contacts; they wake and sleep as one
 };
