@@ -106,10 +106,11 @@ protected:
         }
         SceneObject& bar = SceneObject::Create("bar", {-20, 0.5f, 0});
         bar.Add<BoxCollider>(Vec3(1, 1.5f, 30));
-        bar.Add<Body>(1000).SetKinematic().SetVelocity({4, 0, 0});
+        bar.Add<Body>(1000).SetKinematic();
         bodies.push_back(bar);
 
         for (int step = 0; step < 200; ++step) {
+            bar.SetPosition({-20 + 0.12f * step, 0.5f, 0});
             Steps(1);
             for (const auto& body : bodies) {
                 record.Add(body->Position());
@@ -126,9 +127,9 @@ protected:
 
 TEST_F(ContactThreadsTest, EveryKindOfPairFindsTheSameContactsOnOneThreadAsOnMany) {
     const Record alone = Play(1);
-    EXPECT_GT(alone.MostPairs, 400u);  // enough to be split into several pieces
-    EXPECT_GT(alone.Begun, 500);
-    EXPECT_GT(alone.Ended, 300);
+    EXPECT_GT(alone.MostPairs, 500u);  // enough to be split into several pieces
+    EXPECT_GT(alone.Begun, 1000);
+    EXPECT_GT(alone.Ended, 700);
     const Record shared = Play(Workers::MostThreads);
     EXPECT_EQ(shared.Begun, alone.Begun);
     EXPECT_EQ(shared.Ended, alone.Ended);

@@ -316,12 +316,14 @@ std::optional<CastHit> CastRayAtTriangles(const btVector3& from, const btVector3
     const btTransform toMesh = mesh.Pose.inverse();
     btVector3 start = toMesh * from;
     btVector3 end = toMesh * to;
-    auto* triangles = static_cast<btBvhTriangleMeshShape*>(mesh.Shape.get());
+    btBvhTriangleMeshShape* triangles;
     if (mesh.Shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
         auto& scaled = static_cast<btScaledBvhTriangleMeshShape&>(*mesh.Shape);
         start = start / scaled.getLocalScaling();
         end = end / scaled.getLocalScaling();
         triangles = scaled.getChildShape();
+    } else {
+        triangles = static_cast<btBvhTriangleMeshShape*>(mesh.Shape.get());
     }
     if (typeid(*triangles) == typeid(TrianglesWithMap) &&
         !static_cast<const TrianglesWithMap&>(*triangles).MayMeet(start, end))
