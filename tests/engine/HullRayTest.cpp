@@ -16,12 +16,7 @@ namespace {
 
 /// What Bullet's iteration for any convex shape answers: the clip by the hull's faces must stay close to it.
 std::optional<CastHit> BulletsRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
-    btCollisionObject unused;
-    btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
-    btCollisionWorld::rayTestSingle(PoseAt(from), PoseAt(from + motion), &unused, target.Shape.get(), target.Pose,
-                                    nearest);
-    if (!nearest.hasHit() || nearest.m_closestHitFraction <= 0) return std::nullopt;
-    return CastHit{nearest.m_closestHitFraction, nearest.m_hitPointWorld, nearest.m_hitNormalWorld.normalized()};
+    return CastRayThroughBulletsWorld(from, motion, target, false);
 }
 
 /// A car's body: a box with its lower sides sloping in, which is what fighters' ground rays meet.

@@ -17,13 +17,7 @@ namespace {
 /// What Bullet's collision world answers for a ray at a triangle mesh: ours must be the same to the bit, for the
 /// ground under every fighter and wheel is such a mesh in places.
 std::optional<CastHit> BulletsRay(const btVector3& from, const btVector3& motion, const PlacedShape& target) {
-    btCollisionObject unused;
-    btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
-    nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btCollisionWorld::rayTestSingle(PoseAt(from), PoseAt(from + motion), &unused, target.Shape.get(), target.Pose,
-                                    nearest);
-    if (!nearest.hasHit() || nearest.m_closestHitFraction <= 0) return std::nullopt;
-    return CastHit{nearest.m_closestHitFraction, nearest.m_hitPointWorld, nearest.m_hitNormalWorld.normalized()};
+    return CastRayThroughBulletsWorld(from, motion, target);
 }
 
 struct Mesh {

@@ -522,9 +522,14 @@ std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, c
             if (const auto rounded = Rounded::Of(target)) return CastRayAtRounded(from, motion, *rounded);
     }
 
+    return CastRayThroughBulletsWorld(from, motion, target);
+}
+
+std::optional<CastHit> CastRayThroughBulletsWorld(const btVector3& from, const btVector3& motion,
+                                                  const PlacedShape& target, bool filterBackfaces) {
     btCollisionObject unused;
     btCollisionWorld::ClosestRayResultCallback nearest(from, from + motion);
-    nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    if (filterBackfaces) nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     btCollisionWorld::rayTestSingle(PoseAt(from), PoseAt(from + motion), &unused, target.Shape.get(), target.Pose,
                                     nearest);
     if (!nearest.hasHit() || nearest.m_closestHitFraction <= 0) return std::nullopt;

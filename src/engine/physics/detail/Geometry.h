@@ -58,6 +58,9 @@ std::shared_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec);
 
 /// Misses a target that the ray starts in.
 std::optional<CastHit> CastRay(const btVector3& from, const btVector3& motion, const PlacedShape& target);
+/// Bullet's collision world's own answer for any shape, which `CastRay` gives where it has no quicker exact test.
+std::optional<CastHit> CastRayThroughBulletsWorld(const btVector3& from, const btVector3& motion,
+                                                  const PlacedShape& target, bool filterBackfaces = true);
 
 /// Where a convex shape has sunk `depth` into the target. Misses what it is that deep in already.
 std::optional<CastHit> CastShape(const PlacedShape& convex, const btVector3& motion, btScalar depth,
