@@ -108,19 +108,43 @@ protected:
         return {from, motion};
     }
 
+    /// A short ray or sphere near a leaf, as a fighter's ray to the ground is, which the map answers. Some end exactly
+    /// on a face of the leaf, or run along one of its faces.
+    Path Short() {
+        const btDbvtVolume& leaf = leaves[Below(int(leaves.size()))]->volume;
+        const int axis = Below(3);
+        const btScalar radius = Below(2) ? 0 : Uniform(0, 0.5);
+        btVector3 from = leaf.Center() + Point(1.5);
+        btVector3 motion = Point(1.5);
+        if (Below(2)) {
+            from[axis] = leaf.Mins()[axis] - radius - 1;
+            motion = btVector3(0, 0, 0);
+            motion[axis] = Below(2) ? 1 : Uniform(0.5, 1.5);
+        } else if (Below(2)) {
+            from[axis] = Below(2) ? leaf.Maxs()[axis] + radius : Beyond(leaf.Maxs()[axis] + radius, 1);
+            motion[axis] = 0;
+        }
+        if (motion.isZero()) motion[(axis + 1) % 3] = 1;
+        return {from, motion, btVector3(radius, radius, radius)};
+    }
+
     Query AnyQuery() {
-        switch (Below(5)) {
+        switch (Below(6)) {
             case 0: return Box(30, 8);
             case 1: return Touching();
             case 2: return AnyPath();
             case 3: return Grazing();
+            case 4: return Short();
             default: return changed.empty() ? Box(30, 8) : changed[Below(int(changed.size()))];
         }
     }
 
-    /// What a search of the tree visits, or a walk of Bullet's. A path is shortened at every visit, as the search
-    /// for the nearest hit does. With `nested`, some visits search the same tree again.
-    Visits Visited(const Query& query, bool walks, const Query* nested = nullptr) {
+    /// A search of the tree; a path's search along it, which may look at the map; or a walk of Bullet's tree.
+    enum class Way { Search, Along, Walk };
+
+    /// What a search visits. A path is shortened at every visit, as the search for the nearest hit does. With
+    /// `nested`, some visits search the same tree again.
+    Visits Visited(const Query& query, Way way, const Query* nested = nullptr) {
         Visits visits;
         std::visit(
             [&](auto searched) {
@@ -135,11 +159,17 @@ protected:
                     visits.push_back(&proxy);
                     if constexpr (std::is_same_v<decltype(searched), Path>) searched.Reach *= 0.9;
                     if (nested && visits.size() % 3 == 1) {
-                        for (const Proxy* inner : Visited(*nested, walks)) visits.push_back(inner);
+                        for (const Proxy* inner : Visited(*nested, way)) visits.push_back(inner);
                     }
                 };
-                if (!walks) return tree.Search(meets, visit);
-                if (tree.Tree().m_root) Walk(*tree.Tree().m_root, meets, visit);
+                if (way == Way::Walk) {
+                    if (tree.Tree().m_root) Walk(*tree.Tree().m_root, meets, visit);
+                    return;
+                }
+                if constexpr (std::is_same_v<decltype(searched), Path>) {
+                    if (way == Way::Along) return tree.SearchAlong(searched, visit);
+                }
+                tree.Search(meets, visit);
             },
             query);
         return visits;
@@ -151,9 +181,13 @@ protected:
             const Query query = AnyQuery();
             const Query nested = AnyQuery();
             const bool wasLaidOut = tree.IsLaidOut();
-            const Visits searched = Visited(query, false, nests ? &nested : nullptr);
-            ASSERT_EQ(searched, Visited(query, true, nests ? &nested : nullptr))
-                << "search " << searches << (wasLaidOut ? " of the image" : " of the tree");
+            const Visits searched = Visited(query, Way::Search, nests ? &nested : nullptr);
+            const Visits walked = Visited(query, Way::Walk, nests ? &nested : nullptr);
+            ASSERT_EQ(searched, walked) << "search " << searches << (wasLaidOut ? " of the image" : " of the tree");
+            if (std::holds_alternative<Path>(query)) {
+                ASSERT_EQ(Visited(query, Way::Along, nests ? &nested : nullptr), walked)
+                    << "search " << searches << " along " << (tree.IsMapped() ? "the map" : "the tree");
+            }
             ++searches;
             laidOutSearches += wasLaidOut;
             visits += searched.size();
@@ -184,6 +218,7 @@ protected:
 TEST_F(BoundsTreeTest, ItsImageVisitsWhatTheTreeDoesInTheSameOrder) {
     for (int i = 0; i < 400; ++i) Insert(Box(20, 3));
     ExpectSearchesAsWalksThroughItsImage(300);
+    EXPECT_TRUE(tree.IsMapped());
     tree.Balance();  // which makes it anew
     EXPECT_FALSE(tree.IsLaidOut());
     ExpectSearchesAsWalksThroughItsImage(300);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace engine::physics {
@@ -67,6 +69,12 @@ struct Path {
 /// also laid out as an image: copies of its nodes' boxes in one array, in the order a search visits them, each with
 /// what follows its subtree. A search of the image tests the same boxes in the same order as a walk of the tree, and
 /// so visits the same leaves in the same order.
+///
+/// The image's leaves are also put on a map seen from above. A short path, such as a fighter's ray down to the ground,
+/// looks only at the leaves over the few cells that it crosses, in the image's order: where a walk tests a hundred
+/// boxes of a city's tree on its way to the two or three leaves it reaches, this tests a handful. It visits the same
+/// leaves in the same order, since a box that a path meets lies over a cell the path crosses, and a leaf's box that
+/// the path meets lies within the boxes above it, which the path then meets as well.
 class BoundsTree {
 public:
     BoundsTree() = default;
@@ -107,8 +115,22 @@ public:
         walked += Walk(*tree.m_root, meets, visit);
     }
 
+    /// The same as a search for the boxes that the path meets. The visits may lower its `Reach`, never raise it.
+    template <class Visit>
+    void SearchAlong(const Path& path, const Visit& visit) {
+        const auto meets = [&](const auto& box) { return path.Meets(box); };
+        if (!tree.m_root) return;
+        if (image.empty() && walked >= LayOutAfter * NodeCount()) LayOut();
+        if (image.empty()) {
+            walked += Walk(*tree.m_root, meets, visit);
+        } else if (!SearchMap(path, visit)) {
+            SearchImage(meets, visit);
+        }
+    }
+
     /// For tests.
     bool IsLaidOut() const { return !image.empty(); }
+    bool IsMapped() const { return side > 0; }
     const btDbvt& Tree() const { return tree; }
 
 private:
@@ -126,15 +148,26 @@ private:
 
     std::size_t NodeCount() const { return 2 * std::size_t(tree.m_leaves) - 1; }
 
+    /// A map pays where there are enough leaves for a walk to pass over many boxes.
+    static constexpr int FewestMappedLeaves = 32;
+    /// Leaves crowd where the fights are: a few cells to a leaf leave about one leaf to a cell there.
+    static constexpr btScalar CellsPerLeaf = 3;  ///< along each side, as the root of the count
+    static constexpr int LongestSide = 128;      ///< cells
+    /// More than this many cells, and the image is searched: a long path crosses few of the cells round it.
+    static constexpr int MostCellsLookedAt = 9;
+
     void NoteChange() {
         image.clear();
+        side = 0;
         walked = 0;
     }
 
     void LayOut() {
         image.reserve(NodeCount());  // once and for all, as the nodes point at each other
         LayOut(*tree.m_root);
+        if (tree.m_leaves >= FewestMappedLeaves) Map();
     }
+
     void LayOut(const btDbvtNode& node) {
         const std::size_t index = image.size();
         image.push_back({FlatBox(node.volume), nullptr, node.isleaf() ? static_cast<Proxy*>(node.data) : nullptr});
@@ -143,6 +176,103 @@ private:
             LayOut(*node.childs[1]);
         }
         image[index].Next = image.data() + image.size();
+    }
+
+    /// Puts each leaf on the cells under its box, in the image's order, which is then the order in each cell.
+    void Map() {
+        const FlatBox& all = image.front().Box;
+        for (int axis : {0, 2}) {
+            low[axis / 2] = all.Low[axis];
+            const btScalar size = all.High[axis] - all.Low[axis];
+            if (!std::isfinite(size)) return;
+        }
+        side = std::clamp(static_cast<int>(CellsPerLeaf * std::sqrt(btScalar(tree.m_leaves))), 1, LongestSide);
+        for (int axis : {0, 2}) {
+            cellsPerMetre[axis / 2] = side / std::max<btScalar>(all.High[axis] - all.Low[axis], 1e-3);
+        }
+        starts.assign(std::size_t(side) * side + 1, 0);
+        const auto forEachCell = [&](const FlatBox& box, const auto& use) {
+            // A box that is not a number anywhere is met by every path, and so lies on every cell.
+            const bool isSound = box.Low[0] <= box.High[0] && box.Low[2] <= box.High[2];
+            const int fromX = isSound ? CellOf(box.Low[0], 0) : 0, toX = isSound ? CellOf(box.High[0], 0) : side - 1;
+            const int fromZ = isSound ? CellOf(box.Low[2], 1) : 0, toZ = isSound ? CellOf(box.High[2], 1) : side - 1;
+            for (int x = fromX; x <= toX; ++x) {
+                for (int z = fromZ; z <= toZ; ++z) use(std::size_t(x) * side + z);
+            }
+        };
+        for (const Node& node : image) {
+            if (node.Leaf) forEachCell(node.Box, [&](std::size_t cell) { ++starts[cell + 1]; });
+        }
+        for (std::size_t cell = 0; cell + 1 < starts.size(); ++cell) starts[cell + 1] += starts[cell];
+        cellLeaves.resize(starts.back());
+        std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+        for (std::size_t index = 0; index < image.size(); ++index) {
+            if (!image[index].Leaf) continue;
+            forEachCell(image[index].Box, [&](std::size_t cell) { cellLeaves[filled[cell]++] = std::uint32_t(index); });
+        }
+    }
+
+    /// Clamped to the map, which keeps the order of coordinates; `which` is 0 for x and 1 for z.
+    int CellOf(btScalar coordinate, int which) const {
+        const btScalar cell = std::floor((coordinate - low[which]) * cellsPerMetre[which]);
+        return static_cast<int>(std::clamp<btScalar>(cell, 0, side - 1));
+    }
+
+    /// False, having visited nothing, for a path that crosses too many cells to be worth it.
+    template <class Visit>
+    bool SearchMap(const Path& path, const Visit& visit) const {
+        if (side == 0) return false;
+        const btVector3 to = path.From + path.Motion * path.Reach;
+        std::array<int, 2> from{}, till{};
+        for (int axis : {0, 2}) {
+            // Room for the rounding of the boxes' tests, which is far smaller.
+            const btScalar doubt = 1e-3 + 1e-9 * (std::abs(path.From[axis]) + std::abs(to[axis]));
+            const btScalar reach = std::max<btScalar>(path.HalfExtents[axis], 0) + doubt;
+            const btScalar least = std::min(path.From[axis], to[axis]) - reach;
+            const btScalar most = std::max(path.From[axis], to[axis]) + reach;
+            if (!std::isfinite(least) || !std::isfinite(most)) return false;
+            from[axis / 2] = CellOf(least, axis / 2);
+            till[axis / 2] = CellOf(most, axis / 2);
+        }
+        const int cells = (till[0] - from[0] + 1) * (till[1] - from[1] + 1);
+        if (cells > MostCellsLookedAt) return false;
+        const auto test = [&](std::uint32_t index) {
+            const Node& node = image[index];
+            if (path.Meets(node.Box)) visit(*node.Leaf);
+        };
+        if (cells == 1) {
+            const std::size_t cell = std::size_t(from[0]) * side + from[1];
+            for (std::uint32_t at = starts[cell]; at < starts[cell + 1]; ++at) test(cellLeaves[at]);
+            return true;
+        }
+
+        // Merges the cells' lists, each in the image's order, into one without repeats.
+        std::array<const std::uint32_t*, MostCellsLookedAt> next;
+        std::array<const std::uint32_t*, MostCellsLookedAt> ends;
+        int lists = 0;
+        for (int x = from[0]; x <= till[0]; ++x) {
+            for (int z = from[1]; z <= till[1]; ++z) {
+                const std::size_t cell = std::size_t(x) * side + z;
+                if (starts[cell] == starts[cell + 1]) continue;
+                next[lists] = cellLeaves.data() + starts[cell];
+                ends[lists++] = cellLeaves.data() + starts[cell + 1];
+            }
+        }
+        while (lists > 0) {
+            std::uint32_t index = *next[0];
+            for (int list = 1; list < lists; ++list) index = std::min(index, *next[list]);
+            for (int list = 0; list < lists;) {
+                if (*next[list] == index && ++next[list] == ends[list]) {
+                    --lists;
+                    next[list] = next[lists];
+                    ends[list] = ends[lists];
+                    continue;
+                }
+                ++list;
+            }
+            test(index);
+        }
+        return true;
     }
 
     template <class Meets, class Visit>
@@ -174,6 +304,13 @@ private:
     int insertions = 0;
     std::vector<Node> image;  ///< empty while it is not laid out
     std::size_t walked = 0;   ///< nodes that walks have tested since the tree last changed
+
+    // The map of the image's leaves, by x and then z.
+    int side = 0;  ///< cells along x and along z; none while the image is not mapped
+    std::array<btScalar, 2> low{};
+    std::array<btScalar, 2> cellsPerMetre{};
+    std::vector<std::uint32_t> starts;      ///< of each cell's leaves, and their end
+    std::vector<std::uint32_t> cellLeaves;  ///< their places in the image
 };
 
 }  // namespace engine::physics

@@ -152,10 +152,15 @@ public:
         return (a.IsTrigger || b.IsTrigger) && &a.Owner.Object() != &b.Owner.Object();
     }
 
+    /// `path.Reach` may be lowered by the visits.
     template <class Visit>
     void Along(const Path& path, LayerMask layers, const Visit& visit) {
-        Search(
-            layers, [&](const auto& box) { return path.Meets(box); }, visit);
+        CatchUp(layers);
+        for (layers &= layersInUse; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            onBodies[layer].SearchAlong(path, visit);
+            scenery[layer].SearchAlong(path, visit);
+        }
     }
     /// The same, for a search that passes over triggers: a layer that has only ever held triggers is not looked at.
     template <class Visit>
