@@ -31,7 +31,7 @@ void CollectWhere(const std::vector<SceneObject*>& objects, const std::function<
 }  // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parentObject, const Pose& pose)
-    : Name(std::move(name)), layer(parentObject ? parentObject->layer : 0), parent(parentObject), local(pose) {
+    : Name(std::move(name)), layer(parentObject ? parentObject->layer : 0), local(pose), parent(parentObject) {
     World& all = World::Get();
     scene = all.ReceivingScene;
     JoinSiblings();
@@ -123,14 +123,18 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 
 void SceneObject::JoinSiblings() {
     Siblings().push_back(this);
-    if (parent && !isPoseStale) ++parent->freshChildren;
+    if (!parent) return;
+    parent->NoteFirstChild();
+    if (!isPoseStale) ++parent->freshChildren;
 }
 
 void SceneObject::LeaveSiblings() {
     std::vector<SceneObject*>& siblings = Siblings();
     // From the back: it is the recent objects that move and go.
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
-    if (parent && !isPoseStale) --parent->freshChildren;
+    if (!parent) return;
+    parent->NoteFirstChild();
+    if (!isPoseStale) --parent->freshChildren;
 }
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
@@ -194,7 +198,9 @@ void SceneObject::SetSiblingIndex(int index) {
     LeaveSiblings();
     std::vector<SceneObject*>& siblings = Siblings();
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    if (parent && !isPoseStale) ++parent->freshChildren;
+    if (!parent) return;
+    parent->NoteFirstChild();
+    if (!isPoseStale) ++parent->freshChildren;
 }
 
 std::string SceneObject::Path() const {
@@ -288,20 +294,31 @@ void SceneObject::MarkMoved() {
 void SceneObject::MarkStale() {
     isPoseStale = true;
     const bool isTold = std::exchange(isMoveUnread, true);
-    // Each object lies apart from the others, so the first children, and the watcher that hears last, are fetched
-    // at once rather than one after another.
-    constexpr std::size_t MostFetchedAhead = 8;
-    if (freshChildren > 1) {
-        const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
-        for (std::size_t i = 0; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
-    }
     if (!isTold && watcher) __builtin_prefetch(watcher);
+    // Most marked poses are read again within the step, from the local pose, which marking itself does not read.
+    __builtin_prefetch(&local);
     // Only the fresh children need a visit, and a count of them ends the loop early: the limbs of a crowd are read
     // and marked again in every step, while most of their fingers and toes stay stale.
-    for (auto child = children.begin(); freshChildren > 0 && child != children.end(); ++child) {
-        if ((*child)->isPoseStale) continue;
-        --freshChildren;
-        (*child)->MarkStale();
+    if (freshChildren > 0) {
+        // Each object lies apart from the others, so the next children, and the watcher that hears last, are fetched
+        // at once rather than one after another. The first child needs no list: a limb's bones are mostly first
+        // children.
+        constexpr std::size_t MostFetchedAhead = 8;
+        if (freshChildren > 1) {
+            const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
+            for (std::size_t i = 1; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
+        }
+        if (!firstChild->isPoseStale) {
+            --freshChildren;
+            firstChild->MarkStale();
+        }
+        if (freshChildren > 0) {  // the list is read only for the others
+            for (auto child = children.begin() + 1; freshChildren > 0 && child != children.end(); ++child) {
+                if ((*child)->isPoseStale) continue;
+                --freshChildren;
+                (*child)->MarkStale();
+            }
+        }
     }
     if (!isTold) Notify(ObjectChange::Pose);
 }

@@ -254,6 +254,8 @@ private:
     void NotifyBelow(ObjectChange change);
 
     std::vector<SceneObject*>& Siblings() const;
+    /// Brings `firstChild` up to date after the children have changed.
+    void NoteFirstChild() { firstChild = children.empty() ? nullptr : children.front(); }
     void JoinSiblings();
     void LeaveSiblings();
     void BecomeOriginal();
@@ -270,25 +272,28 @@ private:
     // marked and read again many times a step. Each flag, if set, is set in all objects below too, and a stale pose
     // is an unread move.
     alignas(64) mutable Pose world;
-    SceneObject* parent = nullptr;
-    Component* watcher = nullptr;             ///< the first component that watches it
+    Component* watcher = nullptr;  ///< the first component that watches it
+    /// The front of `children`, or null. A limb is mostly a chain of first children, down which marking goes without
+    /// reading the list of children from another line.
+    SceneObject* firstChild = nullptr;
     mutable std::uint32_t freshChildren = 0;  ///< how many children's poses are not stale, which marking visits
     mutable bool isPoseStale = true;          ///< `world` is out of date
     mutable bool isMoveUnread = true;         ///< the watchers have heard of a move since the pose was last read
     bool hasLaterWatchers = false;
 
-    // The next line: what working a pose out and marking below read.
+    // The next line: what working a pose out reads, and what callbacks ask.
     Pose local;
-    std::vector<SceneObject*> children;
-    // The last line: what searches and callbacks read.
-    std::vector<std::unique_ptr<Component>> components;
-    /// Those of the first components, so that a search passes over the others without reading them.
-    std::array<std::uint16_t, 8> classes{};
+    SceneObject* parent = nullptr;
     /// The callbacks that none of the components takes: contact and trigger events ask this for every pair.
     std::uint16_t ignoredByAll = 0xFFFF;
     bool isOn = true;
     bool isOnInHierarchy = false;
     bool isBeingBuilt = false;
+    // The last line: the lists that searches read, as does marking past the first child.
+    alignas(64) std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    /// Those of the first components, so that a search passes over the others without reading them.
+    std::array<std::uint16_t, 8> classes{};
 };
 
 /// While one exists, new objects stay off, so that they can be wired up before any callback runs. They wake, in
