@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -122,6 +123,50 @@ TEST_F(WorkersTest, TheCallersOwnWorkRunsHereWhileThePiecesAreDoneBesideIt) {
     };
     EXPECT_THROW(Workers::ForEachBeside(20, slowPiece, [] { throw std::runtime_error("own"); }), std::runtime_error);
     EXPECT_EQ(finished, 20) << "thrown only once the pieces have finished";
+}
+
+TEST_F(WorkersTest, PiecesDoneInTurnAreTakenHereInOrderEachAfterItsOwnWork) {
+    const auto caller = std::this_thread::get_id();
+    for (const int threads : {1, Workers::MostThreads}) {
+        Workers::SetThreads(threads);
+        constexpr int Pieces = 200;
+        std::vector<std::atomic<bool>> worked(Pieces);
+        std::vector<int> taken;
+        bool isEachWorked = true;
+        Workers::ForEachInTurn(
+            Pieces,
+            [&](int piece) {
+                // Some take longer, so that later ones are done first.
+                if (piece % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                worked[piece] = true;
+            },
+            [&](int piece) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                isEachWorked = isEachWorked && worked[piece];
+                taken.push_back(piece);
+            });
+        std::vector<int> inOrder(Pieces);
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        EXPECT_EQ(taken, inOrder) << threads << " threads";
+        EXPECT_TRUE(isEachWorked) << threads << " threads";
+
+        // None is taken from the failing one on; as with `ForEach`, the workers finish the others.
+        std::atomic<int> finished = 0;
+        taken.clear();
+        EXPECT_THROW(Workers::ForEachInTurn(
+                         Pieces,
+                         [&](int piece) {
+                             if (piece == 50) throw std::runtime_error("piece 50");
+                             ++finished;
+                         },
+                         [&](int piece) { taken.push_back(piece); }),
+                     std::runtime_error);
+        if (threads > 1) {
+            EXPECT_EQ(finished, Pieces - 1);
+        }
+        EXPECT_LE(taken.size(), 50u) << threads << " threads";
+        for (std::size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i], static_cast<int>(i));
+    }
 }
 
 }  // namespace

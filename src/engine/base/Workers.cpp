@@ -188,8 +188,48 @@ void Workers::ForEachBeside(int count, const std::function<void(int)>& work, con
     PoolOf(threads - 1).Run(count, work, &own);
 }
 
+void Workers::ForEachInTurn(int count, const std::function<void(int)>& work, const std::function<void(int)>& take) {
+    // The pieces are handed out in order from here rather than by the job, so that this thread, which needs them in
+    // order, knows which nobody has started.
+    std::atomic<int> started = 0;
+    std::atomic<bool> hasFailed = false;
+    const auto done = std::make_unique<std::atomic<bool>[]>(std::max(count, 0));
+    const auto workNext = [&] {
+        const int piece = started.fetch_add(1, std::memory_order_relaxed);
+        if (piece >= count) return;
+        try {
+            work(piece);
+        } catch (...) {
+            hasFailed = true;
+            done[piece].store(true, std::memory_order_release);
+            throw;
+        }
+        done[piece].store(true, std::memory_order_release);
+    };
+    ForEachBeside(
+        count, [&](int) { workNext(); },
+        [&] {
+            for (int piece = 0; piece < count; ++piece) {
+                // Rather than wait for a piece that another thread is at, it does one that nobody is.
+                while (!done[piece].load(std::memory_order_acquire)) {
+                    if (started.load(std::memory_order_relaxed) < count) {
+                        workNext();
+                    } else {
+                        Pause();
+                    }
+                }
+                if (hasFailed) return;
+                take(piece);
+            }
+        });
+}
+
 int Workers::Threads() {
     return wantedThreads.load();
+}
+
+bool Workers::IsAlone() {
+    return Threads() == 1 || isInsidePiece;
 }
 
 void Workers::SetThreads(int threads) {

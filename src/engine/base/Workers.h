@@ -18,9 +18,16 @@ public:
     /// are left: for pieces that this thread would otherwise wait for. While `own` runs, the workers are taken, so a
     /// `ForEach` inside it runs on this thread. An exception from `own` is thrown as one from a piece is.
     static void ForEachBeside(int count, const std::function<void(int)>& work, const std::function<void()>& own);
+    /// As `ForEach`, and this thread calls `take(i)` for each `i` in turn as soon as `work(i)` has returned: for what
+    /// must be taken in order, which it takes while the workers are at later pieces. It does a piece itself rather
+    /// than wait for one that nobody has started. Once a piece has thrown, it takes no more.
+    static void ForEachInTurn(int count, const std::function<void(int)>& work, const std::function<void(int)>& take);
 
     /// Threads that take pieces, this one included: at least 1, at most `MostThreads`.
     static int Threads();
+    /// Whether a `ForEach` called here runs every piece on this thread: with one thread, inside a piece, or while the
+    /// workers are taken. Work that costs more when shared out can then be done as it is alone.
+    static bool IsAlone();
     /// For tests and measurements: 1 runs every piece on the calling thread. Takes effect at the next `ForEach`.
     static void SetThreads(int threads);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -62,7 +63,8 @@ struct Path {
 };
 
 /// Finds colliders by their bounds. Searches may nest, but not run on two threads at once, since one may lay the tree
-/// out; a visit must leave the tree it is called from as it is.
+/// out; a visit must leave the tree it is called from as it is. `SearchAside` may run on several threads at once, while
+/// nothing changes the tree.
 ///
 /// Inserts, removals and moves go to Bullet's tree, whose nodes are allocated one by one: a search of it waits for
 /// memory at nearly every node. A tree that is left alone while it is searched, as a layer's scenery is, is therefore
@@ -110,9 +112,20 @@ public:
     template <class Meets, class Visit>
     void Search(const Meets& meets, const Visit& visit) {
         if (!tree.m_root) return;
-        if (image.empty() && walked >= LayOutAfter * NodeCount()) LayOut();
+        if (image.empty() && walked.load(std::memory_order_relaxed) >= LayOutAfter * NodeCount()) LayOut();
         if (!image.empty()) return SearchImage(meets, visit);
-        walked += Walk(*tree.m_root, meets, visit);
+        // Alone on the tree: no locked add.
+        walked.store(walked.load(std::memory_order_relaxed) + Walk(*tree.m_root, meets, visit),
+                     std::memory_order_relaxed);
+    }
+
+    /// As `Search`, but never lays the tree out: what it walks counts towards that all the same, and the next `Search`
+    /// does it.
+    template <class Meets, class Visit>
+    void SearchAside(const Meets& meets, const Visit& visit) const {
+        if (!tree.m_root) return;
+        if (!image.empty()) return SearchImage(meets, visit);
+        walked.fetch_add(Walk(*tree.m_root, meets, visit), std::memory_order_relaxed);
     }
 
     /// The same as a search for the boxes that the path meets. The visits may lower its `Reach`, never raise it.
@@ -120,9 +133,10 @@ public:
     void SearchAlong(const Path& path, const Visit& visit) {
         const auto meets = [&](const auto& box) { return path.Meets(box); };
         if (!tree.m_root) return;
-        if (image.empty() && walked >= LayOutAfter * NodeCount()) LayOut();
+        if (image.empty() && walked.load(std::memory_order_relaxed) >= LayOutAfter * NodeCount()) LayOut();
         if (image.empty()) {
-            walked += Walk(*tree.m_root, meets, visit);
+            walked.store(walked.load(std::memory_order_relaxed) + Walk(*tree.m_root, meets, visit),
+                         std::memory_order_relaxed);
         } else if (!SearchMap(path, visit)) {
             SearchImage(meets, visit);
         }
@@ -159,7 +173,7 @@ private:
     void NoteChange() {
         image.clear();
         side = 0;
-        walked = 0;
+        walked.store(0, std::memory_order_relaxed);
     }
 
     void LayOut() {
@@ -303,7 +317,8 @@ private:
     btDbvt tree;
     int insertions = 0;
     std::vector<Node> image;  ///< empty while it is not laid out
-    std::size_t walked = 0;   ///< nodes that walks have tested since the tree last changed
+    /// Nodes that walks have tested since the tree last changed; also by walks aside.
+    mutable std::atomic<std::size_t> walked = 0;
 
     // The map of the image's leaves, by x and then z.
     int side = 0;  ///< cells along x and along z; none while the image is not mapped

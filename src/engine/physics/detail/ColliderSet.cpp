@@ -1,9 +1,11 @@
 #include "engine/physics/detail/ColliderSet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/detail/Pair.h"
 #include "engine/scene/SceneObject.h"
 
@@ -73,13 +75,25 @@ bool Proxy::Fit(bool isSettled) {
             Spec = std::move(spec);
         }
     }
-    const Vec3 center = object.TransformPoint(Owner.Center());
+    Place(isNew);
+    return isNew;
+}
+
+bool Proxy::FitKeepingShape() {
+    const SceneObject& object = Owner.Object();
+    if (!Placed.Shape || object.Scale() != FittedTo.Scale) return false;
+    FittedTo = PoseOf(object);
+    Place(false);
+    return true;
+}
+
+void Proxy::Place(bool isNew) {
+    const Vec3 center = Owner.Object().TransformPoint(Owner.Center());
     if (IsFinite(center)) Placed.Pose = ToBullet(center, FittedTo.Rotation);
     Bounds = Placed.Bounds();
     const std::optional<Rounded> before = std::exchange(Round, Rounded::Of(Placed));
     if (!isNew && Round) Travel += Round->ShiftFrom(*before);
     ++Moves;
-    return isNew;
 }
 
 bool Proxy::StillFits() const {
@@ -227,8 +241,9 @@ void ColliderSet::Detach(Proxy& proxy) {
     proxy.Body = nullptr;
 }
 
-void ColliderSet::RefitMarked(LayerMask layers) {
+void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
+    const bool isFittedAside = mayShare && FindAside(layers);
     bool sceneryMoved = false;
     LayerMask waiting = 0;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
@@ -236,34 +251,89 @@ void ColliderSet::RefitMarked(LayerMask layers) {
     // A refit marks nothing, so the list stays as it is while it is walked.
     Proxy** const all = marked.data();
     const std::size_t count = marked.size();
+    std::size_t next = 0;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Proxy* proxy = all[i];
-        if (i + FetchedAhead < count) {
-            __builtin_prefetch(all[i + FetchedAhead]);
-            __builtin_prefetch(&all[i + FetchedAhead]->FittedTo);
+    const auto refitBefore = [&, all, count, layers, isFittedAside](std::size_t end) {
+        // Kept in registers across the refits, which may write anywhere.
+        std::size_t i = next;
+        std::size_t k = kept;
+        LayerMask w = waiting;
+        bool moved = sceneryMoved;
+        for (; i < end; ++i) {
+            Proxy* proxy = all[i];
+            if (i + FetchedAhead < count) {
+                __builtin_prefetch(all[i + FetchedAhead]);
+                __builtin_prefetch(&all[i + FetchedAhead]->FittedTo);
+            }
+            if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2]->Owner);
+            if (!HasLayer(layers, proxy->Layer)) {
+                w |= MaskOf({proxy->Layer});
+                all[k++] = proxy;
+                continue;
+            }
+            Refit(*proxy, isFittedAside ? fittings[i] : Fitting::Unknown);
+            moved |= !proxy->Body;
         }
-        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2]->Owner);
-        if (!HasLayer(layers, proxy->Layer)) {
-            waiting |= MaskOf({proxy->Layer});
-            all[kept++] = proxy;
-            continue;
-        }
-        Refit(*proxy);
-        sceneryMoved |= !proxy->Body;
+        next = i;
+        kept = k;
+        waiting = w;
+        sceneryMoved = moved;
+    };
+    if (isFittedAside) {
+        // Each is refitted here as soon as its piece is done, while the workers fit the next ones.
+        const int pieces = static_cast<int>((aside.size() + FitsInPiece - 1) / FitsInPiece);
+        const auto endOf = [&](int piece) { return std::min(aside.size(), (piece + 1) * FitsInPiece); };
+        Workers::ForEachInTurn(
+            pieces,
+            [&](int piece) {
+                for (std::size_t k = piece * FitsInPiece; k < endOf(piece); ++k) {
+                    Proxy& proxy = *all[aside[k]];
+                    // As `Refit` would: one that has grown or shrunk is left to it, as it may need a new shape.
+                    if (proxy.StillFits()) {
+                        fittings[aside[k]] = Fitting::Stays;
+                    } else if (proxy.FitKeepingShape()) {
+                        // Only its own refit moves its leaf.
+                        fittings[aside[k]] = IsInLeaf(proxy) ? Fitting::InLeaf : Fitting::Fitted;
+                    }
+                }
+            },
+            [&](int piece) { refitBefore(aside[endOf(piece) - 1] + 1); });
     }
+    refitBefore(count);
     marked.resize(kept);
     markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 
-void ColliderSet::Refit(Proxy& proxy) {
+bool ColliderSet::FindAside(LayerMask layers) {
+    const std::size_t count = marked.size();
+    if (count < FitsInPiece * FewestFitPieces || Workers::IsAlone()) return false;
+
+    // The world poses of their objects are worked out when first read, and objects share their parents: all are read
+    // here first, so that the pieces, and the refits here beside them, only read them. A refit moves no object, so
+    // they stay as they are read now. Those that have changed are left to their refit, which attaches them first.
+    constexpr std::size_t FetchedAhead = 4;
+    aside.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Proxy* proxy = marked[i];
+        if (i + FetchedAhead < count) __builtin_prefetch(marked[i + FetchedAhead]);
+        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&marked[i + FetchedAhead / 2]->Owner);
+        if (!HasLayer(layers, proxy->Layer)) continue;
+        static_cast<void>(proxy->Owner.Object().Position());
+        if (!proxy->HasChanged) aside.push_back(static_cast<std::uint32_t>(i));
+    }
+    fittings.assign(count, Fitting::Unknown);
+    return aside.size() >= FitsInPiece * FewestFitPieces;
+}
+
+void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
     proxy.HasMoved = false;
     const bool hasChanged = std::exchange(proxy.HasChanged, false);
     if (hasChanged) Attach(proxy);
     // A write of the pose an object already has still marks all below it: those keep their fit and their leaf.
-    const bool hasMoved = hasChanged || !proxy.StillFits();
-    const bool isReshaped = hasMoved && (proxy.Fit(!hasChanged) || hasChanged);
+    const bool hasMoved = fitting == Fitting::Unknown ? hasChanged || !proxy.StillFits() : fitting != Fitting::Stays;
+    // One fitted beforehand has kept its shape and its settings.
+    const bool isReshaped = fitting == Fitting::Unknown && hasMoved && (proxy.Fit(!hasChanged) || hasChanged);
     // A solid one's contacts are tested again all the same, as a test also ages Bullet's contact points.
     if (!hasMoved && !proxy.IsTrigger) ++proxy.Moves;
     if (isReshaped && proxy.Body && !proxy.IsTrigger) {
@@ -279,7 +349,7 @@ void ColliderSet::Refit(Proxy& proxy) {
     }
     if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);
-    if (hasMoved) UpdateLeaf(proxy);
+    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy);
 }
 
 void ColliderSet::Attach(Proxy& proxy) {
@@ -293,9 +363,14 @@ void ColliderSet::Attach(Proxy& proxy) {
     }
 }
 
+bool ColliderSet::IsInLeaf(const Proxy& proxy) const {
+    const BoundsTree& tree = (proxy.Body ? onBodies : scenery)[proxy.Layer];
+    return proxy.Tree == &tree && proxy.Leaf->volume.Contain(Grown(proxy.Bounds, ContactReach));
+}
+
 void ColliderSet::UpdateLeaf(Proxy& proxy) {
+    if (IsInLeaf(proxy)) return;
     BoundsTree& tree = (proxy.Body ? onBodies : scenery)[proxy.Layer];
-    if (proxy.Tree == &tree && proxy.Leaf->volume.Contain(Grown(proxy.Bounds, ContactReach))) return;
 
     btDbvtVolume roomy = Grown(proxy.Bounds, SlackOf(proxy));
     if (proxy.Body) {
@@ -314,16 +389,94 @@ void ColliderSet::AskForPairs(Proxy& proxy) {
 }
 
 void ColliderSet::UpdatePairs() {
-    CatchUp();
-    for (const Proxy* proxy : unpaired) {
-        endedPairs += EndLapsed(proxy->Pairs) + EndLapsed(proxy->SensingPairs);
+    if (!marked.empty()) RefitMarked(AllLayers, true);
+    const bool isLookedAside = LookAside();
+    for (std::size_t i = 0; i < unpaired.size(); ++i) {
+        if (isLookedAside && !lapses[i]) continue;
+        endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
     }
     // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited
     // for those few.
     constexpr size_t EndedShare = 8;
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
-    for (Proxy* proxy : unpaired) FindPairs(*proxy);
+    for (std::size_t i = 0; i < unpaired.size(); ++i) {
+        if (isLookedAside) {
+            PairWith(*unpaired[i], finds[i]);
+        } else {
+            FindPairs(*unpaired[i]);
+        }
+    }
     unpaired.clear();
+}
+
+// Whether a pair has lapsed does not change while pairs are ended, nor does the tree while they are made: so each of
+// those that ask for pairs can look at its own beforehand, and what they find is then taken in the order of
+// `unpaired`, as one after another would: the pairs are made, and end, in the same order on any number of threads.
+// Ending a pair changes the lists of both its colliders, so nothing is taken until all have looked.
+bool ColliderSet::LookAside() {
+    // A crowd's moving colliders each have hundreds of pairs, and a search passes over dozens of others.
+    constexpr std::size_t LooksInPiece = 2;
+    constexpr std::size_t FewestPieces = 2;
+    const std::size_t count = unpaired.size();
+    // The searches aside do not catch up: all that was marked has been taken in.
+    if (count < LooksInPiece * FewestPieces || Workers::IsAlone() || !marked.empty()) return false;
+
+    lapses.assign(count, 0);
+    if (finds.size() < count) finds.resize(count);
+    const int pieces = static_cast<int>((count + LooksInPiece - 1) / LooksInPiece);
+    Workers::ForEach(pieces, [&](int piece) {
+        thread_local std::vector<const Proxy*> known;
+        const std::size_t end = std::min(count, (piece + 1) * LooksInPiece);
+        for (std::size_t i = piece * LooksInPiece; i < end; ++i) lapses[i] = LookAround(*unpaired[i], known, finds[i]);
+    });
+    return true;
+}
+
+bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<Proxy*>& found) const {
+    // `known` is a table of those it is paired with, by address, open to the next free place: it is only asked
+    // whether it holds one, so its order is none of the game's.
+    const std::size_t pairCount = proxy.Pairs.size() + proxy.SensingPairs.size();
+    known.assign(std::bit_ceil(2 * pairCount + 1), nullptr);
+    const std::size_t mask = known.size() - 1;
+    const auto placeOf = [&](const Proxy* other) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(other) >> 6) * 0x9E3779B97F4A7C15u >> 32) &
+               mask;
+    };
+    bool hasLapsed = false;
+    for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
+        for (const Pair* pair : *list) {
+            // Ended before the search, which may then pair the two again.
+            if (pair->HasLapsed()) {
+                hasLapsed = true;
+                continue;
+            }
+            const Proxy* other = &pair->OtherThan(proxy);
+            std::size_t place = placeOf(other);
+            while (known[place] && known[place] != other) place = (place + 1) & mask;
+            known[place] = other;
+        }
+    }
+    const auto isKnown = [&](const Proxy* other) {
+        for (std::size_t place = placeOf(other); known[place]; place = (place + 1) & mask) {
+            if (known[place] == other) return true;
+        }
+        return false;
+    };
+    found.clear();
+    WithinAside(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
+        if (Interact(proxy, other) && !isKnown(&other)) found.push_back(&other);
+    });
+    return hasLapsed;
+}
+
+void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found) {
+    proxy.NeedsPairs = false;
+    if (found.empty()) return;
+    // One that looked before it may have paired with it since.
+    MarkKnown(proxy);
+    for (Proxy* other : found) {
+        if (other->KnownIn != searches) MakePair(proxy, *other);
+    }
 }
 
 void ColliderSet::ForgetEnded() {
@@ -336,12 +489,16 @@ void ColliderSet::ForgetEnded() {
     sensingPairs.ForgetEnded();
 }
 
-void ColliderSet::FindPairs(Proxy& proxy) {
-    proxy.NeedsPairs = false;
+void ColliderSet::MarkKnown(const Proxy& proxy) {
     ++searches;
     for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
         for (const Pair* pair : *list) pair->OtherThan(proxy).KnownIn = searches;
     }
+}
+
+void ColliderSet::FindPairs(Proxy& proxy) {
+    proxy.NeedsPairs = false;
+    MarkKnown(proxy);
     Within(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
         if (other.KnownIn != searches && Interact(proxy, other)) MakePair(proxy, other);
     });

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -58,6 +59,12 @@ struct alignas(64) Proxy {
     /// Takes over the collider's shape and pose. True if the shape is a new one. While the collider's settings stay as
     /// they were, its shape is worked out again only for a new scale.
     bool Fit(bool isSettled = false);
+    /// The same for one whose settings stay as they were, if its scale does too: then it keeps its shape, and this
+    /// writes to nothing but itself, so that many can be fitted side by side once their objects' poses are up to
+    /// date. False, with nothing done, if its shape must be worked out again.
+    bool FitKeepingShape();
+    /// What both do once the shape is known: puts it where its object now is.
+    void Place(bool isNew);
     /// Whether its object's pose is, bit for bit, the one it was last fitted to. Its own settings are for the caller to
     /// check: a change to them marks it as changed.
     bool StillFits() const;
@@ -228,6 +235,16 @@ private:
             scenery[layer].Search(meets, visit);
         }
     }
+    /// The same for a set that has caught up, on any thread, while nothing changes it.
+    template <class Visit>
+    void WithinAside(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) const {
+        const auto meets = [&](const auto& box) { return Intersect(box, bounds); };
+        for (layers &= layersInUse; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            onBodies[layer].SearchAside(meets, visit);
+            scenery[layer].SearchAside(meets, visit);
+        }
+    }
 
     /// Those of the layers that may hold a solid collider. It catches up on all of them first, for one of them may
     /// have become solid.
@@ -235,12 +252,38 @@ private:
         CatchUp(layers);
         return layers & solidLayers;
     }
-    void RefitMarked(LayerMask layers = AllLayers);
-    void Refit(Proxy& proxy);
+    /// What a refit finds out beforehand, side by side with others: whether the collider has moved, and if so its
+    /// new fit, which kept its shape, and whether its leaf still holds it.
+    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf };
+
+    /// A piece fits this many, and a crowd marks hundreds in a step: those of a few people are fitted one by one.
+    static constexpr std::size_t FitsInPiece = 32;
+    static constexpr std::size_t FewestFitPieces = 2;
+
+    /// Shares the fitting out only if `mayShare`: in the step's own catch-up, which the workers are awake for. The
+    /// rays' catch-ups come when they have long been idle, and mostly have a few to refit among hundreds that wait.
+    void RefitMarked(LayerMask layers = AllLayers, bool mayShare = false);
+    /// Lists in `aside` those marked in these layers that may be fitted side by side, before they are refitted, and
+    /// readies `fittings`. False if they are too few to share out.
+    bool FindAside(LayerMask layers);
+    void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
     void Attach(Proxy& proxy);
+    /// Whether its leaf is in the tree for it and still holds it, with room for contacts.
+    bool IsInLeaf(const Proxy& proxy) const;
     void UpdateLeaf(Proxy& proxy);
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
+    /// Before the colliders that ask for pairs end their lapsed ones and look for new ones, finds out side by side
+    /// which have lapsed pairs and which others each would pair with, into `lapses` and `finds`. False if they are
+    /// too few to share out.
+    bool LookAside();
+    /// For one of them: whether it has a pair that has lapsed, and into `found` what `FindPairs` would find once its
+    /// lapsed pairs have ended, less those it is paired with now. `known` is room for those. Writes to nothing else.
+    bool LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<Proxy*>& found) const;
+    /// What `FindPairs` does with what `LookAround` found.
+    void PairWith(Proxy& proxy, const std::vector<Proxy*>& found);
+    /// Starts a search for pairs: marks those it is already paired with.
+    void MarkKnown(const Proxy& proxy);
     /// Kept out of the search, which passes over far more than it pairs.
     [[gnu::noinline]] void MakePair(Proxy& first, Proxy& second);
     void ForgetEnded();
@@ -256,7 +299,11 @@ private:
     std::array<LayerMask, 32> layersMet;
     std::vector<Proxy*> marked;
     LayerMask markedLayers = 0;  ///< holds the layers of all that is marked, or all layers when one may change its own
+    std::vector<Fitting> fittings;     ///< by place in `marked`, while it is refitted
+    std::vector<std::uint32_t> aside;  ///< the places in `marked` of those fitted side by side
     std::vector<Proxy*> unpaired;
+    std::vector<std::uint8_t> lapses;        ///< by place in `unpaired`: whether it may have a pair that has lapsed
+    std::vector<std::vector<Proxy*>> finds;  ///< likewise: the others it is to pair with, unless paired since
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;

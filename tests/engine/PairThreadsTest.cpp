@@ -1,0 +1,126 @@
+#include <bit>
+#include <cmath>
+#include <set>
+
+#include "engine/base/Workers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/Pair.h"
+#include "engine/physics/detail/Simulation.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::physics;
+
+namespace {
+
+/// The collider set's pairs after each step, in their order, with the fit of each collider in one, to the bit.
+struct Record {
+    std::vector<std::string> Steps;
+    int Made = 0;
+    int Ended = 0;
+
+    static void Add(std::string& into, btScalar value) { into += std::to_string(std::bit_cast<uint64_t>(value)) + ' '; }
+    static void Add(std::string& into, const Proxy& proxy) {
+        into += proxy.Owner.Object().Name + ' ';
+        for (int axis = 0; axis < 3; ++axis) {
+            Add(into, proxy.Bounds.Mins()[axis]);
+            Add(into, proxy.Bounds.Maxs()[axis]);
+        }
+        Add(into, proxy.Travel);
+        into += std::to_string(proxy.Moves) + ' ';
+    }
+    /// The others in a collider's own lists, in their order: ending pairs in another order would reorder them.
+    static void AddLists(std::string& into, const Proxy& proxy) {
+        for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
+            into += '[';
+            for (const Pair* pair : *list) into += pair->OtherThan(proxy).Owner.Object().Name + ' ';
+            into += ']';
+        }
+    }
+
+    void Take(ColliderSet& set, std::set<std::string>& before) {
+        std::string step;
+        std::set<std::string> now;
+        std::set<const Proxy*> listed;
+        const auto take = [&](const Pair& pair) {
+            if (pair.IsDissolved()) return;
+            now.insert(pair.A().Owner.Object().Name + '-' + pair.B().Owner.Object().Name);
+            for (const Proxy* proxy : {&pair.A(), &pair.B()}) {
+                Add(step, *proxy);
+                if (listed.insert(proxy).second) AddLists(step, *proxy);
+            }
+            step += '\n';
+        };
+        for (const Pair* pair : set.Pairs()) take(*pair);
+        step += "sensing\n";
+        set.SensingPairs().ForEach(take);
+        Steps.push_back(std::move(step));
+        for (const std::string& pair : now) Made += !before.contains(pair);
+        for (const std::string& pair : before) Ended += !now.contains(pair);
+        before = std::move(now);
+    }
+};
+
+/// Puts the machine's own number of threads back afterwards.
+class PairThreadsTest : public testing::EngineTest {
+protected:
+    ~PairThreadsTest() override { Workers::SetThreads(threadsBefore); }
+
+    /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
+    /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
+    Record Play(int threads) {
+        Workers::SetThreads(threads);
+        Restart();
+        for (int i = 0; i < 20; ++i) {
+            SceneObject& wall =
+                SceneObject::Create("w" + std::to_string(i), {(i % 5 - 2) * 6.f, 0.5f, (i / 5 - 2) * 6.f});
+            wall.Add<BoxCollider>(Vec3(1.5f, 1, 0.3f));
+            if (i % 4 == 0)
+                SceneObject::Create("z" + std::to_string(i), wall.Position()).Add<SphereCollider>(2.f).SetTrigger();
+        }
+        constexpr int Movers = 150;
+        std::vector<Ref<SceneObject>> movers;
+        std::vector<Ref<Collider>> solids;
+        for (int i = 0; i < Movers; ++i) {
+            SceneObject& mover = SceneObject::Create("m" + std::to_string(i));
+            solids.push_back(mover.Add<CapsuleCollider>(0.3f, 1.6f));
+            mover.Add<Body>(70).SetKinematic();
+            if (i % 3 == 0) mover.AddChild("s" + std::to_string(i)).Add<SphereCollider>(1.5f).SetTrigger();
+            movers.push_back(mover);
+        }
+
+        Record record;
+        std::set<std::string> live;
+        for (int step = 0; step < 150; ++step) {
+            for (int i = 0; i < Movers; ++i) {
+                SceneObject& mover = *movers[i];
+                const float turn = 0.03f * step * (1 + i % 4) + i;
+                mover.SetPosition({(i % 12 - 5.5f) * 2 + 4 * std::cos(turn), 1 + i % 3 * 0.4f,
+                                   (i / 12 - 6.f) * 2 + 4 * std::sin(turn)});
+                if (i % 10 == 0) mover.SetLocalScale(Vec3(1 + 0.3f * std::sin(step * 0.2f + i)));
+                if (i % 7 == 0 && step % 30 == i % 30) solids[i]->SetTrigger(!solids[i]->IsTrigger());
+                if (i % 11 == 0 && step % 40 == i % 40) mover.SetOn(!mover.IsOn());
+            }
+            Steps(1);
+            record.Take(Simulation::Get().Colliders, live);
+        }
+        return record;
+    }
+
+    const int threadsBefore = Workers::Threads();
+};
+
+TEST_F(PairThreadsTest, PairsAreMadeKeptAndEndedInTheSameOrderOnOneThreadAsOnMany) {
+    const Record alone = Play(1);
+    EXPECT_GT(alone.Made, 3000);
+    EXPECT_GT(alone.Ended, 3000);
+    const Record shared = Play(Workers::MostThreads);
+    EXPECT_EQ(shared.Made, alone.Made);
+    EXPECT_EQ(shared.Ended, alone.Ended);
+    ASSERT_EQ(shared.Steps.size(), alone.Steps.size());
+    for (std::size_t step = 0; step < alone.Steps.size(); ++step) {
+        ASSERT_TRUE(shared.Steps[step] == alone.Steps[step]) << "step " << step;
+    }
+}
+
+}  // namespace
