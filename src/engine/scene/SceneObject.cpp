@@ -123,6 +123,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 
 void SceneObject::JoinSiblings() {
     Siblings().push_back(this);
+    if (parent) ++parent->shapeChanges;
     if (parent && !isPoseStale) ++parent->freshChildren;
 }
 
@@ -130,6 +131,7 @@ void SceneObject::LeaveSiblings() {
     std::vector<SceneObject*>& siblings = Siblings();
     // From the back: it is the recent objects that move and go.
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+    if (parent) ++parent->shapeChanges;
     if (parent && !isPoseStale) --parent->freshChildren;
 }
 
@@ -344,8 +346,14 @@ void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
     if (components.size() <= classes.size()) classes[components.size() - 1] = classIndex;
     component->ownObject = this;
     component->classIndex = classIndex;
+    ChangeComponents();
     ignoredByAll &= component->ignoredCallbacks;
     component->RefreshActivity();
+}
+
+void SceneObject::ChangeComponents() {
+    ++shapeChanges;
+    if (parent) ++parent->shapeChanges;
 }
 
 void SceneObject::GatherIgnored() {
