@@ -1,5 +1,7 @@
 #include "engine/gui/Gui.h"
 
+#include <bit>
+
 #include "engine/gui/DevPanel.h"
 #include "engine/gui/Tween.h"
 #include "engine/gui/Widgets.h"
@@ -287,6 +289,144 @@ TEST_F(GuiTest, EveryTapReachesThePhysicsStepsOnceWhateverItsFrame) {
         EXPECT_GT(std::exchange(reader.Held, 0), 0);
         EXPECT_EQ(reader.Downs, tap);
         EXPECT_FALSE(VirtualInput::Button("Jump"));
+    }
+}
+
+/// Nothing: adding and removing one tells an object that what is on it and below it must be looked for again.
+struct Nudge : Component {};
+
+/// Fit to their texts and cells, in rows, columns and a grid, with a card that grows with its list.
+void BuildChangingScreen(SceneObject& canvas) {
+    const auto element = [](SceneObject& parent, std::string name, Vec2 size) -> SceneObject& {
+        SceneObject& object = parent.AddChild(std::move(name));
+        object.Add<RectTransform>().SizeDelta = size;
+        return object;
+    };
+    const auto label = [&](SceneObject& parent, std::string name, TextFit fit) -> SceneObject& {
+        SceneObject& object = element(parent, name, {120, 40});
+        Text& text = object.Add<Text>();
+        text.SetText(name + " of some length");
+        text.Fit = fit;
+        return object;
+    };
+    SceneObject& bar = element(canvas, "Bar", {900, 80});
+    Layout& row = bar.Add<Layout>();
+    row.Arrangement = Layout::Kind::Row;
+    row.Spacing = {12, 0};
+    row.FitContent = true;
+    label(bar, "Ammo", TextFit::GrowWide);
+    element(bar, "Icon", {30, 60}).Add<AspectFitter>().AspectRatio = 1.5f;
+    bar.AddChild("Plain");
+    element(bar, "Gap", {1, 50}).Find<RectTransform>()->Flex = 1;
+
+    SceneObject& card = element(canvas, "Card", {400, 10});
+    card.Find<RectTransform>()->AnchorMin = card.Find<RectTransform>()->AnchorMax = Anchor::TopLeft;
+    SceneObject& list = element(card, "List", {380, 10});
+    Layout& column = list.Add<Layout>();
+    column.Spacing = {0, 6};
+    column.Stretch = column.FitContent = true;
+    for (const char* name : {"First", "Second", "Third"}) label(list, name, TextFit::GrowTall);
+    HeightFitter& fitter = card.Add<HeightFitter>();
+    fitter.Content = *list.Find<RectTransform>();
+    fitter.Margin = 20;
+
+    SceneObject& grid = element(canvas, "Grid", {500, 300});
+    grid.Find<RectTransform>()->AnchorMin = grid.Find<RectTransform>()->AnchorMax = Anchor::BottomRight;
+    Layout& cells = grid.Add<Layout>();
+    cells.Arrangement = Layout::Kind::Grid;
+    cells.CellSize = {90, 70};
+    cells.Spacing = {8, 8};
+    for (int i = 0; i < 7; ++i) element(grid, "Cell" + std::to_string(i), {10, 10});
+}
+
+/// One change in each frame, of the kinds that a screen has to look for afresh.
+const std::vector<std::function<void(SceneObject& canvas)>> ScreenChanges = {
+    [](SceneObject&) {},
+    [](SceneObject& screen) { screen.FindChild("Bar/Ammo")->Find<Text>()->SetText("Ammo 30 / 120, and more"); },
+    [](SceneObject& screen) {
+        screen.FindChild("Bar/Plain")->Add<RectTransform>().SizeDelta = {70, 70};
+    },
+    [](SceneObject& screen) { screen.FindChild("Grid/Cell2")->SetOn(false); },
+    [](SceneObject& screen) { screen.FindChild("Grid/Cell2")->SetOn(true); },
+    [](SceneObject& screen) { screen.FindChild("Grid/Cell4")->SetSiblingIndex(0); },
+    [](SceneObject& screen) { screen.FindChild("Grid/Cell5")->SetParent(screen.FindChild("Bar"), Keep::LocalPose); },
+    [](SceneObject& screen) {
+        SceneObject& line = screen.FindChild("Card/List")->AddChild("Fourth");
+        line.Add<RectTransform>().SizeDelta = {100, 30};
+        line.Add<Text>().SetText("a fourth line that is long enough to wrap round more than once in the card");
+        line.Find<Text>()->Fit = TextFit::GrowTall;
+    },
+    [](SceneObject& screen) { screen.FindChild("Card/List/Second")->Find<Text>()->Destroy(); },
+    [](SceneObject& screen) {
+        screen.FindChild("Grid")->Find<Layout>()->SetEnabled(false);
+        screen.FindChild("Grid/Cell0")->Find<RectTransform>()->SizeDelta = {20, 20};
+    },
+    [](SceneObject& screen) { screen.FindChild("Grid")->Find<Layout>()->SetEnabled(true); },
+    [](SceneObject& screen) {
+        // It fits the element once more: a component goes at the end of the frame.
+        screen.FindChild("Bar/Icon")->Find<AspectFitter>()->Destroy();
+        screen.FindChild("Bar/Icon")->Find<RectTransform>()->SizeDelta.y = 40;
+    },
+    [](SceneObject& screen) {
+        screen.FindChild("Bar/Icon")->Find<RectTransform>()->SizeDelta.x = 30;
+        screen.FindChild("Grid/Cell1")->Add<AspectFitter>().AspectRatio = 2;
+    },
+    [](SceneObject& screen) {
+        screen.FindChild("Card")->Find<HeightFitter>()->Destroy();
+        screen.FindChild("Card/List")->Find<Layout>()->Spacing.y = 20;
+    },
+    [](SceneObject& screen) {
+        screen.FindChild("Card")->Find<RectTransform>()->SizeDelta.y = 10;
+        screen.FindChild("Card")->Add<Layout>().Stretch = true;
+    },
+    [](SceneObject&) { App::SetScreenSize(1280, 720); },
+    [](SceneObject& screen) { screen.FindChild("Bar/Gap")->Destroy(); },
+    [](SceneObject& screen) { screen.FindChild("Grid/Cell3")->Find<RectTransform>()->Destroy(); },
+    [](SceneObject& screen) { screen.FindChild("Bar")->Find<Layout>()->Arrangement = Layout::Kind::Column; },
+    [](SceneObject& screen) {
+        screen.FindChild("Card/List/First")->Find<RectTransform>()->Pivot = {0.2f, 0.7f};
+    },
+    [](SceneObject&) { App::SetScreenSize(2560, 1080); },
+};
+
+/// What the layout wrote, bit for bit, of the screen's objects in hierarchy order.
+std::vector<std::string> LaidOut(const SceneObject& object) {
+    std::vector<std::string> written;
+    const auto bits = [](auto vector) {
+        std::string text;
+        for (int i = 0; i < vector.length(); ++i) text += std::to_string(std::bit_cast<std::uint32_t>(vector[i])) + " ";
+        return text;
+    };
+    if (const auto element = object.Find<RectTransform>()) {
+        written.push_back(object.Name + " " + bits(object.LocalPosition()) + bits(object.LocalScale()) +
+                          bits(element->SizeDelta) + bits(element->AnchorMin) + bits(element->AnchorMax));
+    }
+    for (const SceneObject* child : object.Children()) {
+        for (std::string& line : LaidOut(*child)) written.push_back(std::move(line));
+    }
+    return written;
+}
+
+TEST_F(GuiTest, AScreenThatChangesInEachFrameIsLaidOutAsOneLookedAtAfresh) {
+    // The other is told in each frame that all of it may have changed.
+    SceneObject& fresh = SceneObject::Create("Canvas");
+    fresh.Add<Canvas>();
+    BuildChangingScreen(canvas);
+    BuildChangingScreen(fresh);
+    const std::function<void(SceneObject&)> nudge = [&](SceneObject& object) {
+        object.Add<Nudge>().Destroy();
+        for (SceneObject* child : object.Children()) nudge(*child);
+    };
+    std::vector<std::string> before;
+    for (size_t frame = 0; frame < ScreenChanges.size(); ++frame) {
+        ScreenChanges[frame](canvas);
+        ScreenChanges[frame](fresh);
+        nudge(fresh);
+        Frames(1);
+        const std::vector<std::string> kept = LaidOut(canvas), afresh = LaidOut(fresh);
+        EXPECT_EQ(kept, afresh) << "after change " << frame;
+        EXPECT_TRUE(frame == 0 || kept != before) << "change " << frame << " makes a difference";
+        before = kept;
     }
 }
 

@@ -58,6 +58,7 @@ Animator::Animator(AnimatorController controller) : controller(std::move(control
 
 Animator::~Animator() {
     SettleBlend();
+    SettleTick();
 }
 
 void Animator::OnSwitchedOn() {
@@ -72,6 +73,7 @@ void Animator::OnSwitchedOff() {
 void Animator::SetController(AnimatorController newController) {
     if (newController == controller) return;
     SettleBlend();
+    SettleTick();
     const bool wasInMotion = hasPosed;
     controller = std::move(newController);
     Rebind();
@@ -87,9 +89,12 @@ void Animator::Rebind() {
 
 void Animator::Restart() {
     DropBlend();
+    SettleTick();
     ++restarts;
+    ++changes;
     parameters.clear();
     layers.clear();
+    behaviours.clear();
     notices.clear();
     ik = {};
     deltaPosition = velocity = {};
@@ -99,12 +104,15 @@ void Animator::Restart() {
     for (const StateMachine::Parameter& parameter : controller->Parameters) parameters.push_back(parameter.Initial);
     blendParameters = parameters;
     for (const AnimatorLayer& layer : controller->Layers) layers.emplace_back(layer);
+    behaviours.resize(layers.size());
     for (size_t layer = 0; layer < layers.size(); ++layer) Enter(layer, 0, 0, 0);
 }
 
 void Animator::SetFloat(AnimatorId name, float value) {
     const int index = controller ? controller->FindParameter(name) : -1;
+    SettleTick();
     if (index >= 0 && !std::isnan(value)) parameters[index] = value;
+    ++changes;
 }
 
 void Animator::SetFloat(AnimatorId name, float value, float dampTime, float deltaTime) {
@@ -139,10 +147,102 @@ Poser& Animator::BoundPoser() {
 }
 
 void Animator::StepAll() {
-    for (size_t i = 0; i < running->size(); ++i) {
-        Animator* animator = (*running)[i].Get();
-        if (animator && animator->Clock == AnimatorClock::PhysicsStep) animator->Tick(Time::Step);
+    std::vector<Animator*> due;
+    for (const Ref<Animator>& listed : *running) {
+        Animator* animator = listed.Get();
+        if (animator && animator->Clock == AnimatorClock::PhysicsStep && animator->IsActive() && animator->controller)
+            due.push_back(animator);
     }
+    // In turn, as on one thread: a turn's notices and root motion may change those after it, which then tick afresh.
+    TickWhile(due, Time::Step, [] {
+        for (size_t i = 0; i < running->size(); ++i) {
+            Animator* animator = (*running)[i].Get();
+            if (animator && animator->Clock == AnimatorClock::PhysicsStep) animator->Tick(Time::Step);
+        }
+    });
+}
+
+void Animator::TickWhile(const std::vector<Animator*>& due, float seconds, const std::function<void()>& meanwhile) {
+    // Below this, handing the ticks out costs more than it saves.
+    constexpr size_t FewestWorthSharing = 4;
+    if (Workers::Threads() == 1 || due.size() < FewestWorthSharing) return meanwhile();
+
+    for (Animator* animator : due) {
+        if (!animator->ahead) animator->ahead = std::make_unique<TickedAhead>();
+        animator->ahead->Speed = animator->Speed;
+        animator->ahead->IsReady = false;
+        animator->ticking.store(Beside::Waiting, std::memory_order_relaxed);
+    }
+    // Even after a turn that throws, no tick is left to be taken later.
+    const auto settle = [&] {
+        for (Animator* animator : due) animator->DropTickedAhead();
+    };
+    std::atomic<int> taken = 0;
+    Workers::ForEachBeside(
+        Workers::Threads() - 1, [&](int) { TickInOrder(due, taken, seconds); },
+        [&] {
+            try {
+                meanwhile();
+            } catch (...) {
+                settle();
+                throw;
+            }
+            settle();
+        });
+}
+
+/// From the first, which this thread's turns reach first.
+void Animator::TickInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds) {
+    const int count = static_cast<int>(due.size());
+    for (int i = taken++; i < count; i = taken++) {
+        Animator& animator = *due[i];
+        Beside waiting = Beside::Waiting;
+        if (!animator.ticking.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
+        animator.WorkAhead(seconds);
+        animator.ticking.store(Beside::Done, std::memory_order_release);
+    }
+}
+
+/// Reads the animator's own state, which nothing changes meanwhile, and writes only the copies.
+void Animator::WorkAhead(float seconds) {
+    TickedAhead& next = *ahead;
+    next.Parameters = parameters;
+    next.BlendParameters = blendParameters;
+    next.Layers = layers;
+    next.Notices.clear();
+    next.Changes = changes;
+    next.Seconds = seconds;
+    const Course course{next.Parameters, next.BlendParameters, next.Layers, next.Notices, behaviours, false};
+    next.IsReady = Advance(*controller, course, seconds, next.Speed);
+    if (next.IsReady) next.RootRate = next.Layers.front().RootRate();
+}
+
+bool Animator::TakeTickedAhead(float seconds) {
+    SettleTick();
+    if (!ahead || !ahead->IsReady) return false;
+    TickedAhead& next = *ahead;
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const bool isTaken = next.Changes == changes && same(next.Seconds, seconds) && same(next.Speed, Speed);
+    if (isTaken) {
+        // The copies that were left behind take the next tick ahead.
+        parameters.swap(next.Parameters);
+        blendParameters.swap(next.BlendParameters);
+        layers.swap(next.Layers);
+        notices.insert(notices.end(), std::make_move_iterator(next.Notices.begin()),
+                       std::make_move_iterator(next.Notices.end()));
+    }
+    DropTickedAhead();
+    return isTaken;
+}
+
+void Animator::DropTickedAhead() {
+    SettleTick();
+    if (!ahead) return;
+    ahead->IsReady = false;
+    // On this thread: a notice may hold the last share of a behaviour.
+    ahead->Notices.clear();
 }
 
 void Animator::FrameAll() {
@@ -181,7 +281,7 @@ void Animator::BlendWhile(const std::function<void()>& meanwhile) {
             continue;
         }
         due.push_back({animator, {animator->SecondsAhead(), animator->unposedSeconds + seconds}});
-        animator->blending.store(Blending::Waiting, std::memory_order_relaxed);
+        animator->blending.store(Beside::Waiting, std::memory_order_relaxed);
     }
     if (due.empty()) return meanwhile();
 
@@ -199,25 +299,28 @@ void Animator::BlendFromBack(std::span<const Due> due, std::atomic<int>& taken) 
     for (int i = taken++; i < count; i = taken++) {
         const Due& next = due[count - 1 - i];
         Animator& animator = *next.Posed;
-        Blending waiting = Blending::Waiting;
-        if (!animator.blending.compare_exchange_strong(waiting, Blending::Begun, std::memory_order_acquire)) continue;
+        Beside waiting = Beside::Waiting;
+        if (!animator.blending.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
         animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
         animator.poser->Normalise();
         animator.blendedAhead = next.Basis;
-        animator.blending.store(Blending::Done, std::memory_order_release);
+        animator.blending.store(Beside::Done, std::memory_order_release);
     }
 }
 
 void Animator::SettleBlend() {
-    Blending state = blending.load(std::memory_order_acquire);
-    if (state == Blending::None) return;
-    if (state == Blending::Waiting &&
-        blending.compare_exchange_strong(state, Blending::None, std::memory_order_acquire)) {
+    Settle(blending);
+}
+
+void Animator::Settle(std::atomic<Beside>& work) {
+    Beside state = work.load(std::memory_order_acquire);
+    if (state == Beside::None) return;
+    if (state == Beside::Waiting && work.compare_exchange_strong(state, Beside::None, std::memory_order_acquire)) {
         return;
     }
-    // A pose takes a microsecond or two.
-    while (blending.load(std::memory_order_acquire) != Blending::Done) std::this_thread::yield();
-    blending.store(Blending::None, std::memory_order_relaxed);
+    // A pose or a tick takes a microsecond or two.
+    while (work.load(std::memory_order_acquire) != Beside::Done) std::this_thread::yield();
+    work.store(Beside::None, std::memory_order_relaxed);
 }
 
 void Animator::DropBlend() {
@@ -234,36 +337,70 @@ bool Animator::PoseBasis::operator==(const PoseBasis& other) const {
 void Animator::Tick(float seconds) {
     if (!IsActive() || !controller) return;
     DropBlend();
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        blendParameters[i] = Approach(blendParameters[i], parameters[i], controller->Parameters[i].BlendLag, seconds);
-    }
-    for (size_t layer = 0; layer < layers.size(); ++layer) TickLayer(layer, seconds * Speed);
-    if (SendNotices()) MoveRoot(seconds);
+    const bool isTakenAhead = TakeTickedAhead(seconds);
+    if (!isTakenAhead) Advance(*controller, OwnCourse(), seconds, Speed);
+    const std::uint64_t changesAfterTick = ++changes;
+    if (SendNotices()) MoveRoot(seconds, RootRate(isTakenAhead, changesAfterTick));
 }
 
-void Animator::TickLayer(size_t index, float seconds) {
-    Playback& layer = layers[index];
-    std::vector<const std::string*> events;
-    layer.Advance(seconds, blendParameters, events);
-    for (const std::string* name : events) notices.push_back({Notice::Kind::Event, {}, {}, name});
+Vec4 Animator::RootRate(bool isTakenAhead, std::uint64_t changesAfterTick) const {
+    // The notices may have changed the layers.
+    return isTakenAhead && changes == changesAfterTick ? ahead->RootRate : layers.front().RootRate();
+}
 
-    if (const Transition* transition = layer.TakeTransition(*controller, parameters)) {
-        const float time = transition->KeepsPhase ? layer.Info().NormalizedTime : 0;
-        Enter(index, transition->TargetIndex, transition->FadeTime,
-              layer.Visits().back().Loops ? Repeat(time, 1) : time);
+bool Animator::Advance(const StateMachine& machine, const Course& course, float seconds, float speed) {
+    for (size_t i = 0; i < course.Parameters.size(); ++i) {
+        course.BlendParameters[i] =
+            Approach(course.BlendParameters[i], course.Parameters[i], machine.Parameters[i].BlendLag, seconds);
     }
-    Queue(Notice::Kind::Update, index);
+    for (size_t layer = 0; layer < course.Layers.size(); ++layer) {
+        if (!AdvanceLayer(machine, course, layer, seconds * speed)) return false;
+    }
+    return true;
+}
+
+bool Animator::AdvanceLayer(const StateMachine& machine, const Course& course, size_t index, float seconds) {
+    Playback& layer = course.Layers[index];
+    std::vector<const std::string*> events;
+    layer.Advance(seconds, course.BlendParameters, events);
+    for (const std::string* name : events) course.Notices.push_back({Notice::Kind::Event, {}, {}, name});
+
+    if (const Transition* transition = layer.TakeTransition(machine, course.Parameters)) {
+        const float time = transition->KeepsPhase ? layer.Info().NormalizedTime : 0;
+        if (!EnterState(course, index, transition->TargetIndex, transition->FadeTime,
+                        layer.Visits().back().Loops ? Repeat(time, 1) : time)) {
+            return false;
+        }
+    }
+    return Queue(course, Notice::Kind::Update, index);
 }
 
 void Animator::Enter(size_t layer, int state, float fadeSeconds, float normalizedTime) {
     DropBlend();
-    if (!layers[layer].Visits().empty()) Queue(Notice::Kind::Exit, layer);
-    layers[layer].Enter(state, fadeSeconds, normalizedTime, blendParameters);
-    Queue(Notice::Kind::Enter, layer);
+    SettleTick();
+    ++changes;
+    EnterState(OwnCourse(), layer, state, fadeSeconds, normalizedTime);
 }
 
-void Animator::Queue(Notice::Kind what, size_t layer) {
-    for (const auto& behaviour : layers[layer].Behaviours()) notices.push_back({what, behaviour, layers[layer].Info()});
+bool Animator::EnterState(const Course& course, size_t layer, int state, float fadeSeconds, float normalizedTime) {
+    if (!course.Layers[layer].Visits().empty() && !Queue(course, Notice::Kind::Exit, layer)) return false;
+    course.Layers[layer].Enter(state, fadeSeconds, normalizedTime, course.BlendParameters);
+    return Queue(course, Notice::Kind::Enter, layer);
+}
+
+bool Animator::Queue(const Course& course, Notice::Kind what, size_t layer) {
+    const Playback& playing = course.Layers[layer];
+    const auto& makers = playing.Visits().back().State->Behaviours;
+    if (makers.empty()) return true;
+    auto& byState = course.Made[layer];
+    const auto state = static_cast<size_t>(playing.Current());
+    if (state >= byState.size() || byState[state].empty()) {
+        if (!course.MakesBehaviours) return false;
+        byState.resize(playing.Layer().States.size());
+        for (const auto& make : makers) byState[state].push_back(make());
+    }
+    for (const auto& behaviour : byState[state]) course.Notices.push_back({what, behaviour, playing.Info()});
+    return true;
 }
 
 bool Animator::SendNotices() {
@@ -295,8 +432,8 @@ bool Animator::SendDown(Callback callback, Send send) {
     return taken;
 }
 
-void Animator::MoveRoot(float seconds) {
-    const Vec4 rate = layers.front().RootRate() * Speed;
+void Animator::MoveRoot(float seconds, Vec4 rootRate) {
+    const Vec4 rate = rootRate * Speed;
     velocity = {};
     if (!IsZero(Vec3(rate))) {
         const Ref<SceneObject> hips = Bone(HumanBone::Hips);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,14 +104,60 @@ private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
+    /// By layer, then by state: the behaviours of the states entered since the last restart.
+    using Behaviours = std::vector<std::vector<std::vector<std::shared_ptr<StateBehaviour>>>>;
+    /// What a tick changes: the animator's own, or copies of them for a tick worked out ahead of its turn.
+    struct Course {
+        std::vector<float>& Parameters;
+        std::vector<float>& BlendParameters;
+        std::vector<Playback>& Layers;
+        std::vector<Notice>& Notices;
+        Behaviours& Made;
+        /// A tick worked out ahead may not make the behaviours of a state, as only the animator's own turn may run
+        /// their makers, so it stops where it would. It only reads `Made`.
+        bool MakesBehaviours = true;
+    };
+    /// A tick of the animator's own state, worked out by a worker from copies of it. It is taken in the animator's
+    /// turn if nothing that it comes from has changed since.
+    struct TickedAhead {
+        std::vector<float> Parameters;
+        std::vector<float> BlendParameters;
+        std::vector<Playback> Layers;
+        std::vector<Notice> Notices;  ///< the tick's own, which follow those queued before it
+        Vec4 RootRate;                ///< of the base layer after the tick
+        std::uint64_t Changes = 0;    ///< `changes` when it was worked out
+        float Seconds = 0;
+        float Speed = 0;  ///< the animator's, read on this thread
+        bool IsReady = false;
+    };
+
     void Restart();
     void Tick(float seconds);
-    void TickLayer(size_t index, float seconds);
+    /// Blends the parameters and lets the layers' time pass. False if a worker stopped half way.
+    static bool Advance(const StateMachine& machine, const Course& course, float seconds, float speed);
+    static bool AdvanceLayer(const StateMachine& machine, const Course& course, size_t index, float seconds);
     void Enter(size_t layer, int state, float fadeSeconds, float normalizedTime);
-    void Queue(Notice::Kind what, size_t layer);
+    static bool EnterState(const Course& course, size_t layer, int state, float fadeSeconds, float normalizedTime);
+    static bool Queue(const Course& course, Notice::Kind what, size_t layer);
+    Course OwnCourse() { return {parameters, blendParameters, layers, notices, behaviours}; }
+    /// Has the workers work out the ticks of those due on the physics clock, in their order, while this thread does
+    /// `meanwhile`, which gives each its turn.
+    static void TickWhile(const std::vector<Animator*>& due, float seconds, const std::function<void()>& meanwhile);
+    static void TickInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds);
+    void WorkAhead(float seconds);
+    /// Makes sure that no worker is working out this animator's tick. Whatever changes what a tick comes from calls
+    /// it first.
+    void SettleTick() { Settle(ticking); }
+    /// Takes the tick worked out ahead, if nothing that it comes from has changed since.
+    bool TakeTickedAhead(float seconds);
+    /// Settles, and lets go of any tick worked out ahead.
+    void DropTickedAhead();
+    /// The base layer's, from the tick worked out ahead if it was taken and nothing has changed since.
+    Vec4 RootRate(bool isTakenAhead, std::uint64_t changesAfterTick) const;
     /// False if a callback stopped or restarted the animator.
     bool SendNotices();
-    void MoveRoot(float seconds);
+    /// `rootRate` is that of the base layer as it is now.
+    void MoveRoot(float seconds, Vec4 rootRate);
     /// Seconds by which a pose looks past the layers' own time.
     float SecondsAhead() const;
     void PoseBones(float seconds);
@@ -128,8 +175,10 @@ private:
         Animator* Posed;
         PoseBasis Basis;
     };
-    /// Where a pose blended beside the animators' rounds is.
-    enum class Blending : std::uint8_t { None, Waiting, Begun, Done };
+    /// Where a pose blended, or a tick worked out, beside the animators' rounds is.
+    enum class Beside : std::uint8_t { None, Waiting, Begun, Done };
+    /// Waits for the worker that has begun on it, or takes away from the workers what none has begun.
+    static void Settle(std::atomic<Beside>& work);
 
     /// Blends the poses of these animators, from the last one back, until none is left waiting. For the workers.
     static void BlendFromBack(std::span<const Due> due, std::atomic<int>& taken);
@@ -143,13 +192,18 @@ private:
     std::vector<float> parameters;
     std::vector<float> blendParameters;
     std::vector<Playback> layers;
+    Behaviours behaviours;
     std::unique_ptr<Poser> poser;
     /// Set while the poser holds a pose blended ahead of its turn.
     std::optional<PoseBasis> blendedAhead;
-    std::atomic<Blending> blending = Blending::None;
+    std::atomic<Beside> blending = Beside::None;
+    std::atomic<Beside> ticking = Beside::None;
     HumanIk ik;
     std::vector<Notice> notices;
     int restarts = 0;
+    /// Grows with each change of the parameters, the layers or the notices.
+    std::uint64_t changes = 0;
+    std::unique_ptr<TickedAhead> ahead;
 
     Vec3 deltaPosition;
     Vec3 velocity;

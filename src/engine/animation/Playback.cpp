@@ -122,17 +122,6 @@ AnimatorStateInfo Playback::Info() const {
     return {visit.State->Id, static_cast<float>(visit.Time), visit.Clips.empty() ? 0 : 1 / visit.Frequency};
 }
 
-const std::vector<std::shared_ptr<StateBehaviour>>& Playback::Behaviours() {
-    static const std::vector<std::shared_ptr<StateBehaviour>> none;
-    const auto& makers = visits.back().State->Behaviours;
-    if (makers.empty()) return none;
-    behaviours.resize(layer->States.size());
-    if (behaviours[current].empty()) {
-        for (const auto& make : makers) behaviours[current].push_back(make());
-    }
-    return behaviours[current];
-}
-
 float Playback::SoloWeight() const {
     float weight = 0;
     for (const Visit& visit : visits) weight += visit.State->IsSolo ? visit.Weight : 0;

@@ -34,8 +34,8 @@ public:
     /// Oldest first; empty until a state has been entered.
     const std::vector<Visit>& Visits() const { return visits; }
     AnimatorStateInfo Info() const;
-    /// Those of the current state.
-    const std::vector<std::shared_ptr<StateBehaviour>>& Behaviours();
+    /// The index of the current state in the layer.
+    int Current() const { return current; }
     /// The share of the layer that solo states have.
     float SoloWeight() const;
     /// In the animator's axes: x, y, z in m/s, and w in degrees per second.
@@ -50,7 +50,6 @@ private:
     const AnimatorLayer* layer;
     std::vector<Visit> visits;
     int current = 0;
-    std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;  ///< by state, made on first entry
 };
 
 }  // namespace engine

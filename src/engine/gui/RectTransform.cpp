@@ -14,6 +14,22 @@ PerRun<std::vector<Ref<Canvas>>> canvases;
 
 }  // namespace
 
+LayoutParts& LayoutParts::Of(const SceneObject& object) {
+    if (isKnown && shape == object.ShapeChanges()) return *this;
+    Arranger = object.Find<Layout>().Get();
+    Label = object.Find<Text>().Get();
+    Aspect = object.Find<AspectFitter>().Get();
+    Follower = object.Find<HeightFitter>().Get();
+    IsCanvas = static_cast<bool>(object.Find<Canvas>());
+    Elements.clear();
+    for (const SceneObject* child : object.Children()) {
+        if (const auto element = child->Find<RectTransform>()) Elements.push_back(element.Get());
+    }
+    shape = object.ShapeChanges();
+    isKnown = true;
+    return *this;
+}
+
 Vec2 RectTransform::AnchoredPosition() const {
     const Vec2 local(Object().LocalPosition());
     return local == appliedPosition ? anchoredPosition : local - AnchorPoint(ParentRect());
@@ -30,11 +46,11 @@ Vec2 RectTransform::Size() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    return Object().Find<Canvas>() ? Rect::Around({}, Canvas::Size()) : RectWithin(ParentRect());
+    return Parts().IsCanvas ? Rect::Around({}, Canvas::Size()) : RectWithin(ParentRect());
 }
 
 Rect RectTransform::LocalRectIn(const Rect& parentRect) const {
-    return Object().Find<Canvas>() ? Rect::Around({}, Canvas::Size()) : RectWithin(parentRect);
+    return Parts().IsCanvas ? Rect::Around({}, Canvas::Size()) : RectWithin(parentRect);
 }
 
 Rect RectTransform::ScreenRect() {
@@ -45,7 +61,7 @@ Rect RectTransform::ScreenRect() {
 }
 
 void RectTransform::Apply() {
-    if (Object().Find<Canvas>()) {
+    if (Parts().IsCanvas) {
         Object().SetLocalScale(Vec3(Canvas::Scale()));
         Object().SetLocalPosition(Vec3(App::ScreenSize() / 2.f, 0));
         return;
@@ -109,35 +125,39 @@ void Canvas::LayOut() {
     const bool fitsScreen =
         Object().LocalScale().x == Scale() && Vec2(Object().LocalPosition()) == App::ScreenSize() / 2.f;
     if (!fitsScreen) Object().FindOrAdd<RectTransform>().Apply();
-    LayOutChildren(Object(), Rect::Around({}, Size()));
+    LayOutChildren(parts.Of(Object()), Rect::Around({}, Size()));
 }
 
-void Canvas::LayOutChildren(SceneObject& object, const Rect& rect) {
-    if (object.Children().empty()) return;
-    if (const auto layout = object.Find<Layout>(); layout && layout->IsEnabled()) layout->Arrange(rect.Size());
-    for (SceneObject* child : object.Children()) {
-        RectTransform* element = child->IsOn() ? child->Find<RectTransform>().Get() : nullptr;
-        if (!element) continue;
-        Layout::Fit(*element);
+void Canvas::LayOutChildren(const LayoutParts& parts, const Rect& rect) {
+    // Without elements below, a layout has nothing to arrange.
+    if (parts.Elements.empty()) return;
+    if (parts.Arranger && parts.Arranger->IsEnabled()) parts.Arranger->Arrange(parts, rect.Size());
+    for (RectTransform* element : parts.Elements) {
+        if (!element->Object().IsOn()) continue;
+        const LayoutParts& own = element->Parts();
+        Layout::Fit(*element, own);
         element->ApplyWithin(rect);
-        LayOutChildren(*child, element->RectWithin(rect));
+        LayOutChildren(own, element->RectWithin(rect));
     }
 }
 
 // Layout
 
 void Layout::Fit(RectTransform& element) {
-    const SceneObject& object = element.Object();
-    if (const auto text = object.Find<Text>()) {
+    Fit(element, element.Parts());
+}
+
+void Layout::Fit(RectTransform& element, const LayoutParts& parts) {
+    if (const Text* text = parts.Label) {
         if (text->Fit == TextFit::GrowWide) element.SizeDelta.x = text->PreferredSize(Infinity).x;
         if (text->Fit == TextFit::GrowTall) element.SizeDelta.y = text->PreferredSize(element.Size().x).y;
-    } else if (const auto fitter = object.Find<AspectFitter>(); fitter && fitter->IsEnabled()) {
+    } else if (const AspectFitter* fitter = parts.Aspect; fitter && fitter->IsEnabled()) {
         element.SizeDelta.x = element.Size().y * fitter->AspectRatio;
-    } else if (const auto follower = object.Find<HeightFitter>()) {
+    } else if (const HeightFitter* follower = parts.Follower) {
         Fit(*follower->Content);
         element.SizeDelta.y = follower->Content->SizeDelta.y + follower->Margin;
-    } else if (const auto layout = object.Find<Layout>(); layout && layout->FitContent && layout->IsEnabled()) {
-        const auto members = layout->Members();
+    } else if (Layout* layout = parts.Arranger; layout && layout->FitContent && layout->IsEnabled()) {
+        const auto& members = layout->Members(parts);
         const int axis = layout->MainAxis();
         const float length = layout->Arrangement == Kind::Grid
                                  ? layout->GridSize(static_cast<int>(members.size()), element.Size().x).y
@@ -146,11 +166,10 @@ void Layout::Fit(RectTransform& element) {
     }
 }
 
-std::vector<RectTransform*> Layout::Members() const {
-    std::vector<RectTransform*> members;
-    for (SceneObject* child : Object().Children()) {
-        RectTransform* element = child->IsOn() ? child->Find<RectTransform>().Get() : nullptr;
-        if (!element) continue;
+const std::vector<RectTransform*>& Layout::Members(const LayoutParts& parts) {
+    members.clear();
+    for (RectTransform* element : parts.Elements) {
+        if (!element->Object().IsOn()) continue;
         element->AnchorMin = element->AnchorMax = Anchor::TopLeft;
         Fit(*element);
         members.push_back(element);
@@ -176,11 +195,11 @@ float Layout::LineLength(const std::vector<RectTransform*>& members) const {
     return length;
 }
 
-void Layout::Arrange(Vec2 room) {
+void Layout::Arrange(const LayoutParts& parts, Vec2 room) {
     if (Arrangement == Kind::Grid) {
-        ArrangeGrid(Members(), room);
+        ArrangeGrid(Members(parts), room);
     } else {
-        ArrangeLine(Members(), room);
+        ArrangeLine(Members(parts), room);
     }
 }
 

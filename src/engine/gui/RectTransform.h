@@ -1,9 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class AspectFitter;
+class HeightFitter;
+class Layout;
+class RectTransform;
+class Text;
+
+/// What laying out reads of an object and of its children. A screen is laid out in every frame and most of what it
+/// looks for is not there, so this is found once and again only when the object's `ShapeChanges` moves on.
+struct LayoutParts {
+    Layout* Arranger = nullptr;
+    Text* Label = nullptr;
+    AspectFitter* Aspect = nullptr;
+    HeightFitter* Follower = nullptr;
+    bool IsCanvas = false;
+    std::vector<RectTransform*> Elements;  ///< those of the children, in order, whether they are on or not
+
+    /// Up to date with the object, which is always the one that holds these.
+    LayoutParts& Of(const SceneObject& object);
+
+private:
+    std::uint64_t shape = 0;
+    bool isKnown = false;
+};
 
 /// Places in a rectangle, for anchors, pivots and alignments: (0, 0) is the bottom left, (1, 1) the top right.
 namespace Anchor {
@@ -39,8 +66,10 @@ public:
 
 private:
     friend class Canvas;
+    friend class Layout;
 
     void OnSwitchedOn() override { Apply(); }
+    LayoutParts& Parts() const { return parts.Of(Object()); }
     Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parent) const;
     Rect RectWithin(const Rect& parent) const;
@@ -48,6 +77,7 @@ private:
 
     Vec2 anchoredPosition;
     Vec2 appliedPosition;  ///< a local position that differs from this was written by somebody else
+    mutable LayoutParts parts;
 };
 
 /// The root of a screen: it covers the window, and is scaled so that `ReferenceSize` always fits into it.
@@ -69,7 +99,9 @@ public:
 private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
-    static void LayOutChildren(SceneObject& object, const Rect& rect);
+    static void LayOutChildren(const LayoutParts& parts, const Rect& rect);
+
+    LayoutParts parts;
 };
 
 /// Arranges the children that are on: left to right, top to bottom, or in rows of equal cells.
@@ -87,10 +119,15 @@ public:
 
     /// Lets the element take the size of its text or content, if it is set to.
     static void Fit(RectTransform& element);
-    void Arrange(Vec2 room);
 
 private:
-    std::vector<RectTransform*> Members() const;
+    friend class Canvas;
+
+    static void Fit(RectTransform& element, const LayoutParts& parts);
+    /// `parts` are those of its own object.
+    void Arrange(const LayoutParts& parts, Vec2 room);
+    /// The elements that are on, fitted; kept until the next call.
+    const std::vector<RectTransform*>& Members(const LayoutParts& parts);
     int MainAxis() const { return Arrangement == Kind::Row ? 0 : 1; }
     int ColumnCount(float width) const;
     Vec2 GridSize(int count, float width) const;
@@ -98,6 +135,8 @@ private:
     void ArrangeLine(const std::vector<RectTransform*>& members, Vec2 room) const;
     void ArrangeGrid(const std::vector<RectTransform*>& members, Vec2 room) const;
     void Put(RectTransform& member, Vec2 fromTopLeft) const;
+
+    std::vector<RectTransform*> members;
 };
 
 /// Keeps the element's width at a multiple of its height.

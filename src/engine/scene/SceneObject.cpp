@@ -125,6 +125,7 @@ void SceneObject::JoinSiblings() {
     Siblings().push_back(this);
     if (!parent) return;
     parent->NoteFirstChild();
+    ++parent->shapeChanges;
     if (!isPoseStale) ++parent->freshChildren;
 }
 
@@ -134,6 +135,7 @@ void SceneObject::LeaveSiblings() {
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
     if (!parent) return;
     parent->NoteFirstChild();
+    ++parent->shapeChanges;
     if (!isPoseStale) --parent->freshChildren;
 }
 
@@ -361,8 +363,14 @@ void SceneObject::Adopt(Component* component, std::uint16_t classIndex) {
     if (components.size() <= classes.size()) classes[components.size() - 1] = classIndex;
     component->ownObject = this;
     component->classIndex = classIndex;
+    ChangeComponents();
     ignoredByAll &= component->ignoredCallbacks;
     component->RefreshActivity();
+}
+
+void SceneObject::ChangeComponents() {
+    ++shapeChanges;
+    if (parent) ++parent->shapeChanges;
 }
 
 void SceneObject::GatherIgnored() {

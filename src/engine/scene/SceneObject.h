@@ -63,6 +63,9 @@ public:
     const std::vector<SceneObject*>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const { return *children.at(index); }
+    /// Grows whenever its components, its list of children or the components of a child change: what was found on
+    /// the object and its children is still there, in the same order, while this stays the same.
+    std::uint64_t ShapeChanges() const { return shapeChanges; }
     /// By name or "a/b/c" path, switched off or not.
     Ref<SceneObject> FindChild(std::string_view path) const;
     /// The first object of that name at any depth below.
@@ -225,6 +228,8 @@ private:
 
     static std::uint16_t NewClassIndex();
     void Adopt(Component* component, std::uint16_t classIndex);
+    /// Counts a change of its components in its own and its parent's `ShapeChanges`.
+    void ChangeComponents();
     /// Brings `ignoredByAll` up to date after a component has gone or has learnt to ignore a callback.
     void GatherIgnored();
     /// Brings the class indices and the watchers up to date after a component has gone or started watching.
@@ -289,6 +294,7 @@ private:
     bool isOn = true;
     bool isOnInHierarchy = false;
     bool isBeingBuilt = false;
+    std::uint64_t shapeChanges = 0;
     // The last line: the lists that searches read, as does marking past the first child.
     alignas(64) std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;

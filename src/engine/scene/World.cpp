@@ -90,6 +90,7 @@ void World::RunDestruction() {
             const auto place = std::ranges::find_if(siblings, [&](const auto& own) { return component == own.get(); });
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
+            component->Object().ChangeComponents();
             component->Object().GatherIgnored();
             component->Object().ListComponents();
             removed->EndLifetime();
