@@ -141,6 +141,14 @@ public:
             SearchImage(meets, visit);
         }
     }
+    /// The same, for searches on several threads at once: it leaves the tree as it is, so its walk does not count
+    /// towards laying it out.
+    template <class Meets, class Visit>
+    void SearchAsIs(const Meets& meets, const Visit& visit) const {
+        if (!tree.m_root) return;
+        if (!image.empty()) return SearchImage(meets, visit);
+        Walk(*tree.m_root, meets, visit);
+    }
 
     /// For tests.
     bool IsLaidOut() const { return !image.empty(); }

@@ -184,6 +184,20 @@ public:
     void SolidsWithin(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) {
         Within(bounds, HoldingSolids(layers), visit);
     }
+    /// Whether these layers hold nothing marked, which a search would take in first.
+    bool IsCaughtUp(LayerMask layers) const { return (markedLayers & layers) == 0; }
+    /// As `SolidsAlong` and `SolidsWithin`, for searches on several threads at once, of layers that are caught up.
+    /// They find the same in the same order, and leave the trees as they are.
+    template <class Visit>
+    void SolidsAlongAsIs(const Path& path, LayerMask layers, const Visit& visit) const {
+        SearchAsIs(
+            layers, [&](const auto& box) { return path.Meets(box); }, visit);
+    }
+    template <class Visit>
+    void SolidsWithinAsIs(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) const {
+        SearchAsIs(
+            layers, [&](const auto& box) { return Intersect(box, bounds); }, visit);
+    }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
     /// While this lives, the solid pairs' contacts may be tested on several threads at once, one thread to a pair.
@@ -243,6 +257,15 @@ private:
             const int layer = std::countr_zero(layers);
             onBodies[layer].SearchAside(meets, visit);
             scenery[layer].SearchAside(meets, visit);
+        }
+    }
+
+    template <class Meets, class Visit>
+    void SearchAsIs(LayerMask layers, const Meets& meets, const Visit& visit) const {
+        for (layers &= solidLayers & layersInUse; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            onBodies[layer].SearchAsIs(meets, visit);
+            scenery[layer].SearchAsIs(meets, visit);
         }
     }
 

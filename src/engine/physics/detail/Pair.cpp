@@ -198,7 +198,7 @@ void SmoothSeams(const BodyState& body) {
         btVector3 Normal() const { return Point->m_normalWorldOnB * Outwards; }
         btVector3 OnScenery() const { return Outwards > 0 ? Point->m_positionWorldOnB : Point->m_positionWorldOnA; }
     };
-    static std::vector<Touch> touches;  // kept from body to body and step to step, to save allocations
+    thread_local std::vector<Touch> touches;  // kept from body to body and step to step, to save allocations
     for (const Proxy* own : body.Colliders) {
         touches.clear();
         for (const Pair* pair : own->Pairs) {

@@ -112,7 +112,8 @@ void SensingPairList::ForEach(const Visit& visit) {
 }
 
 /// Where two pieces of scenery lie flush, the edge of the next one would trip a body that slides over it. Gives such
-/// contacts the normal of the surface that the body is already on.
+/// contacts the normal of the surface that the body is already on. Writes only to the body's pairs with scenery, which
+/// no other body has, so that bodies may be smoothed side by side.
 void SmoothSeams(const BodyState& body);
 
 }  // namespace engine::physics

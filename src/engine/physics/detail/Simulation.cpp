@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/base/Workers.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/detail/Runs.h"
 #include "engine/physics/detail/ShapePairs.h"
 #include "engine/scene/SceneObject.h"
 
@@ -98,8 +99,7 @@ void Simulation::Step() {
     PrepareJoints();
     FindContacts();
     WakeIslands();
-    for (BodyState* body : moving) body->ApplyForces();
-    for (const BodyState* body : moving) SmoothSeams(*body);
+    PushBodies();
     Wheels.Solve();
     Solve();
     NoteContacts();
@@ -210,6 +210,17 @@ void Simulation::WakeIslands() {
     }
 }
 
+void Simulation::PushBodies() {
+    // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery.
+    constexpr std::size_t LeastBodiesInRun = 16;  // some 15 µs of work
+    ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            moving[i]->ApplyForces();
+            SmoothSeams(*moving[i]);
+        }
+    });
+}
+
 void Simulation::Solve() {
     if (moving.empty()) return;
     solver.Clear(bodies.size());
@@ -238,7 +249,12 @@ void Simulation::NoteContacts() {
     }
 }
 
-btScalar Simulation::FreeShare(std::span<BodyState* const> assembly) {
+btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShared) {
+    struct Sweep {
+        const Proxy* Own;
+        Path Along;
+    };
+    thread_local std::vector<Sweep> sweeps;  // kept from assembly to assembly and step to step, to save allocations
     sweeps.clear();
     btDbvtVolume reach;
     LayerMask layers = 0;
@@ -262,9 +278,9 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly) {
     if (sweeps.empty()) return share;
     // One search for all of them: a falling ragdoll sweeps a dozen limbs through the same trees. Each sweep then
     // takes only what its own path meets, as a search of its own would. Triggers never stop a body.
-    const int group = assemblies.Of(*assembly.front());
-    Colliders.SolidsWithin(reach, layers, [&](const Proxy& other) {
-        if (other.Body && assemblies.Of(*other.Body) == group) return;
+    const int group = assemblyOf[assembly.front()->Index];
+    const auto visit = [&](const Proxy& other) {
+        if (other.Body && assemblyOf[other.Body->Index] == group) return;
         for (const auto& [own, path] : sweeps) {
             if (!path.Meets(other.Leaf->volume) || !MayCollide(*own, other)) continue;
             const btVector3 closing = path.Motion - VelocityOf(other) * Time::Step;
@@ -272,26 +288,42 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly) {
                 share = std::min(share, hit->Fraction);
             }
         }
-    });
+    };
+    if (isShared) {
+        Colliders.SolidsWithinAsIs(reach, layers, visit);
+    } else {
+        Colliders.SolidsWithin(reach, layers, visit);
+    }
     return share;
 }
 
 void Simulation::MoveBodies() {
-    // What joints hold together stops together, or they would stretch.
-    std::vector<btScalar> shares(bodies.size(), 1);
+    // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
+    // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
+    assemblyOf.resize(bodies.size());
+    for (const BodyState* body : bodies) assemblyOf[body->Index] = assemblies.Of(*body);
     byAssembly = moving;
-    std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblies.Of(*body); });
+    std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblyOf[body->Index]; });
+    gathered.clear();
     for (auto first = byAssembly.begin(); first != byAssembly.end();) {
-        const int group = assemblies.Of(**first);
-        const auto last =
-            std::find_if(first, byAssembly.end(), [&](const BodyState* body) { return assemblies.Of(*body) != group; });
-        shares[group] = FreeShare({first, last});
+        const int group = assemblyOf[(*first)->Index];
+        const auto last = std::find_if(first, byAssembly.end(),
+                                       [&](const BodyState* body) { return assemblyOf[body->Index] != group; });
+        gathered.emplace_back(first, last);
         first = last;
     }
+    std::vector<btScalar> shares(bodies.size(), 1);
+    constexpr std::size_t LeastAssembliesInRun = 16;  // most have nothing to sweep
+    const std::size_t runs = Colliders.IsCaughtUp(AllLayers) ? RunsOf(gathered.size(), LeastAssembliesInRun) : 1;
+    ForEachRun(gathered.size(), runs, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            shares[assemblyOf[gathered[i].front()->Index]] = FreeShare(gathered[i], runs > 1);
+        }
+    });
     // Parents first: moving an object carries its children along.
     for (BodyState* body : moving) body->Depth = DepthOf(body->Owner.Object());
     std::ranges::stable_sort(moving, {}, &BodyState::Depth);
-    for (BodyState* body : moving) body->Advance(shares[assemblies.Of(*body)]);
+    for (BodyState* body : moving) body->Advance(shares[assemblyOf[body->Index]]);
 }
 
 void Simulation::SleepIslands() {

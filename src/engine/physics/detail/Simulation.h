@@ -47,6 +47,8 @@ private:
     void SplitPairs();
     void FindContacts();
     void WakeIslands();
+    /// Applies each moving body's forces and smooths the seams under it.
+    void PushBodies();
     void Solve();
     void NoteContacts();
     void MoveBodies();
@@ -58,8 +60,9 @@ private:
     /// writes only this one.
     bool Collide(Pair& pair) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
-    /// deep into something.
-    btScalar FreeShare(std::span<BodyState* const> assembly);
+    /// deep into something. Searches through `SolidsWithinAsIs` if `isShared`, so that several can be worked out at
+    /// once.
+    btScalar FreeShare(std::span<BodyState* const> assembly, bool isShared);
 
     IslandSolver solver;
     EventQueue events;
@@ -71,11 +74,8 @@ private:
     std::vector<BodyState*> moving;
     std::vector<JointState*> linked;
     std::vector<BodyState*> byAssembly;
-    struct Sweep {
-        const Proxy* Own;
-        Path Along;
-    };
-    std::vector<Sweep> sweeps;
+    std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
+    std::vector<int> assemblyOf;                        ///< by `Index`
     /// Solid pairs, whose contacts are tested side by side. A cache line each, as they are written at once.
     struct alignas(64) Piece {
         std::size_t First;

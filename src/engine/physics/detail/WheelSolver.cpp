@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/physics/Wheel.h"
+#include "engine/physics/detail/Runs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine::physics {
@@ -52,6 +53,7 @@ btScalar Limited(btScalar value, btScalar limit) {
 /// A wheel on the ground during one step. Each force is solved for the velocity at the step's end, so none overshoots.
 struct WheelSolver::Tyre {
     Wheel* Owner;
+    const BodyState* Body;
     Row Support;
     Row Along;
     Row Across;
@@ -125,19 +127,51 @@ void WheelSolver::Solve() {
                  (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
         }
     }
-    for (int pass = 0; pass < Passes; ++pass) {
-        for (Tyre& tyre : tyres) tyre.SolveSuspension();
-        for (Tyre& tyre : tyres) tyre.SolveRolling();
-        for (Tyre& tyre : tyres) tyre.SolveSideGrip();
+    // Each body's tyres together, in the order of the wheels.
+    std::ranges::stable_sort(tyres, {}, [](const Tyre& tyre) { return tyre.Body->Index; });
+    tyresByBody.clear();
+    for (auto first = tyres.begin(); first != tyres.end();) {
+        const auto end = std::find_if(first, tyres.end(), [&](const Tyre& tyre) { return tyre.Body != first->Body; });
+        tyresByBody.emplace_back(first, end);
+        first = end;
     }
-    for (const Tyre& tyre : tyres) Spin(*tyre.Owner, tyre.Along.Impulse(), tyre.BrakeImpulse());
+    constexpr std::size_t LeastBodiesInRun = 2;  // some 6 µs of work
+    ForEachRun(tyresByBody.size(), RunsOf(tyresByBody.size(), LeastBodiesInRun),
+               [&](std::size_t first, std::size_t end) {
+                   for (std::size_t i = first; i < end; ++i) SolveTyres(tyresByBody[i]);
+               });
+}
+
+void WheelSolver::SolveTyres(std::span<Tyre> carried) {
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (Tyre& tyre : carried) tyre.SolveSuspension();
+        for (Tyre& tyre : carried) tyre.SolveRolling();
+        for (Tyre& tyre : carried) tyre.SolveSideGrip();
+    }
+    for (const Tyre& tyre : carried) Spin(*tyre.Owner, tyre.Along.Impulse(), tyre.BrakeImpulse());
 }
 
 void WheelSolver::SenseGround() {
+    // A search that takes in what has moved may wake bodies, and so decide which wheels are sensed after it.
+    if (!colliders.IsCaughtUp(AllLayers)) {
+        for (Wheel* wheel : wheels) {
+            const BodyState* body = CarriedBy(*wheel);
+            if (body && body->IsMoving()) Sense(*wheel);
+        }
+        return;
+    }
+    // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
+    // write their body's. So the probes are worked out here, in turn, and only followed side by side.
+    probes.clear();
     for (Wheel* wheel : wheels) {
         const BodyState* body = CarriedBy(*wheel);
-        if (body && body->IsMoving()) Sense(*wheel);
+        if (body && body->IsMoving()) probes.push_back(ProbeOf(*wheel));
     }
+    constexpr std::size_t LeastProbesInRun = 4;  // some 7 µs of work
+    const std::size_t runs = RunsOf(probes.size(), LeastProbesInRun);
+    ForEachRun(probes.size(), runs, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) Follow(probes[i], runs > 1);
+    });
 }
 
 WheelSolver::Tyre WheelSolver::MakeTyre(Wheel& wheel, BodyState& body) {
@@ -146,7 +180,7 @@ WheelSolver::Tyre WheelSolver::MakeTyre(Wheel& wheel, BodyState& body) {
     const btVector3 ground = ToBullet(wheel.groundPoint);
     const btScalar height = (body.Rigid.getCenterOfMassPosition() - ground).dot(normal);
     const btVector3 raised = ground + normal * height * wheel.ForceHeight;
-    return {&wheel, Row(body.Rigid, ground, normal), Row(body.Rigid, raised, along),
+    return {&wheel, &body, Row(body.Rigid, ground, normal), Row(body.Rigid, raised, along),
             Row(body.Rigid, raised, normal.cross(along))};
 }
 
@@ -158,22 +192,37 @@ void WheelSolver::Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpul
 }
 
 void WheelSolver::Sense(Wheel& wheel) {
+    Follow(ProbeOf(wheel), false);
+}
+
+WheelSolver::Probe WheelSolver::ProbeOf(Wheel& wheel) const {
     const SceneObject& strut = wheel.Object();
-    const BodyState* own = CarriedBy(wheel);
     const btVector3 up = ToBullet(strut.Up());
     const float length = wheel.SuspensionDistance + wheel.Radius;
-    Path path{ToBullet(strut.Position()), -up * length};
+    return {&wheel, CarriedBy(wheel), up, Path{ToBullet(strut.Position()), -up * length},
+            colliders.LayersMetBy(strut.Layer())};
+}
+
+void WheelSolver::Follow(Probe probe, bool isShared) const {
+    Wheel& wheel = *probe.Owner;
+    Path& path = probe.Along;
+    const float length = wheel.SuspensionDistance + wheel.Radius;
 
     wheel.isGrounded = false;
-    colliders.SolidsAlong(path, colliders.LayersMetBy(strut.Layer()), [&](const Proxy& proxy) {
-        if (proxy.IsTrigger || proxy.Body == own) return;
+    const auto visit = [&](const Proxy& proxy) {
+        if (proxy.IsTrigger || proxy.Body == probe.Body) return;
         const auto hit = CastRay(path.From, path.Motion, proxy.Placed);
-        if (!hit || hit->Fraction > path.Reach || hit->Normal.dot(up) < SteepestGround) return;
+        if (!hit || hit->Fraction > path.Reach || hit->Normal.dot(probe.Up) < SteepestGround) return;
         path.Reach = hit->Fraction;
         wheel.isGrounded = true;
         wheel.groundPoint = FromBullet(hit->Point);
         wheel.groundNormal = FromBullet(hit->Normal);
-    });
+    };
+    if (isShared) {
+        colliders.SolidsAlongAsIs(path, probe.Layers, visit);
+    } else {
+        colliders.SolidsAlong(path, probe.Layers, visit);
+    }
     wheel.extension = path.Reach * length - wheel.Radius;
     wheel.hasSensed = true;
 }

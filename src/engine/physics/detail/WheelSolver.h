@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/detail/ColliderSet.h"
@@ -26,15 +27,31 @@ public:
 
 private:
     struct Tyre;
+    /// A wheel's ray down its strut, worked out from its object's pose.
+    struct Probe {
+        Wheel* Owner;
+        const BodyState* Body;
+        btVector3 Up;
+        Path Along;
+        LayerMask Layers;
+    };
 
     static BodyState* CarriedBy(const Wheel& wheel);
     static Tyre MakeTyre(Wheel& wheel, BodyState& body);
     static void Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpulse);
+    /// A tyre pushes only its own body, so a body's tyres are solved apart from the others' with the same result as
+    /// among all of them, and bodies side by side.
+    static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
+    Probe ProbeOf(Wheel& wheel) const;
+    /// Searches through `SolidsAlongAsIs` if `isShared`, so that several probes can be followed at once.
+    void Follow(Probe probe, bool isShared) const;
 
     ColliderSet& colliders;
     std::vector<Wheel*> wheels;
     std::vector<Tyre> tyres;
+    std::vector<std::span<Tyre>> tyresByBody;
+    std::vector<Probe> probes;
 };
 
 }  // namespace engine::physics
