@@ -102,6 +102,9 @@ public:
     /// Calls `visit(Pair&)` for each, oldest first, ended ones too.
     template <class Visit>
     void ForEach(const Visit& visit);
+    /// The same for those from `first` to before `end`.
+    template <class Visit>
+    void ForEach(size_t first, size_t end, const Visit& visit);
     /// Moves the others over them, in the same order.
     void ForgetEnded();
 

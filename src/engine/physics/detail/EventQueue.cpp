@@ -14,14 +14,33 @@ std::array<SceneObject*, 2> ReceiversOf(const Proxy& proxy) {
 
 }  // namespace
 
-void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
+EventQueue::Phases EventQueue::PhasesOf(const Pair& pair, bool wasTouching) {
+    Phases phases;
     if (pair.IsSensing()) {
-        if (pair.IsTouching() != wasTouching) Queue(pair, wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
-        if (pair.IsTouching() && !IsUnheard(pair)) Queue(pair, Callback::TriggerStay);
+        if (pair.IsTouching() != wasTouching) phases.Add(wasTouching ? Callback::TriggerExit : Callback::TriggerEnter);
+        if (pair.IsTouching()) phases.Add(Callback::TriggerStay);
     } else if (pair.IsTouching()) {
-        Queue(pair, wasTouching ? Callback::ContactStay : Callback::ContactBegin);
+        phases.Add(wasTouching ? Callback::ContactStay : Callback::ContactBegin);
     } else if (wasTouching) {
-        Queue(pair, Callback::ContactEnd);
+        phases.Add(Callback::ContactEnd);
+    }
+    return phases;
+}
+
+bool EventQueue::IsHeard(const Pair& pair, bool wasTouching) const {
+    for (const Callback phase : PhasesOf(pair, wasTouching)) {
+        for (const Proxy* own : {&pair.A(), &pair.B()}) {
+            for (const SceneObject* receiver : ReceiversOf(*own)) {
+                if (receiver && Callbacks::IsWanted(*receiver, phase)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
+    for (const Callback phase : PhasesOf(pair, wasTouching)) {
+        if (phase != Callback::TriggerStay || !IsUnheard(pair)) Queue(pair, phase);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/physics/detail/Pair.h"
@@ -16,6 +17,10 @@ public:
         if (wasTouching && pair.IsTouching() && pair.IsSensing() && IsUnheard(pair)) return;
         NoteTouch(pair, wasTouching);
     }
+    /// Whether noting the pair could queue anything: not if nobody wants to hear of what it would be. It reads only
+    /// the pair and what its colliders' objects listen for, which stays as it is until the events are sent, so the
+    /// pieces of a step may ask side by side and leave `Note` only the pairs that somebody hears of.
+    bool IsHeard(const Pair& pair, bool wasTouching) const;
     void Send();
 
 private:
@@ -28,6 +33,16 @@ private:
         int ContactIndex;  ///< -1 for a trigger event
     };
 
+    /// What follows from the pair's state now and before, in the order in which it is queued: at most two.
+    struct Phases {
+        std::array<Callback, 2> Of;
+        int Count = 0;
+
+        void Add(Callback phase) { Of[Count++] = phase; }
+        const Callback* begin() const { return Of.data(); }
+        const Callback* end() const { return Of.data() + Count; }
+    };
+    static Phases PhasesOf(const Pair& pair, bool wasTouching);
     void NoteTouch(const Pair& pair, bool wasTouching);
     void Queue(const Pair& pair, Callback phase);
     /// In a crowd everybody stays within everybody's sensors: whether to hear of it is asked once a step, not for each.

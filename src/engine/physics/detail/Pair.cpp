@@ -126,7 +126,7 @@ void Pair::ApplyMaterials() {
 }
 
 void Pair::UpdateContact() {
-    if (!touch->Algorithm) {
+    if (!hasAlgorithm) {
         isTouching = false;
         return;
     }

@@ -104,10 +104,15 @@ private:
 
 template <class Visit>
 void SensingPairList::ForEach(const Visit& visit) {
-    for (size_t block = 0; block * PairsInBlock < count; ++block) {
-        Pair* pairs = std::launder(reinterpret_cast<Pair*>(blocks[block].get()));
-        const size_t end = std::min(PairsInBlock, count - block * PairsInBlock);
-        for (size_t i = 0; i < end; ++i) visit(pairs[i]);
+    ForEach(0, count, visit);
+}
+
+template <class Visit>
+void SensingPairList::ForEach(size_t first, size_t end, const Visit& visit) {
+    while (first < end) {
+        Pair* pairs = std::launder(reinterpret_cast<Pair*>(blocks[first / PairsInBlock].get()));
+        const size_t blockEnd = std::min(end, (first / PairsInBlock + 1) * PairsInBlock);
+        for (; first < blockEnd; ++first) visit(pairs[first % PairsInBlock]);
     }
 }
 

@@ -148,23 +148,26 @@ bool Simulation::Collide(Pair& pair) const {
     return pair.A().Body && pair.B().Body && HasPoints(pair);
 }
 
-void Simulation::SplitPairs() {
-    // Most pairs of a crowd are passed over at once: a piece is worth handing to another thread only with a few dozen
-    // of them. The first pieces are the largest, and this thread starts on them while the others wake; the last ones
-    // are small, so that no thread is left with much to do when the others run out.
-    constexpr std::size_t LeastPairsInPiece = 32;
-    const std::size_t count = Colliders.Pairs().size();
+void Simulation::Split(std::vector<Piece>& into, std::size_t count, std::size_t least) {
+    // The first pieces are the largest, and this thread starts on them while the others wake; the last ones are small,
+    // so that no thread is left with much to do when the others run out.
     const int threads = Workers::Threads();
     std::size_t used = 0;
     for (std::size_t first = 0; first < count; ++used) {
         const std::size_t left = count - first;
-        const std::size_t size =
-            threads == 1 || left < 2 * LeastPairsInPiece ? left : std::max(LeastPairsInPiece, left / (2 * threads));
-        if (used == pieces.size()) pieces.emplace_back();  // each keeps its list from step to step
-        pieces[used].First = first;
-        pieces[used].End = first += size;
+        const std::size_t size = threads == 1 || left < 2 * least ? left : std::max(least, left / (2 * threads));
+        if (used == into.size()) into.emplace_back();  // each keeps its lists from step to step
+        into[used].First = first;
+        into[used].End = first += size;
     }
-    pieces.resize(used);
+    into.resize(used);
+}
+
+void Simulation::SplitPairs() {
+    // Most pairs of a crowd are passed over at once: a piece is worth handing to another thread only with a few dozen
+    // of them.
+    constexpr std::size_t LeastPairsInPiece = 32;
+    Split(pieces, Colliders.Pairs().size(), LeastPairsInPiece);
 }
 
 void Simulation::FindContacts() {
@@ -241,11 +244,39 @@ void Simulation::Solve() {
 }
 
 void Simulation::NoteContacts() {
-    for (Pair* pair : Colliders.Pairs()) {
-        if (pair->IsDissolved()) continue;
-        const bool wasTouching = pair->IsTouching();
-        pair->UpdateContact();
-        events.Note(*pair, wasTouching);
+    const std::vector<Pair*>& pairs = Colliders.Pairs();
+    SplitPairs();
+    if (pieces.size() <= 1) {
+        for (Pair* pair : pairs) {
+            if (pair->IsDissolved()) continue;
+            const bool wasTouching = pair->IsTouching();
+            pair->UpdateContact();
+            events.Note(*pair, wasTouching);
+        }
+        return;
+    }
+
+    // Each pair's update reads its own points and colliders and writes only to itself; the events are queued
+    // afterwards, in the order of the pairs, as on one thread, for the pairs that somebody hears of.
+    Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
+        Piece& piece = pieces[index];
+        piece.Touches.clear();
+        for (std::size_t i = piece.First; i < piece.End; ++i) {
+            Pair& pair = *pairs[i];
+            if (pair.IsDissolved()) continue;
+            const bool wasTouching = pair.IsTouching();
+            pair.UpdateContact();
+            if ((wasTouching || pair.IsTouching()) && events.IsHeard(pair, wasTouching)) {
+                piece.Touches.push_back({&pair, wasTouching});
+            }
+        }
+    });
+    NoteTouches(pieces);
+}
+
+void Simulation::NoteTouches(const std::vector<Piece>& noted) {
+    for (const Piece& piece : noted) {
+        for (const auto& [pair, before] : piece.Touches) events.Note(*pair, before);
     }
 }
 
@@ -338,12 +369,35 @@ void Simulation::SleepIslands() {
 }
 
 void Simulation::NoteOverlaps() {
-    Colliders.SensingPairs().ForEach([&](Pair& pair) {
-        if (pair.IsDissolved()) return;
-        const bool wasTouching = pair.IsTouching();
-        pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
-        events.Note(pair, wasTouching);
+    // A sensing pair is mostly passed over at a glance: a piece is worth handing out only with a few hundred.
+    constexpr std::size_t LeastSensingPairsInPiece = 256;
+    SensingPairList& sensing = Colliders.SensingPairs();
+    Split(sensingPieces, sensing.size(), LeastSensingPairsInPiece);
+    if (sensingPieces.size() <= 1) {
+        sensing.ForEach([&](Pair& pair) {
+            if (pair.IsDissolved()) return;
+            const bool wasTouching = pair.IsTouching();
+            pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
+            events.Note(pair, wasTouching);
+        });
+        return;
+    }
+
+    // As with the contacts: each pair's test writes only to itself, and the events are queued afterwards. A lasting
+    // overlap is left to the queue, which asks only once a step whether anybody hears of a collider's.
+    Workers::ForEach(static_cast<int>(sensingPieces.size()), [&](int index) {
+        Piece& piece = sensingPieces[index];
+        piece.Touches.clear();
+        sensing.ForEach(piece.First, piece.End, [&](Pair& pair) {
+            if (pair.IsDissolved()) return;
+            const bool wasTouching = pair.IsTouching();
+            pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
+            if (wasTouching == pair.IsTouching() ? wasTouching : events.IsHeard(pair, wasTouching)) {
+                piece.Touches.push_back({&pair, wasTouching});
+            }
+        });
     });
+    NoteTouches(sensingPieces);
 }
 
 }  // namespace engine::physics

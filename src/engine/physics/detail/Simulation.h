@@ -76,15 +76,27 @@ private:
     std::vector<BodyState*> byAssembly;
     std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
     std::vector<int> assemblyOf;                        ///< by `Index`
-    /// Solid pairs, whose contacts are tested side by side. A cache line each, as they are written at once.
+    /// A pair that touches, or touched before its update: what may have events.
+    struct Touched {
+        const Pair* Of;
+        bool Before;  ///< whether it touched before the update
+    };
+    /// Pairs whose contacts are tested, or whose state is updated, side by side. A cache line each, as they are
+    /// written at once.
     struct alignas(64) Piece {
         std::size_t First;
         std::size_t End;
         std::vector<const Pair*> Joined;  ///< those whose points join two bodies' islands, in order
+        std::vector<Touched> Touches;     ///< in order, for their events to be queued on one thread
     };
-    std::vector<Piece> pieces;
-    BodyGroups assemblies;  ///< held together by joints
-    BodyGroups islands;     ///< by joints or contacts; they wake and sleep as one
+    /// Cuts so many pairs into pieces of at least so many, fewer and larger ones first. One piece on one thread.
+    static void Split(std::vector<Piece>& into, std::size_t count, std::size_t least);
+    /// Queues the events of the pieces' touches, in order, as one walk of all pairs would.
+    void NoteTouches(const std::vector<Piece>& noted);
+    std::vector<Piece> pieces;         ///< of the solid pairs
+    std::vector<Piece> sensingPieces;  ///< of the sensing pairs
+    BodyGroups assemblies;             ///< held together by joints
+    BodyGroups islands;                ///< by joints or contacts; they wake and sleep as one
 };
 
 }  // namespace engine::physics
