@@ -141,13 +141,11 @@ public:
             SearchImage(meets, visit);
         }
     }
-    /// The same, for searches on several threads at once: it leaves the tree as it is, so its walk does not count
-    /// towards laying it out.
-    template <class Meets, class Visit>
-    void SearchAsIs(const Meets& meets, const Visit& visit) const {
-        if (!tree.m_root) return;
-        if (!image.empty()) return SearchImage(meets, visit);
-        Walk(*tree.m_root, meets, visit);
+    /// As `SearchAlong`, but as `SearchAside` is to `Search`.
+    template <class Visit>
+    void SearchAlongAside(const Path& path, const Visit& visit) const {
+        if (image.empty() || !SearchMap(path, visit))
+            SearchAside([&](const auto& box) { return path.Meets(box); }, visit);
     }
 
     /// For tests.

@@ -192,14 +192,16 @@ public:
     /// As `SolidsAlong` and `SolidsWithin`, for searches on several threads at once, of layers that are caught up.
     /// They find the same in the same order, and leave the trees as they are.
     template <class Visit>
-    void SolidsAlongAsIs(const Path& path, LayerMask layers, const Visit& visit) const {
-        SearchAsIs(
-            layers, [&](const auto& box) { return path.Meets(box); }, visit);
+    void SolidsAlongAside(const Path& path, LayerMask layers, const Visit& visit) const {
+        for (layers &= solidLayers & layersInUse; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            onBodies[layer].SearchAlongAside(path, visit);
+            scenery[layer].SearchAlongAside(path, visit);
+        }
     }
     template <class Visit>
-    void SolidsWithinAsIs(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) const {
-        SearchAsIs(
-            layers, [&](const auto& box) { return Intersect(box, bounds); }, visit);
+    void SolidsWithinAside(const btDbvtVolume& bounds, LayerMask layers, const Visit& visit) const {
+        WithinAside(bounds, layers & solidLayers, visit);
     }
 
     btCollisionDispatcher& Dispatcher() { return dispatcher; }
@@ -260,15 +262,6 @@ private:
             const int layer = std::countr_zero(layers);
             onBodies[layer].SearchAside(meets, visit);
             scenery[layer].SearchAside(meets, visit);
-        }
-    }
-
-    template <class Meets, class Visit>
-    void SearchAsIs(LayerMask layers, const Meets& meets, const Visit& visit) const {
-        for (layers &= solidLayers & layersInUse; layers != 0; layers &= layers - 1) {
-            const int layer = std::countr_zero(layers);
-            onBodies[layer].SearchAsIs(meets, visit);
-            scenery[layer].SearchAsIs(meets, visit);
         }
     }
 

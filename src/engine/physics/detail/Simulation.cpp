@@ -321,7 +321,7 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShar
         }
     };
     if (isShared) {
-        Colliders.SolidsWithinAsIs(reach, layers, visit);
+        Colliders.SolidsWithinAside(reach, layers, visit);
     } else {
         Colliders.SolidsWithin(reach, layers, visit);
     }

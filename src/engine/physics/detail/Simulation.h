@@ -60,7 +60,7 @@ private:
     /// writes only this one.
     bool Collide(Pair& pair) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
-    /// deep into something. Searches through `SolidsWithinAsIs` if `isShared`, so that several can be worked out at
+    /// deep into something. Searches through `SolidsWithinAside` if `isShared`, so that several can be worked out at
     /// once.
     btScalar FreeShare(std::span<BodyState* const> assembly, bool isShared);
 

@@ -219,7 +219,7 @@ void WheelSolver::Follow(Probe probe, bool isShared) const {
         wheel.groundNormal = FromBullet(hit->Normal);
     };
     if (isShared) {
-        colliders.SolidsAlongAsIs(path, probe.Layers, visit);
+        colliders.SolidsAlongAside(path, probe.Layers, visit);
     } else {
         colliders.SolidsAlong(path, probe.Layers, visit);
     }

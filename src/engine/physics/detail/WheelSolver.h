@@ -44,7 +44,7 @@ private:
     static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
     Probe ProbeOf(Wheel& wheel) const;
-    /// Searches through `SolidsAlongAsIs` if `isShared`, so that several probes can be followed at once.
+    /// Searches through `SolidsAlongAside` if `isShared`, so that several probes can be followed at once.
     void Follow(Probe probe, bool isShared) const;
 
     ColliderSet& colliders;
