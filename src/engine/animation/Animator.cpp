@@ -198,7 +198,12 @@ void Animator::TickInOrder(std::span<Animator* const> due, std::atomic<int>& tak
         Animator& animator = *due[i];
         Beside waiting = Beside::Waiting;
         if (!animator.ticking.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
-        animator.WorkAhead(seconds);
+        try {
+            animator.WorkAhead(seconds);
+        } catch (...) {
+            // Its own turn ticks it as on one thread, and throws there if it must, rather than wait for ever.
+            animator.ahead->IsReady = false;
+        }
         animator.ticking.store(Beside::Done, std::memory_order_release);
     }
 }
@@ -301,9 +306,13 @@ void Animator::BlendFromBack(std::span<const Due> due, std::atomic<int>& taken) 
         Animator& animator = *next.Posed;
         Beside waiting = Beside::Waiting;
         if (!animator.blending.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
-        animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
-        animator.poser->Normalise();
-        animator.blendedAhead = next.Basis;
+        try {
+            animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
+            animator.poser->Normalise();
+            animator.blendedAhead = next.Basis;
+        } catch (...) {
+            animator.blendedAhead.reset();  // blended in its own turn instead
+        }
         animator.blending.store(Beside::Done, std::memory_order_release);
     }
 }
