@@ -25,11 +25,8 @@ struct Record {
     }
 };
 
-/// Puts the machine's own number of threads back afterwards.
-class BodyThreadsTest : public testing::EngineTest {
+class BodyThreadsTest : public testing::ThreadsTest {
 protected:
-    ~BodyThreadsTest() override { Workers::SetThreads(threadsBefore); }
-
     /// Cars that drive and steer over a floor of flush tiles, whose seams they and a crowd of loose bodies slide over,
     /// some of them fast enough to be swept.
     Record Play(int threads) {
@@ -99,8 +96,6 @@ protected:
         }
         return record;
     }
-
-    const int threadsBefore = Workers::Threads();
 };
 
 TEST_F(BodyThreadsTest, BodiesAndWheelsMoveBitForBitAsOnOneThread) {

@@ -102,11 +102,8 @@ struct ContactLog : Component {
     }
 };
 
-/// Puts the machine's own number of threads back afterwards.
-class ContactThreadsTest : public testing::EngineTest {
+class ContactThreadsTest : public testing::ThreadsTest {
 protected:
-    ~ContactThreadsTest() override { Workers::SetThreads(threadsBefore); }
-
     /// A bumpy, sloping sheet of triangles, and a crowd of every kind of body thrown onto it and swept across it by a
     /// kinematic bar, so that pairs begin and end touching all the while.
     Record Play(int threads) {
@@ -209,8 +206,6 @@ protected:
         }
         return record;
     }
-
-    const int threadsBefore = Workers::Threads();
 };
 
 TEST_F(ContactThreadsTest, EveryKindOfPairFindsTheSameContactsOnOneThreadAsOnMany) {

@@ -137,10 +137,8 @@ struct Director : Component {
     }
 };
 
-class CrowdPosing : public testing::EngineTest {
+class CrowdPosing : public testing::ThreadsTest {
 protected:
-    ~CrowdPosing() override { Workers::SetThreads(threadsBefore); }
-
     /// The bits of every bone's local position and rotation, frame by frame.
     using Trace = std::vector<std::vector<std::uint32_t>>;
 
@@ -200,8 +198,6 @@ protected:
         }
         return trace;
     }
-
-    const int threadsBefore = Workers::Threads();
 };
 
 TEST_F(CrowdPosing, ACrowdIsPosedTheSameOnOneThreadAsOnSeveral) {

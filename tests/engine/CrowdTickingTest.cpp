@@ -119,12 +119,9 @@ AnimatorController Machine(Journal* journal, float walkSpeed) {
     return Finish(std::move(machine));
 }
 
-class CrowdTicking : public testing::EngineTest {
+class CrowdTicking : public testing::ThreadsTest {
 protected:
-    ~CrowdTicking() override {
-        Workers::SetThreads(threadsBefore);
-        cast = nullptr;
-    }
+    ~CrowdTicking() override { cast = nullptr; }
 
     Journal Play(int threads) {
         Workers::SetThreads(threads);
@@ -157,8 +154,6 @@ protected:
         }
         return journal;
     }
-
-    const int threadsBefore = Workers::Threads();
 };
 
 TEST_F(CrowdTicking, ACrowdTicksTheSameOnOneThreadAsOnSeveral) {

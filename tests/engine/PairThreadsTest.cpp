@@ -61,11 +61,8 @@ struct Record {
     }
 };
 
-/// Puts the machine's own number of threads back afterwards.
-class PairThreadsTest : public testing::EngineTest {
+class PairThreadsTest : public testing::ThreadsTest {
 protected:
-    ~PairThreadsTest() override { Workers::SetThreads(threadsBefore); }
-
     /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
     /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
     Record Play(int threads) {
@@ -106,8 +103,6 @@ protected:
         }
         return record;
     }
-
-    const int threadsBefore = Workers::Threads();
 };
 
 TEST_F(PairThreadsTest, PairsAreMadeKeptAndEndedInTheSameOrderOnOneThreadAsOnMany) {

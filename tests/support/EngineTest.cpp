@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Callbacks.h"
 
 namespace testing {
@@ -36,6 +37,12 @@ int RunTest::Logged(std::string_view text) const {
 EngineOptions RunTest::DefaultOptions() const {
     using namespace std::chrono;
     return {.DataDir = dataDir, .SimulatedClock = local_days(2030y / June / 10) + 12h};
+}
+
+ThreadsTest::ThreadsTest() : threadsBefore(engine::Workers::Threads()) {}
+
+ThreadsTest::~ThreadsTest() {
+    engine::Workers::SetThreads(threadsBefore);
 }
 
 EngineTest::EngineTest() {

@@ -47,6 +47,16 @@ protected:
     std::optional<engine::Engine> run;
 };
 
+/// For tests that compare a run on one thread with one on several: the machine's own number comes back afterwards.
+class ThreadsTest : public EngineTest {
+protected:
+    ThreadsTest();
+    ~ThreadsTest() override;
+
+private:
+    const int threadsBefore;
+};
+
 /// `EXPECT_TRUE(Near(position, {0, 1, 0}, 0.01f))`
 AssertionResult Near(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-4f);
 
