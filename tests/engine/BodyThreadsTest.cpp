@@ -30,8 +30,7 @@ protected:
     /// Cars that drive and steer over a floor of flush tiles, whose seams they and a crowd of loose bodies slide over,
     /// some of them fast enough to be swept.
     Record Play(int threads) {
-        Workers::SetThreads(threads);
-        Restart();
+        RestartOn(threads);
         Record record;
 
         constexpr int Tiles = 8;

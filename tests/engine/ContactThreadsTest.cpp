@@ -107,8 +107,7 @@ protected:
     /// A bumpy, sloping sheet of triangles, and a crowd of every kind of body thrown onto it and swept across it by a
     /// kinematic bar, so that pairs begin and end touching all the while.
     Record Play(int threads) {
-        Workers::SetThreads(threads);
-        Restart();
+        RestartOn(threads);
         Record record;
 
         constexpr int Cells = 16;
@@ -174,8 +173,7 @@ protected:
     /// that senses too, so that contacts and overlaps begin, last and end all the while. A third of them hear of no
     /// lasting event.
     Record PlayOverlaps(int threads) {
-        Workers::SetThreads(threads);
-        Restart();
+        RestartOn(threads);
         Record record;
         SceneObject::Create("floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(40, 1, 40));
         for (int i = 0; i < 120; ++i) {

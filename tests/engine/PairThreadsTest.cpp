@@ -66,8 +66,7 @@ protected:
     /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
     /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
     Record Play(int threads) {
-        Workers::SetThreads(threads);
-        Restart();
+        RestartOn(threads);
         for (int i = 0; i < 20; ++i) {
             SceneObject& wall =
                 SceneObject::Create("w" + std::to_string(i), {(i % 5 - 2) * 6.f, 0.5f, (i / 5 - 2) * 6.f});

@@ -45,6 +45,11 @@ ThreadsTest::~ThreadsTest() {
     engine::Workers::SetThreads(threadsBefore);
 }
 
+void ThreadsTest::RestartOn(int threads) {
+    engine::Workers::SetThreads(threads);
+    Restart();
+}
+
 EngineTest::EngineTest() {
     run.emplace(DefaultOptions());
 }

@@ -53,6 +53,9 @@ protected:
     ThreadsTest();
     ~ThreadsTest() override;
 
+    /// Launches again, with so many threads.
+    void RestartOn(int threads);
+
 private:
     const int threadsBefore;
 };
