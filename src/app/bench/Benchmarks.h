@@ -10,6 +10,9 @@ void Report(std::string_view name, double value);
 /// By the machine's clock.
 double SecondsTakenBy(const std::function<void()>& work);
 
+/// The game's calendar starts here in every run, so that no scene depends on the day the bench is run.
+constexpr Clock::Moment BenchDay = std::chrono::local_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
+
 // Each benchmark plays a fixed scene of the real game and reports its figures. All but the first begin in the open
 // world.
 

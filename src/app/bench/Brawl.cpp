@@ -1,5 +1,6 @@
 #include "app/bench/Brawl.h"
 
+#include "app/bench/Benchmarks.h"
 #include "content/people/People.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Explosions.h"
@@ -45,6 +46,9 @@ void LiftLimit(const Template& prefab) {
 }  // namespace
 
 Brawl::Brawl(Driver& game, int characters) : driver(game), fighters(characters) {
+    // Every fight is the same fight, whatever scenes came before it: the game's dice and calendar start afresh.
+    Random() = RandomSource(App::Options().Seed);
+    Clock::Simulate(BenchDay);
     Scenes::Load("Game");
     driver.Wait(1);
     GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game

@@ -40,7 +40,8 @@ struct ScratchFolder {
 void RunAll() {
     const ScratchFolder profile;
     std::optional<Driver> driver;
-    Report("menu_seconds", SecondsTakenBy([&] { driver.emplace(EngineOptions{.DataDir = profile.Path}); }));
+    Report("menu_seconds",
+           SecondsTakenBy([&] { driver.emplace(EngineOptions{.DataDir = profile.Path, .SimulatedClock = BenchDay}); }));
     for (const auto benchmark : Benchmarks) benchmark(*driver);
 }
 
