@@ -54,6 +54,25 @@ TEST_F(WorkersTest, TheWorkIsSharedAndAllOfItIsSeenWhenTheCallReturns) {
     }
 }
 
+TEST_F(WorkersTest, JobsInQuickSuccessionAndJobsThatWakeSleepingWorkersEachRunEveryPieceOnce) {
+    using namespace std::chrono_literals;
+    Workers::SetThreads(Workers::MostThreads);
+    // Short jobs one after another, where a worker may still be leaving one as the next is handed out; and now and
+    // then a pause long enough for the workers to fall asleep, so that the next job has to wake them.
+    std::vector<std::atomic<int>> runs(16);
+    for (int job = 0; job < 20000; ++job) {
+        if (job % 4000 == 0) std::this_thread::sleep_for(5ms);
+        const int count = 2 + job % 15;
+        const auto piece = [&](int i) { ++runs[i]; };
+        if (job % 3 == 0) {
+            Workers::ForEachBeside(count, piece, [] {});
+        } else {
+            Workers::ForEach(count, piece);
+        }
+        for (int i = 0; i < count; ++i) ASSERT_EQ(runs[i].exchange(0), 1) << "job " << job << ", piece " << i;
+    }
+}
+
 TEST_F(WorkersTest, OneThreadOrAPieceThatSharesItsOwnWorkRunsOnTheCallingThread) {
     Workers::SetThreads(1);
     const auto caller = std::this_thread::get_id();

@@ -21,9 +21,10 @@ struct Job {
     const int Pieces;
     /// Each worker that joins wakes the next, so that the caller, which has its own work, wakes only one.
     const bool WakesInTurn = false;
-    std::atomic<int> Next = 0;
-    std::atomic<int> Unfinished;
-    std::atomic<int> Guests = 0;  ///< workers inside it
+    const unsigned Generation;  ///< which job of the pool it is
+    // Apart, as every thread takes the next piece from one while the caller watches the other.
+    alignas(64) std::atomic<int> Next = 0;
+    alignas(64) std::atomic<int> Unfinished;
     std::mutex FailureMutex;
     std::exception_ptr Failure;
 
@@ -43,16 +44,18 @@ struct Job {
         isInsidePiece = false;
     }
 
+    /// Once none is left to take, it counts those it did as finished, all at once.
     void TakePieces() {
         isInsidePiece = true;
-        for (int piece = Next++; piece < Pieces; piece = Next++) {
+        int done = 0;
+        for (int piece = Next++; piece < Pieces; piece = Next++, ++done) {
             try {
                 Work(piece);
             } catch (...) {
                 Fail();
             }
-            Unfinished.fetch_sub(1, std::memory_order_release);
         }
+        if (done > 0) Unfinished.fetch_sub(done, std::memory_order_release);
         isInsidePiece = false;
     }
 };
@@ -68,7 +71,8 @@ void Pause() {
 
 /// Threads that watch for work for a while after each job, since a frame hands out several in quick succession and
 /// waking a sleeping thread takes tens of microseconds, and then sleep. One job runs at a time, and its caller takes
-/// part in it.
+/// part in it. A watching thread joins a job without a lock, as a frame's jobs are short and a lock that all of them
+/// reach for at once would put them to sleep in turn.
 class Pool {
 public:
     explicit Pool(int helpers) {
@@ -87,29 +91,24 @@ public:
     int Helpers() const { return static_cast<int>(threads.size()); }
 
     void Run(int count, const std::function<void(int)>& work, const std::function<void()>* own = nullptr) {
-        Job job{.Work = work, .Pieces = count, .WakesInTurn = own != nullptr, .Unfinished = count};
-        bool isAnyAsleep;
-        {
-            const std::scoped_lock lock(mutex);
-            current = &job;
-            ++generation;
-            isAnyAsleep = sleepers > 0;
-        }
-        // Each wake-up costs the thread that gives it a few microseconds.
-        if (isAnyAsleep && job.WakesInTurn) {
-            wake.notify_one();
-        } else if (isAnyAsleep) {
-            wake.notify_all();
-        }
+        Job job{.Work = work,
+                .Pieces = count,
+                .WakesInTurn = own != nullptr,
+                .Generation = generation.load(std::memory_order_relaxed) + 1,
+                .Unfinished = count};
+        current.store(&job);
+        generation.store(job.Generation);
+        // A thread about to sleep counts itself first and then looks at the generation, so one of the two sees the
+        // other. Each wake-up costs the thread that gives it a few microseconds.
+        if (sleepers.load() > 0) WakeSleepers(job.WakesInTurn);
         if (own) job.DoBeside(*own);
         job.TakePieces();
         // Busy while the last pieces finish: they are short, and a sleep would cost more than it saves.
         while (job.Unfinished.load(std::memory_order_acquire) != 0) Pause();
-        {
-            const std::scoped_lock lock(mutex);
-            current = nullptr;
-        }
-        while (job.Guests.load(std::memory_order_acquire) != 0) Pause();
+        // A worker counts itself a visitor before it looks for the job: once the job is gone and none is left, none
+        // can still reach it.
+        current.store(nullptr);
+        while (visitors.load() != 0) Pause();
         if (job.Failure) std::rethrow_exception(job.Failure);
     }
 
@@ -118,38 +117,52 @@ private:
 
     void Serve() {
         unsigned seen = 0;
-        while (Job* job = AwaitJob(seen)) {
-            job->TakePieces();
-            job->Guests.fetch_sub(1, std::memory_order_release);
+        while (AwaitJob(seen)) {
+            visitors.fetch_add(1);
+            if (Job* job = current.load()) {
+                seen = job->Generation;
+                if (job->WakesInTurn && sleepers.load() > 0) WakeSleepers(true);
+                job->TakePieces();
+            }
+            visitors.fetch_sub(1, std::memory_order_release);
         }
     }
 
-    /// The next job, once it is there; none when the pool closes.
-    Job* AwaitJob(unsigned& seen) {
+    /// Waits for a generation after `seen`, which it then takes as seen; false when the pool closes.
+    bool AwaitJob(unsigned& seen) {
         const auto giveUp = std::chrono::steady_clock::now() + WatchFor;
         for (int round = 1; generation.load(std::memory_order_acquire) == seen && !isClosing.load(); ++round) {
-            if (round % 64 == 0 && std::chrono::steady_clock::now() > giveUp) break;
+            if (round % 64 == 0 && std::chrono::steady_clock::now() > giveUp) {
+                std::unique_lock lock(mutex);
+                sleepers.fetch_add(1);
+                wake.wait(lock, [&] { return isClosing || generation.load() != seen; });
+                sleepers.fetch_sub(1);
+                break;
+            }
             Pause();
         }
-        // The job is taken under the lock, so that its caller, which clears it under the lock, knows every guest.
-        std::unique_lock lock(mutex);
-        ++sleepers;
-        wake.wait(lock, [&] { return isClosing || (current && generation != seen); });
-        --sleepers;
-        if (isClosing) return nullptr;
-        seen = generation;
-        ++current->Guests;
-        if (current->WakesInTurn && sleepers > 0) wake.notify_one();
-        return current;
+        seen = generation.load(std::memory_order_acquire);
+        return !isClosing.load();
+    }
+
+    /// Taking the lock waits for a sleeper that has looked at the generation and not yet slept.
+    void WakeSleepers(bool one) {
+        { const std::scoped_lock lock(mutex); }
+        if (one) {
+            wake.notify_one();
+        } else {
+            wake.notify_all();
+        }
     }
 
     std::vector<std::thread> threads;
-    std::mutex mutex;
+    std::mutex mutex;  ///< only for sleeping
     std::condition_variable wake;
     std::atomic<bool> isClosing = false;
-    std::atomic<unsigned> generation = 0;  ///< written under the lock, watched without it
-    int sleepers = 0;
-    Job* current = nullptr;
+    std::atomic<unsigned> generation = 0;  ///< of the latest job
+    std::atomic<Job*> current = nullptr;
+    std::atomic<int> visitors = 0;  ///< workers that may be looking at `current`
+    std::atomic<int> sleepers = 0;
 };
 
 int ThreadsOfMachine() {
