@@ -210,6 +210,56 @@ TEST_F(Animation, RootMotionMovesTheObjectUnlessAChildsComponentTakesIt) {
     EXPECT_TRUE(Near(animator.Velocity(), {2, 0, 0}, 1e-3f));
 }
 
+TEST_F(Animation, RootMotionFollowsTheChildrenAsItsReceiversChangeThem) {
+    struct Motor : Component {
+        Journal* Heard = nullptr;
+        std::function<void()> React;
+        void OnRootMotion() override {
+            Heard->push_back(Object().Name);
+            if (React) std::exchange(React, {})();
+        }
+    };
+    struct Bystander : Component {};  // takes no root motion
+    Journal heard;
+    const auto addMotor = [&](SceneObject& object) -> Motor& {
+        Motor& motor = object.Add<Motor>();
+        motor.Heard = &heard;
+        return motor;
+    };
+    base.Add("Walk", At(0).Moving({0, 0, 2}));
+    Animator& animator = Start();
+    animator.ApplyRootMotion = true;
+    animator.Clock = AnimatorClock::PhysicsStep;
+    Motor& first = addMotor(root.AddChild("First"));
+    SceneObject& second = root.AddChild("Second");
+    addMotor(second);
+    SceneObject& rider = root.AddChild("Rider");
+    rider.Add<Animator>();
+    addMotor(rider);  // it has an animator of its own
+    root.AddChild("Bare").Add<Bystander>();
+    Motor& own = addMotor(root);
+    Steps(2);
+    EXPECT_THAT(heard, ElementsAre("Figure", "First", "Second", "Figure", "First", "Second"));
+
+    heard.clear();
+    // Within one tick: a receiver after it and a child before the new one are gone, and a child comes.
+    first.React = [&] {
+        second.SetParent({});
+        addMotor(root.AddChild("Late"));
+    };
+    Steps(1);
+    EXPECT_THAT(heard, ElementsAre("Figure", "First", "Late"));
+    heard.clear();
+    own.React = [&] { addMotor(root); };
+    Steps(1);
+    EXPECT_THAT(heard, ElementsAre("Figure", "Figure", "First", "Late"));
+    heard.clear();
+    own.React = [&] { first.SetEnabled(false); };
+    Steps(1);
+    EXPECT_THAT(heard, ElementsAre("Figure", "Figure", "Late"));
+    EXPECT_EQ(root.Position(), Vec3()) << "the motion was taken";
+}
+
 TEST_F(Animation, DisablingFreezesItAndSwitchingTheObjectOffStartsItAfresh) {
     machine.Bools({"Flag"});
     base.Add("Slide", Slide());

@@ -430,15 +430,10 @@ bool Animator::SendNotices() {
     return IsActive();
 }
 
-/// A receiver may pool or re-parent a child, hence the index.
-template <class Send>
-bool Animator::SendDown(Callback callback, Send send) {
-    bool taken = Callbacks::IsWanted(Object(), callback) && send(Object());
-    for (int i = 0; i < Object().ChildCount(); ++i) {
-        SceneObject& child = Object().Child(i);
-        if (Callbacks::IsWanted(child, callback) && !child.Find<Animator>()) taken |= send(child);
-    }
-    return taken;
+/// Its own object's components, and those of its object's children that are no figures of their own.
+bool Animator::SendDown(Callback callback, CallbackRoute& route) {
+    return Callbacks::SendDown(Object(), callback, route,
+                               [](const SceneObject& child) { return !child.Find<Animator>(); });
 }
 
 void Animator::MoveRoot(float seconds, Vec4 rootRate) {
@@ -452,7 +447,7 @@ void Animator::MoveRoot(float seconds, Vec4 rootRate) {
     deltaPosition = velocity * seconds;
     deltaYaw = rate.w * seconds;
 
-    const bool taken = SendDown(Callback::RootMotion, Callbacks::SendRootMotion);
+    const bool taken = SendDown(Callback::RootMotion, rootMotionRoute);
     if (!taken && ApplyRootMotion && (!IsZero(velocity) || deltaYaw != 0)) {
         Object().SetPose(Object().Position() + deltaPosition, RootRotation());
     }
@@ -473,10 +468,7 @@ void Animator::PoseBones(float seconds) {
     if (!poser->IsWholeHuman()) return;
 
     const int restartsBefore = restarts;
-    SendDown(Callback::AnimatorIK, [](SceneObject& object) {
-        Callbacks::SendAnimatorIK(object);
-        return true;
-    });
+    SendDown(Callback::AnimatorIK, ikRoute);
     if (restarts == restartsBefore) ik.Solve(Object(), poser->Human(), 1 - layers.front().SoloWeight(), seconds);
 }
 

@@ -162,8 +162,8 @@ private:
     float SecondsAhead() const;
     void PoseBones(float seconds);
     Poser& BoundPoser();
-    template <class Send>
-    bool SendDown(Callback callback, Send send);
+    /// `OnRootMotion` or `OnAnimatorIK`; whether a component took it.
+    bool SendDown(Callback callback, CallbackRoute& route);
 
     /// What a pose was blended from.
     struct PoseBasis {
@@ -204,6 +204,8 @@ private:
     /// Grows with each change of the parameters, the layers or the notices.
     std::uint64_t changes = 0;
     std::unique_ptr<TickedAhead> ahead;
+    CallbackRoute rootMotionRoute;
+    CallbackRoute ikRoute;
 
     Vec3 deltaPosition;
     Vec3 velocity;

@@ -1,6 +1,7 @@
 #include "engine/animation/Poser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/SceneObject.h"
 
@@ -173,16 +174,25 @@ void Poser::Overlay(const Mask& mask, bool additive, float weight) {
 
 void Poser::Write() {
     fadeLeft = blendedFadeLeft;
-    if (!isNormalised) {
-        for (const Target& target : targets) {
-            if (SceneObject* bone = target.Bone.Get()) Put<false>(*bone, target.Kind, target.Value);
+    // A crowd's bones are mostly not in the cache by now: each is fetched a few bones ahead of its turn. Writing a
+    // pose destroys no bone, so each is looked up once, as it is fetched.
+    constexpr std::size_t FetchedAhead = 4;
+    std::array<SceneObject*, FetchedAhead> fetched{};
+    const auto fetch = [&](std::size_t index) {
+        SceneObject* bone = index < bones.size() ? bones[index].Object.Get() : nullptr;
+        if (bone) bone->FetchPose();
+        fetched[index % FetchedAhead] = bone;
+    };
+    for (std::size_t i = 0; i < FetchedAhead; ++i) fetch(i);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        SceneObject* bone = fetched[i % FetchedAhead];
+        fetch(i + FetchedAhead);
+        if (!bone) continue;
+        if (isNormalised) {
+            Put<true>(*bone, bones[i].Kind, normalised[i]);
+        } else {
+            Put<false>(*bone, targets[i].Kind, targets[i].Value);
         }
-        return;
-    }
-    const Vec4* value = normalised.data();
-    for (const Bone& bone : bones) {
-        if (SceneObject* object = bone.Object.Get()) Put<true>(*object, bone.Kind, *value);
-        ++value;
     }
 }
 

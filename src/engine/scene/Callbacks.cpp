@@ -30,16 +30,12 @@ void Callbacks::ReportException(std::string_view where) {
     }
 }
 
-bool Callbacks::IsWanted(const SceneObject& object, Callback callback) {
-    return (object.ignoredByAll & Component::Bit(callback)) == 0;
-}
-
 template <class Action>
-bool Callbacks::Send(SceneObject& object, Callback callback, Action action) {
+bool Callbacks::Send(SceneObject& object, Callback callback, Action action, std::size_t first) {
     const bool needsActive = callback == Callback::RootMotion || callback == Callback::AnimatorIK;
     bool taken = false;
     // By index: a callback may add components.
-    for (std::size_t i = 0; i < object.components.size() && object.IsOnInHierarchy(); ++i) {
+    for (std::size_t i = first; i < object.components.size() && object.IsOnInHierarchy(); ++i) {
         Component& component = *object.components[i];
         if (!component.Takes(callback) || (needsActive && !component.IsActive())) continue;
         Guarded(component, [&] { action(component); });
@@ -66,12 +62,79 @@ void Callbacks::SendAnimationEvent(SceneObject& object, std::string_view name) {
     Send(object, Callback::AnimationEvent, [&](Component& component) { component.OnAnimationEvent(name); });
 }
 
-void Callbacks::SendAnimatorIK(SceneObject& object) {
-    Send(object, Callback::AnimatorIK, [](Component& component) { component.OnAnimatorIK(); });
+bool Callbacks::SendDown(SceneObject& object, Callback callback, CallbackRoute& route,
+                         bool (*reaches)(const SceneObject& child)) {
+    // A callback that sends it again down the same way is sent as if there were no route.
+    if (route.isSending) return SendDownFrom(object, callback, reaches, object, -1, 0);
+    if (!route.isFound || route.shape != object.shapeChanges) FindRoute(object, callback, route, reaches);
+    struct Sending {
+        bool& Flag;
+        explicit Sending(bool& flag) : Flag(flag) { Flag = true; }
+        ~Sending() { Flag = false; }
+    } sending(route.isSending);
+
+    const std::uint64_t shape = route.shape;
+    const auto send = [callback](Component& component) {
+        callback == Callback::RootMotion ? component.OnRootMotion() : component.OnAnimatorIK();
+    };
+    bool taken = false;
+    bool hasLapsed = false;
+    // The components that the route passes over take no such callback, and those on it are asked again, as a callback
+    // may switch an object off or have a component ignore it from now on.
+    for (std::size_t i = 0; i < route.stops.size(); ++i) {
+        const CallbackRoute::Stop stop = route.stops[i];
+        Component& component = *stop.Target;
+        if (!component.Takes(callback)) {
+            hasLapsed = true;
+            continue;
+        }
+        if (!stop.Object->IsOnInHierarchy() || !component.IsActive()) continue;
+        Guarded(component, [&] { send(component); });
+        taken |= component.Takes(callback);
+        // The route holds only while the objects on it keep their components and places.
+        if (object.shapeChanges != shape) {
+            route.isSending = false;
+            return SendDownFrom(object, callback, reaches, *stop.Object, stop.Child, stop.Place + 1) || taken;
+        }
+    }
+    // Most components are found to ignore it only the first time that they get it, and never take it again.
+    if (hasLapsed) {
+        std::erase_if(route.stops,
+                      [callback](const CallbackRoute::Stop& stop) { return !stop.Target->Takes(callback); });
+    }
+    return taken;
 }
 
-bool Callbacks::SendRootMotion(SceneObject& object) {
-    return Send(object, Callback::RootMotion, [](Component& component) { component.OnRootMotion(); });
+bool Callbacks::SendDownFrom(SceneObject& object, Callback callback, bool (*reaches)(const SceneObject& child),
+                             SceneObject& current, int child, std::size_t place) {
+    const auto send = [callback](Component& component) {
+        callback == Callback::RootMotion ? component.OnRootMotion() : component.OnAnimatorIK();
+    };
+    bool taken = Send(current, callback, send, place);
+    // By index: a receiver may pool or re-parent a child.
+    for (int i = child + 1; i < object.ChildCount(); ++i) {
+        SceneObject& next = object.Child(i);
+        if (IsWanted(next, callback) && reaches(next)) taken |= Send(next, callback, send);
+    }
+    return taken;
+}
+
+void Callbacks::FindRoute(SceneObject& object, Callback callback, CallbackRoute& route,
+                          bool (*reaches)(const SceneObject& child)) {
+    route.stops.clear();
+    const auto visit = [&](SceneObject& stop, int child) {
+        if (!IsWanted(stop, callback)) return;
+        for (std::size_t i = 0; i < stop.components.size(); ++i) {
+            Component& component = *stop.components[i];
+            if (component.Takes(callback)) route.stops.push_back({&component, &stop, child, std::uint32_t(i)});
+        }
+    };
+    visit(object, -1);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (reaches(object.Child(i))) visit(object.Child(i), i);
+    }
+    route.shape = object.shapeChanges;
+    route.isFound = true;
 }
 
 template <class Action>

@@ -34,15 +34,19 @@ public:
     static void ResetExceptionCount();
 
     /// False once it is known that no component of the object overrides the callback.
-    static bool IsWanted(const SceneObject& object, Callback callback);
+    static bool IsWanted(const SceneObject& object, Callback callback) {
+        return (object.ignoredByAll & Component::Bit(callback)) == 0;
+    }
 
     // Each goes to the components of one object, for as long as that stays on.
     static void SendContact(SceneObject& object, Callback phase, const Contact& contact);
     static void SendTrigger(SceneObject& object, Callback phase, Collider& other);
     static void SendAnimationEvent(SceneObject& object, std::string_view name);
-    static void SendAnimatorIK(SceneObject& object);
+    /// `OnRootMotion` or `OnAnimatorIK` to the components of the object, then to those of each direct child that
+    /// `reaches` passes, as one object after another would get it. A callback may change the objects on the way.
     /// Whether a component took it.
-    static bool SendRootMotion(SceneObject& object);
+    static bool SendDown(SceneObject& object, Callback callback, CallbackRoute& route,
+                         bool (*reaches)(const SceneObject& child));
 
     // Each goes to every component whose object is on.
     static void SendAppPause(bool paused);
@@ -51,7 +55,13 @@ public:
 
 private:
     template <class Action>
-    static bool Send(SceneObject& object, Callback callback, Action action);
+    static bool Send(SceneObject& object, Callback callback, Action action, std::size_t first = 0);
+    /// The rest of `SendDown`, as if no route had been found: `current`'s components from `place` on, then the
+    /// children after the place `child`.
+    static bool SendDownFrom(SceneObject& object, Callback callback, bool (*reaches)(const SceneObject& child),
+                             SceneObject& current, int child, std::size_t place);
+    static void FindRoute(SceneObject& object, Callback callback, CallbackRoute& route,
+                          bool (*reaches)(const SceneObject& child));
     template <class Action>
     static void Broadcast(Action action);
     static void ReportException(std::string_view where);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Routine.h"
@@ -151,6 +152,24 @@ private:
     std::uint8_t status = 0;
     int pendingCallCount = 0;
     int routineCount = 0;
+};
+
+/// Where a callback that goes down from one object every step or frame has gone: the components of the object and of
+/// some of its direct children that may take it. Kept while the object's `ShapeChanges` stays the same, so that an
+/// object with many components and children is not asked of each of them every time.
+class CallbackRoute {
+private:
+    friend class Callbacks;
+    struct Stop {
+        Component* Target;
+        SceneObject* Object;
+        int Child;            ///< the object's place among the children, or -1 for the object itself
+        std::uint32_t Place;  ///< among the object's components
+    };
+    std::vector<Stop> stops;
+    std::uint64_t shape = 0;
+    bool isFound = false;
+    bool isSending = false;
 };
 
 }  // namespace engine

@@ -108,6 +108,13 @@ public:
     void Rotate(Vec3 eulerAngles) { SetLocalRotation(local.Rotation * Euler(eulerAngles)); }
     void RotateAround(Vec3 point, Vec3 worldAxis, float degrees);
 
+    /// Has the processor fetch what writing and reading the pose will read, so that a loop over many objects can ask
+    /// for the next ones while it works on this one. Changes nothing.
+    void FetchPose() const {
+        __builtin_prefetch(&world);
+        __builtin_prefetch(&local);
+    }
+
     /// From local to world space and back. Directions are not scaled.
     Vec3 TransformPoint(Vec3 point) const;
     Vec3 TransformDirection(Vec3 direction) const;

@@ -49,7 +49,12 @@ void World::RunPhase(Callback phase) {
     std::inplace_merge(members.begin(), firstNew, members.end());
     newcomers.clear();
 
-    for (const Member& member : members) {
+    // The components lie apart from each other and are mostly not in the cache by their turn: each is fetched a few
+    // turns ahead, while the callbacks before it run.
+    constexpr std::size_t FetchedAhead = 6;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + FetchedAhead < members.size()) __builtin_prefetch(members[i + FetchedAhead].Target.Get());
+        const Member& member = members[i];
         Component* component = member.Target.Get();
         if (!component || !component->IsActive() || !(component->status & Component::Started)) continue;
         Callbacks::Guarded(*component, [&] { (component->*method)(); });
