@@ -111,4 +111,33 @@ TEST_F(SensingPairTest, PairsKeepTheirOrderAndTheirCollidersListsWhileOthersEndA
     ExpectListsAgree();
 }
 
+TEST_F(SensingPairTest, NewcomersFromSeveralLayersFollowInTheOrderInWhichTheyMovedThoughSomeLayersCaughtUpFirst) {
+    Add("s", {}, 5, true);
+    std::vector<Proxy*> balls;
+    for (int i = 0; i < 9; ++i) {
+        balls.push_back(&Add("b" + std::to_string(i), {100.f + 2 * i, 0, 0}, 0.2f, false));
+        balls.back()->Owner.Object().SetLayer(1 + i % 3);
+    }
+    set.UpdatePairs();
+    ASSERT_TRUE(Listed().empty());
+
+    const auto comeIn = [&](std::initializer_list<int> order) {
+        for (const int i : order) Move(*balls[i], {(i - 4) * 0.5f, 0, 0});
+    };
+    comeIn({4, 0, 7, 2});
+    // A search of one layer takes in those marked there so far, and their pairs are looked for first.
+    set.CatchUp(MaskOf({2}));
+    EXPECT_TRUE(set.IsCaughtUp(MaskOf({2})));
+    EXPECT_FALSE(set.IsCaughtUp(MaskOf({1})));
+    comeIn({5, 1, 6, 8, 3});
+    set.Remove(*balls[6]);  // marked, then switched off: never taken in
+    set.UpdatePairs();
+
+    const std::vector<std::string> pairs = Listed();
+    const std::vector<std::string> expected = {"b4", "b7", "b0", "b2", "b5", "b1", "b8", "b3"};
+    ASSERT_EQ(pairs.size(), expected.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) EXPECT_TRUE(Names(pairs[i], {expected[i]})) << i << ' ' << pairs[i];
+    ExpectListsAgree();
+}
+
 }  // namespace

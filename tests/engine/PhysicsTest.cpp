@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <cstring>
+
 #include "engine/base/Time.h"
 #include "engine/base/Workers.h"
 #include "engine/math/Random.h"
@@ -867,6 +869,39 @@ TEST_F(JointTest, IslandsSolvedSideBySideMoveBitForBitAsOnOneThread) {
     Workers::SetThreads(threadsBefore);
     ASSERT_EQ(alone.size(), 30u);
     EXPECT_TRUE(alone == sideBySide) << "bit for bit";
+}
+
+TEST_F(JointTest, ACrowdOfRagdollsMovedSideBySideFallsBitForBitAsOnOneThread) {
+    // Enough bodies for their moves to be shared out, each ragdoll a hierarchy of its own with a sensor among its
+    // limbs, thrown in two heaps onto the ground and onto each other.
+    const auto play = [this](int threads) {
+        Restart();
+        Workers::SetThreads(threads);
+        Ground();
+        std::vector<Ref<Body>> bodies;
+        for (int i = 0; i < 8; ++i) {
+            const Ragdoll ragdoll = MakeRagdoll({i % 2 * 1.5f, 1 + i / 2 * 1.2f, i % 3 * 0.3f},
+                                                AngleAxis(40.f * i, Normalized(Vec3(1, i % 3, 2))));
+            ragdoll.Hips.AddChild("sense").Add<SphereCollider>(0.6f).SetTrigger();
+            ragdoll.Hips.Find<Body>()->AddForce({i * 20.f - 70, -100, 50}, ForceMode::Impulse);
+            for (const Ref<Body>& body : ragdoll.Hips.FindAllBelow<Body>()) bodies.push_back(body);
+        }
+        std::vector<Vec3> poses;
+        for (int step = 0; step < 150; ++step) {
+            Steps(1);
+            for (const Ref<Body>& body : bodies) {
+                poses.push_back(body->Object().Position());
+                poses.push_back(body->Object().EulerAngles());
+            }
+        }
+        return poses;
+    };
+    const int threadsBefore = Workers::Threads();
+    const std::vector<Vec3> alone = play(1);
+    const std::vector<Vec3> sideBySide = play(Workers::MostThreads);
+    Workers::SetThreads(threadsBefore);
+    ASSERT_EQ(alone.size(), 150u * 8 * 11 * 2);
+    EXPECT_TRUE(std::memcmp(alone.data(), sideBySide.data(), alone.size() * sizeof(Vec3)) == 0) << "bit for bit";
 }
 
 class WheelTest : public testing::EngineTest {

@@ -49,6 +49,23 @@ void Joint::OnSwitchedOff() {
     Simulation::Get().Remove(*this);
 }
 
+void Joint::PrefetchBodies() const {
+    for (const Body* body : {own.Get(), connected.Get()}) {
+        if (!body) continue;
+        __builtin_prefetch(body);
+        __builtin_prefetch(reinterpret_cast<const char*>(body) + 64);
+    }
+    __builtin_prefetch(state.get());
+}
+
+void Joint::PrefetchStates() const {
+    if (!state) return;
+    for (const BodyState* body : {state->Base, state->Limb}) {
+        __builtin_prefetch(&body->Center);
+        __builtin_prefetch(&body->IsListed);
+    }
+}
+
 JointState* Joint::Prepare() {
     if (!own) own = Object().Find<Body>();
     if (!own || !connected || !own->State().IsListed || !connected->State().IsListed) return nullptr;

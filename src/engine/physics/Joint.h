@@ -54,6 +54,14 @@ private:
     void OnSwitchedOff() final;
     /// Brings the constraint up to date. Null while a body is missing.
     physics::JointState* Prepare();
+    // Ask for what `Prepare` reads, some joints ahead of it: a crowd's joints, bodies and their states lie far apart.
+    // The first asks for the joint itself, the next for what it points to, the last for what that points to.
+    void PrefetchJoint() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+    void PrefetchBodies() const;
+    void PrefetchStates() const;
 
     Quat frame;
     Ref<Body> own;  ///< the first on its object, which stays the first until it is destroyed

@@ -11,7 +11,7 @@ void Wheel::TuneFor(float kilograms, float dampingRatio) {
 }
 
 Vec3 Wheel::WorldPosition() const {
-    return Object().Position() - Object().Up() * (hasSensed ? std::max(extension, 0.f) : SuspensionDistance / 2);
+    return Object().Position() - Object().Up() * Drop();
 }
 
 Quat Wheel::WorldRotation() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +41,11 @@ public:
     Vec3 WorldPosition() const;
     /// Steered and spun.
     Quat WorldRotation() const;
+    /// How far its centre is below the object, down the object's up; with `Turned`, `SteerAngle` and the object's
+    /// pose, all that `WorldPosition` and `WorldRotation` come from.
+    float Drop() const { return hasSensed ? std::max(extension, 0.f) : SuspensionDistance / 2; }
+    /// Degrees it has rolled through about the object's right.
+    float Turned() const { return turned; }
 
 private:
     friend class physics::WheelSolver;

@@ -48,7 +48,8 @@ struct BodyState {
 
     // Valid during one step.
     int Index = 0;
-    int Depth = 0;  ///< in the hierarchy
+    int Depth = 0;                     ///< in the hierarchy
+    const SceneObject* Top = nullptr;  ///< of its object's hierarchy
     BodyState* JoinedTo = nullptr;
 
     bool IsMoving() const { return !IsKinematic && !IsAsleep; }

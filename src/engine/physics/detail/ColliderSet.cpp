@@ -211,7 +211,13 @@ void ColliderSet::Remove(Proxy& proxy) {
     while (!proxy.SensingPairs.empty()) proxy.SensingPairs.back()->Dissolve();
     Detach(proxy);
     if (proxy.Leaf) proxy.Tree->Remove(proxy.Leaf);
-    if (std::exchange(proxy.HasMoved, false)) std::erase(marked, &proxy);
+    if (std::exchange(proxy.HasMoved, false)) {
+        const auto place =
+            static_cast<std::uint32_t>(std::ranges::find(marked, &proxy, &Mark::Marked) - marked.begin());
+        marked.erase(marked.begin() + place);
+        // The marks behind it move up a place.
+        for (std::uint32_t& first : firstMarkIn) first -= first != NoMark && first > place;
+    }
     if (std::exchange(proxy.NeedsPairs, false)) std::erase(unpaired, &proxy);
     proxy.Leaf = nullptr;
     proxy.Tree = nullptr;
@@ -219,15 +225,32 @@ void ColliderSet::Remove(Proxy& proxy) {
     ++proxy.TimesOff;
 }
 
+thread_local ColliderSet::Marks* ColliderSet::markingAside = nullptr;
+
 void ColliderSet::MarkMoved(Proxy& proxy) {
-    if (!std::exchange(proxy.HasMoved, true)) marked.push_back(&proxy);
+    if (Marks* const into = markingAside) {
+        if (!std::exchange(proxy.HasMoved, true)) into->Marked.push_back(&proxy);
+        into->Layers |= MaskOf({proxy.Layer});
+        return;
+    }
+    if (!std::exchange(proxy.HasMoved, true)) AddMark(proxy);
     markedLayers |= MaskOf({proxy.Layer});
+}
+
+void ColliderSet::TakeMarks(std::span<Proxy* const> proxies) {
+    for (Proxy* proxy : proxies) AddMark(*proxy);
+}
+
+void ColliderSet::AddMark(Proxy& proxy) {
+    std::uint32_t& first = firstMarkIn[proxy.Layer];
+    if (first == NoMark) first = static_cast<std::uint32_t>(marked.size());
+    marked.push_back({&proxy, proxy.Layer});
 }
 
 void ColliderSet::MarkChanged(Proxy& proxy) {
     proxy.HasChanged = true;
     MarkMoved(proxy);
-    markedLayers = AllLayers;  // its layer is read again when it is refitted
+    (markingAside ? markingAside->Layers : markedLayers) = AllLayers;  // its layer is read again when it is refitted
 }
 
 void ColliderSet::Detach(Proxy& proxy) {
@@ -243,40 +266,48 @@ void ColliderSet::Detach(Proxy& proxy) {
 
 void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
-    const bool isFittedAside = mayShare && FindAside(layers);
+    // Those before the first mark in these layers stay as they are.
+    std::uint32_t start = static_cast<std::uint32_t>(marked.size());
+    for (LayerMask left = layers == AllLayers ? AllLayers : layers & markedLayers; left != 0; left &= left - 1) {
+        start = std::min(start, firstMarkIn[std::countr_zero(left)]);
+    }
+    if (layers == AllLayers) start = 0;
+    const bool isFittedAside = mayShare && FindAside(layers, start);
     bool sceneryMoved = false;
-    LayerMask waiting = 0;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
     constexpr std::size_t FetchedAhead = 4;
     // A refit marks nothing, so the list stays as it is while it is walked.
-    Proxy** const all = marked.data();
+    Mark* const all = marked.data();
     const std::size_t count = marked.size();
-    std::size_t next = 0;
-    std::size_t kept = 0;
+    std::size_t next = start;
+    std::size_t kept = start;
+    // Where each layer left waiting has its first mark from here on.
+    std::array<std::uint32_t, 32> firstKept;
+    firstKept.fill(NoMark);
     const auto refitBefore = [&, all, count, layers, isFittedAside](std::size_t end) {
         // Kept in registers across the refits, which may write anywhere.
         std::size_t i = next;
         std::size_t k = kept;
-        LayerMask w = waiting;
         bool moved = sceneryMoved;
         for (; i < end; ++i) {
-            Proxy* proxy = all[i];
-            if (i + FetchedAhead < count) {
-                __builtin_prefetch(all[i + FetchedAhead]);
-                __builtin_prefetch(&all[i + FetchedAhead]->FittedTo);
-            }
-            if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2]->Owner);
-            if (!HasLayer(layers, proxy->Layer)) {
-                w |= MaskOf({proxy->Layer});
-                all[k++] = proxy;
+            const Mark mark = all[i];
+            // Finished aside: its turn reads nothing of it, which was last written on another thread.
+            if (isFittedAside && fittings[i] == Fitting::Done) continue;
+            if (!HasLayer(layers, mark.Layer)) {
+                if (firstKept[mark.Layer] == NoMark) firstKept[mark.Layer] = static_cast<std::uint32_t>(k);
+                all[k++] = mark;
                 continue;
             }
-            Refit(*proxy, isFittedAside ? fittings[i] : Fitting::Unknown);
-            moved |= !proxy->Body;
+            if (i + FetchedAhead < count) {
+                __builtin_prefetch(all[i + FetchedAhead].Marked);
+                __builtin_prefetch(&all[i + FetchedAhead].Marked->FittedTo);
+            }
+            if (i + FetchedAhead / 2 < count) __builtin_prefetch(&all[i + FetchedAhead / 2].Marked->Owner);
+            Refit(*mark.Marked, isFittedAside ? fittings[i] : Fitting::Unknown);
+            moved |= !mark.Marked->Body;
         }
         next = i;
         kept = k;
-        waiting = w;
         sceneryMoved = moved;
     };
     if (isFittedAside) {
@@ -287,13 +318,13 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
             pieces,
             [&](int piece) {
                 for (std::size_t k = piece * FitsInPiece; k < endOf(piece); ++k) {
-                    Proxy& proxy = *all[aside[k]];
+                    Proxy& proxy = *all[aside[k]].Marked;
                     // As `Refit` would: one that has grown or shrunk is left to it, as it may need a new shape.
                     if (proxy.StillFits()) {
-                        fittings[aside[k]] = Fitting::Stays;
+                        fittings[aside[k]] = FinishAside(proxy, Fitting::Stays);
                     } else if (proxy.FitKeepingShape()) {
                         // Only its own refit moves its leaf.
-                        fittings[aside[k]] = IsInLeaf(proxy) ? Fitting::InLeaf : Fitting::Fitted;
+                        fittings[aside[k]] = IsInLeaf(proxy) ? FinishAside(proxy, Fitting::InLeaf) : Fitting::Fitted;
                     }
                 }
             },
@@ -301,24 +332,33 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
     }
     refitBefore(count);
     marked.resize(kept);
+    // Those before `start` are in none of these layers, and keep their places. A layer with a mark has its bit in
+    // `markedLayers`.
+    LayerMask waiting = 0;
+    for (LayerMask left = markedLayers; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        std::uint32_t& first = firstMarkIn[layer];
+        if (HasLayer(layers, layer) || first >= start) first = firstKept[layer];
+        if (first != NoMark) waiting |= MaskOf({layer});
+    }
     markedLayers = waiting;
     if (sceneryMoved) std::ranges::for_each(scenery, &BoundsTree::Balance);
 }
 
-bool ColliderSet::FindAside(LayerMask layers) {
+bool ColliderSet::FindAside(LayerMask layers, std::size_t start) {
     const std::size_t count = marked.size();
-    if (count < FitsInPiece * FewestFitPieces || Workers::IsAlone()) return false;
+    if (count - start < FitsInPiece * FewestFitPieces || Workers::IsAlone()) return false;
 
     // The world poses of their objects are worked out when first read, and objects share their parents: all are read
     // here first, so that the pieces, and the refits here beside them, only read them. A refit moves no object, so
     // they stay as they are read now. Those that have changed are left to their refit, which attaches them first.
     constexpr std::size_t FetchedAhead = 4;
     aside.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Proxy* proxy = marked[i];
-        if (i + FetchedAhead < count) __builtin_prefetch(marked[i + FetchedAhead]);
-        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&marked[i + FetchedAhead / 2]->Owner);
-        if (!HasLayer(layers, proxy->Layer)) continue;
+    for (std::size_t i = start; i < count; ++i) {
+        if (!HasLayer(layers, marked[i].Layer)) continue;
+        const Proxy* proxy = marked[i].Marked;
+        if (i + FetchedAhead < count) __builtin_prefetch(marked[i + FetchedAhead].Marked);
+        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&marked[i + FetchedAhead / 2].Marked->Owner);
         static_cast<void>(proxy->Owner.Object().Position());
         if (!proxy->HasChanged) aside.push_back(static_cast<std::uint32_t>(i));
     }
@@ -349,7 +389,18 @@ void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
     }
     if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);
-    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy);
+    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy, fitting == Fitting::Fitted);
+}
+
+ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
+    // As `Refit` would for one that has not changed and keeps its leaf. Beyond itself, that reaches only through its
+    // solid pairs, which a trigger has none of and which no refit changes: scenery forgets their contacts, and has its
+    // trees balanced afterwards, and what it touches is woken unless it is on a dynamic body that only the step moved.
+    const bool wakesNothing = proxy.Pairs.empty() || (proxy.IsDynamic() && !proxy.Body->IsDisplaced);
+    if (!proxy.Body || !wakesNothing) return fitting;
+    proxy.HasMoved = false;
+    if (fitting == Fitting::Stays && !proxy.IsTrigger) ++proxy.Moves;
+    return Fitting::Done;
 }
 
 void ColliderSet::Attach(Proxy& proxy) {
@@ -368,8 +419,8 @@ bool ColliderSet::IsInLeaf(const Proxy& proxy) const {
     return proxy.Tree == &tree && proxy.Leaf->volume.Contain(Grown(proxy.Bounds, ContactReach));
 }
 
-void ColliderSet::UpdateLeaf(Proxy& proxy) {
-    if (IsInLeaf(proxy)) return;
+void ColliderSet::UpdateLeaf(Proxy& proxy, bool isOutOfLeaf) {
+    if (!isOutOfLeaf && IsInLeaf(proxy)) return;
     BoundsTree& tree = (proxy.Body ? onBodies : scenery)[proxy.Layer];
 
     btDbvtVolume roomy = Grown(proxy.Bounds, SlackOf(proxy));

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -134,6 +135,26 @@ public:
     void MarkMoved(Proxy& proxy);
     void MarkChanged(Proxy& proxy);
     void MarkChanged(Collider& collider) { collider.MarkChanged(); }
+    /// Marks kept apart from the set's list.
+    struct Marks {
+        std::vector<Proxy*> Marked;  ///< in the order marked
+        LayerMask Layers = 0;
+    };
+    /// While one lives on a thread, what that thread marks goes to `into` instead of the set's list, so that objects
+    /// that share no collider may be moved on several threads at once. `TakeMarks` then takes the marks in.
+    class MarkingAside {
+    public:
+        explicit MarkingAside(Marks& into) : before(std::exchange(markingAside, &into)) {}
+        MarkingAside(const MarkingAside&) = delete;
+        ~MarkingAside() { markingAside = before; }
+
+    private:
+        Marks* before;
+    };
+    /// Takes in so many of the marks kept apart, as if they were marked now: nothing moves a collider to another layer
+    /// while they are kept. The marks' layers are taken in by `TakeLayers`, once for all of them.
+    void TakeMarks(std::span<Proxy* const> proxies);
+    void TakeLayers(const Marks& marks) { markedLayers |= marks.Layers; }
     /// Takes the collider off its body; it looks for one again when the set catches up.
     void Detach(Proxy& proxy);
 
@@ -272,8 +293,9 @@ private:
         return layers & solidLayers;
     }
     /// What a refit finds out beforehand, side by side with others: whether the collider has moved, and if so its
-    /// new fit, which kept its shape, and whether its leaf still holds it.
-    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf };
+    /// new fit, which kept its shape, and whether its leaf still holds it. `Done` is one whose refit wrote to nothing
+    /// but itself, and was then finished there.
+    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Done };
 
     /// A piece fits this many, and a crowd marks hundreds in a step: those of a few people are fitted one by one.
     static constexpr std::size_t FitsInPiece = 32;
@@ -282,14 +304,21 @@ private:
     /// Shares the fitting out only if `mayShare`: in the step's own catch-up, which the workers are awake for. The
     /// rays' catch-ups come when they have long been idle, and mostly have a few to refit among hundreds that wait.
     void RefitMarked(LayerMask layers = AllLayers, bool mayShare = false);
-    /// Lists in `aside` those marked in these layers that may be fitted side by side, before they are refitted, and
-    /// readies `fittings`. False if they are too few to share out.
-    bool FindAside(LayerMask layers);
+    /// Lists in `aside` those marked in these layers, from `start` on, that may be fitted side by side, before they
+    /// are refitted, and readies `fittings`. False if they are too few to share out.
+    bool FindAside(LayerMask layers, std::size_t start);
     void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
+    /// For one fitted beforehand that stays or is still in its leaf: finishes its refit, if that writes to nothing but
+    /// itself, and tells whether it did. Those it would wake, forget the contacts of or move in the tree are left to
+    /// `Refit`, in their turn.
+    static Fitting FinishAside(Proxy& proxy, Fitting fitting);
     void Attach(Proxy& proxy);
     /// Whether its leaf is in the tree for it and still holds it, with room for contacts.
     bool IsInLeaf(const Proxy& proxy) const;
-    void UpdateLeaf(Proxy& proxy);
+    /// `isOutOfLeaf` if it is known not to be in its leaf.
+    void UpdateLeaf(Proxy& proxy, bool isOutOfLeaf = false);
+    /// Puts it at the end of `marked`, in its present layer.
+    void AddMark(Proxy& proxy);
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
     /// Before the colliders that ask for pairs end their lapsed ones and look for new ones, finds out side by side
@@ -307,6 +336,7 @@ private:
     [[gnu::noinline]] void MakePair(Proxy& first, Proxy& second);
     void ForgetEnded();
 
+    static thread_local Marks* markingAside;  ///< see `MarkingAside`
     btDefaultCollisionConfiguration configuration;
     OpenDispatcher dispatcher;
     btRigidBody sceneryBody;  ///< what the solver takes all scenery for
@@ -316,8 +346,24 @@ private:
     LayerMask layersInUse = 0;
     LayerMask solidLayers = 0;  ///< that have ever held a collider that is no trigger
     std::array<LayerMask, 32> layersMet;
-    std::vector<Proxy*> marked;
+    /// A collider that is marked, with the layer it was in then, which stays its own until it is refitted: a search of
+    /// a few layers passes over the others' marks without reading the colliders.
+    struct Mark {
+        Proxy* Marked;
+        int Layer;
+    };
+    /// In the order in which they were marked, which is the order in which the pairs their refits ask for are looked
+    /// for.
+    std::vector<Mark> marked;
     LayerMask markedLayers = 0;  ///< holds the layers of all that is marked, or all layers when one may change its own
+    static constexpr std::uint32_t NoMark = UINT32_MAX;
+    /// By layer, a place in `marked` before which it has no mark, or `NoMark` if it has none: a crowd moves its people
+    /// between their searches of a layer, and each such catch-up starts among the latest marks.
+    std::array<std::uint32_t, 32> firstMarkIn = [] {
+        std::array<std::uint32_t, 32> none;
+        none.fill(NoMark);
+        return none;
+    }();
     std::vector<Fitting> fittings;     ///< by place in `marked`, while it is refitted
     std::vector<std::uint32_t> aside;  ///< the places in `marked` of those fitted side by side
     std::vector<Proxy*> unpaired;

@@ -27,49 +27,47 @@ EventQueue::Phases EventQueue::PhasesOf(const Pair& pair, bool wasTouching) {
     return phases;
 }
 
-bool EventQueue::IsHeard(const Pair& pair, bool wasTouching) const {
+void EventQueue::NoteTouch(Batch& into, const Pair& pair, bool wasTouching) const {
     for (const Callback phase : PhasesOf(pair, wasTouching)) {
-        for (const Proxy* own : {&pair.A(), &pair.B()}) {
-            for (const SceneObject* receiver : ReceiversOf(*own)) {
-                if (receiver && Callbacks::IsWanted(*receiver, phase)) return true;
-            }
-        }
-    }
-    return false;
-}
-
-void EventQueue::NoteTouch(const Pair& pair, bool wasTouching) {
-    for (const Callback phase : PhasesOf(pair, wasTouching)) {
-        if (phase != Callback::TriggerStay || !IsUnheard(pair)) Queue(pair, phase);
+        if (phase != Callback::TriggerStay || !IsUnheard(pair)) Queue(into, pair, phase);
     }
 }
 
-void EventQueue::Queue(const Pair& pair, Callback phase) {
+void EventQueue::Queue(Batch& into, const Pair& pair, Callback phase) const {
     for (Proxy* own : {&pair.A(), &pair.B()}) {
         const bool isStay = phase == Callback::TriggerStay;
         if (isStay && IsUnheard(*own)) continue;
-        const size_t queued = entries.size();
+        const size_t queued = into.entries.size();
         for (SceneObject* receiver : ReceiversOf(*own)) {
             if (!receiver || !Callbacks::IsWanted(*receiver, phase)) continue;
-            const int contactIndex = pair.IsSensing() ? -1 : static_cast<int>(contacts.size());
-            if (!pair.IsSensing()) contacts.push_back(pair.ContactOf(*own));
-            entries.push_back({phase, own, own->TimesOff, receiver, &pair.OtherThan(*own).Owner, contactIndex});
+            const int contactIndex = pair.IsSensing() ? -1 : static_cast<int>(into.contacts.size());
+            if (!pair.IsSensing()) into.contacts.push_back(pair.ContactOf(*own));
+            into.entries.push_back({phase, own, own->TimesOff, receiver, &pair.OtherThan(*own).Owner, contactIndex});
         }
-        if (isStay && entries.size() == queued) own->UnheardIn = step;
+        if (isStay && into.entries.size() == queued) MarkUnheard(*own);
     }
 }
 
+void EventQueue::Append(Batch& batch) {
+    const int contactsBefore = static_cast<int>(queued.contacts.size());
+    for (Entry& entry : batch.entries) {
+        if (entry.ContactIndex >= 0) entry.ContactIndex += contactsBefore;
+        queued.entries.push_back(entry);
+    }
+    queued.contacts.insert(queued.contacts.end(), batch.contacts.begin(), batch.contacts.end());
+    batch.Clear();
+}
+
 void EventQueue::Send() {
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : queued.entries) {
         if (entry.Own->TimesOff != entry.TimesOff) continue;
         if (entry.ContactIndex < 0) {
             Callbacks::SendTrigger(*entry.Receiver, entry.Phase, *entry.Other);
         } else {
-            Callbacks::SendContact(*entry.Receiver, entry.Phase, contacts[entry.ContactIndex]);
+            Callbacks::SendContact(*entry.Receiver, entry.Phase, queued.contacts[entry.ContactIndex]);
         }
     }
-    entries.clear();
-    contacts.clear();
+    queued.Clear();
     ++step;
 }
 

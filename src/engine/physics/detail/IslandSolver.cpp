@@ -7,14 +7,11 @@
 namespace engine::physics {
 namespace {
 
-// The solver's work, counted in the rows of its equations.
-constexpr int RowsOfABody = 1;   // none, but it is set up and written back
-constexpr int RowsOfAPoint = 3;  // the push and two directions of friction
-constexpr int RowsOfAJoint = 9;  // three locks, and friction and a limit about each axis; and it is costly to set up
-constexpr int LeastRowsOfAPiece = 64;  // some 30 µs of work: fewer would not pay for waking a thread
-// A few for each thread: the calling thread starts before the others have woken, and the first to be done takes the
-// next piece.
-constexpr int PiecesForEachThread = 3;
+// The solver's work, counted in rows of its equations, each weighed by what it costs: some 0.25 µs, timed in a crowd.
+constexpr int RowsOfABody = 1;    // none, but it is set up and written back
+constexpr int RowsOfAPoint = 8;   // the push and two directions of friction
+constexpr int RowsOfAJoint = 32;  // three locks, and friction and a limit about each axis; and it is costly to set up
+constexpr int LeastRowsOfAPiece = 96;  // some 25 µs of work: fewer would not pay for handing it out
 
 void SolveGroup(btSequentialImpulseConstraintSolver& solver, std::vector<btCollisionObject*>& bodies,
                 std::vector<btPersistentManifold*>& manifolds, std::vector<btTypedConstraint*>& joints,
@@ -100,38 +97,41 @@ bool IslandSolver::SplitsExactly(const btContactSolverInfo& settings) const {
     return true;
 }
 
-int IslandSolver::Share(int most) {
-    // Each island by its root, heaviest first, goes to the piece with the least work so far.
+int IslandSolver::Share(int threads) {
     islandRows.assign(rows.size(), 0);
     roots.clear();
+    int left = 0;
     for (const int body : bodyIndices) {
         const int root = islands.Of(body);
         if (islandRows[root] == 0) roots.push_back(root);
         islandRows[root] += rows[body];
+        left += rows[body];
     }
-    const int count = std::min(most, static_cast<int>(roots.size()));
-    if (count <= 1) return 1;
+    if (roots.size() <= 1) return 1;
+    // The pieces are taken in turn by whichever thread is free. The heaviest islands come first, and the pieces grow
+    // smaller, so that no thread is left with much to do when the others run out: each piece takes the islands, by
+    // their root, heaviest first, until it has a share of the work that is left.
     std::ranges::stable_sort(roots, std::greater{}, [&](int root) { return islandRows[root]; });
     pieceOf.resize(rows.size());
-    while (static_cast<int>(pieces.size()) < count) pieces.push_back(std::make_unique<Piece>());
-    for (int i = 0; i < count; ++i) pieces[i]->Clear();
-    for (const int root : roots) {
-        Piece* lightest = pieces.front().get();
-        for (int i = 1; i < count; ++i) {
-            if (pieces[i]->Rows < lightest->Rows) lightest = pieces[i].get();
+    int count = 0;
+    for (std::size_t next = 0; next < roots.size(); ++count) {
+        if (count == static_cast<int>(pieces.size())) pieces.push_back(std::make_unique<Piece>());
+        Piece& piece = *pieces[count];
+        piece.Clear();
+        const int share = std::max(LeastRowsOfAPiece, left / (2 * threads));
+        while (next < roots.size() && piece.Rows < share) {
+            piece.Rows += islandRows[roots[next]];
+            pieceOf[roots[next++]] = &piece;
         }
-        lightest->Rows += islandRows[root];
-        pieceOf[root] = lightest;
+        left -= piece.Rows;
     }
     return count;
 }
 
 void IslandSolver::Solve(const btContactSolverInfo& settings) {
     if (bodies.empty()) return;
-    const int most = isSplit && SplitsExactly(settings)
-                         ? std::min(Workers::Threads() * PiecesForEachThread, allRows / LeastRowsOfAPiece)
-                         : 1;
-    const int count = most > 1 ? Share(most) : 1;
+    const bool isShared = isSplit && allRows >= 2 * LeastRowsOfAPiece && SplitsExactly(settings);
+    const int count = isShared ? Share(Workers::Threads()) : 1;
     if (count == 1) {
         SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
         return;

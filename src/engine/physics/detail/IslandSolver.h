@@ -11,7 +11,8 @@ namespace engine::physics {
 
 /// Bullet's solver, run on the islands of a step side by side. Islands that share no body are independent for its
 /// sequential impulses, so each piece does the same sums in the same order as one solve of all would, and the results
-/// are bit for bit the same. Small islands are gathered into a few pieces of about the same work, each worth a thread.
+/// are bit for bit the same. Small islands are gathered into pieces, each worth a thread, that grow smaller towards the
+/// end.
 ///
 /// Each piece has a solver of its own, and writes only to its own bodies, their contact points and their joints.
 /// Kinematic bodies and scenery have no inverse mass and no kinematic flag, so Bullet takes them for its fixed body,
@@ -47,8 +48,8 @@ private:
     void Note(const btPersistentManifold& manifold, const BodyState* a, const BodyState* b);
     void Note(const BodyState& jointBase, const BodyState& jointLimb);
     bool SplitsExactly(const btContactSolverInfo& settings) const;
-    /// Shares the islands out among at most so many pieces, and tells how many it made.
-    int Share(int most);
+    /// Shares the islands out among pieces for so many threads, and tells how many it made.
+    int Share(int threads);
 
     std::vector<std::unique_ptr<Piece>> pieces;  ///< kept for their solvers' allocations
     bool isSplit = false;                        ///< whether this solve may be shared out

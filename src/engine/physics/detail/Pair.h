@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,14 @@ public:
         if (hasAlgorithm) __builtin_prefetch(touch.get());
     }
     const btManifoldArray& Manifolds() const { return touch->Manifolds; }
+    /// Whether its latest test left any contact points. One out of reach is answered without a look at its touch.
+    bool HasPoints() const {
+        if (!hasAlgorithm) return false;
+        for (int i = 0; i < touch->Manifolds.size(); ++i) {
+            if (touch->Manifolds[i]->getNumContacts() > 0) return true;
+        }
+        return false;
+    }
     void ForgetPoints();
     /// Solid pairs, after the solve.
     void UpdateContact();

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/Simulation.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
@@ -28,8 +29,15 @@ btContactSolverInfo SolverSettings() {
     return info;
 }
 
-int DepthOf(const SceneObject& object) {
-    return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
+/// The depth of the body's object in its hierarchy, and the top of that.
+void PlaceInHierarchy(BodyState& body) {
+    const SceneObject* object = &body.Owner.Object();
+    body.Depth = 0;
+    while (object->Parent()) {
+        object = &*object->Parent();
+        ++body.Depth;
+    }
+    body.Top = object;
 }
 
 btVector3 VelocityOf(const Proxy& proxy) {
@@ -47,18 +55,36 @@ btDbvtVolume BoundsOf(const Path& path) {
     return btDbvtVolume::FromMM(low - margin, high + margin);
 }
 
+/// Whether the collider travels so far that it is swept, lest it pass through something thin.
+bool IsSwept(const Proxy& own, btScalar travel) {
+    if (own.IsTrigger) return false;
+    const btVector3 half = own.Placed.HalfExtents();
+    return !(travel < std::min(half[half.minAxis()], LongestUnsweptMove));
+}
+
+/// How far the body travels in a step, if that is far enough for any of its colliders to be swept.
+std::optional<btVector3> SweptMotion(const BodyState& body) {
+    const btVector3 motion = body.Rigid.getLinearVelocity() * Time::Step;
+    if (motion.length() < SweepDepth) return std::nullopt;
+    return motion;
+}
+
+bool HasSweeps(std::span<BodyState* const> assembly) {
+    for (const BodyState* body : assembly) {
+        const std::optional<btVector3> motion = SweptMotion(*body);
+        if (!motion) continue;
+        for (const Proxy* own : body->Colliders) {
+            if (IsSwept(*own, motion->length())) return true;
+        }
+    }
+    return false;
+}
+
 /// Asks for the pair four ahead of the one about to be tested, and for what the test of the pair two ahead reads first.
 void Prefetch(const std::vector<Pair*>& pairs, std::size_t next, std::size_t end) {
     constexpr std::size_t Ahead = 2;
     if (next + 2 * Ahead < end) __builtin_prefetch(pairs[next + 2 * Ahead]);
     if (next + Ahead < end) pairs[next + Ahead]->PrefetchForCollide();
-}
-
-bool HasPoints(const Pair& pair) {
-    for (int i = 0; i < pair.Manifolds().size(); ++i) {
-        if (pair.Manifolds()[i]->getNumContacts() > 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -129,8 +155,12 @@ void Simulation::PrepareBodies() {
 void Simulation::PrepareJoints() {
     linked.clear();
     assemblies.Reset(bodies.size());
-    for (Joint* joint : joints) {
-        if (JointState* state = joint->Prepare()) {
+    const std::size_t count = joints.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 6 < count) joints[i + 6]->PrefetchJoint();
+        if (i + 4 < count) joints[i + 4]->PrefetchBodies();
+        if (i + 2 < count) joints[i + 2]->PrefetchStates();
+        if (JointState* state = joints[i]->Prepare()) {
             linked.push_back(state);
             assemblies.Join(*state->Base, *state->Limb);
         }
@@ -142,10 +172,10 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
-bool Simulation::Collide(Pair& pair) const {
-    if (pair.IsDissolved()) return false;
+void Simulation::Collide(Pair& pair, std::vector<Pointed>& into) const {
+    if (pair.IsDissolved()) return;
     pair.Collide(MayCollide(pair.A(), pair.B()));
-    return pair.A().Body && pair.B().Body && HasPoints(pair);
+    if (pair.HasPoints()) into.push_back({&pair, pair.A().Body, pair.B().Body});
 }
 
 void Simulation::Split(std::vector<Piece>& into, std::size_t count, std::size_t least) {
@@ -173,30 +203,31 @@ void Simulation::SplitPairs() {
 void Simulation::FindContacts() {
     islands = assemblies;
     const std::vector<Pair*>& pairs = Colliders.Pairs();
+    withPoints.clear();
     SplitPairs();
     if (pieces.size() <= 1) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Prefetch(pairs, i, pairs.size());
-            if (Collide(*pairs[i])) islands.Join(*pairs[i]->A().Body, *pairs[i]->B().Body);
+            Collide(*pairs[i], withPoints);
         }
-        return;
-    }
-
-    // Each pair's test reads its colliders and writes only to itself; the islands are joined afterwards, in the order
-    // of the pairs, as on one thread.
-    {
+    } else {
+        // Each pair's test reads its colliders and writes only to itself; the pairs with points are gathered
+        // afterwards, in the order of the pairs, as on one thread.
         const ColliderSet::SideBySide sideBySide(Colliders);
         Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
             Piece& piece = pieces[index];
-            piece.Joined.clear();
+            piece.WithPoints.clear();
             for (std::size_t i = piece.First; i < piece.End; ++i) {
                 Prefetch(pairs, i, piece.End);
-                if (Collide(*pairs[i])) piece.Joined.push_back(pairs[i]);
+                Collide(*pairs[i], piece.WithPoints);
             }
         });
+        for (const Piece& piece : pieces)
+            withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }
-    for (const Piece& piece : pieces) {
-        for (const Pair* pair : piece.Joined) islands.Join(*pair->A().Body, *pair->B().Body);
+    // Points between two bodies join their islands; scenery joins nothing.
+    for (const auto& [pair, a, b] : withPoints) {
+        if (a && b) islands.Join(*a, *b);
     }
 }
 
@@ -215,7 +246,7 @@ void Simulation::WakeIslands() {
 
 void Simulation::PushBodies() {
     // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery.
-    constexpr std::size_t LeastBodiesInRun = 16;  // some 15 µs of work
+    constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
     ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
@@ -228,11 +259,12 @@ void Simulation::Solve() {
     if (moving.empty()) return;
     solver.Clear(bodies.size());
     for (BodyState* body : moving) solver.Add(*body);
-    for (const Pair* pair : Colliders.Pairs()) {
-        if (pair->IsDissolved() || (!pair->A().IsMoving() && !pair->B().IsMoving())) continue;
+    // Nothing between the tests and here adds or takes away points: only the pairs that had some are looked at.
+    for (const auto& [pair, a, b] : withPoints) {
+        if (!(a && a->IsMoving()) && !(b && b->IsMoving())) continue;
         for (int i = 0; i < pair->Manifolds().size(); ++i) {
             btPersistentManifold& manifold = *pair->Manifolds()[i];
-            if (manifold.getNumContacts() > 0) solver.Add(manifold, pair->A().Body, pair->B().Body);
+            if (manifold.getNumContacts() > 0) solver.Add(manifold, a, b);
         }
     }
     for (const JointState* joint : linked) {
@@ -256,28 +288,24 @@ void Simulation::NoteContacts() {
         return;
     }
 
-    // Each pair's update reads its own points and colliders and writes only to itself; the events are queued
-    // afterwards, in the order of the pairs, as on one thread, for the pairs that somebody hears of.
+    // Each pair's update reads its own points and colliders and writes only to itself, and so does noting its
+    // events, into its piece's batch; the batches are queued afterwards, in the order of the pairs, as on one thread.
     Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
         Piece& piece = pieces[index];
-        piece.Touches.clear();
+        piece.Events.Clear();  // of nothing, unless a piece threw in the step before
         for (std::size_t i = piece.First; i < piece.End; ++i) {
             Pair& pair = *pairs[i];
             if (pair.IsDissolved()) continue;
             const bool wasTouching = pair.IsTouching();
             pair.UpdateContact();
-            if ((wasTouching || pair.IsTouching()) && events.IsHeard(pair, wasTouching)) {
-                piece.Touches.push_back({&pair, wasTouching});
-            }
+            events.Note(piece.Events, pair, wasTouching);
         }
     });
-    NoteTouches(pieces);
+    QueueEvents(pieces);
 }
 
-void Simulation::NoteTouches(const std::vector<Piece>& noted) {
-    for (const Piece& piece : noted) {
-        for (const auto& [pair, before] : piece.Touches) events.Note(*pair, before);
-    }
+void Simulation::QueueEvents(std::vector<Piece>& noted) {
+    for (Piece& piece : noted) events.Append(piece.Events);
 }
 
 btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShared) {
@@ -290,13 +318,11 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShar
     btDbvtVolume reach;
     LayerMask layers = 0;
     for (const BodyState* body : assembly) {
-        const btVector3 motion = body->Rigid.getLinearVelocity() * Time::Step;
-        if (motion.length() < SweepDepth) continue;
+        const std::optional<btVector3> motion = SweptMotion(*body);
+        if (!motion) continue;
         for (const Proxy* own : body->Colliders) {
-            if (own->IsTrigger) continue;
-            const btVector3 half = own->Placed.HalfExtents();
-            if (motion.length() < std::min(half[half.minAxis()], LongestUnsweptMove)) continue;
-            const Sweep& sweep = sweeps.emplace_back(own, Path{own->Bounds.Center(), motion, own->Bounds.Extents()});
+            if (!IsSwept(*own, motion->length())) continue;
+            const Sweep& sweep = sweeps.emplace_back(own, Path{own->Bounds.Center(), *motion, own->Bounds.Extents()});
             if (sweeps.size() == 1) {
                 reach = BoundsOf(sweep.Along);
             } else {
@@ -343,18 +369,94 @@ void Simulation::MoveBodies() {
         gathered.emplace_back(first, last);
         first = last;
     }
+    // Most have nothing to sweep, and go on with all of the step: only the others are handed out, each a piece of its
+    // own, as their few searches, some 15 µs each, take nearly all the time.
+    swept.clear();
+    for (const std::span<BodyState* const> assembly : gathered) {
+        if (HasSweeps(assembly)) swept.push_back(assembly);
+    }
     std::vector<btScalar> shares(bodies.size(), 1);
-    constexpr std::size_t LeastAssembliesInRun = 16;  // most have nothing to sweep
-    const std::size_t runs = Colliders.IsCaughtUp(AllLayers) ? RunsOf(gathered.size(), LeastAssembliesInRun) : 1;
-    ForEachRun(gathered.size(), runs, [&](std::size_t first, std::size_t end) {
+    constexpr std::size_t LeastSweptInRun = 1;
+    const std::size_t runs = Colliders.IsCaughtUp(AllLayers) ? RunsOf(swept.size(), LeastSweptInRun) : 1;
+    ForEachRun(swept.size(), runs, [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
-            shares[assemblyOf[gathered[i].front()->Index]] = FreeShare(gathered[i], runs > 1);
+            shares[assemblyOf[swept[i].front()->Index]] = FreeShare(swept[i], runs > 1);
         }
     });
+    AdvanceBodies(shares);
+}
+
+void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
     // Parents first: moving an object carries its children along.
-    for (BodyState* body : moving) body->Depth = DepthOf(body->Owner.Object());
+    for (BodyState* body : moving) PlaceInHierarchy(*body);
     std::ranges::stable_sort(moving, {}, &BodyState::Depth);
-    for (BodyState* body : moving) body->Advance(shares[assemblyOf[body->Index]]);
+    const auto advance = [&](BodyState& body) { body.Advance(shares[assemblyOf[body.Index]]); };
+    constexpr std::size_t LeastBodiesInRun = 16;  // some 10 µs of work
+    std::size_t runs = RunsOf(moving.size(), LeastBodiesInRun);
+    if (runs > 1) {
+        // A move reads and writes only the objects of its own hierarchy, from the top down, and the bodies and
+        // colliders on them, and tops have nothing above them: so hierarchies can be moved side by side. Each goes to
+        // the run with the fewest moves so far, in the order of its first move, and its bodies are moved there in
+        // order.
+        tops.clear();
+        for (std::size_t place = 0; place < moving.size(); ++place) tops.push_back({moving[place]->Top, place});
+        std::ranges::sort(tops, [](const auto& x, const auto& y) {
+            return x.first != y.first ? std::less<>{}(x.first, y.first) : x.second < y.second;
+        });
+        hierarchies.clear();
+        for (std::size_t first = 0; first < tops.size();) {
+            std::size_t end = first + 1;
+            while (end < tops.size() && tops[end].first == tops[first].first) ++end;
+            hierarchies.push_back({first, end});
+            first = end;
+        }
+        runs = std::min(runs, hierarchies.size());
+    }
+    if (runs <= 1) {
+        for (BodyState* body : moving) advance(*body);
+        return;
+    }
+
+    std::ranges::sort(hierarchies, {}, [&](const auto& hierarchy) { return tops[hierarchy.first].second; });
+    std::vector<std::size_t> moves(runs, 0);
+    runOf.resize(moving.size());
+    for (const auto& [first, end] : hierarchies) {
+        const std::size_t run = std::ranges::min_element(moves) - moves.begin();
+        moves[run] += end - first;
+        for (std::size_t i = first; i < end; ++i) runOf[tops[i].second] = run;
+    }
+    movedInRuns.resize(runs);
+    for (std::vector<std::size_t>& moved : movedInRuns) moved.clear();
+    for (std::size_t place = 0; place < moving.size(); ++place) movedInRuns[runOf[place]].push_back(place);
+    // What a move writes outside its hierarchy is the list of colliders to refit: each run keeps its marks apart,
+    // and they are taken in afterwards in the order of all the moves, as on one thread.
+    marksOfRuns.resize(runs);
+    for (ColliderSet::Marks& marks : marksOfRuns) {
+        marks.Marked.clear();  // kept from step to step, to save allocations
+        marks.Layers = 0;
+    }
+    marksOf.assign(moving.size(), {0, 0, 0});
+    const auto takeMarks = [&] {
+        for (const auto& [run, first, end] : marksOf) {
+            Colliders.TakeMarks(std::span(marksOfRuns[run].Marked).subspan(first, end - first));
+        }
+        for (const ColliderSet::Marks& marks : marksOfRuns) Colliders.TakeLayers(marks);
+    };
+    try {
+        Workers::ForEach(static_cast<int>(runs), [&](int run) {
+            ColliderSet::Marks& marks = marksOfRuns[run];
+            const ColliderSet::MarkingAside aside(marks);
+            for (const std::size_t place : movedInRuns[run]) {
+                const std::size_t first = marks.Marked.size();
+                advance(*moving[place]);
+                marksOf[place] = {static_cast<std::size_t>(run), first, marks.Marked.size()};
+            }
+        });
+    } catch (...) {
+        takeMarks();  // what has moved is refitted all the same
+        throw;
+    }
+    takeMarks();
 }
 
 void Simulation::SleepIslands() {
@@ -369,8 +471,9 @@ void Simulation::SleepIslands() {
 }
 
 void Simulation::NoteOverlaps() {
-    // A sensing pair is mostly passed over at a glance: a piece is worth handing out only with a few hundred.
-    constexpr std::size_t LeastSensingPairsInPiece = 256;
+    // A sensing pair is mostly passed over at a glance: a piece is worth handing out only with a few dozen. The
+    // newest ones, at the end, take the longest.
+    constexpr std::size_t LeastSensingPairsInPiece = 64;
     SensingPairList& sensing = Colliders.SensingPairs();
     Split(sensingPieces, sensing.size(), LeastSensingPairsInPiece);
     if (sensingPieces.size() <= 1) {
@@ -383,21 +486,18 @@ void Simulation::NoteOverlaps() {
         return;
     }
 
-    // As with the contacts: each pair's test writes only to itself, and the events are queued afterwards. A lasting
-    // overlap is left to the queue, which asks only once a step whether anybody hears of a collider's.
+    // As with the contacts: each pair's test writes only to itself, and its events go to its piece's batch.
     Workers::ForEach(static_cast<int>(sensingPieces.size()), [&](int index) {
         Piece& piece = sensingPieces[index];
-        piece.Touches.clear();
+        piece.Events.Clear();
         sensing.ForEach(piece.First, piece.End, [&](Pair& pair) {
             if (pair.IsDissolved()) return;
             const bool wasTouching = pair.IsTouching();
             pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
-            if (wasTouching == pair.IsTouching() ? wasTouching : events.IsHeard(pair, wasTouching)) {
-                piece.Touches.push_back({&pair, wasTouching});
-            }
+            events.Note(piece.Events, pair, wasTouching);
         });
     });
-    NoteTouches(sensingPieces);
+    QueueEvents(sensingPieces);
 }
 
 }  // namespace engine::physics

@@ -42,6 +42,14 @@ public:
     double SecondsSpent() const { return secondsSpent; }
 
 private:
+    /// A solid pair that has contact points after its test, with its bodies, null for scenery. Only these join
+    /// islands and go to the solver, and in a crowd they are a small share of the pairs.
+    struct Pointed {
+        const Pair* Of;
+        BodyState* A;
+        BodyState* B;
+    };
+
     void PrepareBodies();
     void PrepareJoints();
     void SplitPairs();
@@ -52,13 +60,15 @@ private:
     void Solve();
     void NoteContacts();
     void MoveBodies();
+    /// Moves each moving body by its share of the step, in order: parents before children.
+    void AdvanceBodies(const std::vector<btScalar>& shares);
     void SleepIslands();
     void NoteOverlaps();
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
-    /// Finds a solid pair's contact points. Whether they join two bodies into an island. Reads no other pair, and
+    /// Finds a solid pair's contact points, and adds the pair to `into` if it has any. Reads no other pair, and
     /// writes only this one.
-    bool Collide(Pair& pair) const;
+    void Collide(Pair& pair, std::vector<Pointed>& into) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
     /// deep into something. Searches through `SolidsWithinAside` if `isShared`, so that several can be worked out at
     /// once.
@@ -75,24 +85,33 @@ private:
     std::vector<JointState*> linked;
     std::vector<BodyState*> byAssembly;
     std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
+    std::vector<std::span<BodyState* const>> swept;     ///< those of `gathered` that have a collider to sweep
     std::vector<int> assemblyOf;                        ///< by `Index`
-    /// A pair that touches, or touched before its update: what may have events.
-    struct Touched {
-        const Pair* Of;
-        bool Before;  ///< whether it touched before the update
+    /// Where the colliders that one moving body's move marked were kept, by its place in `moving`.
+    struct MarksOf {
+        std::size_t Run;
+        std::size_t First;
+        std::size_t End;
     };
+    std::vector<MarksOf> marksOf;
+    std::vector<ColliderSet::Marks> marksOfRuns;
+    std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each place in `moving`, by top
+    std::vector<std::pair<std::size_t, std::size_t>> hierarchies;  ///< of `tops`, one for each top
+    std::vector<std::size_t> runOf;                                ///< by place in `moving`
+    std::vector<std::vector<std::size_t>> movedInRuns;             ///< places in `moving`, in order
     /// Pairs whose contacts are tested, or whose state is updated, side by side. A cache line each, as they are
     /// written at once.
     struct alignas(64) Piece {
         std::size_t First;
         std::size_t End;
-        std::vector<const Pair*> Joined;  ///< those whose points join two bodies' islands, in order
-        std::vector<Touched> Touches;     ///< in order, for their events to be queued on one thread
+        std::vector<Pointed> WithPoints;  ///< in order
+        EventQueue::Batch Events;         ///< of its pairs, in order
     };
     /// Cuts so many pairs into pieces of at least so many, fewer and larger ones first. One piece on one thread.
     static void Split(std::vector<Piece>& into, std::size_t count, std::size_t least);
-    /// Queues the events of the pieces' touches, in order, as one walk of all pairs would.
-    void NoteTouches(const std::vector<Piece>& noted);
+    /// Queues the events of the pieces, in order, as one walk of all pairs would.
+    void QueueEvents(std::vector<Piece>& noted);
+    std::vector<Pointed> withPoints;   ///< of all solid pairs, in order, from their tests to the solve
     std::vector<Piece> pieces;         ///< of the solid pairs
     std::vector<Piece> sensingPieces;  ///< of the sensing pairs
     BodyGroups assemblies;             ///< held together by joints

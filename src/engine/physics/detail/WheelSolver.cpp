@@ -135,7 +135,7 @@ void WheelSolver::Solve() {
         tyresByBody.emplace_back(first, end);
         first = end;
     }
-    constexpr std::size_t LeastBodiesInRun = 2;  // some 6 µs of work
+    constexpr std::size_t LeastBodiesInRun = 1;  // some 3 µs of work
     ForEachRun(tyresByBody.size(), RunsOf(tyresByBody.size(), LeastBodiesInRun),
                [&](std::size_t first, std::size_t end) {
                    for (std::size_t i = first; i < end; ++i) SolveTyres(tyresByBody[i]);
@@ -167,7 +167,7 @@ void WheelSolver::SenseGround() {
         const BodyState* body = CarriedBy(*wheel);
         if (body && body->IsMoving()) probes.push_back(ProbeOf(*wheel));
     }
-    constexpr std::size_t LeastProbesInRun = 4;  // some 7 µs of work
+    constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
     const std::size_t runs = RunsOf(probes.size(), LeastProbesInRun);
     ForEachRun(probes.size(), runs, [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) Follow(probes[i], runs > 1);
