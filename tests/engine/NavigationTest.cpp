@@ -88,6 +88,27 @@ TEST_F(NavigationTest, ObstaclesCarveWhereTheyStandAndLeaveNoTrace) {
     EXPECT_TRUE(Navigation::NearestPoint({20, 0, -10}, 0.3f));
 }
 
+TEST_F(NavigationTest, AnObstacleIsCarvedAnewWhenItsParentMovesItOrItsBoxIsRewritten) {
+    const auto isCarvedAt = [](Vec3 point) { return !Navigation::NearestPoint(point, 0.2f); };
+    SceneObject& car = SceneObject::Create("Car", {-20, 0, 18});
+    NavObstacle& hull = car.AddChild("Hull", {0, 1, 0}).Add<NavObstacle>();
+    hull.Size = {2, 1, 2};
+    EXPECT_TRUE(isCarvedAt({-20, 0, 18}));
+    EXPECT_FALSE(isCarvedAt({-10, 0, 18}));
+
+    car.SetPosition({-10, 0, 18});
+    EXPECT_FALSE(isCarvedAt({-20, 0, 18}));
+    EXPECT_TRUE(isCarvedAt({-10, 0, 18}));
+
+    hull.Center = {0, 0, -10};
+    EXPECT_FALSE(isCarvedAt({-10, 0, 18}));
+    EXPECT_TRUE(isCarvedAt({-10, 0, 8}));
+    EXPECT_FALSE(isCarvedAt({-10, 0, 13}));
+
+    hull.Size = {2, 1, 12};
+    EXPECT_TRUE(isCarvedAt({-10, 0, 13}));
+}
+
 TEST_F(NavigationTest, AnAgentSteersAtOnceMovesNothingAndReplans) {
     SceneObject& walker = SceneObject::Create("Walker", {2, 0, -10});
     auto& agent = walker.Add<NavAgent>();

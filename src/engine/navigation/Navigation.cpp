@@ -1,5 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
+#include <cstring>
+
 #include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
 
@@ -49,6 +51,8 @@ void NavSurface::OnSwitchedOff() {
 }
 
 void NavObstacle::OnSwitchedOn() {
+    WatchObject();
+    isSettled = false;
     active->Obstacles.push_back(this);
 }
 
@@ -58,14 +62,21 @@ void NavObstacle::OnSwitchedOff() {
 }
 
 void NavObstacle::CarveInto(const std::shared_ptr<NavMesh>& mesh) {
+    const auto isSameBits = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (isSettled && carvedMesh == mesh && isSameBits(Center, settledCenter) && isSameBits(Size, settledSize)) return;
+    // The pose is read here, so the object tells of its next move.
     const NavGeometry::Box box{Object().TransformPoint(Center), glm::abs(Size * Object().Scale()),
                                Heading(Object().Forward())};
-    if (carvedMesh == mesh && IsAboutTheSame(box, carvedBox)) return;
+    settledCenter = Center;
+    settledSize = Size;
+    isSettled = carvedMesh == mesh && IsAboutTheSame(box, carvedBox);
+    if (isSettled) return;
     Restore();
     if (!IsFinite(box.Centre)) return;
     carving = mesh->Carve(box);
     carvedMesh = mesh;
     carvedBox = box;
+    isSettled = IsAboutTheSame(box, carvedBox);
 }
 
 void NavObstacle::Restore() {

@@ -37,6 +37,7 @@ private:
 
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
+    void OnObjectChanged(ObjectChange) override { isSettled = false; }
 
     void CarveInto(const std::shared_ptr<NavMesh>& mesh);
     void Restore();
@@ -44,6 +45,11 @@ private:
     std::shared_ptr<NavMesh> carvedMesh;
     NavMesh::CarvingId carving = 0;
     NavGeometry::Box carvedBox;
+    // Every path asks after every obstacle, and most of them stand still: one whose object has not moved, and whose
+    // box is the one last looked at, would be left as it is, so it is not worked out again.
+    bool isSettled = false;  ///< nothing has moved it since the last look, which left its carving standing
+    Vec3 settledCenter{0};
+    Vec3 settledSize{0};
 };
 
 }  // namespace engine

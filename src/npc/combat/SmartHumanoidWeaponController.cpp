@@ -75,22 +75,22 @@ WeaponArchetype SmartHumanoidWeaponController::CurrentArchetype() const {
 
 AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     AttackState state;
-    if (const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>()) {
-        state.RangedWeaponType = gun->RangedWeaponType;
+    if (currentGun) {
+        state.RangedWeaponType = currentGun->RangedWeaponType;
         if (!attack) return state;
         state.Aim = true;
-        state.RangedAttackState = gun->GetRangedAttackState();
+        state.RangedAttackState = currentGun->GetRangedAttackState();
         state.CanAttack = state.RangedAttackState == RangedAttackState::Shoot;
-    } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>(); melee && attack) {
-        state.MeleeWeaponType = melee->MeleeType;
-        state.MeleeAttackState = melee->GetMeleeAttackState();
+    } else if (currentMelee && attack) {
+        state.MeleeWeaponType = currentMelee->MeleeType;
+        state.MeleeAttackState = currentMelee->GetMeleeAttackState();
         state.CanAttack = state.MeleeAttackState > MeleeAttackState::Idle;
     }
     return state;
 }
 
 bool SmartHumanoidWeaponController::CheckCurrentWeaponAmmoExist() const {
-    return IsLoaded(currentWeapon);
+    return !currentGun || currentGun->AmmoCount() > 0;
 }
 
 void SmartHumanoidWeaponController::CheckReloadOnWakeUp() {
@@ -117,16 +117,20 @@ void SmartHumanoidWeaponController::ChangeWeapon(Ref<Weapon> weapon) {
 void SmartHumanoidWeaponController::InitWeapon(Ref<Weapon> weapon) {
     using Self = SmartHumanoidWeaponController;
     currentWeapon = weapon;
+    currentGun = weapon.As<RangedWeapon>();
+    currentMelee = weapon.As<MeleeWeapon>();
     weapon->SetWeaponOwner(controllerOwner);
     weapon->Object().SetOn(true);
     weapon->Init();
     weapon->PerformAttackEvent = {this, &Self::PerformAttackEvent};
     weapon->InflictDamageEvent = {this, &Self::InflictDamageEvent};
-    if (const auto gun = weapon.As<RangedWeapon>()) gun->RechargeStartedEvent = {this, &Self::RechargeStartedEvent};
+    if (currentGun) currentGun->RechargeStartedEvent = {this, &Self::RechargeStartedEvent};
 }
 
 void SmartHumanoidWeaponController::DeInitWeapon() {
     const Ref<Weapon> weapon = std::exchange(currentWeapon, {});
+    currentGun = nullptr;
+    currentMelee = nullptr;
     if (!weapon) return;
     weapon->PerformAttackEvent = nullptr;
     weapon->InflictDamageEvent = nullptr;

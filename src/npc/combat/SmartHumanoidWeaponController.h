@@ -8,6 +8,8 @@
 namespace game {
 
 class BaseNPC;
+class MeleeWeapon;
+class RangedWeapon;
 class SmartHumanoidWeaponController;
 
 /// The pooled weapons of one kind of character. While he fights, its placeholders are in his hands.
@@ -68,6 +70,9 @@ private:
     Ref<HitEntity> controllerOwner;
     Ref<WeaponForSmartHumanoidNPC> currentInitedWeapons;
     Ref<Weapon> currentWeapon;
+    // The same weapon as either kind, or empty: it is asked after in every frame.
+    Ref<RangedWeapon> currentGun;
+    Ref<MeleeWeapon> currentMelee;
     AttackTargetParameters attackTargetParameters;
 };
 
