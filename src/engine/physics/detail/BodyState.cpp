@@ -124,10 +124,10 @@ void BodyState::Advance(btScalar share) {
     IsDisplaced = false;
 }
 
-void BodyState::UpdateRestTime() {
+void BodyState::NoteSpeed() {
     const btVector3 spin = Rigid.getAngularVelocity() * Rigid.getWorldTransform().getBasis();
     const btScalar speedSquared = Rigid.getLinearVelocity().length2() + (spin * spin).dot(Inertia) / Mass;
-    RestTime = speedSquared < RestSpeed * RestSpeed ? RestTime + Time::Step : 0;
+    IsSlow = speedSquared < RestSpeed * RestSpeed;
 }
 
 }  // namespace engine::physics

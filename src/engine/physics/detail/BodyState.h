@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/detail/Convert.h"
 
@@ -44,6 +45,7 @@ struct BodyState {
     bool IsAsleep = false;
     bool IsDisplaced = false;     ///< someone else moved its object
     bool HasOldVelocity = false;  ///< left from before it was switched off
+    bool IsSlow = false;          ///< slow enough to rest, after its latest move
     float RestTime = 0;
 
     // Valid during one step.
@@ -66,7 +68,10 @@ struct BodyState {
     void ApplyForces();
     /// Moves the body and its object by that share of a step.
     void Advance(btScalar share);
-    void UpdateRestTime();
+    /// Whether it is slow enough to rest. Its move has its velocity and pose at hand, which stay until the next step.
+    void NoteSpeed();
+    /// Of the speed noted last, and after what woke it since.
+    void UpdateRestTime() { RestTime = IsSlow ? RestTime + Time::Step : 0; }
 
 private:
     btVector3 Unlocked() const { return {Locks.X ? 0.0 : 1.0, Locks.Y ? 0.0 : 1.0, Locks.Z ? 0.0 : 1.0}; }

@@ -66,14 +66,14 @@ void IslandSolver::Note(const BodyState& moving) {
     allRows += RowsOfABody;
 }
 
-void IslandSolver::Note(const btPersistentManifold& manifold, const BodyState* a, const BodyState* b) {
+void IslandSolver::Note(int points, const BodyState* a, const BodyState* b) {
     // Bullet takes a kinematic body for scenery, and writes nothing to it; joining through it all the same keeps
     // any one body in one piece, whatever the solver does with it.
     if (a && b) islands.JoinAny(*a, *b);
     const int owner = a && a->IsMoving() ? a->Index : b->Index;
     manifoldOwners.push_back(owner);
-    rows[owner] += RowsOfAPoint * manifold.getNumContacts();
-    allRows += RowsOfAPoint * manifold.getNumContacts();
+    rows[owner] += RowsOfAPoint * points;
+    allRows += RowsOfAPoint * points;
 }
 
 void IslandSolver::Note(const BodyState& jointBase, const BodyState& jointLimb) {

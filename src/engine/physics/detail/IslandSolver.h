@@ -30,10 +30,10 @@ public:
         bodies.push_back(&moving.Rigid);
         if (isSplit) Note(moving);
     }
-    /// Between two bodies, at least one of them moving, or a body and scenery (null).
-    void Add(btPersistentManifold& manifold, BodyState* a, BodyState* b) {
+    /// Between two bodies, at least one of them moving, or a body and scenery (null), with so many contact points.
+    void Add(btPersistentManifold& manifold, int points, BodyState* a, BodyState* b) {
         manifolds.push_back(&manifold);
-        if (isSplit) Note(manifold, a, b);
+        if (isSplit) Note(points, a, b);
     }
     void Add(btTypedConstraint& joint, BodyState& a, BodyState& b) {
         joints.push_back(&joint);
@@ -45,7 +45,7 @@ private:
     struct Piece;
     // Where the work lies, for sharing it out.
     void Note(const BodyState& moving);
-    void Note(const btPersistentManifold& manifold, const BodyState* a, const BodyState* b);
+    void Note(int points, const BodyState* a, const BodyState* b);
     void Note(const BodyState& jointBase, const BodyState& jointLimb);
     bool SplitsExactly(const btContactSolverInfo& settings) const;
     /// Shares the islands out among pieces for so many threads, and tells how many it made.

@@ -175,7 +175,13 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
 void Simulation::Collide(Pair& pair, std::vector<Pointed>& into) const {
     if (pair.IsDissolved()) return;
     pair.Collide(MayCollide(pair.A(), pair.B()));
-    if (pair.HasPoints()) into.push_back({&pair, pair.A().Body, pair.B().Body});
+    if (!pair.HasPoints()) return;
+    const btManifoldArray& manifolds = pair.Manifolds();
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (const int points = manifolds[i]->getNumContacts(); points > 0) {
+            into.push_back({manifolds[i], pair.A().Body, pair.B().Body, points});
+        }
+    }
 }
 
 void Simulation::Split(std::vector<Piece>& into, std::size_t count, std::size_t least) {
@@ -226,7 +232,7 @@ void Simulation::FindContacts() {
             withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }
     // Points between two bodies join their islands; scenery joins nothing.
-    for (const auto& [pair, a, b] : withPoints) {
+    for (const auto& [manifold, a, b, points] : withPoints) {
         if (a && b) islands.Join(*a, *b);
     }
 }
@@ -245,12 +251,14 @@ void Simulation::WakeIslands() {
 }
 
 void Simulation::PushBodies() {
-    // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery.
+    // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery. Its place in
+    // its hierarchy, which nothing in the step changes, is read here too, for the move: its objects lie far apart.
     constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
     ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
             SmoothSeams(*moving[i]);
+            PlaceInHierarchy(*moving[i]);
         }
     });
 }
@@ -259,13 +267,10 @@ void Simulation::Solve() {
     if (moving.empty()) return;
     solver.Clear(bodies.size());
     for (BodyState* body : moving) solver.Add(*body);
-    // Nothing between the tests and here adds or takes away points: only the pairs that had some are looked at.
-    for (const auto& [pair, a, b] : withPoints) {
-        if (!(a && a->IsMoving()) && !(b && b->IsMoving())) continue;
-        for (int i = 0; i < pair->Manifolds().size(); ++i) {
-            btPersistentManifold& manifold = *pair->Manifolds()[i];
-            if (manifold.getNumContacts() > 0) solver.Add(manifold, a, b);
-        }
+    // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
+    // were counted then.
+    for (const auto& [manifold, a, b, points] : withPoints) {
+        if ((a && a->IsMoving()) || (b && b->IsMoving())) solver.Add(*manifold, points, a, b);
     }
     for (const JointState* joint : linked) {
         if (joint->Base->IsMoving() || joint->Limb->IsMoving()) {
@@ -388,9 +393,11 @@ void Simulation::MoveBodies() {
 
 void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
     // Parents first: moving an object carries its children along.
-    for (BodyState* body : moving) PlaceInHierarchy(*body);
     std::ranges::stable_sort(moving, {}, &BodyState::Depth);
-    const auto advance = [&](BodyState& body) { body.Advance(shares[assemblyOf[body.Index]]); };
+    const auto advance = [&](BodyState& body) {
+        body.Advance(shares[assemblyOf[body.Index]]);
+        body.NoteSpeed();
+    };
     constexpr std::size_t LeastBodiesInRun = 16;  // some 10 µs of work
     std::size_t runs = RunsOf(moving.size(), LeastBodiesInRun);
     if (runs > 1) {
@@ -462,7 +469,7 @@ void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
 void Simulation::SleepIslands() {
     std::vector<bool> isRestless(bodies.size());
     for (BodyState* body : moving) {
-        body->UpdateRestTime();
+        body->UpdateRestTime();  // of the speed noted in its move
         if (body->RestTime < TimeToSleep) isRestless[islands.Of(*body)] = true;
     }
     for (BodyState* body : moving) {

@@ -42,12 +42,15 @@ public:
     double SecondsSpent() const { return secondsSpent; }
 
 private:
-    /// A solid pair that has contact points after its test, with its bodies, null for scenery. Only these join
-    /// islands and go to the solver, and in a crowd they are a small share of the pairs.
+    /// A solid pair's manifold that has contact points after the pair's test, with the pair's bodies, null for scenery,
+    /// and the number of its points. Only these join islands and go to the solver, and in a crowd they are a small
+    /// share of the pairs. They are taken down where the test ran, as the pair and its manifolds are at hand there:
+    /// on this thread, each would be a fetch from another core.
     struct Pointed {
-        const Pair* Of;
+        btPersistentManifold* Manifold;
         BodyState* A;
         BodyState* B;
+        int Points;
     };
 
     void PrepareBodies();
@@ -66,7 +69,7 @@ private:
     void NoteOverlaps();
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
-    /// Finds a solid pair's contact points, and adds the pair to `into` if it has any. Reads no other pair, and
+    /// Finds a solid pair's contact points, and adds its manifolds that have any to `into`. Reads no other pair, and
     /// writes only this one.
     void Collide(Pair& pair, std::vector<Pointed>& into) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
