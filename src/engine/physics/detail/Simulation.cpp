@@ -1,6 +1,7 @@
 #include "engine/physics/detail/Simulation.h"
 
 #include <chrono>
+#include <numeric>
 #include <optional>
 
 #include "engine/base/PerRun.h"
@@ -388,56 +389,87 @@ void Simulation::MoveBodies() {
             shares[assemblyOf[swept[i].front()->Index]] = FreeShare(swept[i], runs > 1);
         }
     });
+    OrderMoves();
     AdvanceBodies(shares);
 }
 
+void Simulation::OrderMoves() {
+    // Parents first: moving an object carries its children along. Counted out by depth, in their order.
+    depthStarts.assign(1, 0);
+    for (const BodyState* body : moving) {
+        const auto depth = static_cast<std::size_t>(body->Depth);
+        if (depth + 1 >= depthStarts.size()) depthStarts.resize(depth + 2, 0);
+        ++depthStarts[depth + 1];
+    }
+    std::partial_sum(depthStarts.begin(), depthStarts.end(), depthStarts.begin());
+    byDepth.resize(moving.size());
+    for (BodyState* body : moving) byDepth[depthStarts[body->Depth]++] = body;
+    moving.swap(byDepth);
+
+    // Fewer moves would not pay for handing them out. A run of a few lone characters, or of a ragdoll, takes some
+    // 10 µs: their objects were last written on other threads.
+    constexpr std::size_t LeastBodiesToShare = 32;
+    constexpr std::size_t LeastBodiesInRun = 4;
+    moveRuns = 1;
+    if (Workers::Threads() == 1 || moving.size() < LeastBodiesToShare) return;
+    // A move reads and writes only the objects of its own hierarchy, from the top down, and the bodies and colliders
+    // on them, and tops have nothing above them: so hierarchies can be moved side by side, each in one run, in order.
+    tops.clear();
+    for (std::size_t place = 0; place < moving.size(); ++place) tops.push_back({moving[place]->Top, place});
+    std::ranges::sort(tops, [](const auto& x, const auto& y) {
+        return x.first != y.first ? std::less<>{}(x.first, y.first) : x.second < y.second;
+    });
+    hierarchies.clear();
+    for (std::size_t first = 0; first < tops.size();) {
+        std::size_t end = first + 1;
+        while (end < tops.size() && tops[end].first == tops[first].first) ++end;
+        hierarchies.push_back({first, end});
+        first = end;
+    }
+    if (hierarchies.size() <= 1) {
+        moveRuns = 1;
+        return;
+    }
+    // The runs are taken in turn by whichever thread is free. The largest hierarchies come first, and the runs grow
+    // smaller, so that no thread is left with much to do when the others run out: each run takes hierarchies, largest
+    // first, as long as they fit in a share of the moves that are left, and at least one.
+    std::ranges::sort(hierarchies, [&](const auto& x, const auto& y) {
+        const std::size_t xs = x.second - x.first;
+        const std::size_t ys = y.second - y.first;
+        return xs != ys ? xs > ys : tops[x.first].second < tops[y.first].second;
+    });
+    const auto threads = static_cast<std::size_t>(Workers::Threads());
+    runOf.resize(moving.size());
+    std::size_t left = moving.size();
+    moveRuns = 0;
+    for (std::size_t next = 0; next < hierarchies.size(); ++moveRuns) {
+        const std::size_t share = std::max(LeastBodiesInRun, left / (2 * threads));
+        std::size_t taken = 0;
+        do {
+            const auto [first, end] = hierarchies[next++];
+            taken += end - first;
+            for (std::size_t i = first; i < end; ++i) runOf[tops[i].second] = moveRuns;
+        } while (next < hierarchies.size() && taken + (hierarchies[next].second - hierarchies[next].first) <= share);
+        left -= taken;
+    }
+    movedInRuns.resize(moveRuns);
+    for (std::vector<std::size_t>& moved : movedInRuns) moved.clear();
+    for (std::size_t place = 0; place < moving.size(); ++place) movedInRuns[runOf[place]].push_back(place);
+}
+
 void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
-    // Parents first: moving an object carries its children along.
-    std::ranges::stable_sort(moving, {}, &BodyState::Depth);
     const auto advance = [&](BodyState& body) {
         body.Advance(shares[assemblyOf[body.Index]]);
         body.NoteSpeed();
     };
-    constexpr std::size_t LeastBodiesInRun = 16;  // some 10 µs of work
-    std::size_t runs = RunsOf(moving.size(), LeastBodiesInRun);
-    if (runs > 1) {
-        // A move reads and writes only the objects of its own hierarchy, from the top down, and the bodies and
-        // colliders on them, and tops have nothing above them: so hierarchies can be moved side by side. Each goes to
-        // the run with the fewest moves so far, in the order of its first move, and its bodies are moved there in
-        // order.
-        tops.clear();
-        for (std::size_t place = 0; place < moving.size(); ++place) tops.push_back({moving[place]->Top, place});
-        std::ranges::sort(tops, [](const auto& x, const auto& y) {
-            return x.first != y.first ? std::less<>{}(x.first, y.first) : x.second < y.second;
-        });
-        hierarchies.clear();
-        for (std::size_t first = 0; first < tops.size();) {
-            std::size_t end = first + 1;
-            while (end < tops.size() && tops[end].first == tops[first].first) ++end;
-            hierarchies.push_back({first, end});
-            first = end;
-        }
-        runs = std::min(runs, hierarchies.size());
-    }
-    if (runs <= 1) {
+    if (moveRuns <= 1) {
         for (BodyState* body : moving) advance(*body);
         return;
     }
 
-    std::ranges::sort(hierarchies, {}, [&](const auto& hierarchy) { return tops[hierarchy.first].second; });
-    std::vector<std::size_t> moves(runs, 0);
-    runOf.resize(moving.size());
-    for (const auto& [first, end] : hierarchies) {
-        const std::size_t run = std::ranges::min_element(moves) - moves.begin();
-        moves[run] += end - first;
-        for (std::size_t i = first; i < end; ++i) runOf[tops[i].second] = run;
-    }
-    movedInRuns.resize(runs);
-    for (std::vector<std::size_t>& moved : movedInRuns) moved.clear();
-    for (std::size_t place = 0; place < moving.size(); ++place) movedInRuns[runOf[place]].push_back(place);
     // What a move writes outside its hierarchy is the list of colliders to refit: each run keeps its marks apart,
     // and they are taken in afterwards in the order of all the moves, as on one thread.
-    marksOfRuns.resize(runs);
+    marksOfRuns.resize(moveRuns);
     for (ColliderSet::Marks& marks : marksOfRuns) {
         marks.Marked.clear();  // kept from step to step, to save allocations
         marks.Layers = 0;
@@ -450,7 +482,7 @@ void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
         for (const ColliderSet::Marks& marks : marksOfRuns) Colliders.TakeLayers(marks);
     };
     try {
-        Workers::ForEach(static_cast<int>(runs), [&](int run) {
+        Workers::ForEach(static_cast<int>(moveRuns), [&](int run) {
             ColliderSet::Marks& marks = marksOfRuns[run];
             const ColliderSet::MarkingAside aside(marks);
             for (const std::size_t place : movedInRuns[run]) {

@@ -63,7 +63,9 @@ private:
     void Solve();
     void NoteContacts();
     void MoveBodies();
-    /// Moves each moving body by its share of the step, in order: parents before children.
+    /// Puts the moving bodies in the order of their moves, parents before children, and shares the moves out in runs.
+    void OrderMoves();
+    /// Moves each moving body by its share of the step, in that order.
     void AdvanceBodies(const std::vector<btScalar>& shares);
     void SleepIslands();
     void NoteOverlaps();
@@ -100,8 +102,11 @@ private:
     std::vector<ColliderSet::Marks> marksOfRuns;
     std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each place in `moving`, by top
     std::vector<std::pair<std::size_t, std::size_t>> hierarchies;  ///< of `tops`, one for each top
-    std::vector<std::size_t> runOf;                                ///< by place in `moving`
-    std::vector<std::vector<std::size_t>> movedInRuns;             ///< places in `moving`, in order
+    std::vector<std::size_t> depthStarts;                          ///< where each depth starts in `byDepth`
+    std::vector<BodyState*> byDepth;
+    std::size_t moveRuns = 1;
+    std::vector<std::size_t> runOf;                     ///< by place in `moving`
+    std::vector<std::vector<std::size_t>> movedInRuns;  ///< places in `moving`, in order, of each of `moveRuns`
     /// Pairs whose contacts are tested, or whose state is updated, side by side. A cache line each, as they are
     /// written at once.
     struct alignas(64) Piece {
