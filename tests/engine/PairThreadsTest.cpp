@@ -16,6 +16,7 @@ namespace {
 /// The collider set's pairs after each step, in their order, with the fit of each collider in one, to the bit.
 struct Record {
     std::vector<std::string> Steps;
+    std::vector<std::string> Rays;  ///< what a ray along the crowd hit before each step, and how far off
     int Made = 0;
     int Ended = 0;
 
@@ -65,6 +66,10 @@ class PairThreadsTest : public testing::ThreadsTest {
 protected:
     /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
     /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
+    /// Between the steps, a ray looks along the crowd's own layer, which takes in the moves there and leaves those of
+    /// the sensors, in a layer of their own, waiting.
+    static constexpr int SensorLayer = 5;
+
     Record Play(int threads) {
         RestartOn(threads);
         for (int i = 0; i < 20; ++i) {
@@ -81,7 +86,8 @@ protected:
             SceneObject& mover = SceneObject::Create("m" + std::to_string(i));
             solids.push_back(mover.Add<CapsuleCollider>(0.3f, 1.6f));
             mover.Add<Body>(70).SetKinematic();
-            if (i % 3 == 0) mover.AddChild("s" + std::to_string(i)).Add<SphereCollider>(1.5f).SetTrigger();
+            if (i % 3 == 0)
+                mover.AddChild("s" + std::to_string(i)).SetLayer(SensorLayer).Add<SphereCollider>(1.5f).SetTrigger();
             movers.push_back(mover);
         }
 
@@ -97,6 +103,12 @@ protected:
                 if (i % 7 == 0 && step % 30 == i % 30) solids[i]->SetTrigger(!solids[i]->IsTrigger());
                 if (i % 11 == 0 && step % 40 == i % 40) mover.SetOn(!mover.IsOn());
             }
+            std::string seen;
+            const Vec3 from{-14, 1.2f, (step % 13 - 6.f) * 2};
+            for (const RaycastHit& hit : Physics::RaycastAll(from, Axis::Right, 28, MaskOf({0}), Triggers::Ignore)) {
+                seen += hit.Object->Name + ' ' + std::to_string(std::bit_cast<std::uint32_t>(hit.Distance)) + ' ';
+            }
+            record.Rays.push_back(std::move(seen));
             Steps(1);
             record.Take(Simulation::Get().Colliders, live);
         }
@@ -111,6 +123,7 @@ TEST_F(PairThreadsTest, PairsAreMadeKeptAndEndedInTheSameOrderOnOneThreadAsOnMan
     const Record shared = Play(Workers::MostThreads);
     EXPECT_EQ(shared.Made, alone.Made);
     EXPECT_EQ(shared.Ended, alone.Ended);
+    EXPECT_EQ(shared.Rays, alone.Rays);
     ASSERT_EQ(shared.Steps.size(), alone.Steps.size());
     for (std::size_t step = 0; step < alone.Steps.size(); ++step) {
         ASSERT_TRUE(shared.Steps[step] == alone.Steps[step]) << "step " << step;

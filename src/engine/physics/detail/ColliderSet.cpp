@@ -54,6 +54,18 @@ size_t EndLapsed(const std::vector<Pair*>& pairs) {
     return ended;
 }
 
+/// The same for pairs known to have lapsed, `lapsed` in order of address: in the same order, without a look at the
+/// others or their leaves.
+size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> lapsed) {
+    size_t ended = 0;
+    for (size_t i = pairs.size(); i-- > 0;) {
+        if (!std::ranges::binary_search(lapsed, pairs[i])) continue;
+        pairs[i]->Dissolve();
+        ++ended;
+    }
+    return ended;
+}
+
 Proxy::ObjectPose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation(), object.Scale()};
 }
@@ -443,8 +455,11 @@ void ColliderSet::UpdatePairs() {
     if (!marked.empty()) RefitMarked(AllLayers, true);
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
-        if (isLookedAside && !lapses[i]) continue;
-        endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
+        if (!isLookedAside) {
+            endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
+        } else if (!lapses[i].empty()) {
+            endedPairs += EndLapsed(unpaired[i]->Pairs, lapses[i]) + EndLapsed(unpaired[i]->SensingPairs, lapses[i]);
+        }
     }
     // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited
     // for those few.
@@ -472,18 +487,21 @@ bool ColliderSet::LookAside() {
     // The searches aside do not catch up: all that was marked has been taken in.
     if (count < LooksInPiece * FewestPieces || Workers::IsAlone() || !marked.empty()) return false;
 
-    lapses.assign(count, 0);
-    if (finds.size() < count) finds.resize(count);
+    if (finds.size() < count) {
+        finds.resize(count);
+        lapses.resize(count);
+    }
     const int pieces = static_cast<int>((count + LooksInPiece - 1) / LooksInPiece);
     Workers::ForEach(pieces, [&](int piece) {
         thread_local std::vector<const Proxy*> known;
         const std::size_t end = std::min(count, (piece + 1) * LooksInPiece);
-        for (std::size_t i = piece * LooksInPiece; i < end; ++i) lapses[i] = LookAround(*unpaired[i], known, finds[i]);
+        for (std::size_t i = piece * LooksInPiece; i < end; ++i) LookAround(*unpaired[i], known, lapses[i], finds[i]);
     });
     return true;
 }
 
-bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<Proxy*>& found) const {
+void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
+                             std::vector<Proxy*>& found) const {
     // `known` is a table of those it is paired with, by address, open to the next free place: it is only asked
     // whether it holds one, so its order is none of the game's.
     const std::size_t pairCount = proxy.Pairs.size() + proxy.SensingPairs.size();
@@ -493,12 +511,25 @@ bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
         return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(other) >> 6) * 0x9E3779B97F4A7C15u >> 32) &
                mask;
     };
-    bool hasLapsed = false;
+    lapsed.clear();
     for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
-        for (const Pair* pair : *list) {
+        // Each pair, the other collider and its leaf lie apart: they are fetched a few pairs ahead, each as soon as
+        // what leads to it has come.
+        constexpr std::size_t FetchedAhead = 4;
+        const Pair* const* const all = list->data();
+        const std::size_t pairs = list->size();
+        for (std::size_t i = 0; i < pairs; ++i) {
+            if (i + 3 * FetchedAhead < pairs) __builtin_prefetch(all[i + 3 * FetchedAhead]);
+            if (i + 2 * FetchedAhead < pairs) {
+                const Proxy& ahead = all[i + 2 * FetchedAhead]->OtherThan(proxy);
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.Leaf);
+            }
+            if (i + FetchedAhead < pairs) __builtin_prefetch(all[i + FetchedAhead]->OtherThan(proxy).Leaf);
+            const Pair* const pair = all[i];
             // Ended before the search, which may then pair the two again.
             if (pair->HasLapsed()) {
-                hasLapsed = true;
+                lapsed.push_back(pair);
                 continue;
             }
             const Proxy* other = &pair->OtherThan(proxy);
@@ -517,7 +548,7 @@ bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
     WithinAside(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
         if (Interact(proxy, other) && !isKnown(&other)) found.push_back(&other);
     });
-    return hasLapsed;
+    std::ranges::sort(lapsed);
 }
 
 void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found) {
