@@ -1,6 +1,8 @@
+#include <array>
 #include <bit>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/base/Workers.h"
 #include "engine/physics/Physics.h"
@@ -67,7 +69,8 @@ protected:
     /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
     /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
     /// Between the steps, a ray looks along the crowd's own layer, which takes in the moves there and leaves those of
-    /// the sensors, in a layer of their own, waiting.
+    /// the sensors, in a layer of their own, waiting. Half of the crowd is kept under two objects that move too, so
+    /// that many colliders share what is above them, and some stand still now and then.
     static constexpr int SensorLayer = 5;
 
     Record Play(int threads) {
@@ -80,10 +83,12 @@ protected:
                 SceneObject::Create("z" + std::to_string(i), wall.Position()).Add<SphereCollider>(2.f).SetTrigger();
         }
         constexpr int Movers = 150;
+        const std::array<Ref<SceneObject>, 2> groups{SceneObject::Create("g0"), SceneObject::Create("g1")};
         std::vector<Ref<SceneObject>> movers;
         std::vector<Ref<Collider>> solids;
         for (int i = 0; i < Movers; ++i) {
-            SceneObject& mover = SceneObject::Create("m" + std::to_string(i));
+            const std::string name = "m" + std::to_string(i);
+            SceneObject& mover = i % 2 == 0 ? SceneObject::Create(name) : groups[i / 2 % 2]->AddChild(name);
             solids.push_back(mover.Add<CapsuleCollider>(0.3f, 1.6f));
             mover.Add<Body>(70).SetKinematic();
             if (i % 3 == 0)
@@ -94,8 +99,13 @@ protected:
         Record record;
         std::set<std::string> live;
         for (int step = 0; step < 150; ++step) {
+            for (int group = 0; group < 2; ++group) groups[group]->SetPosition({0, 0.01f * (step % (3 + group)), 0});
             for (int i = 0; i < Movers; ++i) {
                 SceneObject& mover = *movers[i];
+                if (i % 5 == 4 && step % 2 == 1) {
+                    mover.SetPosition(mover.Position());  // which marks it all the same
+                    continue;
+                }
                 const float turn = 0.03f * step * (1 + i % 4) + i;
                 mover.SetPosition({(i % 12 - 5.5f) * 2 + 4 * std::cos(turn), 1 + i % 3 * 0.4f,
                                    (i / 12 - 6.f) * 2 + 4 * std::sin(turn)});
