@@ -1,6 +1,8 @@
+#include <array>
 #include <bit>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/base/Workers.h"
 #include "engine/physics/Physics.h"
@@ -16,6 +18,7 @@ namespace {
 /// The collider set's pairs after each step, in their order, with the fit of each collider in one, to the bit.
 struct Record {
     std::vector<std::string> Steps;
+    std::vector<std::string> Rays;  ///< what a ray along the crowd hit before each step, and how far off
     int Made = 0;
     int Ended = 0;
 
@@ -65,6 +68,11 @@ class PairThreadsTest : public testing::ThreadsTest {
 protected:
     /// A crowd of kinematic capsules, a third of them with a wide sensor, that circle through each other among walls
     /// and zones. Some grow and shrink, some turn from solid to trigger and back, and some are switched off a while.
+    /// Between the steps, a ray looks along the crowd's own layer, which takes in the moves there and leaves those of
+    /// the sensors, in a layer of their own, waiting. Half of the crowd is kept under two objects that move too, so
+    /// that many colliders share what is above them, and some stand still now and then.
+    static constexpr int SensorLayer = 5;
+
     Record Play(int threads) {
         RestartOn(threads);
         for (int i = 0; i < 20; ++i) {
@@ -75,21 +83,29 @@ protected:
                 SceneObject::Create("z" + std::to_string(i), wall.Position()).Add<SphereCollider>(2.f).SetTrigger();
         }
         constexpr int Movers = 150;
+        const std::array<Ref<SceneObject>, 2> groups{SceneObject::Create("g0"), SceneObject::Create("g1")};
         std::vector<Ref<SceneObject>> movers;
         std::vector<Ref<Collider>> solids;
         for (int i = 0; i < Movers; ++i) {
-            SceneObject& mover = SceneObject::Create("m" + std::to_string(i));
+            const std::string name = "m" + std::to_string(i);
+            SceneObject& mover = i % 2 == 0 ? SceneObject::Create(name) : groups[i / 2 % 2]->AddChild(name);
             solids.push_back(mover.Add<CapsuleCollider>(0.3f, 1.6f));
             mover.Add<Body>(70).SetKinematic();
-            if (i % 3 == 0) mover.AddChild("s" + std::to_string(i)).Add<SphereCollider>(1.5f).SetTrigger();
+            if (i % 3 == 0)
+                mover.AddChild("s" + std::to_string(i)).SetLayer(SensorLayer).Add<SphereCollider>(1.5f).SetTrigger();
             movers.push_back(mover);
         }
 
         Record record;
         std::set<std::string> live;
         for (int step = 0; step < 150; ++step) {
+            for (int group = 0; group < 2; ++group) groups[group]->SetPosition({0, 0.01f * (step % (3 + group)), 0});
             for (int i = 0; i < Movers; ++i) {
                 SceneObject& mover = *movers[i];
+                if (i % 5 == 4 && step % 2 == 1) {
+                    mover.SetPosition(mover.Position());  // which marks it all the same
+                    continue;
+                }
                 const float turn = 0.03f * step * (1 + i % 4) + i;
                 mover.SetPosition({(i % 12 - 5.5f) * 2 + 4 * std::cos(turn), 1 + i % 3 * 0.4f,
                                    (i / 12 - 6.f) * 2 + 4 * std::sin(turn)});
@@ -97,6 +113,12 @@ protected:
                 if (i % 7 == 0 && step % 30 == i % 30) solids[i]->SetTrigger(!solids[i]->IsTrigger());
                 if (i % 11 == 0 && step % 40 == i % 40) mover.SetOn(!mover.IsOn());
             }
+            std::string seen;
+            const Vec3 from{-14, 1.2f, (step % 13 - 6.f) * 2};
+            for (const RaycastHit& hit : Physics::RaycastAll(from, Axis::Right, 28, MaskOf({0}), Triggers::Ignore)) {
+                seen += hit.Object->Name + ' ' + std::to_string(std::bit_cast<std::uint32_t>(hit.Distance)) + ' ';
+            }
+            record.Rays.push_back(std::move(seen));
             Steps(1);
             record.Take(Simulation::Get().Colliders, live);
         }
@@ -111,6 +133,7 @@ TEST_F(PairThreadsTest, PairsAreMadeKeptAndEndedInTheSameOrderOnOneThreadAsOnMan
     const Record shared = Play(Workers::MostThreads);
     EXPECT_EQ(shared.Made, alone.Made);
     EXPECT_EQ(shared.Ended, alone.Ended);
+    EXPECT_EQ(shared.Rays, alone.Rays);
     ASSERT_EQ(shared.Steps.size(), alone.Steps.size());
     for (std::size_t step = 0; step < alone.Steps.size(); ++step) {
         ASSERT_TRUE(shared.Steps[step] == alone.Steps[step]) << "step " << step;

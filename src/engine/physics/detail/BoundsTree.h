@@ -316,6 +316,12 @@ private:
             visit(*static_cast<Proxy*>(node.data));
             return 1;
         }
+        // The nodes lie apart, each over two lines: both children are fetched at once, and the second while the
+        // first one's subtree is walked.
+        for (const btDbvtNode* child : node.childs) {
+            __builtin_prefetch(child);
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + sizeof(btDbvtVolume));
+        }
         const std::size_t first = Walk(*node.childs[0], meets, visit);
         return 1 + first + Walk(*node.childs[1], meets, visit);
     }

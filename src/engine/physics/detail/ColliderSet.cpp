@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 
 #include "engine/base/Time.h"
 #include "engine/base/Workers.h"
@@ -48,6 +49,18 @@ size_t EndLapsed(const std::vector<Pair*>& pairs) {
     size_t ended = 0;
     for (size_t i = pairs.size(); i-- > 0;) {
         if (!pairs[i]->HasLapsed()) continue;
+        pairs[i]->Dissolve();
+        ++ended;
+    }
+    return ended;
+}
+
+/// The same for pairs known to have lapsed, `lapsed` in order of address: in the same order, without a look at the
+/// others or their leaves.
+size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> lapsed) {
+    size_t ended = 0;
+    for (size_t i = pairs.size(); i-- > 0;) {
+        if (!std::ranges::binary_search(lapsed, pairs[i])) continue;
         pairs[i]->Dissolve();
         ++ended;
     }
@@ -273,6 +286,7 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
     }
     if (layers == AllLayers) start = 0;
     const bool isFittedAside = mayShare && FindAside(layers, start);
+    if (isFittedAside) FitAside();
     bool sceneryMoved = false;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
     constexpr std::size_t FetchedAhead = 4;
@@ -310,26 +324,6 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
         kept = k;
         sceneryMoved = moved;
     };
-    if (isFittedAside) {
-        // Each is refitted here as soon as its piece is done, while the workers fit the next ones.
-        const int pieces = static_cast<int>((aside.size() + FitsInPiece - 1) / FitsInPiece);
-        const auto endOf = [&](int piece) { return std::min(aside.size(), (piece + 1) * FitsInPiece); };
-        Workers::ForEachInTurn(
-            pieces,
-            [&](int piece) {
-                for (std::size_t k = piece * FitsInPiece; k < endOf(piece); ++k) {
-                    Proxy& proxy = *all[aside[k]].Marked;
-                    // As `Refit` would: one that has grown or shrunk is left to it, as it may need a new shape.
-                    if (proxy.StillFits()) {
-                        fittings[aside[k]] = FinishAside(proxy, Fitting::Stays);
-                    } else if (proxy.FitKeepingShape()) {
-                        // Only its own refit moves its leaf.
-                        fittings[aside[k]] = IsInLeaf(proxy) ? FinishAside(proxy, Fitting::InLeaf) : Fitting::Fitted;
-                    }
-                }
-            },
-            [&](int piece) { refitBefore(aside[endOf(piece) - 1] + 1); });
-    }
     refitBefore(count);
     marked.resize(kept);
     // Those before `start` are in none of these layers, and keep their places. A layer with a mark has its bit in
@@ -347,23 +341,69 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
 
 bool ColliderSet::FindAside(LayerMask layers, std::size_t start) {
     const std::size_t count = marked.size();
-    if (count - start < FitsInPiece * FewestFitPieces || Workers::IsAlone()) return false;
+    if (count - start < FewestFittedAside || Workers::IsAlone()) return false;
 
-    // The world poses of their objects are worked out when first read, and objects share their parents: all are read
-    // here first, so that the pieces, and the refits here beside them, only read them. A refit moves no object, so
-    // they stay as they are read now. Those that have changed are left to their refit, which attaches them first.
-    constexpr std::size_t FetchedAhead = 4;
+    // Those that have changed are left to their refit, which attaches them first.
+    constexpr std::size_t FetchedAhead = 8;
     aside.clear();
+    families.clear();
     for (std::size_t i = start; i < count; ++i) {
         if (!HasLayer(layers, marked[i].Layer)) continue;
         const Proxy* proxy = marked[i].Marked;
         if (i + FetchedAhead < count) __builtin_prefetch(marked[i + FetchedAhead].Marked);
-        if (i + FetchedAhead / 2 < count) __builtin_prefetch(&marked[i + FetchedAhead / 2].Marked->Owner);
-        static_cast<void>(proxy->Owner.Object().Position());
-        if (!proxy->HasChanged) aside.push_back(static_cast<std::uint32_t>(i));
+        if (!proxy->HasChanged) {
+            aside.push_back(static_cast<std::uint32_t>(i));
+            families.push_back(proxy->Family);
+        }
     }
     fittings.assign(count, Fitting::Unknown);
-    return aside.size() >= FitsInPiece * FewestFitPieces;
+    return aside.size() >= FewestFittedAside;
+}
+
+void ColliderSet::FitAside() {
+    // The world poses of objects are worked out when first read, and write to the objects above: each share of the
+    // families is fitted on one thread, so that no object is read on two. A refit moves no object, so the refits
+    // after them read the same poses. A crowd's people are each a family of their own, but for those that a crowd
+    // keeps under one object: there are a few shares to a thread, and the heaviest go first.
+    const std::size_t shares = 4 * static_cast<std::size_t>(Workers::Threads());
+    shareStarts.assign(shares + 1, 0);
+    for (const std::uint32_t family : families) ++shareStarts[family % shares + 1];
+    for (std::size_t share = 0; share < shares; ++share) shareStarts[share + 1] += shareStarts[share];
+    byFamily.resize(aside.size());
+    {
+        std::vector<std::uint32_t>& filled = shareStarts;  // moved on by one share as it fills, and back again
+        for (std::size_t k = 0; k < aside.size(); ++k) {
+            byFamily[filled[families[k] % shares]++] = static_cast<std::uint32_t>(k);
+        }
+        for (std::size_t share = shares; share > 0; --share) filled[share] = filled[share - 1];
+        filled[0] = 0;
+    }
+    std::array<std::uint8_t, 4 * Workers::MostThreads> order;
+    std::iota(order.begin(), order.begin() + shares, 0);
+    const auto weightOf = [&](std::uint8_t share) { return shareStarts[share + 1] - shareStarts[share]; };
+    std::stable_sort(order.begin(), order.begin() + shares,
+                     [&](std::uint8_t a, std::uint8_t b) { return weightOf(a) > weightOf(b); });
+    Workers::ForEach(static_cast<int>(shares), [&](int piece) {
+        const std::uint8_t share = order[piece];
+        // A crowd's colliders, their owners and their objects lie apart: each is fetched as soon as what leads to it
+        // has come.
+        constexpr std::uint32_t FetchedAhead = 4;
+        const std::uint32_t end = shareStarts[share + 1];
+        const auto placeAt = [&](std::uint32_t at) { return aside[byFamily[at]]; };
+        for (std::uint32_t at = shareStarts[share]; at < end; ++at) {
+            if (at + 2 * FetchedAhead < end) __builtin_prefetch(marked[placeAt(at + 2 * FetchedAhead)].Marked);
+            if (at + FetchedAhead < end) __builtin_prefetch(&marked[placeAt(at + FetchedAhead)].Marked->Owner);
+            const std::uint32_t place = placeAt(at);
+            Proxy& proxy = *marked[place].Marked;
+            // As `Refit` would: one that has grown or shrunk is left to it, as it may need a new shape.
+            if (proxy.StillFits()) {
+                fittings[place] = FinishAside(proxy, Fitting::Stays);
+            } else if (proxy.FitKeepingShape()) {
+                // Only its own refit moves its leaf.
+                fittings[place] = IsInLeaf(proxy) ? FinishAside(proxy, Fitting::InLeaf) : Fitting::Fitted;
+            }
+        }
+    });
 }
 
 void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
@@ -406,6 +446,8 @@ ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
 void ColliderSet::Attach(Proxy& proxy) {
     Detach(proxy);
     proxy.Layer = proxy.Owner.Object().Layer();
+    const auto top = reinterpret_cast<std::uintptr_t>(&proxy.Owner.Object().Root());
+    proxy.Family = static_cast<std::uint32_t>((top >> 6) * 0x9E3779B97F4A7C15u >> 32);
     proxy.IsTrigger = proxy.Owner.IsTrigger();
     if (!proxy.IsTrigger) solidLayers |= MaskOf({proxy.Layer});
     if (const Ref<Body> body = proxy.Owner.AttachedBody(); body && body->State().IsListed) {
@@ -443,8 +485,11 @@ void ColliderSet::UpdatePairs() {
     if (!marked.empty()) RefitMarked(AllLayers, true);
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
-        if (isLookedAside && !lapses[i]) continue;
-        endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
+        if (!isLookedAside) {
+            endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
+        } else if (!lapses[i].empty()) {
+            endedPairs += EndLapsed(unpaired[i]->Pairs, lapses[i]) + EndLapsed(unpaired[i]->SensingPairs, lapses[i]);
+        }
     }
     // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited
     // for those few.
@@ -472,18 +517,21 @@ bool ColliderSet::LookAside() {
     // The searches aside do not catch up: all that was marked has been taken in.
     if (count < LooksInPiece * FewestPieces || Workers::IsAlone() || !marked.empty()) return false;
 
-    lapses.assign(count, 0);
-    if (finds.size() < count) finds.resize(count);
+    if (finds.size() < count) {
+        finds.resize(count);
+        lapses.resize(count);
+    }
     const int pieces = static_cast<int>((count + LooksInPiece - 1) / LooksInPiece);
     Workers::ForEach(pieces, [&](int piece) {
         thread_local std::vector<const Proxy*> known;
         const std::size_t end = std::min(count, (piece + 1) * LooksInPiece);
-        for (std::size_t i = piece * LooksInPiece; i < end; ++i) lapses[i] = LookAround(*unpaired[i], known, finds[i]);
+        for (std::size_t i = piece * LooksInPiece; i < end; ++i) LookAround(*unpaired[i], known, lapses[i], finds[i]);
     });
     return true;
 }
 
-bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<Proxy*>& found) const {
+void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
+                             std::vector<Proxy*>& found) const {
     // `known` is a table of those it is paired with, by address, open to the next free place: it is only asked
     // whether it holds one, so its order is none of the game's.
     const std::size_t pairCount = proxy.Pairs.size() + proxy.SensingPairs.size();
@@ -493,12 +541,25 @@ bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
         return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(other) >> 6) * 0x9E3779B97F4A7C15u >> 32) &
                mask;
     };
-    bool hasLapsed = false;
+    lapsed.clear();
     for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
-        for (const Pair* pair : *list) {
+        // Each pair, the other collider and its leaf lie apart: they are fetched a few pairs ahead, each as soon as
+        // what leads to it has come.
+        constexpr std::size_t FetchedAhead = 4;
+        const Pair* const* const all = list->data();
+        const std::size_t pairs = list->size();
+        for (std::size_t i = 0; i < pairs; ++i) {
+            if (i + 3 * FetchedAhead < pairs) __builtin_prefetch(all[i + 3 * FetchedAhead]);
+            if (i + 2 * FetchedAhead < pairs) {
+                const Proxy& ahead = all[i + 2 * FetchedAhead]->OtherThan(proxy);
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.Leaf);
+            }
+            if (i + FetchedAhead < pairs) __builtin_prefetch(all[i + FetchedAhead]->OtherThan(proxy).Leaf);
+            const Pair* const pair = all[i];
             // Ended before the search, which may then pair the two again.
             if (pair->HasLapsed()) {
-                hasLapsed = true;
+                lapsed.push_back(pair);
                 continue;
             }
             const Proxy* other = &pair->OtherThan(proxy);
@@ -517,7 +578,7 @@ bool ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
     WithinAside(proxy.Leaf->volume, LayersMetBy(proxy.Layer), [&](Proxy& other) {
         if (Interact(proxy, other) && !isKnown(&other)) found.push_back(&other);
     });
-    return hasLapsed;
+    std::ranges::sort(lapsed);
 }
 
 void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found) {

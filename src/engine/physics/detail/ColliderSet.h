@@ -28,7 +28,10 @@ struct alignas(64) Proxy {
     explicit Proxy(Collider& owner) : Owner(owner) {}
 
     BodyState* Body = nullptr;
-    unsigned Moves = 0;   ///< grows whenever its pose or shape changes
+    unsigned Moves = 0;  ///< grows whenever its pose or shape changes
+    /// Tells apart the hierarchies of objects, as of its last attach: two colliders whose objects have the same top
+    /// have the same. A change of parent anywhere above its object marks it as changed.
+    std::uint32_t Family = 0;
     btScalar Travel = 0;  ///< m that its round shape has gone in all while it kept its size, or more
     int Layer = 0;
     bool IsTrigger = false;
@@ -163,9 +166,10 @@ public:
         if (!marked.empty()) RefitMarked();
     }
     /// The same for a search of these layers only, which leaves the marks in others waiting: a crowd moves its people
-    /// between their rays, and what they move again before the next step is then taken in once.
+    /// between their rays, and what they move again before the next step is then taken in once. A camera's look over
+    /// nearly all layers, before the step, takes in most of what was moved since the last: shared out like the step's.
     void CatchUp(LayerMask layers) {
-        if (markedLayers & layers) RefitMarked(layers);
+        if (markedLayers & layers) RefitMarked(layers, true);
     }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
@@ -297,16 +301,18 @@ private:
     /// but itself, and was then finished there.
     enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Done };
 
-    /// A piece fits this many, and a crowd marks hundreds in a step: those of a few people are fitted one by one.
-    static constexpr std::size_t FitsInPiece = 32;
-    static constexpr std::size_t FewestFitPieces = 2;
+    /// A crowd marks hundreds in a step: those of a few people are fitted one by one.
+    static constexpr std::size_t FewestFittedAside = 64;
 
-    /// Shares the fitting out only if `mayShare`: in the step's own catch-up, which the workers are awake for. The
-    /// rays' catch-ups come when they have long been idle, and mostly have a few to refit among hundreds that wait.
+    /// Shares the fitting out only if `mayShare`, and only while the workers are free and there are enough to fit
+    /// aside: most of the rays' catch-ups have a few to refit among hundreds that wait, and many come while the
+    /// workers blend the characters' poses.
     void RefitMarked(LayerMask layers = AllLayers, bool mayShare = false);
     /// Lists in `aside` those marked in these layers, from `start` on, that may be fitted side by side, before they
-    /// are refitted, and readies `fittings`. False if they are too few to share out.
+    /// are refitted, with their families, and readies `fittings`. False if they are too few to share out.
     bool FindAside(LayerMask layers, std::size_t start);
+    /// Fits those in `aside` side by side, into `fittings`, each family on one thread.
+    void FitAside();
     void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
     /// For one fitted beforehand that stays or is still in its leaf: finishes its refit, if that writes to nothing but
     /// itself, and tells whether it did. Those it would wake, forget the contacts of or move in the tree are left to
@@ -322,12 +328,14 @@ private:
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
     /// Before the colliders that ask for pairs end their lapsed ones and look for new ones, finds out side by side
-    /// which have lapsed pairs and which others each would pair with, into `lapses` and `finds`. False if they are
-    /// too few to share out.
+    /// which pairs of each have lapsed and which others each would pair with, into `lapses` and `finds`. False if
+    /// they are too few to share out.
     bool LookAside();
-    /// For one of them: whether it has a pair that has lapsed, and into `found` what `FindPairs` would find once its
-    /// lapsed pairs have ended, less those it is paired with now. `known` is room for those. Writes to nothing else.
-    bool LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<Proxy*>& found) const;
+    /// For one of them: into `lapsed` its pairs that have lapsed, in order of address, and into `found` what
+    /// `FindPairs` would find once they have ended, less those it is paired with now. `known` is room for those.
+    /// Writes to nothing else.
+    void LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
+                    std::vector<Proxy*>& found) const;
     /// What `FindPairs` does with what `LookAround` found.
     void PairWith(Proxy& proxy, const std::vector<Proxy*>& found);
     /// Starts a search for pairs: marks those it is already paired with.
@@ -364,11 +372,14 @@ private:
         none.fill(NoMark);
         return none;
     }();
-    std::vector<Fitting> fittings;     ///< by place in `marked`, while it is refitted
-    std::vector<std::uint32_t> aside;  ///< the places in `marked` of those fitted side by side
+    std::vector<Fitting> fittings;           ///< by place in `marked`, while it is refitted
+    std::vector<std::uint32_t> aside;        ///< the places in `marked` of those fitted side by side
+    std::vector<std::uint32_t> families;     ///< by place in `aside`: `Proxy::Family`
+    std::vector<std::uint32_t> byFamily;     ///< places in `aside`, by the share of the families they fall in
+    std::vector<std::uint32_t> shareStarts;  ///< of each share in `byFamily`, and its end
     std::vector<Proxy*> unpaired;
-    std::vector<std::uint8_t> lapses;        ///< by place in `unpaired`: whether it may have a pair that has lapsed
-    std::vector<std::vector<Proxy*>> finds;  ///< likewise: the others it is to pair with, unless paired since
+    std::vector<std::vector<const Pair*>> lapses;  ///< by place in `unpaired`: its pairs that have lapsed
+    std::vector<std::vector<Proxy*>> finds;        ///< likewise: the others it is to pair with, unless paired since
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;
