@@ -54,6 +54,23 @@ TEST_F(CollisionTest, EachAlgorithmStopsShortOfTheWall) {
     EXPECT_EQ(collision->ProcessCollision({}, {}, Axis::Forward, 4).CollisionDistance, 4);
 }
 
+TEST_F(CollisionTest, WhatIsSolidInTheLayersOfPeopleVehiclesPropsAndSceneryBlocksEveryCast) {
+    const auto collision = CameraCollision::Instance();
+    for (const int layer : {Layer::Default, Layer::Terrain, Layer::Character, Layer::SmallDynamic, Layer::BigDynamic,
+                            Layer::Ragdoll, Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof}) {
+        SCOPED_TRACE(layer);
+        SceneObject& behind = WallBehind(2).SetLayer(layer);
+        SceneObject& ahead = Box({0, 0, 1.5f}, {40, 40, 1}).SetLayer(layer);
+        for (const char* algorithm : {"Simple", "Spherical", "Volumetric"}) {
+            EXPECT_LT(collision->GetCollisionAlgorithm(algorithm)->Process({}, Axis::Forward, 4), 1.6f) << algorithm;
+        }
+        EXPECT_LT(collision->ProcessCollision({0, 0, 2}, {}, Axis::Forward, 4).CollisionTarget, 0.5f);
+        behind.Destroy();
+        ahead.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
     Box({0.9f, 0, 0}, {1, 40, 40});
     Wait(1);

@@ -208,6 +208,22 @@ TEST_F(Scene, DelayedCallsKeepTheirOrderFireWhenOffAndCatchUp) {
     EXPECT_EQ(Time::Delta(), 0);
 }
 
+TEST_F(Scene, ARepeatingCallIsPendingWhileItRunsAndMayCancelItselfThere) {
+    Diarist& a = StartedDiarist(*run, "a");
+    int runs = 0;
+    // Captured by value: the action still runs on after cancelling its own call.
+    const std::string word = "a word too long to be kept inside the string";
+    a.CallRepeating("Tick", 0.1f, 0.1f, [&a, &runs, word] {
+        EXPECT_TRUE(a.IsCallPending("Tick"));
+        if (++runs == 3) a.CancelCall("Tick");
+        a.Note(word);
+    });
+    Wait(1);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(a.IsCallPending("Tick"));
+    EXPECT_THAT(TakeStory(), ElementsAre("a " + word, "a " + word, "a " + word));
+}
+
 TEST_F(Scene, ATemplateIsNeverOnAndItsCopiesAreWiredBeforeTheyWake) {
     const TemplateOf<Diarist> crate("Crate", [](SceneObject& object) {
         object.Add<Diarist>().Order = 3;

@@ -16,6 +16,13 @@ constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Bac
 
 /// Triggers never push the camera in, and in a crowd most of what its casts meet are sensors.
 constexpr Triggers PassOverTriggers = Triggers::Ignore;
+/// Nor do the layers that hold nothing but sensors, or what only the map draws. The casts leave them out, so that
+/// the sensors moved since the last step wait for it instead of being taken in before the camera's first cast.
+constexpr LayerMask InTheWay =
+    Physics::DefaultMask &
+    ~MaskOf({Layer::Water, Layer::UI, Layer::CharacterSensor, Layer::TrafficSensor, Layer::ObstacleSensor,
+             Layer::VehicleSensor, Layer::Pickup, Layer::Map, Layer::RiderSensor, Layer::HeroSensor,
+             Layer::TrafficPseudoObstacles, Layer::DriverSensor, Layer::AimHalo});
 
 /// Classifies with the tags of the configuration's current mode, read once for all the colliders of a cast.
 class Classifier {
@@ -71,9 +78,8 @@ float ViewCollision::FreeDistance(const std::vector<RaycastHit>& hits, float dis
 
 float SimpleCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
     const float tolerance = config->GetFloat("RaycastTolerance");
-    return FreeDistance(
-        Physics::RaycastAll(cameraTarget, -cameraDir, tolerance + distance, Physics::DefaultMask, PassOverTriggers),
-        distance, tolerance);
+    return FreeDistance(Physics::RaycastAll(cameraTarget, -cameraDir, tolerance + distance, InTheWay, PassOverTriggers),
+                        distance, tolerance);
 }
 
 float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) {
@@ -81,14 +87,12 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const Vec3 start = cameraTarget + cameraDir * radius;
     const Classifier classify(*config);
-    const bool startsInside =
-        std::ranges::any_of(Physics::OverlapSphere(start, radius, Physics::DefaultMask, PassOverTriggers),
-                            [&](const Ref<Collider>& other) { return classify.IsSolid(*other); });
-    const auto hits = startsInside
-                          ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
-                                                Physics::DefaultMask, PassOverTriggers)
-                          : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance, Physics::DefaultMask,
-                                                   PassOverTriggers);
+    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(start, radius, InTheWay, PassOverTriggers),
+                                                  [&](const Ref<Collider>& other) { return classify.IsSolid(*other); });
+    const auto hits =
+        startsInside ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
+                                           InTheWay, PassOverTriggers)
+                     : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance, InTheWay, PassOverTriggers);
     return FreeDistance(hits, distance, tolerance);
 }
 
@@ -104,8 +108,8 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
         const Vec3 spoke = AngleAxis(static_cast<float>(i) / segments * 360, cameraDir) * side;
         const Vec3 start = cameraTarget + spoke * radii.x;
         const Vec3 span = wanted + spoke * radii.y - start;
-        const auto found = Physics::RaycastAll(start, span + ConeTilts[i], tolerance + Length(span),
-                                               Physics::DefaultMask, PassOverTriggers);
+        const auto found =
+            Physics::RaycastAll(start, span + ConeTilts[i], tolerance + Length(span), InTheWay, PassOverTriggers);
         hits.insert(hits.end(), found.begin(), found.end());
     }
     return FreeDistance(hits, distance, tolerance + ConeClearance);
@@ -116,7 +120,7 @@ float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const
     const Vec3 way = cameraTarget - targetHead;
     const Classifier classify(*config);
     for (const RaycastHit& hit :
-         Physics::RaycastAll(targetHead, way, clearance + Length(way), Physics::DefaultMask, PassOverTriggers)) {
+         Physics::RaycastAll(targetHead, way, clearance + Length(way), InTheWay, PassOverTriggers)) {
         if (classify.IsSolid(*hit.Collider)) return InverseLerp(0, Length(way), hit.Distance - clearance);
     }
     return 1;

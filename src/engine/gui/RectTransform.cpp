@@ -131,6 +131,9 @@ void Canvas::LayOut() {
 void Canvas::LayOutChildren(const LayoutParts& parts, const Rect& rect) {
     // Without elements below, a layout has nothing to arrange.
     if (parts.Elements.empty()) return;
+    // The elements lie apart in memory and are seldom in the cache by the end of a frame: all of them are asked for
+    // at once, so that their fetches overlap instead of waiting for each other in turn.
+    for (const RectTransform* element : parts.Elements) __builtin_prefetch(element);
     if (parts.Arranger && parts.Arranger->IsEnabled()) parts.Arranger->Arrange(parts, rect.Size());
     for (RectTransform* element : parts.Elements) {
         if (!element->Object().IsOn()) continue;

@@ -86,7 +86,8 @@ void Routines::Run(Wait::Kind phase) {
 void DelayedCalls::Add(Component& owner, std::string_view name, float delay, float period,
                        std::function<void()> action) {
     const Turn turn{Time::Precise() + (delay > 0 ? delay : 0), askedCount++};
-    calls.emplace(turn, Call{owner, std::string(name), period, std::move(action)});
+    calls.emplace(
+        turn, Call{owner, std::string(name), period, std::make_shared<const std::function<void()>>(std::move(action))});
     ++owner.pendingCallCount;
 }
 
@@ -110,14 +111,18 @@ void DelayedCalls::RunDue() {
             ++next;
             continue;
         }
-        const Call call = std::move(calls.extract(next).mapped());
-        if (call.Owner) {
-            if (call.Period > 0) {
-                calls.emplace(Turn{time + call.Period, order}, call);
-            } else {
-                --call.Owner->pendingCallCount;
-            }
-            Callbacks::Guarded(*call.Owner, call.Action);
+        auto entry = calls.extract(next);
+        const Call& call = entry.mapped();
+        if (call.Owner && call.Period > 0) {
+            // Back in the list before it runs, so that it may cancel itself; it runs from its own share of the action.
+            const Ref<Component> owner = call.Owner;
+            const auto action = call.Action;
+            entry.key() = Turn{time + call.Period, order};
+            calls.insert(std::move(entry));
+            Callbacks::Guarded(*owner, *action);
+        } else if (call.Owner) {
+            --call.Owner->pendingCallCount;
+            Callbacks::Guarded(*call.Owner, *call.Action);
         }
         next = calls.begin();
     }

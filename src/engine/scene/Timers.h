@@ -65,7 +65,8 @@ private:
         Ref<Component> Owner;
         std::string Name;
         float Period;
-        std::function<void()> Action;
+        /// Shared, so that a call that repeats keeps its place in the list, and the list may change, while it runs.
+        std::shared_ptr<const std::function<void()>> Action;
     };
     /// When it is due, then its place in the order asked.
     using Turn = std::pair<double, std::uint64_t>;
