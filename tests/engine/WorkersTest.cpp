@@ -58,18 +58,26 @@ TEST_F(WorkersTest, JobsInQuickSuccessionAndJobsThatWakeSleepingWorkersEachRunEv
     using namespace std::chrono_literals;
     Workers::SetThreads(Workers::MostThreads);
     // Short jobs one after another, where a worker may still be leaving one as the next is handed out; and now and
-    // then a pause long enough for the workers to fall asleep, so that the next job has to wake them.
+    // then a pause long enough for the workers to fall asleep, so that the next job has to wake them. Each piece
+    // says which job it ran for: a worker late from one job must not run its work for a piece of the next.
     std::vector<std::atomic<int>> runs(16);
+    std::vector<std::atomic<int>> ranFor(16);
     for (int job = 0; job < 20000; ++job) {
         if (job % 4000 == 0) std::this_thread::sleep_for(5ms);
         const int count = 2 + job % 15;
-        const auto piece = [&](int i) { ++runs[i]; };
+        const auto piece = [&, job](int i) {
+            ++runs[i];
+            ranFor[i] = job;
+        };
         if (job % 3 == 0) {
             Workers::ForEachBeside(count, piece, [] {});
         } else {
             Workers::ForEach(count, piece);
         }
-        for (int i = 0; i < count; ++i) ASSERT_EQ(runs[i].exchange(0), 1) << "job " << job << ", piece " << i;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(runs[i].exchange(0), 1) << "job " << job << ", piece " << i;
+            ASSERT_EQ(ranFor[i], job) << "piece " << i;
+        }
     }
 }
 

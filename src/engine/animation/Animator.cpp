@@ -23,6 +23,15 @@ float Approach(float value, float goal, float lag, float seconds) {
     return std::abs(next - goal) < 1e-4f ? goal : next;
 }
 
+/// The ticks that the workers are working out while this thread gives the animators their turns.
+struct TicksAhead {
+    std::span<Animator* const> Due;
+    std::atomic<int>& Taken;
+    float Seconds;
+};
+/// Set while this thread gives the turns: one that would wait for a worker works out a later tick meanwhile.
+thread_local const TicksAhead* ticksInHand = nullptr;
+
 /// Decides who is worth posing in this frame. It asks the camera, not the renderer, so drawing makes no difference.
 class Audience {
 public:
@@ -178,22 +187,32 @@ void Animator::TickWhile(const std::vector<Animator*>& due, float seconds, const
         for (Animator* animator : due) animator->DropTickedAhead();
     };
     std::atomic<int> taken = 0;
+    const TicksAhead inHand{due, taken, seconds};
     Workers::ForEachBeside(
         Workers::Threads() - 1, [&](int) { TickInOrder(due, taken, seconds); },
         [&] {
+            ticksInHand = &inHand;
             try {
                 meanwhile();
             } catch (...) {
+                ticksInHand = nullptr;
                 settle();
                 throw;
             }
+            ticksInHand = nullptr;
             settle();
         });
 }
 
-/// From the first, which this thread's turns reach first.
 void Animator::TickInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds) {
+    while (TickNextInOrder(due, taken, seconds)) {
+    }
+}
+
+/// From the first, which this thread's turns reach first.
+bool Animator::TickNextInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds) {
     const int count = static_cast<int>(due.size());
+    if (taken.load(std::memory_order_relaxed) >= count) return false;
     for (int i = taken++; i < count; i = taken++) {
         Animator& animator = *due[i];
         Beside waiting = Beside::Waiting;
@@ -205,7 +224,9 @@ void Animator::TickInOrder(std::span<Animator* const> due, std::atomic<int>& tak
             animator.ahead->IsReady = false;
         }
         animator.ticking.store(Beside::Done, std::memory_order_release);
+        return true;
     }
+    return false;
 }
 
 /// Reads the animator's own state, which nothing changes meanwhile, and writes only the copies.
@@ -327,8 +348,19 @@ void Animator::Settle(std::atomic<Beside>& work) {
     if (state == Beside::Waiting && work.compare_exchange_strong(state, Beside::None, std::memory_order_acquire)) {
         return;
     }
-    // A pose or a tick takes a microsecond or two.
-    while (work.load(std::memory_order_acquire) != Beside::Done) std::this_thread::yield();
+    // A pose or a tick takes a microsecond or two: it is watched for about that long before the thread gives way, as
+    // giving way takes the system as long each time. While the animators take their turns, a later tick that no
+    // worker has begun is worked out here rather than waited beside.
+    constexpr int RoundsWatched = 100;
+    int watched = 0;
+    while (work.load(std::memory_order_acquire) != Beside::Done) {
+        if (ticksInHand && TickNextInOrder(ticksInHand->Due, ticksInHand->Taken, ticksInHand->Seconds)) continue;
+        if (watched++ < RoundsWatched) {
+            Workers::Pause();
+        } else {
+            std::this_thread::yield();
+        }
+    }
     work.store(Beside::None, std::memory_order_relaxed);
 }
 

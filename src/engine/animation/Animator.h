@@ -144,6 +144,8 @@ private:
     /// `meanwhile`, which gives each its turn.
     static void TickWhile(const std::vector<Animator*>& due, float seconds, const std::function<void()>& meanwhile);
     static void TickInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds);
+    /// Works out the next tick that no thread has begun; false once none is left.
+    static bool TickNextInOrder(std::span<Animator* const> due, std::atomic<int>& taken, float seconds);
     void WorkAhead(float seconds);
     /// Makes sure that no worker is working out this animator's tick. Whatever changes what a tick comes from calls
     /// it first.

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,64 +17,15 @@ namespace {
 
 thread_local bool isInsidePiece = false;
 
-/// One call of `ForEach`: it lives on the caller's stack until every thread that joined it has left.
-struct Job {
-    const std::function<void(int)>& Work;
-    const int Pieces;
-    /// Each worker that joins wakes the next, so that the caller, which has its own work, wakes only one.
-    const bool WakesInTurn = false;
-    const unsigned Generation;  ///< which job of the pool it is
-    // Apart, as every thread takes the next piece from one while the caller watches the other.
-    alignas(64) std::atomic<int> Next = 0;
-    alignas(64) std::atomic<int> Unfinished;
-    std::mutex FailureMutex;
-    std::exception_ptr Failure;
-
-    void Fail() {
-        const std::scoped_lock lock(FailureMutex);
-        if (!Failure) Failure = std::current_exception();
-    }
-
-    /// The caller's own work, done while the workers start on the pieces.
-    void DoBeside(const std::function<void()>& own) {
-        isInsidePiece = true;
-        try {
-            own();
-        } catch (...) {
-            Fail();
-        }
-        isInsidePiece = false;
-    }
-
-    /// Once none is left to take, it counts those it did as finished, all at once.
-    void TakePieces() {
-        isInsidePiece = true;
-        int done = 0;
-        for (int piece = Next++; piece < Pieces; piece = Next++, ++done) {
-            try {
-                Work(piece);
-            } catch (...) {
-                Fail();
-            }
-        }
-        if (done > 0) Unfinished.fetch_sub(done, std::memory_order_release);
-        isInsidePiece = false;
-    }
-};
-
-/// Lets the other thread of the core run while this one watches a flag.
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
 /// Threads that watch for work for a while after each job, since a frame hands out several in quick succession and
 /// waking a sleeping thread takes tens of microseconds, and then sleep. One job runs at a time, and its caller takes
 /// part in it. A watching thread joins a job without a lock, as a frame's jobs are short and a lock that all of them
 /// reach for at once would put them to sleep in turn.
+///
+/// A job's pieces are handed out from one word that holds how many there are and which is next, so that taking one
+/// is a single step and a thread that comes late, even from an earlier job, takes nothing that is not there. What a
+/// thread reads of the job once it holds a piece is the job's own: the job cannot end while one of its pieces is
+/// unfinished. So the job's caller waits only for its pieces, never for a thread that is merely looking.
 class Pool {
 public:
     explicit Pool(int helpers) {
@@ -91,40 +44,85 @@ public:
     int Helpers() const { return static_cast<int>(threads.size()); }
 
     void Run(int count, const std::function<void(int)>& work, const std::function<void()>* own = nullptr) {
-        Job job{.Work = work,
-                .Pieces = count,
-                .WakesInTurn = own != nullptr,
-                .Generation = generation.load(std::memory_order_relaxed) + 1,
-                .Unfinished = count};
-        current.store(&job);
-        generation.store(job.Generation);
+        job = &work;
+        unfinished.store(count, std::memory_order_relaxed);
+        // Whoever takes a piece of it sees the job as written above. Each worker that joins a job with work of the
+        // caller's own wakes the next, so that the caller wakes only one.
+        const bool wakesInTurn = own != nullptr;
+        handout.store(static_cast<std::uint64_t>(count) << 32 | (wakesInTurn ? WakesInTurn : 0),
+                      std::memory_order_release);
+        generation.fetch_add(1);
         // A thread about to sleep counts itself first and then looks at the generation, so one of the two sees the
         // other. Each wake-up costs the thread that gives it a few microseconds.
-        if (sleepers.load() > 0) WakeSleepers(job.WakesInTurn);
-        if (own) job.DoBeside(*own);
-        job.TakePieces();
+        if (sleepers.load() > 0) WakeSleepers(wakesInTurn);
+        if (own) DoBeside(*own);
+        TakePieces();
         // Busy while the last pieces finish: they are short, and a sleep would cost more than it saves.
-        while (job.Unfinished.load(std::memory_order_acquire) != 0) Pause();
-        // A worker counts itself a visitor before it looks for the job: once the job is gone and none is left, none
-        // can still reach it.
-        current.store(nullptr);
-        while (visitors.load() != 0) Pause();
-        if (job.Failure) std::rethrow_exception(job.Failure);
+        while (unfinished.load(std::memory_order_acquire) != 0) Workers::Pause();
+        // No piece is left to fail, and the next job starts with none.
+        if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     }
 
 private:
     static constexpr std::chrono::microseconds WatchFor{1000};
 
+    /// The handout holds the next piece in its low half, the count above it, and this at the top.
+    static constexpr std::uint64_t WakesInTurn = std::uint64_t{1} << 63;
+
+    static int NextOf(std::uint64_t handed) { return static_cast<int>(static_cast<std::uint32_t>(handed)); }
+    static int CountOf(std::uint64_t handed) { return static_cast<int>((handed & ~WakesInTurn) >> 32); }
+
+    /// The next piece of the job in hand, or -1 once all are taken.
+    int TakeOne() {
+        // Past the count only by one for each thread that came too late, so it never reaches the count.
+        const std::uint64_t handed = handout.fetch_add(1, std::memory_order_acquire);
+        return NextOf(handed) < CountOf(handed) ? NextOf(handed) : -1;
+    }
+
+    void Fail() {
+        const std::scoped_lock lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+    }
+
+    /// The caller's own work, done while the workers start on the pieces.
+    void DoBeside(const std::function<void()>& own) {
+        isInsidePiece = true;
+        try {
+            own();
+        } catch (...) {
+            Fail();
+        }
+        isInsidePiece = false;
+    }
+
+    /// Once none is left to take, it counts those it did as finished, all at once: until then the job stays, and
+    /// with it what the first piece read of it.
+    void TakePieces() {
+        int piece = TakeOne();
+        if (piece < 0) return;
+        isInsidePiece = true;
+        const std::function<void(int)>& work = *job;
+        int done = 0;
+        for (; piece >= 0; piece = TakeOne(), ++done) {
+            try {
+                work(piece);
+            } catch (...) {
+                Fail();
+            }
+        }
+        unfinished.fetch_sub(done, std::memory_order_release);
+        isInsidePiece = false;
+    }
+
     void Serve() {
         unsigned seen = 0;
         while (AwaitJob(seen)) {
-            visitors.fetch_add(1);
-            if (Job* job = current.load()) {
-                seen = job->Generation;
-                if (job->WakesInTurn && sleepers.load() > 0) WakeSleepers(true);
-                job->TakePieces();
+            // Before it takes a piece, so that no piece waits for the waking, and only if one is left for the next.
+            const std::uint64_t handed = handout.load(std::memory_order_relaxed);
+            if ((handed & WakesInTurn) && NextOf(handed) + 1 < CountOf(handed) && sleepers.load() > 0) {
+                WakeSleepers(true);
             }
-            visitors.fetch_sub(1, std::memory_order_release);
+            TakePieces();
         }
     }
 
@@ -139,7 +137,7 @@ private:
                 sleepers.fetch_sub(1);
                 break;
             }
-            Pause();
+            Workers::Pause();
         }
         seen = generation.load(std::memory_order_acquire);
         return !isClosing.load();
@@ -159,10 +157,15 @@ private:
     std::mutex mutex;  ///< only for sleeping
     std::condition_variable wake;
     std::atomic<bool> isClosing = false;
-    std::atomic<unsigned> generation = 0;  ///< of the latest job
-    std::atomic<Job*> current = nullptr;
-    std::atomic<int> visitors = 0;  ///< workers that may be looking at `current`
     std::atomic<int> sleepers = 0;
+    // Each apart, as every thread takes pieces from the handout while the caller watches what is unfinished and the
+    // watchers the generation.
+    alignas(64) std::atomic<std::uint64_t> handout = 0;
+    alignas(64) std::atomic<int> unfinished = 0;
+    alignas(64) std::atomic<unsigned> generation = 0;           ///< of the latest job
+    alignas(64) const std::function<void(int)>* job = nullptr;  ///< written by its caller before it is handed out
+    std::mutex failureMutex;
+    std::exception_ptr failure;
 };
 
 int ThreadsOfMachine() {
@@ -228,7 +231,7 @@ void Workers::ForEachInTurn(int count, const std::function<void(int)>& work, con
                     if (started.load(std::memory_order_relaxed) < count) {
                         workNext();
                     } else {
-                        Pause();
+                        Workers::Pause();
                     }
                 }
                 if (hasFailed) return;
@@ -243,6 +246,14 @@ int Workers::Threads() {
 
 bool Workers::IsAlone() {
     return Threads() == 1 || isInsidePiece;
+}
+
+void Workers::Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
 }
 
 void Workers::SetThreads(int threads) {

@@ -30,6 +30,8 @@ public:
     static bool IsAlone();
     /// For tests and measurements: 1 runs every piece on the calling thread. Takes effect at the next `ForEach`.
     static void SetThreads(int threads);
+    /// A moment's wait for a flag that another thread is about to set: it lets the other thread of the core run.
+    static void Pause();
 
     static constexpr int MostThreads = 4;
 };
