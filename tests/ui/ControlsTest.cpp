@@ -1,6 +1,7 @@
 #include "ScreensTest.h"
 #include "ui/controls/ControlPanel.h"
 #include "ui/controls/ControlsPanelManager.h"
+#include "ui/controls/MouseCapture.h"
 #include "ui/controls/TouchPad.h"
 #include "ui/panels/UniversalYesNoPanel.h"
 #include "vehicles/VehicleType.h"
@@ -30,6 +31,30 @@ TEST_F(ControlsTest, TwoFingersMoveAndLookAtOnce) {
     driver->Finger(0, Ended, {450, 750});
     EXPECT_EQ(Move(), Vec2());
     EXPECT_EQ(Look(), Vec2());
+}
+
+TEST_F(ControlsTest, AButtonFadesInForFingersAndBackForKeys) {
+    SceneObject& jump = OnFoot("Jump");
+    ASSERT_TRUE(jump.Find<DeviceFade>());
+    const Group& group = *jump.Find<Group>();
+    const float forKeys = group.Alpha;
+    ASSERT_LT(forKeys, 1);
+
+    driver->Finger(0, Began, {960, 100});
+    driver->Frames(1);
+    EXPECT_GT(group.Alpha, forKeys);
+    EXPECT_LT(group.Alpha, 1);
+    driver->Wait(0.5f);
+    EXPECT_EQ(group.Alpha, 1);
+    driver->Finger(0, Ended, {960, 100});
+    driver->Wait(0.5f);
+    EXPECT_EQ(group.Alpha, 1);  // at rest, till a key is pressed
+
+    driver->TapKey(Key::K);
+    driver->Frames(1);
+    EXPECT_LT(group.Alpha, 1);
+    driver->Wait(0.5f);
+    EXPECT_EQ(group.Alpha, forKeys);
 }
 
 TEST_F(ControlsTest, TheAttackButtonFiresAndSteersTheAimUntilItsPanelCloses) {

@@ -13,7 +13,9 @@ constexpr float BlinkSeconds = 0.5f;
 }  // namespace
 
 void CharacterStatDisplay::OnCreate() {
-    if (DoSlowUpdate) CallRepeating("UpdateDisplayValue", 0, SlowUpdateRate, &CharacterStatDisplay::UpdateDisplayValue);
+    // A world bar repeats this every other frame, and each repeat copies its name and its action: both are kept small
+    // enough to be copied in place, with no allocation.
+    if (DoSlowUpdate) CallRepeating("Refresh", 0, SlowUpdateRate, [this] { UpdateDisplayValue(); });
 }
 
 void CharacterStatDisplay::Setup(float newMax, float newCurrent) {

@@ -23,12 +23,17 @@ float DeviceFade::WantedAlpha() const {
 
 void DeviceFade::OnSwitchedOn() {
     group = Object().FindOrAdd<Group>();
-    group->Alpha = WantedAlpha();
+    group->Alpha = restingAlpha = WantedAlpha();
+    isAtRest = true;
 }
 
 void DeviceFade::OnFrame() {
     constexpr float FadePerSecond = 5;
-    group->Alpha = MoveTowards(group->Alpha, WantedAlpha(), FadePerSecond * Time::RealDelta());
+    const float wanted = WantedAlpha();
+    if (isAtRest && wanted == restingAlpha) return;
+    group->Alpha = MoveTowards(group->Alpha, wanted, FadePerSecond * Time::RealDelta());
+    isAtRest = group->Alpha == wanted;
+    restingAlpha = wanted;
 }
 
 }  // namespace game

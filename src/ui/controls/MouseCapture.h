@@ -42,6 +42,10 @@ private:
 
     float alphaWithFingers, alphaWithKeys;
     Ref<Group> group;
+    // Nothing else writes the group's alpha: once it has come to rest, it stays until the wanted alpha changes, and
+    // the group need not be fetched in every frame to find that out.
+    bool isAtRest = false;  ///< the alpha is `restingAlpha`
+    float restingAlpha = 0;
 };
 
 }  // namespace game
