@@ -287,6 +287,12 @@ void SceneObject::UpdateWorldPose() const {
     isPoseStale = isMoveUnread = false;
 }
 
+inline void SceneObject::FetchChildren() const {
+    constexpr std::size_t MostFetchedAhead = 8;
+    const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
+    for (std::size_t i = 1; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
+}
+
 void SceneObject::MarkMoved() {
     if (isPoseStale) return;
     if (parent) --parent->freshChildren;
@@ -305,11 +311,7 @@ void SceneObject::MarkStale() {
         // Each object lies apart from the others, so the next children, and the watcher that hears last, are fetched
         // at once rather than one after another. The first child needs no list: a limb's bones are mostly first
         // children.
-        constexpr std::size_t MostFetchedAhead = 8;
-        if (freshChildren > 1) {
-            const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
-            for (std::size_t i = 1; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
-        }
+        if (freshChildren > 1) FetchChildren();
         if (!firstChild->isPoseStale) {
             --freshChildren;
             firstChild->MarkStale();
@@ -328,12 +330,21 @@ void SceneObject::MarkStale() {
 void SceneObject::MarkRewritten() {
     if (isMoveUnread) return;
     isMoveUnread = true;
-    // A child whose move is still unread is either stale or already told, so only the fresh ones are looked at.
+    if (watcher) __builtin_prefetch(watcher);
+    // A child whose move is still unread is either stale or already told, so only the fresh ones are looked at, and
+    // as in marking, the first child is reached without the list.
     std::uint32_t fresh = freshChildren;
-    for (auto child = children.begin(); fresh > 0 && child != children.end(); ++child) {
-        if ((*child)->isPoseStale) continue;
-        --fresh;
-        if (!(*child)->isMoveUnread) (*child)->MarkRewritten();
+    if (fresh > 0) {
+        if (fresh > 1) FetchChildren();
+        if (!firstChild->isPoseStale) {
+            --fresh;
+            if (!firstChild->isMoveUnread) firstChild->MarkRewritten();
+        }
+        for (auto child = children.begin() + 1; fresh > 0 && child != children.end(); ++child) {
+            if ((*child)->isPoseStale) continue;
+            --fresh;
+            if (!(*child)->isMoveUnread) (*child)->MarkRewritten();
+        }
     }
     Notify(ObjectChange::Pose);
 }
