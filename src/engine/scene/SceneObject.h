@@ -234,6 +234,9 @@ private:
 
     SceneObject(std::string name, SceneObject* parentObject, const Pose& pose);
     ~SceneObject() override;
+    /// From blocks of their own, in the order in which they are made, so that a figure's bones lie together.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::align_val_t alignment) noexcept;
 
     static std::uint16_t NewClassIndex();
     void Adopt(Component* component, std::uint16_t classIndex);
