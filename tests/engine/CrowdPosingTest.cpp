@@ -211,5 +211,43 @@ TEST_F(CrowdPosing, ACrowdIsPosedTheSameOnOneThreadAsOnSeveral) {
     EXPECT_TRUE(first == alone.end()) << "the poses part in frame " << first - alone.begin();
 }
 
+/// The look of a figure that enters a solo state in its own `OnAnimatorIK` gives way at once, although its pose was
+/// blended before.
+TEST_F(CrowdPosing, ALookGivesWayToASoloStateEnteredJustBeforeIt) {
+    struct Swimmer : Component {
+        Animator* Own = nullptr;
+        bool DivesNow = false;
+
+        void OnAnimatorIK() override {
+            Own->Ik().SetLookAtPosition(Object().Position() + Vec3(2, 1.5f, 1));
+            Own->Ik().SetLookAtWeight(1, 0.3f);
+            if (std::exchange(DivesNow, false)) Own->Play("Swim");
+        }
+    };
+    StateMachine machine;
+    machine.Humanoid.emplace();
+    for (int i = 0; i < HumanBoneCount; ++i) (*machine.Humanoid)[i] = Skeleton[i].Name;
+    const AnimationClip stand = Stride("Stand", 2, 4);
+    machine.Base().Add("Stand", stand);
+    machine.Base().Add("Swim", stand).Solo();
+    const AnimatorController finished = Finish(std::move(machine));
+
+    for (const bool dives : {false, true}) {
+        SceneObject& figure = SceneObject::Create("Figure");
+        std::vector<SceneObject*> bones;
+        for (const Joint& joint : Skeleton) {
+            bones.push_back(&(joint.Parent < 0 ? figure : *bones[joint.Parent]).AddChild(joint.Name, joint.Offset));
+        }
+        Swimmer& swimmer = figure.Add<Swimmer>();
+        swimmer.Own = &figure.Add<Animator>(finished);
+        swimmer.DivesNow = dives;
+        Frames(1);
+        const Quat head = bones[static_cast<int>(HumanBone::Head)]->LocalRotation();
+        EXPECT_EQ(head == Quat(), dives) << (dives ? "a swimmer does not look about" : "a stander turns his head");
+        figure.Destroy();
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

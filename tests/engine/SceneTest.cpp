@@ -120,6 +120,7 @@ TEST_F(Scene, AGradualLoadWaitsUntilAllowedAndAnAddedSceneUnloadsAlone) {
 TEST_F(Scene, AnObjectDestroyedInItsOwnCallbackLivesToTheEndOfTheFrame) {
     Diarist& diarist = StartedDiarist(*run, "a");
     const Ref<Diarist> ref = diarist;
+    const Ref<SceneObject> object = diarist.Object();
     Event<int> bell;
     bell.Add(&diarist, &Diarist::Ring);
     diarist.StartRoutine(diarist.Count(9));
@@ -135,6 +136,10 @@ TEST_F(Scene, AnObjectDestroyedInItsOwnCallbackLivesToTheEndOfTheFrame) {
     EXPECT_THAT(TakeStory(), ElementsAre("a 1", "a ring", "a off", "a destroy"));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(bell.HasListeners());
+    // The next object may be made where the last one was, and is another.
+    const SceneObject* const next = &SceneObject::Create("next");
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(object == next);
 }
 
 TEST_F(Scene, PhasesGoByPriorityThenCreationAndSurviveAnException) {
@@ -268,8 +273,10 @@ TEST_F(Scene, TransformsComposeAndReparentingKeepsThePose) {
     parent.SetLocalScale(Vec3(2));
     SceneObject& child = parent.AddChild("child", {0, 0, 1});
     EXPECT_TRUE(Near(child.Position(), {12, 0, 0}));
+    EXPECT_EQ(child.ParentRotation(), parent.Rotation());
     parent.Translate(Axis::Up);
     child.SetParent({});
+    EXPECT_EQ(child.ParentRotation(), Quat());
     EXPECT_TRUE(Near(child.Position(), {12, 1, 0}));
     EXPECT_TRUE(Near(child.Forward(), Axis::Right));
     EXPECT_TRUE(Near(child.Scale(), Vec3(2)));

@@ -500,8 +500,12 @@ void Animator::PoseBones(float seconds) {
     if (!poser->IsWholeHuman()) return;
 
     const int restartsBefore = restarts;
+    const std::uint64_t changesBefore = changes;
     SendDown(Callback::AnimatorIK, ikRoute);
-    if (restarts == restartsBefore) ik.Solve(Object(), poser->Human(), 1 - layers.front().SoloWeight(), seconds);
+    if (restarts != restartsBefore) return;
+    // The pose was blended from the layers as they are, unless a callback has changed them since.
+    const float lookShare = changes == changesBefore ? poser->UpperWeight() : 1 - layers.front().SoloWeight();
+    ik.Solve(Object(), poser->Human(), lookShare, seconds);
 }
 
 }  // namespace engine

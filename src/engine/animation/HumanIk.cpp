@@ -102,7 +102,7 @@ void HumanIk::TurnToLook(const SceneObject& figure, const Bones& bones, float sh
         const Quat total = facing * Euler(angles.x, angles.y, 0) * Inverse(facing);
         SceneObject& turned = At(bones, bone);
         // As `SetRotation` of its `Rotation` turned, but without the world pose of a bone that is about to move.
-        const Quat above = turned.Parent()->Rotation();
+        const Quat above = turned.ParentRotation();
         turned.SetLocalRotation(Inverse(above) * (total * Inverse(done) * (above * turned.LocalRotation())));
         done = total;
     }

@@ -102,7 +102,7 @@ void Poser::FadeFromPresentPose(float seconds) {
 void Poser::Blend(const std::vector<Playback>& layers, float ahead, float elapsed) {
     isNormalised = false;
     for (Target& target : targets) target.Value = target.Rest;
-    const float upperWeight = 1 - layers.front().SoloWeight();
+    upperWeight = 1 - layers.front().SoloWeight();
     for (size_t i = 0; i < layers.size(); ++i) {
         const float weight = i == 0 ? 1 : upperWeight;
         const auto plays = [](const Playback::Visit& visit) { return !visit.Clips.empty(); };
@@ -176,11 +176,14 @@ void Poser::Write() {
     fadeLeft = blendedFadeLeft;
     // A crowd's bones are mostly not in the cache by now: each is fetched a few bones ahead of its turn. Writing a
     // pose destroys no bone, so each is looked up once, as it is fetched.
-    constexpr std::size_t FetchedAhead = 4;
+    constexpr std::size_t FetchedAhead = 8;
     std::array<SceneObject*, FetchedAhead> fetched{};
+    const Vec4* const values = normalised.data();
     const auto fetch = [&](std::size_t index) {
         SceneObject* bone = index < bones.size() ? bones[index].Object.Get() : nullptr;
         if (bone) bone->FetchPose();
+        // The pose was mostly blended on another thread.
+        if (isNormalised && index < bones.size()) __builtin_prefetch(&values[index]);
         fetched[index % FetchedAhead] = bone;
     };
     for (std::size_t i = 0; i < FetchedAhead; ++i) fetch(i);

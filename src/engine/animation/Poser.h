@@ -22,6 +22,9 @@ public:
     /// Gives the bones the pose that `Blend` worked out.
     void Write();
 
+    /// The share of the layers above the base in the latest blend, which solo states of the base take away.
+    float UpperWeight() const { return upperWeight; }
+
     /// All empty unless the machine is humanoid.
     const HumanIk::Bones& Human() const { return human; }
     bool IsWholeHuman() const;
@@ -62,6 +65,7 @@ private:
     float fadeSeconds = 0;
     float fadeLeft = 0;
     float blendedFadeLeft = 0;  ///< what `fadeLeft` becomes once the blended pose is written
+    float upperWeight = 1;
     bool isNormalised = false;
 };
 

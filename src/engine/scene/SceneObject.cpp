@@ -1,7 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <new>
 
 #include "engine/scene/World.h"
 
@@ -28,7 +30,59 @@ void CollectWhere(const std::vector<SceneObject*>& objects, const std::function<
     }
 }
 
+/// Where objects are made. Marking a move and working out a pose go from an object to its children and its parent,
+/// and a crowd's figures do not fit in the cache: made one after another in blocks of their own, a figure's objects
+/// share pages with each other rather than with whatever else was made meanwhile. An object that goes leaves its place
+/// to the next one. Under the address sanitizer each has memory of its own, so that a use after it has gone is caught.
+class ObjectStore {
+public:
+    static void* Take() {
+#if defined(__SANITIZE_ADDRESS__)
+        return ::operator new(sizeof(SceneObject), Alignment);
+#else
+        if (Place* const place = freed) {
+            freed = place->Next;
+            return place;
+        }
+        if (left == 0) {
+            // Kept for the run, as are the places in it.
+            next = static_cast<std::byte*>(::operator new(ObjectsInBlock * sizeof(SceneObject), Alignment));
+            left = ObjectsInBlock;
+        }
+        --left;
+        return std::exchange(next, next + sizeof(SceneObject));
+#endif
+    }
+
+    static void Give(void* memory) {
+#if defined(__SANITIZE_ADDRESS__)
+        ::operator delete(memory, Alignment);
+#else
+        freed = new (memory) Place{freed};
+#endif
+    }
+
+private:
+    struct Place {
+        Place* Next;
+    };
+    static constexpr std::align_val_t Alignment{alignof(SceneObject)};
+    static constexpr std::size_t ObjectsInBlock = 256;
+    static inline Place* freed = nullptr;
+    static inline std::byte* next = nullptr;
+    static inline std::size_t left = 0;
+};
+
 }  // namespace
+
+// The class is final: each is of the same size.
+void* SceneObject::operator new(std::size_t, std::align_val_t) {
+    return ObjectStore::Take();
+}
+
+void SceneObject::operator delete(void* memory, std::align_val_t) noexcept {
+    ObjectStore::Give(memory);
+}
 
 SceneObject::SceneObject(std::string name, SceneObject* parentObject, const Pose& pose)
     : Name(std::move(name)), layer(parentObject ? parentObject->layer : 0), local(pose), parent(parentObject) {
@@ -287,6 +341,12 @@ void SceneObject::UpdateWorldPose() const {
     isPoseStale = isMoveUnread = false;
 }
 
+inline void SceneObject::FetchChildren() const {
+    constexpr std::size_t MostFetchedAhead = 8;
+    const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
+    for (std::size_t i = 1; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
+}
+
 void SceneObject::MarkMoved() {
     if (isPoseStale) return;
     if (parent) --parent->freshChildren;
@@ -305,11 +365,7 @@ void SceneObject::MarkStale() {
         // Each object lies apart from the others, so the next children, and the watcher that hears last, are fetched
         // at once rather than one after another. The first child needs no list: a limb's bones are mostly first
         // children.
-        constexpr std::size_t MostFetchedAhead = 8;
-        if (freshChildren > 1) {
-            const std::size_t fetched = std::min(children.size(), MostFetchedAhead);
-            for (std::size_t i = 1; i < fetched; ++i) __builtin_prefetch(&children.data()[i]->world);
-        }
+        if (freshChildren > 1) FetchChildren();
         if (!firstChild->isPoseStale) {
             --freshChildren;
             firstChild->MarkStale();
@@ -328,12 +384,21 @@ void SceneObject::MarkStale() {
 void SceneObject::MarkRewritten() {
     if (isMoveUnread) return;
     isMoveUnread = true;
-    // A child whose move is still unread is either stale or already told, so only the fresh ones are looked at.
+    if (watcher) __builtin_prefetch(watcher);
+    // A child whose move is still unread is either stale or already told, so only the fresh ones are looked at, and
+    // as in marking, the first child is reached without the list.
     std::uint32_t fresh = freshChildren;
-    for (auto child = children.begin(); fresh > 0 && child != children.end(); ++child) {
-        if ((*child)->isPoseStale) continue;
-        --fresh;
-        if (!(*child)->isMoveUnread) (*child)->MarkRewritten();
+    if (fresh > 0) {
+        if (fresh > 1) FetchChildren();
+        if (!firstChild->isPoseStale) {
+            --fresh;
+            if (!firstChild->isMoveUnread) firstChild->MarkRewritten();
+        }
+        for (auto child = children.begin() + 1; fresh > 0 && child != children.end(); ++child) {
+            if ((*child)->isPoseStale) continue;
+            --fresh;
+            if (!(*child)->isMoveUnread) (*child)->MarkRewritten();
+        }
     }
     Notify(ObjectChange::Pose);
 }

@@ -90,6 +90,8 @@ public:
     Vec3 Position() const { return WorldPose().Position; }
     Quat Rotation() const { return WorldPose().Rotation; }
     Vec3 EulerAngles() const { return engine::EulerAngles(Rotation()); }
+    /// That of the object above it, without the lookup of a `Ref`; none at the top.
+    Quat ParentRotation() const { return parent ? parent->Rotation() : Quat(); }
     /// The product of the scales from the top down; nothing is ever sheared.
     Vec3 Scale() const { return WorldPose().Scale; }
     Mat4 Matrix() const { return ComposeMatrix(Position(), Rotation(), Scale()); }
@@ -232,6 +234,9 @@ private:
 
     SceneObject(std::string name, SceneObject* parentObject, const Pose& pose);
     ~SceneObject() override;
+    /// From blocks of their own, in the order in which they are made, so that a figure's bones lie together.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::align_val_t alignment) noexcept;
 
     static std::uint16_t NewClassIndex();
     void Adopt(Component* component, std::uint16_t classIndex);
@@ -262,6 +267,8 @@ private:
     void MarkStale();
     /// The same for a pose written as it was: the watchers hear of it just as of a move, but no world pose changes.
     void MarkRewritten();
+    /// Has the processor fetch the flags of the children after the first, which lie apart from each other.
+    void FetchChildren() const;
     void Notify(ObjectChange change);
     void NotifyBelow(ObjectChange change);
 
