@@ -133,5 +133,55 @@ TEST_F(NavigationTest, AnAgentSteersAtOnceMovesNothingAndReplans) {
     EXPECT_TRUE(Near(agent.SteeringTarget(), walker.Position()));
 }
 
+// Advance remembers where an agent stood and the corners it pulled; none of that may outlive the ground or the path.
+TEST_F(NavigationTest, AnAgentStandingStillSteersByTheGroundAndThePathAsTheyAreNow) {
+    const Vec3 here(-20, 0, 10), there(-20, 0, 25);
+    SceneObject& walker = SceneObject::Create("Walker", here);
+    auto& agent = walker.Add<NavAgent>();
+    ASSERT_TRUE(agent.SetDestination(there));
+    EXPECT_TRUE(Near(agent.SteeringTarget(), there, 0.11f));
+    EXPECT_TRUE(Near(agent.SteeringTarget(), there, 0.11f));
+
+    NavObstacle& bar = AddObstacle({-20, 1, 15}, {8, 1, 1});
+    EXPECT_GT(std::abs(agent.SteeringTarget().x - here.x), 3) << "round an end of the bar";
+    EXPECT_EQ(agent.Path().Corners, Navigation::CalculatePath(here, there).Corners);
+    bar.SetEnabled(false);
+    EXPECT_TRUE(Near(agent.SteeringTarget(), there, 0.11f));
+
+    const Vec3 elsewhere(-24, 0, 22);
+    agent.SetPath(Navigation::CalculatePath(here, elsewhere));
+    EXPECT_TRUE(Near(agent.SteeringTarget(), elsewhere, 0.11f));
+    agent.SetPath(Navigation::CalculatePath(here, there));
+    EXPECT_TRUE(Near(agent.SteeringTarget(), there, 0.11f));
+}
+
+TEST_F(NavigationTest, AdvancingWithAMemoryGivesWhatAdvancingAfreshGives) {
+    NavMesh::Memory memory;
+    const auto expectAsFresh = [&](const NavPath& path, Vec3 position) {
+        NavPath remembered = path, fresh = path;
+        EXPECT_EQ(mesh->Advance(remembered, position, {}, &memory), mesh->Advance(fresh, position, {}));
+        EXPECT_EQ(remembered.Polygons, fresh.Polygons);
+        EXPECT_EQ(remembered.Corners, fresh.Corners);
+        return fresh;
+    };
+    const Vec3 here(-20, 0, 10), there(-20, 0, 25), elsewhere(-24, 0, 22);
+    const NavPath straight = mesh->FindPath(here, there);
+    const NavPath advanced = expectAsFresh(expectAsFresh(straight, here), here);
+    NavPath cut = advanced;  // the same ends, a shorter corridor
+    ASSERT_GT(cut.Polygons.size(), 1u);
+    cut.Polygons.pop_back();
+    expectAsFresh(cut, here);
+    expectAsFresh(mesh->FindPath(here, elsewhere), here);
+    expectAsFresh(advanced, here + Vec3(0, 0, 0.5f));
+
+    const NavMesh::CarvingId bar = mesh->Carve({{-20, 1, 15}, {8, 1, 1}});
+    expectAsFresh(advanced, here);
+    const NavPath round = mesh->FindPath(here, there);
+    expectAsFresh(expectAsFresh(round, here), here);
+    mesh->Restore(bar);
+    expectAsFresh(round, here);
+    expectAsFresh(straight, here);
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,7 +31,7 @@ void NavAgent::Stop() {
 
 const NavPath& NavAgent::Path() {
     NavMesh* mesh = HasPath() ? Navigation::Mesh() : nullptr;
-    if (mesh && !mesh->Advance(path, Object().Position(), Filter)) {
+    if (mesh && !mesh->Advance(path, Object().Position(), Filter, &memory)) {
         // Off the mesh there is no new path, and the old one is still the best guide.
         NavPath fresh = CalculatePath(goal);
         if (!fresh.Corners.empty()) path = std::move(fresh);

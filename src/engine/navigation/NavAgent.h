@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/navigation/NavPath.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -44,7 +44,8 @@ private:
     void OnSwitchedOff() override { Stop(); }
 
     NavPath path;
-    Vec3 goal{0};  ///< kept apart from the path's end, which falls short while an obstacle bars the way
+    NavMesh::Memory memory;  ///< what the mesh remembers of its last advance
+    Vec3 goal{0};            ///< kept apart from the path's end, which falls short while an obstacle bars the way
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -37,6 +39,18 @@ dtQueryFilter ToDetour(const NavFilter& filter) {
 
 void Require(dtStatus status) {
     if (dtStatusFailed(status)) throw std::runtime_error("The navigation mesh could not be built");
+}
+
+/// A new value for each state of the ground of every mesh, so that what an agent remembers of one never passes for
+/// another.
+uint64_t NextGround() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
+bool IsSameBits(const auto& a, const auto& b) {
+    static_assert(sizeof a == sizeof b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 /// A polygon and a point on it.
@@ -80,6 +94,7 @@ struct NavMesh::Detour {
         if (PendingRequests == MaxPendingRequests) RebuildCarvedTiles();
         ++PendingRequests;
         UpToDate = false;
+        Ground = NextGround();
     }
 
     Spot Locate(Vec3 position, Vec3 reach, const dtQueryFilter& filter) {
@@ -125,6 +140,7 @@ struct NavMesh::Detour {
     dtNavMeshQuery Query;
     bool UpToDate = true;
     int PendingRequests = 0;
+    uint64_t Ground = NextGround();  ///< changes with every carving
 };
 
 NavMesh::NavMesh(const NavGeometry& geometry) : detour(std::make_unique<Detour>(geometry)) {}
@@ -151,8 +167,21 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, const NavFilter& filter) {
     return path;
 }
 
-bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter) {
-    Spot here = detour->Locate(position, Reach, ToDetour(filter));
+bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter, Memory* memory) {
+    Spot here;
+    if (memory && memory->Ground == detour->Ground && IsSameBits(memory->Position, position) &&
+        memory->Filter.Areas == filter.Areas && IsSameBits(memory->Filter.Costs, filter.Costs)) {
+        here = {memory->Polygon, memory->OnMesh};
+    } else {
+        here = detour->Locate(position, Reach, ToDetour(filter));
+        if (memory) {
+            memory->Ground = detour->Ground;
+            memory->Position = position;
+            memory->Filter = filter;
+            memory->Polygon = here.Polygon;
+            memory->OnMesh = here.Position;
+        }
+    }
     if (std::ranges::count(path.Polygons, here.Polygon) == 0) here = detour->BesideCorridor(path, position);
     const auto reached = std::ranges::find(path.Polygons, here.Polygon);
     if (reached == path.Polygons.end() || path.Corners.empty()) return false;
@@ -161,7 +190,20 @@ bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter) {
         return false;
 
     path.Polygons.erase(path.Polygons.begin(), reached);
-    detour->FindCorners(path, here.Position, path.Corners.back());
+    const Vec3 to = path.Corners.back();
+    if (!memory) {
+        detour->FindCorners(path, here.Position, to);
+    } else if (memory->CornersGround == detour->Ground && memory->Corridor == path.Polygons &&
+               IsSameBits(memory->From, here.Position) && IsSameBits(memory->To, to)) {
+        path.Corners = memory->Corners;
+    } else {
+        detour->FindCorners(path, here.Position, to);
+        memory->CornersGround = detour->Ground;
+        memory->Corridor = path.Polygons;
+        memory->From = here.Position;
+        memory->To = to;
+        memory->Corners = path.Corners;
+    }
     return true;
 }
 

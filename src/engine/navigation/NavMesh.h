@@ -19,9 +19,26 @@ public:
 
     NavPath FindPath(Vec3 from, Vec3 to, const NavFilter& filter = {});
 
+    /// What Advance remembers of an agent from one call to the next. An agent is often asked again before it has
+    /// moved: the ground under it is searched for again only once it has, and its corners pulled again only once its
+    /// path has changed too. Any carving makes it forget both.
+    struct Memory {
+        uint64_t Ground = 0;  ///< which state of which mesh the agent was found on; 0 is none
+        Vec3 Position{0};
+        NavFilter Filter;
+        uint32_t Polygon = 0;
+        Vec3 OnMesh{0};
+
+        uint64_t CornersGround = 0;  ///< as Ground, for the corners
+        std::vector<uint32_t> Corridor;
+        Vec3 From{0}, To{0};
+        std::vector<Vec3> Corners;
+    };
+
     /// Shortens a path so that it starts at `position`. False, with the path as it was, when the position
-    /// has left its corridor or an obstacle has changed the ground under it.
-    bool Advance(NavPath& path, Vec3 position, const NavFilter& filter);
+    /// has left its corridor or an obstacle has changed the ground under it. The memory, if given, is kept
+    /// for the next call.
+    bool Advance(NavPath& path, Vec3 position, const NavFilter& filter, Memory* memory = nullptr);
 
     /// The nearest point within a box that reaches so far from `position` on each axis.
     std::optional<NavHit> Nearest(Vec3 position, Vec3 reach = Reach, NavAreaMask areas = AllNavAreas);
