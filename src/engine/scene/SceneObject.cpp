@@ -63,14 +63,16 @@ public:
     }
 
 private:
+    static constexpr std::align_val_t Alignment{alignof(SceneObject)};
+#if !defined(__SANITIZE_ADDRESS__)
     struct Place {
         Place* Next;
     };
-    static constexpr std::align_val_t Alignment{alignof(SceneObject)};
     static constexpr std::size_t ObjectsInBlock = 256;
     static inline Place* freed = nullptr;
     static inline std::byte* next = nullptr;
     static inline std::size_t left = 0;
+#endif
 };
 
 }  // namespace
