@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 
 #include "engine/base/Event.h"
@@ -569,6 +570,21 @@ TEST(Maths, AnglesFollowTheConventionsAndDegenerateInputsGiveNoNaN) {
     float velocity = 0;
     EXPECT_EQ(SmoothDamp(1, 5, velocity, 0, 0), 1);
     EXPECT_EQ(RoundToInt(2.5f), 2);
+}
+
+// The game repeats itself only if a rotation comes out the same to the bit however it is worked out.
+TEST(Maths, ATurnIsTheProductOfItsThreeFactorsToTheBit) {
+    const auto product = [](float pitch, float yaw, float roll) {
+        return glm::angleAxis(yaw * DegToRad, Axis::Up) * glm::angleAxis(pitch * DegToRad, Axis::Right) *
+               glm::angleAxis(roll * DegToRad, Axis::Forward);
+    };
+    for (const float pitch : {0.f, -0.f, 35.f, -90.f})
+        for (const float yaw : {0.f, -0.f, -120.f, 180.f})
+            for (const float roll : {0.f, -0.f, 15.f}) {
+                const Quat turn = Euler(pitch, yaw, roll);
+                const Quat expected = product(pitch, yaw, roll);
+                EXPECT_EQ(std::memcmp(&turn, &expected, sizeof turn), 0) << pitch << " " << yaw << " " << roll;
+            }
 }
 
 }  // namespace

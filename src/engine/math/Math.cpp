@@ -1,6 +1,7 @@
 #include "engine/math/Math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -168,8 +169,10 @@ Vec3 DirectionOfHeading(float heading) {
 }
 
 Quat Euler(float pitch, float yaw, float roll) {
-    return glm::angleAxis(yaw * DegToRad, Axis::Up) * glm::angleAxis(pitch * DegToRad, Axis::Right) *
-           glm::angleAxis(roll * DegToRad, Axis::Forward);
+    // Most turns have no roll, whose factor is then the very one that a turn by +0 would give, without its sine.
+    const Quat rolled =
+        std::bit_cast<std::uint32_t>(roll) == 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(roll * DegToRad, Axis::Forward);
+    return glm::angleAxis(yaw * DegToRad, Axis::Up) * glm::angleAxis(pitch * DegToRad, Axis::Right) * rolled;
 }
 
 Vec3 EulerAngles(Quat rotation) {
