@@ -54,6 +54,7 @@ Ref<BaseControllerNPC> BaseNPC::ChangeController(NPCControllerType type) {
 
 void BaseNPC::InitController(const TemplateOf<BaseControllerNPC>& controller) {
     currentNpcController = PoolManager::Instance().GetFromPool(controller, Object().Position(), Object().Rotation());
+    currentRider = currentNpcController.As<PedestrianHumanoidController>();
     currentNpcController->Object().SetParent(Object());
     currentNpcController->Init(*this);
 }
@@ -61,6 +62,7 @@ void BaseNPC::InitController(const TemplateOf<BaseControllerNPC>& controller) {
 void BaseNPC::DeInitCurrentController() {
     if (!currentNpcController) return;
     currentNpcController->DeInit();
+    currentRider = nullptr;
     PoolManager::Instance().ReturnToPool(std::exchange(currentNpcController, {}));
     currentControllerType = NPCControllerType::None;
 }
@@ -95,7 +97,7 @@ void HumanoidNPC::SetCapsuleCenter(float height) {
 }
 
 void HumanoidNPC::OnAnimatorIK() {
-    const auto rider = CurrentController().As<PedestrianHumanoidController>();
+    const Ref<PedestrianHumanoidController> rider = CurrentRider();
     if (!rider || !rider->isIK) return;
     HumanIk& ik = NPCAnimator->Ik();
     if (rider->leftHand) {

@@ -15,6 +15,7 @@ namespace game {
 
 class BaseControllerNPC;
 class BaseStatusNPC;
+class PedestrianHumanoidController;
 class HitEntity;
 class WaterSensor;
 class WeaponForSmartHumanoidNPC;
@@ -70,6 +71,11 @@ public:
     void TurnOn(Ref<HitEntity> enemy);
     void TryTalk(PhraseType type);
 
+protected:
+    /// The current controller if it is a walker's or a rider's, found once as it is taken up: the figure asks for it
+    /// every time it is posed.
+    Ref<PedestrianHumanoidController> CurrentRider() const { return currentRider; }
+
 private:
     static constexpr float ToCheckSectorTime = 1;  ///< seconds of grace after leaving the pool
 
@@ -82,6 +88,7 @@ private:
 
     NPCControllerType currentControllerType = NPCControllerType::None;
     Ref<BaseControllerNPC> currentNpcController;
+    Ref<PedestrianHumanoidController> currentRider;
     float toCheckSectorTimer = 0;
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};
 };

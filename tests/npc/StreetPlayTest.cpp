@@ -114,5 +114,26 @@ TEST_F(Street, WalkersAndRidersFollowTheSidewalkAndTurnBackWhenBlocked) {
     EXPECT_EQ(driver->Find("Loose").size(), 2u) << "riders leave their rides behind";
 }
 
+TEST_F(Street, ACyclistHoldsHisHandlebarsAndLetsGoOnceHeFights) {
+    HumanoidStatusNPC& person = Spawn(content::PedestrianTemplate(0, HumanoidBehaiviour::SmallBicycle), {-4, 0, 6});
+    const auto rider = person.BaseNPC->CurrentController().As<PedestrianHumanoidController>();
+    ASSERT_TRUE(rider && rider->isIK);
+    const Ref<SceneObject> hand = person.BaseNPC->SpecificNpcLinks->LeftHand;
+    driver->Wait(0.5f);
+    EXPECT_LT(Distance(hand->Position(), rider->leftHand->Position()), 0.15f);
+
+    person.OnHit(DamageType::Bullet, nullptr, 1);
+    ASSERT_TRUE(Fighter(person));
+    // The pooled brain keeps its handlebars: held where his hand could reach them, they must not draw it.
+    const SceneObject& figure = person.Object();
+    const auto holdOut = [&] { rider->leftHand->SetPosition(figure.TransformPoint({-0.45f, 1.75f, 0})); };
+    holdOut();
+    driver->Wait(0.5f);
+    holdOut();
+    driver->Wait(0.1f);
+    EXPECT_GT(Distance(hand->Position(), rider->leftHand->Position()), 0.3f);
+    PoolManager::Instance().ReturnToPool(&person);
+}
+
 }  // namespace
 }  // namespace game

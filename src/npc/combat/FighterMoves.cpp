@@ -20,6 +20,7 @@ constexpr float TurnOnlySpeed = 0.01f;
 }  // namespace
 
 void SmartHumanoidController::OnFrame() {
+    if (WeaponController->DebugLog) WeaponController->LogWeaponInHand();
     if (!IsInited || Time::Delta() == 0 || AnimationController->CantMove()) return;
     currentAttackState = WeaponController->UpdateAttackState(attackEnemy && enemyTarget);
     UpdateAttack(currentAttackState);

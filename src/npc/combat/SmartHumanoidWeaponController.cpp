@@ -65,8 +65,8 @@ void SmartHumanoidWeaponController::DeInit() {
     PoolManager::Instance().ReturnToPool(std::exchange(currentInitedWeapons, {}));
 }
 
-void SmartHumanoidWeaponController::OnFrame() {
-    if (DebugLog && currentWeapon) Log::Info("{}", currentWeapon->Object().Name);
+void SmartHumanoidWeaponController::LogWeaponInHand() const {
+    if (currentWeapon) Log::Info("{}", currentWeapon->Object().Name);
 }
 
 WeaponArchetype SmartHumanoidWeaponController::CurrentArchetype() const {

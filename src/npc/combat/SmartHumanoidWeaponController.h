@@ -54,10 +54,12 @@ public:
     void AttackWithWeapon();
     void InvokedAttack() { AttackWithWeapon(); }
     void MeleeWeaponAttack(int attackState);
+    /// The name of the weapon in hand. The brain logs it in every frame while `DebugLog` is on, so that the holder
+    /// itself takes no frames.
+    void LogWeaponInHand() const;
 
 private:
     void OnSwitchedOn() override { CheckReloadOnWakeUp(); }
-    void OnFrame() override;
 
     void CheckReloadOnWakeUp();
     void InitWeapon(Ref<Weapon> weapon);

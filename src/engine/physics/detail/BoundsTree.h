@@ -112,7 +112,7 @@ public:
     template <class Meets, class Visit>
     void Search(const Meets& meets, const Visit& visit) {
         if (!tree.m_root) return;
-        if (image.empty() && walked.load(std::memory_order_relaxed) >= LayOutAfter * NodeCount()) LayOut();
+        if (image.empty() && walked.load(std::memory_order_relaxed) >= layOutAfter * NodeCount()) LayOut();
         if (!image.empty()) return SearchImage(meets, visit);
         // Alone on the tree: no locked add.
         walked.store(walked.load(std::memory_order_relaxed) + Walk(*tree.m_root, meets, visit),
@@ -133,7 +133,7 @@ public:
     void SearchAlong(const Path& path, const Visit& visit) {
         const auto meets = [&](const auto& box) { return path.Meets(box); };
         if (!tree.m_root) return;
-        if (image.empty() && walked.load(std::memory_order_relaxed) >= LayOutAfter * NodeCount()) LayOut();
+        if (image.empty() && walked.load(std::memory_order_relaxed) >= layOutAfter * NodeCount()) LayOut();
         if (image.empty()) {
             walked.store(walked.load(std::memory_order_relaxed) + Walk(*tree.m_root, meets, visit),
                          std::memory_order_relaxed);
@@ -148,6 +148,11 @@ public:
             SearchAside([&](const auto& box) { return path.Meets(box); }, visit);
     }
 
+    /// For the colliders on bodies, which mostly move in every step: a fight's rays walk such a tree a few hundred
+    /// times between two steps, enough to lay it out in each, only for the step to change it again. It waits for many
+    /// more walks, which a tree that is left alone, as parked cars are, still reaches before long.
+    void ExpectChanges() { layOutAfter = LayOutAfter * ChangingShare; }
+
     /// For tests.
     bool IsLaidOut() const { return !image.empty(); }
     bool IsMapped() const { return side > 0; }
@@ -159,6 +164,7 @@ private:
     /// much: it pays when the tree then stays as it is for about as long again. A city's scenery is laid out once,
     /// and a layer whose colliders move in every step is walked.
     static constexpr std::size_t LayOutAfter = 8;
+    static constexpr std::size_t ChangingShare = 16;
 
     struct alignas(64) Node {
         FlatBox Box;
@@ -331,6 +337,7 @@ private:
     std::vector<Node> image;  ///< empty while it is not laid out
     /// Nodes that walks have tested since the tree last changed; also by walks aside.
     mutable std::atomic<std::size_t> walked = 0;
+    std::size_t layOutAfter = LayOutAfter;
 
     // The map of the image's leaves, by x and then z.
     int side = 0;  ///< cells along x and along z; none while the image is not mapped

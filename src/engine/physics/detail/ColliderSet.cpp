@@ -117,6 +117,7 @@ bool Proxy::StillFits() const {
 }
 
 ColliderSet::ColliderSet() : configuration(SmallPools()), dispatcher(&configuration), sceneryBody(0, nullptr, nullptr) {
+    for (BoundsTree& tree : onBodies) tree.ExpectChanges();
     dispatcher.setDispatcherFlags(0);  // one contact reach for all: the relative one needs bodies with shapes
     layersMet.fill(AllLayers);
 }
