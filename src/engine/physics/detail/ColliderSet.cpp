@@ -56,7 +56,7 @@ size_t EndLapsed(const std::vector<Pair*>& pairs) {
 }
 
 /// The same for pairs known to have lapsed, `lapsed` in order of address: in the same order, without a look at the
-/// others or their leaves.
+/// others' leaves.
 size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> lapsed) {
     size_t ended = 0;
     for (size_t i = pairs.size(); i-- > 0;) {
@@ -65,6 +65,28 @@ size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> l
         ++ended;
     }
     return ended;
+}
+
+/// The same for the pairs of one collider, of those known to have lapsed: its solid pairs first, then its sensing
+/// ones. A walk from the back of its sensing list leaves the places before it as they were, so it ends them last place
+/// first: they are found by their places, without a look at the hundreds of others that a crowd's collider has.
+/// `places` is room for those.
+size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<unsigned>& places) {
+    places.clear();
+    bool isSolidLapsed = false;
+    for (const Pair* pair : lapsed) {
+        // One that the other collider has ended already is off its lists.
+        if (pair->IsDissolved()) continue;
+        if (pair->IsSensing()) {
+            places.push_back(pair->PlaceInList(proxy));
+        } else {
+            isSolidLapsed = true;
+        }
+    }
+    const size_t ended = isSolidLapsed ? EndLapsed(proxy.Pairs, lapsed) : 0;
+    std::ranges::sort(places, std::ranges::greater{});
+    for (const unsigned place : places) proxy.SensingPairs[place]->Dissolve();
+    return ended + places.size();
 }
 
 Proxy::ObjectPose PoseOf(const SceneObject& object) {
@@ -501,7 +523,7 @@ void ColliderSet::UpdatePairs() {
         if (!isLookedAside) {
             endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
         } else if (!lapses[i].empty()) {
-            endedPairs += EndLapsed(unpaired[i]->Pairs, lapses[i]) + EndLapsed(unpaired[i]->SensingPairs, lapses[i]);
+            endedPairs += EndLapsed(*unpaired[i], lapses[i], lapsedPlaces);
         }
     }
     // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited

@@ -388,6 +388,7 @@ private:
     std::vector<Proxy*> unpaired;
     std::vector<std::vector<const Pair*>> lapses;  ///< by place in `unpaired`: its pairs that have lapsed
     std::vector<std::vector<Proxy*>> finds;        ///< likewise: the others it is to pair with, unless paired since
+    std::vector<unsigned> lapsedPlaces;            ///< room for ending the lapsed pairs of one
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;
