@@ -25,8 +25,10 @@ protected:
         }
     }
 
+    /// Its object is off, so that its collider is in no other set: a collider keeps the marks of one proxy.
     Proxy& Add(const std::string& name, Vec3 position, float radius, bool isSensor) {
         SceneObject& object = SceneObject::Create(name, position);
+        object.SetOn(false);
         Collider& collider = object.Add<SphereCollider>(radius);
         if (isSensor) collider.SetTrigger();
         Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>(collider));

@@ -600,6 +600,11 @@ TEST_F(QueryTest, ASearchOfOneLayerLeavesWhatMovedInOthersToBeSeenByTheirs) {
     far.SetLayer(5).SetPosition({0, 0, 1});
     EXPECT_EQ(first(5), "far");
     EXPECT_EQ(first(6), "");
+    // Its later moves are marked in its new layer.
+    far.SetPosition({0, 0, 4});
+    const std::vector<RaycastHit> hits = Physics::RaycastAll({}, Axis::Forward, 20, MaskOf({5}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[1].Distance, 3.5f, 1e-5f);
 }
 
 TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {

@@ -52,7 +52,8 @@ void Collider::OnSwitchedOff() {
 
 void Collider::OnObjectChanged(ObjectChange change) {
     if (change == ObjectChange::Pose) {
-        if (proxy->IsListed) Simulation::Get().Colliders.MarkMoved(*proxy);
+        // Its proxy is not read: it is marked at most once until it is refitted.
+        if (marking.IsListed && !marking.HasMoved) Simulation::Get().Colliders.MarkMoved(*this);
     } else {
         MarkChanged();
     }

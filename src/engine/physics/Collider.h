@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Geometry.h"
@@ -28,7 +29,9 @@ struct PhysicsMaterial {
 
 /// A shape on its object's layer. It is part of the nearest `Body` at or above its object; without one it is scenery.
 /// Sizes are local: the object's scale applies. Everything may change at run time, and queries see it at once.
-class Collider : public Component {
+///
+/// Aligned to a cache line, so that what its object's notice of a move reads lies on the line that the call reads.
+class alignas(64) Collider : public Component {
 public:
     PhysicsMaterial Material;
 
@@ -71,9 +74,19 @@ private:
     void MarkChanged();
     physics::Proxy& Fitted() const;
 
+    /// What marking it as moved reads, kept by the set here rather than with the rest of its proxy, which lies apart:
+    /// a crowd's colliders are told of moves by the thousand in a step.
+    struct Marking {
+        std::uint32_t Family = 0;  ///< its proxy's, as of its last attach
+        std::uint8_t Layer = 0;    ///< likewise
+        bool IsListed = false;     ///< its proxy is
+        bool HasMoved = false;     ///< since the set last caught up
+    };
+
+    Marking marking;
+    mutable std::unique_ptr<physics::Proxy> proxy;  ///< made on first use, so a template's collider costs nothing
     Vec3 center;
     bool isTrigger = false;
-    mutable std::unique_ptr<physics::Proxy> proxy;  ///< made on first use, so a template's collider costs nothing
 };
 
 class BoxCollider final : public Collider {

@@ -238,10 +238,13 @@ private:
         }
     }
 
-    /// Clamped to the map, which keeps the order of coordinates; `which` is 0 for x and 1 for z.
+    /// Clamped to the map, which keeps the order of coordinates; `which` is 0 for x and 1 for z. The coordinate is a
+    /// number. Within the map, a cut towards zero is the floor, and a few instructions cheaper: a map is made for a
+    /// crowd's tree in nearly every step, and looked at by every short ray.
     int CellOf(btScalar coordinate, int which) const {
-        const btScalar cell = std::floor((coordinate - low[which]) * cellsPerMetre[which]);
-        return static_cast<int>(std::clamp<btScalar>(cell, 0, side - 1));
+        const btScalar cell = (coordinate - low[which]) * cellsPerMetre[which];
+        if (cell >= side - 1) return side - 1;
+        return cell > 0 ? static_cast<int>(cell) : 0;
     }
 
     /// False, having visited nothing, for a path that crosses too many cells to be worth it.

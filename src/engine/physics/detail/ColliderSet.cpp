@@ -56,7 +56,7 @@ size_t EndLapsed(const std::vector<Pair*>& pairs) {
 }
 
 /// The same for pairs known to have lapsed, `lapsed` in order of address: in the same order, without a look at the
-/// others or their leaves.
+/// others' leaves.
 size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> lapsed) {
     size_t ended = 0;
     for (size_t i = pairs.size(); i-- > 0;) {
@@ -65,6 +65,28 @@ size_t EndLapsed(const std::vector<Pair*>& pairs, std::span<const Pair* const> l
         ++ended;
     }
     return ended;
+}
+
+/// The same for the pairs of one collider, of those known to have lapsed: its solid pairs first, then its sensing
+/// ones. A walk from the back of its sensing list leaves the places before it as they were, so it ends them last place
+/// first: they are found by their places, without a look at the hundreds of others that a crowd's collider has.
+/// `places` is room for those.
+size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<unsigned>& places) {
+    places.clear();
+    bool isSolidLapsed = false;
+    for (const Pair* pair : lapsed) {
+        // One that the other collider has ended already is off its lists.
+        if (pair->IsDissolved()) continue;
+        if (pair->IsSensing()) {
+            places.push_back(pair->PlaceInList(proxy));
+        } else {
+            isSolidLapsed = true;
+        }
+    }
+    const size_t ended = isSolidLapsed ? EndLapsed(proxy.Pairs, lapsed) : 0;
+    std::ranges::sort(places, std::ranges::greater{});
+    for (const unsigned place : places) proxy.SensingPairs[place]->Dissolve();
+    return ended + places.size();
 }
 
 Proxy::ObjectPose PoseOf(const SceneObject& object) {
@@ -214,7 +236,7 @@ ColliderSet::~ColliderSet() {
 }
 
 void ColliderSet::Add(Proxy& proxy) {
-    proxy.IsListed = true;
+    proxy.IsListed = proxy.Owner.marking.IsListed = true;
     MarkChanged(proxy);
 }
 
@@ -225,7 +247,7 @@ void ColliderSet::Remove(Proxy& proxy) {
     while (!proxy.SensingPairs.empty()) proxy.SensingPairs.back()->Dissolve();
     Detach(proxy);
     if (proxy.Leaf) proxy.Tree->Remove(proxy.Leaf);
-    if (std::exchange(proxy.HasMoved, false)) {
+    if (std::exchange(proxy.Owner.marking.HasMoved, false)) {
         const auto place =
             static_cast<std::uint32_t>(std::ranges::find(marked, &proxy, &Mark::Marked) - marked.begin());
         marked.erase(marked.begin() + place);
@@ -235,30 +257,34 @@ void ColliderSet::Remove(Proxy& proxy) {
     if (std::exchange(proxy.NeedsPairs, false)) std::erase(unpaired, &proxy);
     proxy.Leaf = nullptr;
     proxy.Tree = nullptr;
-    proxy.IsListed = false;
+    proxy.IsListed = proxy.Owner.marking.IsListed = false;
     ++proxy.TimesOff;
 }
 
 thread_local ColliderSet::Marks* ColliderSet::markingAside = nullptr;
 
-void ColliderSet::MarkMoved(Proxy& proxy) {
+void ColliderSet::MarkMoved(Proxy& proxy, Collider::Marking& marking) {
+    // One that is marked already has its layer among those marked: only a change, which marks all layers, moves a
+    // collider to another.
+    if (std::exchange(marking.HasMoved, true)) return;
+    const Mark mark{&proxy, marking.Family, marking.Layer};
     if (Marks* const into = markingAside) {
-        if (!std::exchange(proxy.HasMoved, true)) into->Marked.push_back(&proxy);
-        into->Layers |= MaskOf({proxy.Layer});
+        into->Marked.push_back(mark);
+        into->Layers |= MaskOf({mark.Layer});
         return;
     }
-    if (!std::exchange(proxy.HasMoved, true)) AddMark(proxy);
-    markedLayers |= MaskOf({proxy.Layer});
+    AddMark(mark);
+    markedLayers |= MaskOf({mark.Layer});
 }
 
-void ColliderSet::TakeMarks(std::span<Proxy* const> proxies) {
-    for (Proxy* proxy : proxies) AddMark(*proxy);
+void ColliderSet::TakeMarks(std::span<const Mark> marks) {
+    for (const Mark& mark : marks) AddMark(mark);
 }
 
-void ColliderSet::AddMark(Proxy& proxy) {
-    std::uint32_t& first = firstMarkIn[proxy.Layer];
+void ColliderSet::AddMark(const Mark& mark) {
+    std::uint32_t& first = firstMarkIn[mark.Layer];
     if (first == NoMark) first = static_cast<std::uint32_t>(marked.size());
-    marked.push_back({&proxy, proxy.Layer});
+    marked.push_back(mark);
 }
 
 void ColliderSet::MarkChanged(Proxy& proxy) {
@@ -344,19 +370,24 @@ bool ColliderSet::FindAside(LayerMask layers, std::size_t start) {
     const std::size_t count = marked.size();
     if (count - start < FewestFittedAside || Workers::IsAlone()) return false;
 
-    // Those that have changed are left to their refit, which attaches them first.
-    constexpr std::size_t FetchedAhead = 8;
-    aside.clear();
-    families.clear();
+    // A family is a hash spread over all 32 bits: the top bits of its product with the count of shares pick its share.
+    // Only the marks are read here: the colliders lie apart, and each is read on the thread that fits it.
+    shareCount = 4 * static_cast<std::size_t>(Workers::Threads());
+    aside.resize(count - start);
+    shareOf.resize(count - start);
+    // Written through plain pointers, which the writes cannot alias.
+    std::uint32_t* const places = aside.data();
+    std::uint8_t* const shares = shareOf.data();
+    const Mark* const all = marked.data();
+    const std::uint64_t shareCountHere = shareCount;
+    std::size_t found = 0;
     for (std::size_t i = start; i < count; ++i) {
-        if (!HasLayer(layers, marked[i].Layer)) continue;
-        const Proxy* proxy = marked[i].Marked;
-        if (i + FetchedAhead < count) __builtin_prefetch(marked[i + FetchedAhead].Marked);
-        if (!proxy->HasChanged) {
-            aside.push_back(static_cast<std::uint32_t>(i));
-            families.push_back(proxy->Family);
-        }
+        if (!HasLayer(layers, all[i].Layer)) continue;
+        places[found] = static_cast<std::uint32_t>(i);
+        shares[found++] = static_cast<std::uint8_t>(all[i].Family * shareCountHere >> 32);
     }
+    aside.resize(found);
+    shareOf.resize(found);
     fittings.assign(count, Fitting::Unknown);
     return aside.size() >= FewestFittedAside;
 }
@@ -366,15 +397,15 @@ void ColliderSet::FitAside() {
     // families is fitted on one thread, so that no object is read on two. A refit moves no object, so the refits
     // after them read the same poses. A crowd's people are each a family of their own, but for those that a crowd
     // keeps under one object: there are a few shares to a thread, and the heaviest go first.
-    const std::size_t shares = 4 * static_cast<std::size_t>(Workers::Threads());
+    const std::size_t shares = shareCount;
     shareStarts.assign(shares + 1, 0);
-    for (const std::uint32_t family : families) ++shareStarts[family % shares + 1];
+    for (const std::uint8_t share : shareOf) ++shareStarts[share + 1];
     for (std::size_t share = 0; share < shares; ++share) shareStarts[share + 1] += shareStarts[share];
     byFamily.resize(aside.size());
     {
         std::vector<std::uint32_t>& filled = shareStarts;  // moved on by one share as it fills, and back again
         for (std::size_t k = 0; k < aside.size(); ++k) {
-            byFamily[filled[families[k] % shares]++] = static_cast<std::uint32_t>(k);
+            byFamily[filled[shareOf[k]]++] = static_cast<std::uint32_t>(k);
         }
         for (std::size_t share = shares; share > 0; --share) filled[share] = filled[share - 1];
         filled[0] = 0;
@@ -396,7 +427,9 @@ void ColliderSet::FitAside() {
             if (at + FetchedAhead < end) __builtin_prefetch(&marked[placeAt(at + FetchedAhead)].Marked->Owner);
             const std::uint32_t place = placeAt(at);
             Proxy& proxy = *marked[place].Marked;
-            // As `Refit` would: one that has grown or shrunk is left to it, as it may need a new shape.
+            // As `Refit` would: one that has changed, grown or shrunk is left to it, as it may need a new shape, and
+            // its family may be another by now.
+            if (proxy.HasChanged) continue;
             if (proxy.StillFits()) {
                 fittings[place] = FinishAside(proxy, Fitting::Stays);
             } else if (proxy.FitKeepingShape()) {
@@ -408,7 +441,7 @@ void ColliderSet::FitAside() {
 }
 
 void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
-    proxy.HasMoved = false;
+    proxy.Owner.marking.HasMoved = false;
     const bool hasChanged = std::exchange(proxy.HasChanged, false);
     if (hasChanged) Attach(proxy);
     // A write of the pose an object already has still marks all below it: those keep their fit and their leaf.
@@ -439,7 +472,7 @@ ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
     // trees balanced afterwards, and what it touches is woken unless it is on a dynamic body that only the step moved.
     const bool wakesNothing = proxy.Pairs.empty() || (proxy.IsDynamic() && !proxy.Body->IsDisplaced);
     if (!proxy.Body || !wakesNothing) return fitting;
-    proxy.HasMoved = false;
+    proxy.Owner.marking.HasMoved = false;
     if (fitting == Fitting::Stays && !proxy.IsTrigger) ++proxy.Moves;
     return Fitting::Done;
 }
@@ -449,6 +482,8 @@ void ColliderSet::Attach(Proxy& proxy) {
     proxy.Layer = proxy.Owner.Object().Layer();
     const auto top = reinterpret_cast<std::uintptr_t>(&proxy.Owner.Object().Root());
     proxy.Family = static_cast<std::uint32_t>((top >> 6) * 0x9E3779B97F4A7C15u >> 32);
+    proxy.Owner.marking.Layer = static_cast<std::uint8_t>(proxy.Layer);
+    proxy.Owner.marking.Family = proxy.Family;
     proxy.IsTrigger = proxy.Owner.IsTrigger();
     if (!proxy.IsTrigger) solidLayers |= MaskOf({proxy.Layer});
     if (const Ref<Body> body = proxy.Owner.AttachedBody(); body && body->State().IsListed) {
@@ -489,7 +524,7 @@ void ColliderSet::UpdatePairs() {
         if (!isLookedAside) {
             endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
         } else if (!lapses[i].empty()) {
-            endedPairs += EndLapsed(unpaired[i]->Pairs, lapses[i]) + EndLapsed(unpaired[i]->SensingPairs, lapses[i]);
+            endedPairs += EndLapsed(*unpaired[i], lapses[i], lapsedPlaces);
         }
     }
     // A crowd has tens of thousands of pairs, and a few of them end in nearly every step: they are not all visited

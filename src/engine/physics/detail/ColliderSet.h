@@ -36,8 +36,8 @@ struct alignas(64) Proxy {
     int Layer = 0;
     bool IsTrigger = false;
     bool IsListed = false;    ///< switched on
-    bool HasMoved = false;    ///< since the set last caught up
-    bool HasChanged = false;  ///< likewise, in anything but its pose
+    bool HasChanged = false;  ///< since the set last caught up, in anything but its pose; whether it has moved is
+                              ///< with its collider
     unsigned TimesOff = 0;    ///< tells an event from before it was last switched off
     unsigned UnheardIn = 0;   ///< the latest step in which nobody wanted to hear of its lasting overlaps
     Collider& Owner;
@@ -135,12 +135,22 @@ public:
     void Add(Proxy& proxy);
     /// Its pairs end without an event.
     void Remove(Proxy& proxy);
-    void MarkMoved(Proxy& proxy);
+    void MarkMoved(Proxy& proxy) { MarkMoved(proxy, proxy.Owner.marking); }
+    /// The same for a collider that is on, without a look at its proxy.
+    void MarkMoved(Collider& collider) { MarkMoved(*collider.proxy, collider.marking); }
     void MarkChanged(Proxy& proxy);
     void MarkChanged(Collider& collider) { collider.MarkChanged(); }
+    /// A collider that is marked, with the layer and family it had then, which stay its own until it is refitted: a
+    /// search of a few layers passes over the others' marks, and the refits are shared out by family, without a look
+    /// at the colliders.
+    struct Mark {
+        Proxy* Marked;
+        std::uint32_t Family;
+        int Layer;
+    };
     /// Marks kept apart from the set's list.
     struct Marks {
-        std::vector<Proxy*> Marked;  ///< in the order marked
+        std::vector<Mark> Marked;  ///< in the order marked
         LayerMask Layers = 0;
     };
     /// While one lives on a thread, what that thread marks goes to `into` instead of the set's list, so that objects
@@ -156,7 +166,7 @@ public:
     };
     /// Takes in so many of the marks kept apart, as if they were marked now: nothing moves a collider to another layer
     /// while they are kept. The marks' layers are taken in by `TakeLayers`, once for all of them.
-    void TakeMarks(std::span<Proxy* const> proxies);
+    void TakeMarks(std::span<const Mark> marks);
     void TakeLayers(const Marks& marks) { markedLayers |= marks.Layers; }
     /// Takes the collider off its body; it looks for one again when the set catches up.
     void Detach(Proxy& proxy);
@@ -308,10 +318,11 @@ private:
     /// aside: most of the rays' catch-ups have a few to refit among hundreds that wait, and many come while the
     /// workers blend the characters' poses.
     void RefitMarked(LayerMask layers = AllLayers, bool mayShare = false);
-    /// Lists in `aside` those marked in these layers, from `start` on, that may be fitted side by side, before they
-    /// are refitted, with their families, and readies `fittings`. False if they are too few to share out.
+    /// Lists in `aside` those marked in these layers, from `start` on, to be fitted side by side before they are
+    /// refitted, with the shares of their families, and readies `fittings`. False if they are too few to share out.
     bool FindAside(LayerMask layers, std::size_t start);
-    /// Fits those in `aside` side by side, into `fittings`, each family on one thread.
+    /// Fits those in `aside` side by side, into `fittings`, each family on one thread. Those that have changed are
+    /// left to their refit, which attaches them first.
     void FitAside();
     void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
     /// For one fitted beforehand that stays or is still in its leaf: finishes its refit, if that writes to nothing but
@@ -323,8 +334,10 @@ private:
     bool IsInLeaf(const Proxy& proxy) const;
     /// `isOutOfLeaf` if it is known not to be in its leaf.
     void UpdateLeaf(Proxy& proxy, bool isOutOfLeaf = false);
-    /// Puts it at the end of `marked`, in its present layer.
-    void AddMark(Proxy& proxy);
+    /// `marking` is that of its collider, which has no other proxy in a set.
+    void MarkMoved(Proxy& proxy, Collider::Marking& marking);
+    /// Puts it at the end of `marked`.
+    void AddMark(const Mark& mark);
     void AskForPairs(Proxy& proxy);
     void FindPairs(Proxy& proxy);
     /// Before the colliders that ask for pairs end their lapsed ones and look for new ones, finds out side by side
@@ -354,12 +367,6 @@ private:
     LayerMask layersInUse = 0;
     LayerMask solidLayers = 0;  ///< that have ever held a collider that is no trigger
     std::array<LayerMask, 32> layersMet;
-    /// A collider that is marked, with the layer it was in then, which stays its own until it is refitted: a search of
-    /// a few layers passes over the others' marks without reading the colliders.
-    struct Mark {
-        Proxy* Marked;
-        int Layer;
-    };
     /// In the order in which they were marked, which is the order in which the pairs their refits ask for are looked
     /// for.
     std::vector<Mark> marked;
@@ -374,12 +381,14 @@ private:
     }();
     std::vector<Fitting> fittings;           ///< by place in `marked`, while it is refitted
     std::vector<std::uint32_t> aside;        ///< the places in `marked` of those fitted side by side
-    std::vector<std::uint32_t> families;     ///< by place in `aside`: `Proxy::Family`
+    std::size_t shareCount = 0;              ///< of the families fitted aside
+    std::vector<std::uint8_t> shareOf;       ///< by place in `aside`: the share its family falls in
     std::vector<std::uint32_t> byFamily;     ///< places in `aside`, by the share of the families they fall in
     std::vector<std::uint32_t> shareStarts;  ///< of each share in `byFamily`, and its end
     std::vector<Proxy*> unpaired;
     std::vector<std::vector<const Pair*>> lapses;  ///< by place in `unpaired`: its pairs that have lapsed
     std::vector<std::vector<Proxy*>> finds;        ///< likewise: the others it is to pair with, unless paired since
+    std::vector<unsigned> lapsedPlaces;            ///< room for ending the lapsed pairs of one
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;

@@ -29,6 +29,8 @@ public:
     bool HasLapsed() const;
     void Dissolve();
     bool IsDissolved() const { return !a; }
+    /// Of a sensing pair: where the collider's list holds it.
+    unsigned PlaceInList(const Proxy& own) const { return &own == a ? placeInA : placeInB; }
 
     /// Solid pairs, before the solve: finds the contact points, unless both stand still.
     void Collide(bool mayCollide);
