@@ -59,6 +59,8 @@ void Joint::PrefetchBodies() const {
 }
 
 void Joint::PrefetchStates() const {
+    // Its scale is read from the pose of the object it is connected to, which few others read in a step.
+    if (connected) connected->Object().FetchPose();
     if (!state) return;
     for (const BodyState* body : {state->Base, state->Limb}) {
         __builtin_prefetch(&body->Center);

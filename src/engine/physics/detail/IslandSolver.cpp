@@ -128,12 +128,12 @@ int IslandSolver::Share(int threads) {
     return count;
 }
 
-void IslandSolver::Solve(const btContactSolverInfo& settings) {
-    if (bodies.empty()) return;
+void IslandSolver::Solve(const btContactSolverInfo& settings, const std::function<void()>& beside) {
     const bool isShared = isSplit && allRows >= 2 * LeastRowsOfAPiece && SplitsExactly(settings);
     const int count = isShared ? Share(Workers::Threads()) : 1;
     if (count == 1) {
-        SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+        beside();
+        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
         return;
     }
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
@@ -141,8 +141,9 @@ void IslandSolver::Solve(const btContactSolverInfo& settings) {
     for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody(bodyIndices[i]).Bodies.push_back(bodies[i]);
     for (std::size_t i = 0; i < manifolds.size(); ++i) pieceOfBody(manifoldOwners[i]).Manifolds.push_back(manifolds[i]);
     for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody(jointOwners[i]).Joints.push_back(joints[i]);
-    Workers::ForEach(count, [&](int i) {
-        Piece& piece = *pieces[i];
+    Workers::ForEach(count + 1, [&](int i) {
+        if (i == 0) return beside();
+        Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
     });
 }

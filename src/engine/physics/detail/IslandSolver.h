@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
         joints.push_back(&joint);
         if (isSplit) Note(a, b);
     }
-    void Solve(const btContactSolverInfo& settings);
+    /// Also does `beside`, which must touch nothing that the solve touches, as one more piece: the first to be taken,
+    /// while the other threads start on the heaviest islands.
+    void Solve(const btContactSolverInfo& settings, const std::function<void()>& beside);
 
 private:
     struct Piece;

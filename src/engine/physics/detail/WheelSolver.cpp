@@ -151,27 +151,29 @@ void WheelSolver::SolveTyres(std::span<Tyre> carried) {
     for (const Tyre& tyre : carried) Spin(*tyre.Owner, tyre.Along.Impulse(), tyre.BrakeImpulse());
 }
 
-void WheelSolver::SenseGround() {
+std::size_t WheelSolver::ProbeGround() {
+    probes.clear();
     // A search that takes in what has moved may wake bodies, and so decide which wheels are sensed after it.
     if (!colliders.IsCaughtUp(AllLayers)) {
         for (Wheel* wheel : wheels) {
             const BodyState* body = CarriedBy(*wheel);
             if (body && body->IsMoving()) Sense(*wheel);
         }
-        return;
+        return 1;
     }
     // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
     // write their body's. So the probes are worked out here, in turn, and only followed side by side.
-    probes.clear();
     for (Wheel* wheel : wheels) {
         const BodyState* body = CarriedBy(*wheel);
         if (body && body->IsMoving()) probes.push_back(ProbeOf(*wheel));
     }
     constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
-    const std::size_t runs = RunsOf(probes.size(), LeastProbesInRun);
-    ForEachRun(probes.size(), runs, [&](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) Follow(probes[i], runs > 1);
-    });
+    return RunsOf(probes.size(), LeastProbesInRun);
+}
+
+void WheelSolver::FollowProbes(std::size_t run, std::size_t runs) {
+    const std::size_t end = probes.size() * (run + 1) / runs;
+    for (std::size_t i = probes.size() * run / runs; i < end; ++i) Follow(probes[i], runs > 1);
 }
 
 WheelSolver::Tyre WheelSolver::MakeTyre(Wheel& wheel, BodyState& body) {

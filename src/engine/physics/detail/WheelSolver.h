@@ -23,7 +23,12 @@ public:
     // In the order of a step.
     void WakeDrivenBodies();
     void Solve();
-    void SenseGround();
+    /// Works out the rays of the moving bodies' wheels, or follows them all in turn if a search would first take in
+    /// what has moved, and tells how many runs `FollowProbes` shares the rest out in.
+    std::size_t ProbeGround();
+    /// Follows the rays of one of so many runs, side by side with the others if there are several: they read only the
+    /// colliders and write only their own wheels.
+    void FollowProbes(std::size_t run, std::size_t runs);
 
 private:
     struct Tyre;
