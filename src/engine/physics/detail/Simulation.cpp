@@ -82,10 +82,10 @@ bool HasSweeps(std::span<BodyState* const> assembly) {
 }
 
 /// Asks for what the step's own thread reads of a body, some bodies ahead of it in a loop over them: a crowd's bodies
-/// lie far apart, and most were last written on other threads. Null, for scenery, asks for nothing.
+/// lie far apart, and most were last written on other threads.
 constexpr std::size_t BodiesAhead = 8;
 void FetchBody(const BodyState* body) {
-    if (body) __builtin_prefetch(body);
+    __builtin_prefetch(body);
 }
 
 /// Asks for the pair four ahead of the one about to be tested, and for what the test of the pair two ahead reads first.
@@ -147,25 +147,24 @@ void Simulation::Step() {
 }
 
 void Simulation::PrepareBodies() {
-    // A crowd's bodies lie far apart, and their moves were written on other threads: each is asked for some bodies
-    // ahead, and what a body that someone else moved points to, to read its object's pose, a little later.
+    // A crowd's bodies lie far apart, and many were last written on other threads, by their moves or by posing: each
+    // is asked for some bodies ahead. Those that someone else moved read their objects' poses afterwards, with what
+    // they point to asked for ahead too: a body's preparation reads nothing of another's.
+    displaced.clear();
     const std::size_t count = bodies.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * BodiesAhead < count) FetchBody(bodies[i + 2 * BodiesAhead]);
-        if (i + BodiesAhead < count && bodies[i + BodiesAhead]->IsDisplaced) {
-            __builtin_prefetch(&bodies[i + BodiesAhead]->Owner);
-        }
-        if (i + BodiesAhead / 2 < count && bodies[i + BodiesAhead / 2]->IsDisplaced) {
-            bodies[i + BodiesAhead / 2]->Owner.Object().FetchPose();
-        }
         BodyState* body = bodies[i];
         body->Index = static_cast<int>(i);
         body->JoinedTo = nullptr;
         body->UpdateMass();
-        if (std::exchange(body->IsDisplaced, false)) {
-            body->ReadPose();
-            body->WakeUp();
-        }
+        if (std::exchange(body->IsDisplaced, false)) displaced.push_back(body);
+    }
+    for (std::size_t i = 0; i < displaced.size(); ++i) {
+        if (i + BodiesAhead < displaced.size()) __builtin_prefetch(&displaced[i + BodiesAhead]->Owner);
+        if (i + BodiesAhead / 2 < displaced.size()) displaced[i + BodiesAhead / 2]->Owner.Object().FetchPose();
+        displaced[i]->ReadPose();
+        displaced[i]->WakeUp();
     }
 }
 
@@ -249,20 +248,15 @@ void Simulation::FindContacts() {
             withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }
     // Points between two bodies join their islands; scenery joins nothing.
-    for (std::size_t i = 0; i < withPoints.size(); ++i) {
-        if (i + BodiesAhead < withPoints.size()) {
-            FetchBody(withPoints[i + BodiesAhead].A);
-            FetchBody(withPoints[i + BodiesAhead].B);
-        }
-        if (const auto& [manifold, a, b, points] = withPoints[i]; a && b) islands.Join(*a, *b);
+    for (const auto& [manifold, a, b, points] : withPoints) {
+        if (a && b) islands.Join(*a, *b);
     }
 }
 
 void Simulation::WakeIslands() {
     std::vector<bool> isAwake(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (i + BodiesAhead < bodies.size()) FetchBody(bodies[i + BodiesAhead]);
-        if (bodies[i]->IsMoving()) isAwake[islands.Of(*bodies[i])] = true;
+    for (const BodyState* body : bodies) {
+        if (body->IsMoving()) isAwake[islands.Of(*body)] = true;
     }
     moving.clear();
     for (BodyState* body : bodies) {
@@ -288,32 +282,24 @@ void Simulation::PushBodies() {
 }
 
 void Simulation::Solve() {
-    // The order of the moves is worked out beside the solve: it reads only the bodies' places in their hierarchies.
-    if (moving.empty()) return OrderMoves();
+    // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
+    // hierarchies, and writes only what the moves read.
+    const auto arrange = [&] {
+        GatherAssemblies();
+        OrderMoves();
+    };
+    if (moving.empty()) return arrange();
     solver.Clear(bodies.size());
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-        if (i + BodiesAhead < moving.size()) FetchBody(moving[i + BodiesAhead]);
-        solver.Add(*moving[i]);
-    }
+    for (BodyState* body : moving) solver.Add(*body);
     // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
     // were counted then.
-    for (std::size_t i = 0; i < withPoints.size(); ++i) {
-        if (i + BodiesAhead < withPoints.size()) {
-            FetchBody(withPoints[i + BodiesAhead].A);
-            FetchBody(withPoints[i + BodiesAhead].B);
-        }
-        const auto& [manifold, a, b, points] = withPoints[i];
+    for (const auto& [manifold, a, b, points] : withPoints) {
         if ((a && a->IsMoving()) || (b && b->IsMoving())) solver.Add(*manifold, points, a, b);
     }
-    for (std::size_t i = 0; i < linked.size(); ++i) {
-        if (i + BodiesAhead < linked.size()) {
-            FetchBody(linked[i + BodiesAhead].Base);
-            FetchBody(linked[i + BodiesAhead].Limb);
-        }
-        const auto& [base, limb, constraint] = linked[i];
+    for (const auto& [base, limb, constraint] : linked) {
         if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
     }
-    solver.Solve(SolverSettings(), [&] { OrderMoves(); });
+    solver.Solve(SolverSettings(), arrange);
 }
 
 void Simulation::NoteContacts() {
@@ -396,9 +382,7 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShar
     return share;
 }
 
-void Simulation::MoveBodies() {
-    // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
-    // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
+void Simulation::GatherAssemblies() {
     // A body's `Index` is its place in `bodies`.
     assemblyOf.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) assemblyOf[i] = assemblies.Of(static_cast<int>(i));
@@ -412,6 +396,11 @@ void Simulation::MoveBodies() {
         gathered.emplace_back(first, last);
         first = last;
     }
+}
+
+void Simulation::MoveBodies() {
+    // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
+    // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
     // Most have nothing to sweep, and go on with all of the step: only the others are handed out, each a piece of its
     // own, as their few searches, some 15 µs each, take nearly all the time.
     // Their velocities were last written by the solve, and their colliders by the refits, mostly on other threads:

@@ -63,10 +63,13 @@ private:
     void Solve();
     /// Of the pairs as they were split.
     void NoteContacts();
+    /// Gathers the moving bodies by assembly, in `gathered`. Reads only `moving` and the assemblies.
+    void GatherAssemblies();
     /// Notes the contacts too, beside the searches that stop fast bodies.
     void MoveBodies();
     /// Puts the moving bodies in the order of their moves, parents before children, in `ordered`, and shares the moves
-    /// out in runs. Reads only `moving` and `placings`, and writes only what the moves read: it runs beside the solve.
+    /// out in runs. Reads only `moving` and `placings`. This and `GatherAssemblies` write only what the moves read, and
+    /// run beside the solve.
     void OrderMoves();
     /// Moves each moving body by its share of the step, in that order.
     void AdvanceBodies(const std::vector<btScalar>& shares);
@@ -91,6 +94,7 @@ private:
 
     // Valid during one step.
     std::vector<BodyState*> moving;
+    std::vector<BodyState*> displaced;  ///< by someone else since the last step
     /// The joints of the step, as their states hold them: each state lies apart, and is read again for the solve.
     struct Linked {
         BodyState* Base;
