@@ -455,26 +455,22 @@ void Simulation::OrderMoves() {
         ++depthStarts[placing.Depth + 1];
     }
     std::partial_sum(depthStarts.begin(), depthStarts.end(), depthStarts.begin());
-    byDepth.resize(moving.size());
-    for (std::size_t place = 0; place < moving.size(); ++place) byDepth[depthStarts[placings[place].Depth]++] = place;
-    ordered.resize(moving.size());
-    orderedPlacings.resize(moving.size());
-    for (std::size_t place = 0; place < moving.size(); ++place) {
-        ordered[place] = moving[byDepth[place]];
-        orderedPlacings[place] = placings[byDepth[place]];
-    }
-    placings.swap(orderedPlacings);
-
     // Fewer moves would not pay for handing them out. A run of a few lone characters, or of a ragdoll, takes some
     // 10 µs: their objects were last written on other threads.
     constexpr std::size_t LeastBodiesToShare = 32;
     constexpr std::size_t LeastBodiesInRun = 4;
+    const bool isShared = Workers::Threads() > 1 && moving.size() >= LeastBodiesToShare;
+    ordered.resize(moving.size());
+    tops.clear();
+    for (std::size_t place = 0; place < moving.size(); ++place) {
+        const std::size_t move = depthStarts[placings[place].Depth]++;
+        ordered[move] = moving[place];
+        if (isShared) tops.push_back({placings[place].Top, move});
+    }
     moveRuns = 1;
-    if (Workers::Threads() == 1 || moving.size() < LeastBodiesToShare) return;
+    if (!isShared) return;
     // A move reads and writes only the objects of its own hierarchy, from the top down, and the bodies and colliders
     // on them, and tops have nothing above them: so hierarchies can be moved side by side, each in one run, in order.
-    tops.clear();
-    for (std::size_t place = 0; place < ordered.size(); ++place) tops.push_back({placings[place].Top, place});
     std::ranges::sort(tops, [](const auto& x, const auto& y) {
         return x.first != y.first ? std::less<>{}(x.first, y.first) : x.second < y.second;
     });

@@ -114,7 +114,7 @@ private:
     };
     std::vector<MarksOf> marksOf;
     std::vector<ColliderSet::Marks> marksOfRuns;
-    std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each place in `moving`, by top
+    std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each move, by top
     std::vector<std::pair<std::size_t, std::size_t>> hierarchies;  ///< of `tops`, one for each top
     /// Where a moving body's object stands in its hierarchy, by its place in `moving`: worked out beside its push,
     /// as the objects lie far apart, and kept here, as reading it from each body would be a fetch from another core.
@@ -123,10 +123,8 @@ private:
         std::size_t Depth;
     };
     std::vector<Placing> placings;
-    std::vector<std::size_t> depthStarts;  ///< where each depth starts in `byDepth`
-    std::vector<std::size_t> byDepth;      ///< places in `moving`, in the order of the moves
-    std::vector<BodyState*> ordered;       ///< `moving` in that order, until the moves
-    std::vector<Placing> orderedPlacings;  ///< `placings` in that order
+    std::vector<std::size_t> depthStarts;  ///< where each depth starts in `ordered`
+    std::vector<BodyState*> ordered;       ///< `moving` in the order of the moves, until they start
     std::size_t moveRuns = 1;
     std::vector<std::size_t> runOf;                     ///< by place in `moving`
     std::vector<std::vector<std::size_t>> movedInRuns;  ///< places in `moving`, in order, of each of `moveRuns`
