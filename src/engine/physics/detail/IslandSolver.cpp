@@ -99,10 +99,11 @@ bool IslandSolver::SplitsExactly(const btContactSolverInfo& settings) const {
 
 int IslandSolver::Share(int threads) {
     islandRows.assign(rows.size(), 0);
+    rootOf.resize(rows.size());
     roots.clear();
     int left = 0;
     for (const int body : bodyIndices) {
-        const int root = islands.Of(body);
+        const int root = rootOf[body] = islands.Of(body);
         if (islandRows[root] == 0) roots.push_back(root);
         islandRows[root] += rows[body];
         left += rows[body];
@@ -125,6 +126,8 @@ int IslandSolver::Share(int threads) {
         }
         left -= piece.Rows;
     }
+    pieceOfBody.resize(rows.size());
+    for (const int body : bodyIndices) pieceOfBody[body] = pieceOf[rootOf[body]];
     return count;
 }
 
@@ -137,10 +140,10 @@ void IslandSolver::Solve(const btContactSolverInfo& settings, const std::functio
         return;
     }
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
-    const auto pieceOfBody = [&](int body) -> Piece& { return *pieceOf[islands.Of(body)]; };
-    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody(bodyIndices[i]).Bodies.push_back(bodies[i]);
-    for (std::size_t i = 0; i < manifolds.size(); ++i) pieceOfBody(manifoldOwners[i]).Manifolds.push_back(manifolds[i]);
-    for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody(jointOwners[i]).Joints.push_back(joints[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody[bodyIndices[i]]->Bodies.push_back(bodies[i]);
+    for (std::size_t i = 0; i < manifolds.size(); ++i)
+        pieceOfBody[manifoldOwners[i]]->Manifolds.push_back(manifolds[i]);
+    for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
     Workers::ForEach(count + 1, [&](int i) {
         if (i == 0) return beside();
         Piece& piece = *pieces[i - 1];

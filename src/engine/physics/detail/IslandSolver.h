@@ -67,6 +67,9 @@ private:
     std::vector<int> rows;        ///< by the body they were added for: the solver's work grows with them
     std::vector<int> islandRows;  ///< by the island's root
     std::vector<Piece*> pieceOf;  ///< likewise
+    // By the moving body, so that what it owns finds its piece at once.
+    std::vector<int> rootOf;
+    std::vector<Piece*> pieceOfBody;
     std::vector<int> roots;
     int allRows = 0;
 };
