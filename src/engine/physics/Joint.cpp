@@ -66,6 +66,12 @@ void Joint::PrefetchStates() const {
         __builtin_prefetch(&body->Center);
         __builtin_prefetch(&body->IsListed);
     }
+    // Its frames are written again, and were last written by the solve, mostly on another thread.
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->Constraint);
+    for (const btTransform* frame : {&constraint.getFrameOffsetA(), &constraint.getFrameOffsetB()}) {
+        __builtin_prefetch(frame, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(frame) + 64, 1);
+    }
 }
 
 JointState* Joint::Prepare() {
