@@ -24,8 +24,8 @@ struct alignas(64) BodyState {
     explicit BodyState(engine::Body& owner);
 
     engine::Body& Owner;
-    // What the step's own thread reads of every body, and writes of most, lies in the first line, which the moves on
-    // other threads write to but once: in a crowd each of these reads would otherwise be a fetch from another core.
+    // What the step's own thread reads of every body, and writes of most, lies in the first line: a walk over a crowd's
+    // bodies then fetches one line of each, most of them from another core, where their moves or posing wrote to it.
     std::vector<Proxy*> Colliders;
     bool IsKinematic = false;
     bool IsMassStale = true;
