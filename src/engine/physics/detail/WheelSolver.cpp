@@ -102,8 +102,21 @@ BodyState* WheelSolver::CarriedBy(const Wheel& wheel) {
 }
 
 void WheelSolver::WakeDrivenBodies() {
-    for (Wheel* wheel : wheels) {
-        BodyState* body = CarriedBy(*wheel);
+    // A town's wheels, mostly parked, lie far apart, and so do their bodies: each is asked for some wheels ahead, and
+    // what it points to a little later. What each is on is kept for the rest of the step, which switches none off.
+    constexpr std::size_t Ahead = 8;
+    const std::size_t count = wheels.size();
+    carriers.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) __builtin_prefetch(wheels[i + Ahead]);
+        if (i + Ahead / 2 < count) {
+            if (const Body* body = wheels[i + Ahead / 2]->body.Get()) __builtin_prefetch(body);
+        }
+        if (i + Ahead / 4 < count) {
+            if (const Body* body = wheels[i + Ahead / 4]->body.Get()) __builtin_prefetch(&body->State());
+        }
+        Wheel* wheel = wheels[i];
+        BodyState* body = carriers[i] = CarriedBy(*wheel);
         if (!body) continue;
         const bool released = wheel->BrakeTorque < std::exchange(wheel->lastBrakeTorque, wheel->BrakeTorque);
         if (released || std::abs(wheel->MotorTorque) > wheel->BrakeTorque) body->WakeUp();
@@ -113,8 +126,9 @@ void WheelSolver::WakeDrivenBodies() {
 
 void WheelSolver::Solve() {
     tyres.clear();
-    for (Wheel* wheel : wheels) {
-        BodyState* body = CarriedBy(*wheel);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        Wheel* wheel = wheels[i];
+        BodyState* body = carriers[i];
         if (!body || !body->IsMoving()) {
             wheel->spin = 0;
             continue;
@@ -155,17 +169,15 @@ std::size_t WheelSolver::ProbeGround() {
     probes.clear();
     // A search that takes in what has moved may wake bodies, and so decide which wheels are sensed after it.
     if (!colliders.IsCaughtUp(AllLayers)) {
-        for (Wheel* wheel : wheels) {
-            const BodyState* body = CarriedBy(*wheel);
-            if (body && body->IsMoving()) Sense(*wheel);
+        for (std::size_t i = 0; i < wheels.size(); ++i) {
+            if (carriers[i] && carriers[i]->IsMoving()) Sense(*wheels[i]);
         }
         return 1;
     }
     // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
     // write their body's. So the probes are worked out here, in turn, and only followed side by side.
-    for (Wheel* wheel : wheels) {
-        const BodyState* body = CarriedBy(*wheel);
-        if (body && body->IsMoving()) probes.push_back(ProbeOf(*wheel));
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (carriers[i] && carriers[i]->IsMoving()) probes.push_back(ProbeOf(*wheels[i]));
     }
     constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
     return RunsOf(probes.size(), LeastProbesInRun);

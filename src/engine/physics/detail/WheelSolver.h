@@ -54,6 +54,7 @@ private:
 
     ColliderSet& colliders;
     std::vector<Wheel*> wheels;
+    std::vector<BodyState*> carriers;  ///< by wheel, during a step: what `CarriedBy` told at its start
     std::vector<Tyre> tyres;
     std::vector<std::span<Tyre>> tyresByBody;
     std::vector<Probe> probes;
