@@ -906,7 +906,8 @@ TEST_F(JointTest, ACrowdOfRagdollsMovedSideBySideFallsBitForBitAsOnOneThread) {
 
 TEST_F(JointTest, RagdollsThrownAtDrivenCarsThroughSensorsMoveBitForBitAsOnOneThread) {
     // Enough of each for every part of a step to be shared out: ragdolls thrown fast enough to be swept, onto each
-    // other and against two cars that drive through two wide sensors, their wheels feeling the ground.
+    // other and against two cars that drive through two wide sensors, their wheels feeling the ground. The cars come
+    // last, so that their bodies are not the first to be pushed.
     struct Played {
         std::vector<float> Motions;
         std::vector<std::string> Events;
@@ -922,6 +923,13 @@ TEST_F(JointTest, RagdollsThrownAtDrivenCarsThroughSensorsMoveBitForBitAsOnOneTh
             field.Find<BoxCollider>()->SetTrigger();
             recorders.push_back(field.Add<Recorder>());
         }
+        for (int i = 0; i < 8; ++i) {
+            const Ragdoll ragdoll = MakeRagdoll({i % 2 * 1.5f - 0.75f, 1 + i / 2 * 1.2f, i % 3 * 0.3f},
+                                                AngleAxis(40.f * i, Normalized(Vec3(1, i % 3, 2))));
+            ragdoll.Hips.AddChild("sense").Add<SphereCollider>(0.6f).SetTrigger();
+            recorders.push_back(ragdoll.Hips.Add<Recorder>());
+            ragdoll.Hips.Find<Body>()->AddForce({(i % 2 * 2 - 1) * 400.f, -100, i * 30.f}, ForceMode::Impulse);
+        }
         std::vector<Ref<Wheel>> wheels;
         for (const float x : {-3.f, 3.f}) {
             SceneObject& car = SceneObject::Create("car", {x, 0.1f, -6});
@@ -933,13 +941,6 @@ TEST_F(JointTest, RagdollsThrownAtDrivenCarsThroughSensorsMoveBitForBitAsOnOneTh
                 wheel.MotorTorque = 400;
                 wheels.push_back(wheel);
             }
-        }
-        for (int i = 0; i < 8; ++i) {
-            const Ragdoll ragdoll = MakeRagdoll({i % 2 * 1.5f - 0.75f, 1 + i / 2 * 1.2f, i % 3 * 0.3f},
-                                                AngleAxis(40.f * i, Normalized(Vec3(1, i % 3, 2))));
-            ragdoll.Hips.AddChild("sense").Add<SphereCollider>(0.6f).SetTrigger();
-            recorders.push_back(ragdoll.Hips.Add<Recorder>());
-            ragdoll.Hips.Find<Body>()->AddForce({(i % 2 * 2 - 1) * 400.f, -100, i * 30.f}, ForceMode::Impulse);
         }
         Played played;
         for (int step = 0; step < 150; ++step) {

@@ -133,8 +133,8 @@ void Simulation::Step() {
     PrepareJoints();
     FindContacts();
     WakeIslands();
-    PushBodies();
-    Wheels.Solve();
+    Wheels.PrepareTyres();
+    PushBodies();  // and has each body's tyres push it
     Solve();
     MoveBodies();  // notes the contacts too, beside its searches
     Colliders.UpdatePairs();
@@ -267,14 +267,17 @@ void Simulation::WakeIslands() {
 }
 
 void Simulation::PushBodies() {
-    // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery. Its place in
-    // its hierarchy, which nothing in the step changes, is read here too, for the move: its objects lie far apart.
+    // Each body's forces are its own, and so are its seams, which are smoothed in its pairs with scenery, and its
+    // tyres. Its place in its hierarchy, which nothing in the step changes, is read here too, for the move: its
+    // objects lie far apart.
     constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
     placings.resize(moving.size());
+    const bool hasTyres = Wheels.HasTyres();
     ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
             SmoothSeams(*moving[i]);
+            if (hasTyres) Wheels.SolveTyresOf(*moving[i]);
             const auto [top, depth] = PlaceInHierarchy(*moving[i]);
             placings[i] = {top, depth};
         }

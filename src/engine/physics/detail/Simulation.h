@@ -58,7 +58,7 @@ private:
     void SplitPairs();
     void FindContacts();
     void WakeIslands();
-    /// Applies each moving body's forces and smooths the seams under it.
+    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it.
     void PushBodies();
     void Solve();
     /// Of the pairs as they were split.

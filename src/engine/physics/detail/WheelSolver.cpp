@@ -124,7 +124,7 @@ void WheelSolver::WakeDrivenBodies() {
     }
 }
 
-void WheelSolver::Solve() {
+void WheelSolver::PrepareTyres() {
     tyres.clear();
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         Wheel* wheel = wheels[i];
@@ -149,11 +149,12 @@ void WheelSolver::Solve() {
         tyresByBody.emplace_back(first, end);
         first = end;
     }
-    constexpr std::size_t LeastBodiesInRun = 1;  // some 3 µs of work
-    ForEachRun(tyresByBody.size(), RunsOf(tyresByBody.size(), LeastBodiesInRun),
-               [&](std::size_t first, std::size_t end) {
-                   for (std::size_t i = first; i < end; ++i) SolveTyres(tyresByBody[i]);
-               });
+}
+
+void WheelSolver::SolveTyresOf(const BodyState& body) {
+    const auto found = std::ranges::lower_bound(tyresByBody, body.Index, {},
+                                                [](std::span<Tyre> carried) { return carried.front().Body->Index; });
+    if (found != tyresByBody.end() && found->front().Body == &body) SolveTyres(*found);
 }
 
 void WheelSolver::SolveTyres(std::span<Tyre> carried) {

@@ -22,7 +22,12 @@ public:
 
     // In the order of a step.
     void WakeDrivenBodies();
-    void Solve();
+    /// Spins the moving bodies' wheels, and works out where their tyres push: from nothing that a body's forces change.
+    void PrepareTyres();
+    /// Has the body's tyres push it, after its other forces. A body's tyres push only that body, so they are solved
+    /// apart from the others' with the same result as among all of them, and bodies side by side.
+    void SolveTyresOf(const BodyState& body);
+    bool HasTyres() const { return !tyres.empty(); }
     /// Works out the rays of the moving bodies' wheels, or follows them all in turn if a search would first take in
     /// what has moved, and tells how many runs `FollowProbes` shares the rest out in.
     std::size_t ProbeGround();
@@ -44,8 +49,6 @@ private:
     static BodyState* CarriedBy(const Wheel& wheel);
     static Tyre MakeTyre(Wheel& wheel, BodyState& body);
     static void Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpulse);
-    /// A tyre pushes only its own body, so a body's tyres are solved apart from the others' with the same result as
-    /// among all of them, and bodies side by side.
     static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
     Probe ProbeOf(Wheel& wheel) const;
