@@ -1,5 +1,7 @@
 #include "engine/physics/detail/WheelSolver.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/detail/Runs.h"
@@ -126,7 +128,9 @@ void WheelSolver::WakeDrivenBodies() {
 
 void WheelSolver::PrepareTyres() {
     tyres.clear();
+    constexpr std::size_t Ahead = 8;  // as in `WakeDrivenBodies`
     for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
         Wheel* wheel = wheels[i];
         BodyState* body = carriers[i];
         if (!body || !body->IsMoving()) {
@@ -141,8 +145,13 @@ void WheelSolver::PrepareTyres() {
                  (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
         }
     }
-    // Each body's tyres together, in the order of the wheels.
-    std::ranges::stable_sort(tyres, {}, [](const Tyre& tyre) { return tyre.Body->Index; });
+    // Each body's tyres together, in the order of the wheels. A body's wheels mostly come together already, and there
+    // are few: each is put in its place in turn, which needs no room of its own, unlike a merging sort.
+    for (auto next = tyres.begin(); next != tyres.end(); ++next) {
+        const auto place = std::upper_bound(tyres.begin(), next, next->Body->Index,
+                                            [](int index, const Tyre& tyre) { return index < tyre.Body->Index; });
+        std::rotate(place, next, next + 1);
+    }
     tyresByBody.clear();
     for (auto first = tyres.begin(); first != tyres.end();) {
         const auto end = std::find_if(first, tyres.end(), [&](const Tyre& tyre) { return tyre.Body != first->Body; });
