@@ -45,7 +45,7 @@ IslandSolver::IslandSolver() {
 
 IslandSolver::~IslandSolver() = default;
 
-void IslandSolver::Clear(std::size_t bodyCount) {
+void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
     bodies.clear();
     manifolds.clear();
     joints.clear();
@@ -55,7 +55,7 @@ void IslandSolver::Clear(std::size_t bodyCount) {
     bodyIndices.clear();
     manifoldOwners.clear();
     jointOwners.clear();
-    islands.Reset(bodyCount);
+    islands = joined;
     rows.assign(bodyCount, 0);
     allRows = 0;
 }
@@ -68,8 +68,8 @@ void IslandSolver::Note(const BodyState& moving) {
 
 void IslandSolver::Note(int points, const BodyState* a, const BodyState* b) {
     // Bullet takes a kinematic body for scenery, and writes nothing to it; joining through it all the same keeps
-    // any one body in one piece, whatever the solver does with it.
-    if (a && b) islands.JoinAny(*a, *b);
+    // any one body in one piece, whatever the solver does with it. The rest are joined already.
+    if (a && b && (a->IsKinematic || b->IsKinematic)) islands.JoinAny(*a, *b);
     const int owner = a && a->IsMoving() ? a->Index : b->Index;
     manifoldOwners.push_back(owner);
     rows[owner] += RowsOfAPoint * points;
@@ -77,7 +77,7 @@ void IslandSolver::Note(int points, const BodyState* a, const BodyState* b) {
 }
 
 void IslandSolver::Note(const BodyState& jointBase, const BodyState& jointLimb) {
-    islands.JoinAny(jointBase, jointLimb);
+    if (jointBase.IsKinematic || jointLimb.IsKinematic) islands.JoinAny(jointBase, jointLimb);
     const int owner = jointBase.IsMoving() ? jointBase.Index : jointLimb.Index;
     jointOwners.push_back(owner);
     rows[owner] += RowsOfAJoint;

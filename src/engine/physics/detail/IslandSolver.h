@@ -24,8 +24,9 @@ public:
     IslandSolver();
     ~IslandSolver();
 
-    /// Starts what the next solve takes. Bodies are known by their `Index`, which is below `bodyCount`.
-    void Clear(std::size_t bodyCount);
+    /// Starts what the next solve takes. Bodies are known by their `Index`, which is below `bodyCount`. `joined` holds
+    /// together what the joints and contacts between bodies that are not kinematic hold together.
+    void Clear(std::size_t bodyCount, const BodyGroups& joined);
     /// In the order in which one solve of all would take them: each piece keeps it.
     void Add(BodyState& moving) {
         bodies.push_back(&moving.Rigid);

@@ -292,7 +292,7 @@ void Simulation::Solve() {
         OrderMoves();
     };
     if (moving.empty()) return arrange();
-    solver.Clear(bodies.size());
+    solver.Clear(bodies.size(), islands);
     for (BodyState* body : moving) solver.Add(*body);
     // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
     // were counted then.
