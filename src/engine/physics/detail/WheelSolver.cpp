@@ -158,12 +158,17 @@ void WheelSolver::PrepareTyres() {
         tyresByBody.emplace_back(first, end);
         first = end;
     }
+    groupOfBody.clear();
+    if (tyres.empty()) return;
+    groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
+    for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
+        groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+    }
 }
 
 void WheelSolver::SolveTyresOf(const BodyState& body) {
-    const auto found = std::ranges::lower_bound(tyresByBody, body.Index, {},
-                                                [](std::span<Tyre> carried) { return carried.front().Body->Index; });
-    if (found != tyresByBody.end() && found->front().Body == &body) SolveTyres(*found);
+    const auto index = static_cast<std::size_t>(body.Index);
+    if (index < groupOfBody.size() && groupOfBody[index] >= 0) SolveTyres(tyresByBody[groupOfBody[index]]);
 }
 
 void WheelSolver::SolveTyres(std::span<Tyre> carried) {

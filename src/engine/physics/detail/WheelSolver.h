@@ -60,6 +60,7 @@ private:
     std::vector<BodyState*> carriers;  ///< by wheel, during a step: what `CarriedBy` told at its start
     std::vector<Tyre> tyres;
     std::vector<std::span<Tyre>> tyresByBody;
+    std::vector<int> groupOfBody;  ///< by `Index`: the place in `tyresByBody` of the body's tyres, or -1
     std::vector<Probe> probes;
 };
 
