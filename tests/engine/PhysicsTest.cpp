@@ -909,6 +909,73 @@ TEST_F(JointTest, ACrowdOfRagdollsMovedSideBySideFallsBitForBitAsOnOneThread) {
     EXPECT_TRUE(std::memcmp(alone.data(), sideBySide.data(), alone.size() * sizeof(Vec3)) == 0) << "bit for bit";
 }
 
+TEST_F(JointTest, RagdollsThrownAtDrivenCarsThroughSensorsMoveBitForBitAsOnOneThread) {
+    // Enough of each for every part of a step to be shared out: ragdolls thrown fast enough to be swept, onto each
+    // other and against two cars that drive through two wide sensors, their wheels feeling the ground. The cars come
+    // last, so that their bodies are not the first to be pushed.
+    struct Played {
+        std::vector<float> Motions;
+        std::vector<std::string> Events;
+        int Stays = 0;
+    };
+    const auto play = [this](int threads) {
+        Restart();
+        Workers::SetThreads(threads);
+        Ground();
+        std::vector<Ref<Recorder>> recorders;
+        for (const float height : {1.f, 1.5f}) {
+            SceneObject& field = Block("field", {0, height, 0}, {14, 3, 14});
+            field.Find<BoxCollider>()->SetTrigger();
+            recorders.push_back(field.Add<Recorder>());
+        }
+        for (int i = 0; i < 8; ++i) {
+            const Ragdoll ragdoll = MakeRagdoll({i % 2 * 1.5f - 0.75f, 1 + i / 2 * 1.2f, i % 3 * 0.3f},
+                                                AngleAxis(40.f * i, Normalized(Vec3(1, i % 3, 2))));
+            ragdoll.Hips.AddChild("sense").Add<SphereCollider>(0.6f).SetTrigger();
+            recorders.push_back(ragdoll.Hips.Add<Recorder>());
+            ragdoll.Hips.Find<Body>()->AddForce({(i % 2 * 2 - 1) * 400.f, -100, i * 30.f}, ForceMode::Impulse);
+        }
+        std::vector<Ref<Wheel>> wheels;
+        for (const float x : {-3.f, 3.f}) {
+            SceneObject& car = SceneObject::Create("car", {x, 0.1f, -6});
+            car.Add<BoxCollider>(Vec3(1.8f, 1, 4.2f), Vec3(0, 0.85f, 0));
+            car.Add<Body>(1500).SetCenterOfMass({0, 0.55f, 0});
+            for (const Vec3 corner : {Vec3(-1, 1, 1), Vec3(1, 1, 1), Vec3(-1, 1, -1), Vec3(1, 1, -1)}) {
+                Wheel& wheel = car.AddChild("wheel", corner * Vec3(0.8f, 0.5f, 1.35f)).Add<Wheel>();
+                wheel.TuneFor(1500 / 4);
+                wheel.MotorTorque = 400;
+                wheels.push_back(wheel);
+            }
+        }
+        Played played;
+        for (int step = 0; step < 150; ++step) {
+            Steps(1);
+            for (const Ref<Body>& body : SceneObject::FindAllInScene<Body>()) {
+                for (const Vec3 value : {body->Object().Position(), body->Object().EulerAngles(), body->Velocity()})
+                    played.Motions.insert(played.Motions.end(), {value.x, value.y, value.z});
+            }
+            for (const Ref<Wheel>& wheel : wheels) {
+                played.Motions.insert(played.Motions.end(), {wheel->Rpm(), wheel->IsGrounded() ? 1.f : 0.f});
+            }
+        }
+        for (const Ref<Recorder>& recorder : recorders) {
+            played.Events.insert(played.Events.end(), recorder->Events.begin(), recorder->Events.end());
+            played.Stays += recorder->Stays;
+        }
+        return played;
+    };
+    const int threadsBefore = Workers::Threads();
+    const Played alone = play(1);
+    const Played sideBySide = play(Workers::MostThreads);
+    Workers::SetThreads(threadsBefore);
+    ASSERT_EQ(alone.Motions.size(), 150u * ((8 * 11 + 2) * 9 + 8 * 2));
+    EXPECT_TRUE(std::memcmp(alone.Motions.data(), sideBySide.Motions.data(), alone.Motions.size() * sizeof(float)) == 0)
+        << "bit for bit";
+    EXPECT_EQ(alone.Events, sideBySide.Events);
+    EXPECT_EQ(alone.Stays, sideBySide.Stays);
+    EXPECT_GT(alone.Stays, 0);
+}
+
 class WheelTest : public testing::EngineTest {
 protected:
     WheelTest() {

@@ -59,10 +59,18 @@ void Joint::PrefetchBodies() const {
 }
 
 void Joint::PrefetchStates() const {
+    // Its scale is read from the pose of the object it is connected to, which few others read in a step.
+    if (connected) connected->Object().FetchPose();
     if (!state) return;
     for (const BodyState* body : {state->Base, state->Limb}) {
         __builtin_prefetch(&body->Center);
         __builtin_prefetch(&body->IsListed);
+    }
+    // Its frames are written again, and were last written by the solve, mostly on another thread.
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->Constraint);
+    for (const btTransform* frame : {&constraint.getFrameOffsetA(), &constraint.getFrameOffsetB()}) {
+        __builtin_prefetch(frame, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(frame) + 64, 1);
     }
 }
 

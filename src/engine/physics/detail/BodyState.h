@@ -14,7 +14,7 @@ namespace engine::physics {
 struct Proxy;
 
 /// A body as the simulation sees it.
-struct BodyState {
+struct alignas(64) BodyState {
     /// What waits for the next simulation.
     struct Push {
         btVector3 Impulse{0, 0, 0};
@@ -24,35 +24,35 @@ struct BodyState {
     explicit BodyState(engine::Body& owner);
 
     engine::Body& Owner;
-    btRigidBody Rigid;  ///< stands at the centre of mass, along the object's axes, and has no shape of its own
+    // What the step's own thread reads of every body, and writes of most, lies in the first line: a walk over a crowd's
+    // bodies then fetches one line of each, most of them from another core, where their moves or posing wrote to it.
     std::vector<Proxy*> Colliders;
-
-    float Mass = 0;
-    RotationLocks Locks;
     bool IsKinematic = false;
-    bool UsesGravity = true;
-    std::optional<Vec3> GivenCenter;
-    std::optional<Vec3> GivenInertia;
-    btVector3 Center{0, 0, 0};
-    btVector3 Inertia{1, 1, 1};
     bool IsMassStale = true;
-
-    Push Linear;
-    Push Angular;
-    btVector3 VelocityBeforeSolve{0, 0, 0};
-
     bool IsListed = false;
     bool IsAsleep = false;
     bool IsDisplaced = false;     ///< someone else moved its object
     bool HasOldVelocity = false;  ///< left from before it was switched off
     bool IsSlow = false;          ///< slow enough to rest, after its latest move
     float RestTime = 0;
-
     // Valid during one step.
     int Index = 0;
-    int Depth = 0;                     ///< in the hierarchy
-    const SceneObject* Top = nullptr;  ///< of its object's hierarchy
     BodyState* JoinedTo = nullptr;
+
+    alignas(64) btVector3 Center{0, 0, 0};
+    btVector3 Inertia{1, 1, 1};
+    float Mass = 0;
+    RotationLocks Locks;
+    bool UsesGravity = true;
+    std::optional<Vec3> GivenCenter;
+    std::optional<Vec3> GivenInertia;
+
+    Push Linear;
+    Push Angular;
+    btVector3 VelocityBeforeSolve{0, 0, 0};
+
+    /// Stands at the centre of mass, along the object's axes, and has no shape of its own.
+    alignas(64) btRigidBody Rigid;
 
     bool IsMoving() const { return !IsKinematic && !IsAsleep; }
     void WakeUp();

@@ -45,7 +45,7 @@ IslandSolver::IslandSolver() {
 
 IslandSolver::~IslandSolver() = default;
 
-void IslandSolver::Clear(std::size_t bodyCount) {
+void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
     bodies.clear();
     manifolds.clear();
     joints.clear();
@@ -55,7 +55,7 @@ void IslandSolver::Clear(std::size_t bodyCount) {
     bodyIndices.clear();
     manifoldOwners.clear();
     jointOwners.clear();
-    islands.Reset(bodyCount);
+    islands = joined;
     rows.assign(bodyCount, 0);
     allRows = 0;
 }
@@ -68,8 +68,8 @@ void IslandSolver::Note(const BodyState& moving) {
 
 void IslandSolver::Note(int points, const BodyState* a, const BodyState* b) {
     // Bullet takes a kinematic body for scenery, and writes nothing to it; joining through it all the same keeps
-    // any one body in one piece, whatever the solver does with it.
-    if (a && b) islands.JoinAny(*a, *b);
+    // any one body in one piece, whatever the solver does with it. The rest are joined already.
+    if (a && b && (a->IsKinematic || b->IsKinematic)) islands.JoinAny(*a, *b);
     const int owner = a && a->IsMoving() ? a->Index : b->Index;
     manifoldOwners.push_back(owner);
     rows[owner] += RowsOfAPoint * points;
@@ -77,7 +77,7 @@ void IslandSolver::Note(int points, const BodyState* a, const BodyState* b) {
 }
 
 void IslandSolver::Note(const BodyState& jointBase, const BodyState& jointLimb) {
-    islands.JoinAny(jointBase, jointLimb);
+    if (jointBase.IsKinematic || jointLimb.IsKinematic) islands.JoinAny(jointBase, jointLimb);
     const int owner = jointBase.IsMoving() ? jointBase.Index : jointLimb.Index;
     jointOwners.push_back(owner);
     rows[owner] += RowsOfAJoint;
@@ -99,10 +99,11 @@ bool IslandSolver::SplitsExactly(const btContactSolverInfo& settings) const {
 
 int IslandSolver::Share(int threads) {
     islandRows.assign(rows.size(), 0);
+    rootOf.resize(rows.size());
     roots.clear();
     int left = 0;
     for (const int body : bodyIndices) {
-        const int root = islands.Of(body);
+        const int root = rootOf[body] = islands.Of(body);
         if (islandRows[root] == 0) roots.push_back(root);
         islandRows[root] += rows[body];
         left += rows[body];
@@ -125,24 +126,27 @@ int IslandSolver::Share(int threads) {
         }
         left -= piece.Rows;
     }
+    pieceOfBody.resize(rows.size());
+    for (const int body : bodyIndices) pieceOfBody[body] = pieceOf[rootOf[body]];
     return count;
 }
 
-void IslandSolver::Solve(const btContactSolverInfo& settings) {
-    if (bodies.empty()) return;
+void IslandSolver::Solve(const btContactSolverInfo& settings, const std::function<void()>& beside) {
     const bool isShared = isSplit && allRows >= 2 * LeastRowsOfAPiece && SplitsExactly(settings);
     const int count = isShared ? Share(Workers::Threads()) : 1;
     if (count == 1) {
-        SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+        beside();
+        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
         return;
     }
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
-    const auto pieceOfBody = [&](int body) -> Piece& { return *pieceOf[islands.Of(body)]; };
-    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody(bodyIndices[i]).Bodies.push_back(bodies[i]);
-    for (std::size_t i = 0; i < manifolds.size(); ++i) pieceOfBody(manifoldOwners[i]).Manifolds.push_back(manifolds[i]);
-    for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody(jointOwners[i]).Joints.push_back(joints[i]);
-    Workers::ForEach(count, [&](int i) {
-        Piece& piece = *pieces[i];
+    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody[bodyIndices[i]]->Bodies.push_back(bodies[i]);
+    for (std::size_t i = 0; i < manifolds.size(); ++i)
+        pieceOfBody[manifoldOwners[i]]->Manifolds.push_back(manifolds[i]);
+    for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
+    Workers::ForEach(count + 1, [&](int i) {
+        if (i == 0) return beside();
+        Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,9 @@ public:
     IslandSolver();
     ~IslandSolver();
 
-    /// Starts what the next solve takes. Bodies are known by their `Index`, which is below `bodyCount`.
-    void Clear(std::size_t bodyCount);
+    /// Starts what the next solve takes. Bodies are known by their `Index`, which is below `bodyCount`. `joined` holds
+    /// together what the joints and contacts between bodies that are not kinematic hold together.
+    void Clear(std::size_t bodyCount, const BodyGroups& joined);
     /// In the order in which one solve of all would take them: each piece keeps it.
     void Add(BodyState& moving) {
         bodies.push_back(&moving.Rigid);
@@ -39,7 +41,9 @@ public:
         joints.push_back(&joint);
         if (isSplit) Note(a, b);
     }
-    void Solve(const btContactSolverInfo& settings);
+    /// Also does `beside`, which must touch nothing that the solve touches, as one more piece: the first to be taken,
+    /// while the other threads start on the heaviest islands.
+    void Solve(const btContactSolverInfo& settings, const std::function<void()>& beside);
 
 private:
     struct Piece;
@@ -64,6 +68,9 @@ private:
     std::vector<int> rows;        ///< by the body they were added for: the solver's work grows with them
     std::vector<int> islandRows;  ///< by the island's root
     std::vector<Piece*> pieceOf;  ///< likewise
+    // By the moving body, so that what it owns finds its piece at once.
+    std::vector<int> rootOf;
+    std::vector<Piece*> pieceOfBody;
     std::vector<int> roots;
     int allRows = 0;
 };

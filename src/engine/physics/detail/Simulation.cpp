@@ -30,15 +30,15 @@ btContactSolverInfo SolverSettings() {
     return info;
 }
 
-/// The depth of the body's object in its hierarchy, and the top of that.
-void PlaceInHierarchy(BodyState& body) {
+/// The top of the hierarchy of the body's object, and the object's depth in it.
+std::pair<const SceneObject*, std::size_t> PlaceInHierarchy(const BodyState& body) {
     const SceneObject* object = &body.Owner.Object();
-    body.Depth = 0;
+    std::size_t depth = 0;
     while (object->Parent()) {
         object = &*object->Parent();
-        ++body.Depth;
+        ++depth;
     }
-    body.Top = object;
+    return {object, depth};
 }
 
 btVector3 VelocityOf(const Proxy& proxy) {
@@ -79,6 +79,13 @@ bool HasSweeps(std::span<BodyState* const> assembly) {
         }
     }
     return false;
+}
+
+/// Asks for what the step's own thread reads of a body, some bodies ahead of it in a loop over them: a crowd's bodies
+/// lie far apart, and most were last written on other threads.
+constexpr std::size_t BodiesAhead = 8;
+void FetchBody(const BodyState* body) {
+    __builtin_prefetch(body);
 }
 
 /// Asks for the pair four ahead of the one about to be tested, and for what the test of the pair two ahead reads first.
@@ -126,30 +133,38 @@ void Simulation::Step() {
     PrepareJoints();
     FindContacts();
     WakeIslands();
-    PushBodies();
-    Wheels.Solve();
+    Wheels.PrepareTyres();
+    PushBodies();  // and has each body's tyres push it
     Solve();
-    NoteContacts();
-    MoveBodies();
+    MoveBodies();  // notes the contacts too, beside its searches
     Colliders.UpdatePairs();
-    Wheels.SenseGround();
+    const std::size_t probeRuns = Wheels.ProbeGround();
     SleepIslands();
-    NoteOverlaps();
+    NoteOverlaps(probeRuns);  // follows the wheels' rays too, beside the sensing pairs
     secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     events.Send();
 }
 
 void Simulation::PrepareBodies() {
-    int index = 0;
-    for (BodyState* body : bodies) {
-        body->Index = index++;
+    // A crowd's bodies lie far apart, and many were last written on other threads, by their moves or by posing: each
+    // is asked for some bodies ahead. Those that someone else moved read their objects' poses afterwards, with what
+    // they point to asked for ahead too: a body's preparation reads nothing of another's.
+    displaced.clear();
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * BodiesAhead < count) FetchBody(bodies[i + 2 * BodiesAhead]);
+        BodyState* body = bodies[i];
+        body->Index = static_cast<int>(i);
         body->JoinedTo = nullptr;
         body->UpdateMass();
-        if (std::exchange(body->IsDisplaced, false)) {
-            body->ReadPose();
-            body->WakeUp();
-        }
+        if (std::exchange(body->IsDisplaced, false)) displaced.push_back(body);
+    }
+    for (std::size_t i = 0; i < displaced.size(); ++i) {
+        if (i + BodiesAhead < displaced.size()) __builtin_prefetch(&displaced[i + BodiesAhead]->Owner);
+        if (i + BodiesAhead / 2 < displaced.size()) displaced[i + BodiesAhead / 2]->Owner.Object().FetchPose();
+        displaced[i]->ReadPose();
+        displaced[i]->WakeUp();
     }
 }
 
@@ -161,8 +176,8 @@ void Simulation::PrepareJoints() {
         if (i + 6 < count) joints[i + 6]->PrefetchJoint();
         if (i + 4 < count) joints[i + 4]->PrefetchBodies();
         if (i + 2 < count) joints[i + 2]->PrefetchStates();
-        if (JointState* state = joints[i]->Prepare()) {
-            linked.push_back(state);
+        if (const JointState* state = joints[i]->Prepare()) {
+            linked.push_back({state->Base, state->Limb, state->Constraint.get()});
             assemblies.Join(*state->Base, *state->Limb);
         }
     }
@@ -252,38 +267,46 @@ void Simulation::WakeIslands() {
 }
 
 void Simulation::PushBodies() {
-    // Each body's forces are its own, and so are its seams: they are smoothed in its pairs with scenery. Its place in
-    // its hierarchy, which nothing in the step changes, is read here too, for the move: its objects lie far apart.
+    // Each body's forces are its own, and so are its seams, which are smoothed in its pairs with scenery, and its
+    // tyres. Its place in its hierarchy, which nothing in the step changes, is read here too, for the move: its
+    // objects lie far apart.
     constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
+    placings.resize(moving.size());
+    const bool hasTyres = Wheels.HasTyres();
     ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
             SmoothSeams(*moving[i]);
-            PlaceInHierarchy(*moving[i]);
+            if (hasTyres) Wheels.SolveTyresOf(*moving[i]);
+            const auto [top, depth] = PlaceInHierarchy(*moving[i]);
+            placings[i] = {top, depth};
         }
     });
 }
 
 void Simulation::Solve() {
-    if (moving.empty()) return;
-    solver.Clear(bodies.size());
+    // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
+    // hierarchies, and writes only what the moves read.
+    const auto arrange = [&] {
+        GatherAssemblies();
+        OrderMoves();
+    };
+    if (moving.empty()) return arrange();
+    solver.Clear(bodies.size(), islands);
     for (BodyState* body : moving) solver.Add(*body);
     // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
     // were counted then.
     for (const auto& [manifold, a, b, points] : withPoints) {
         if ((a && a->IsMoving()) || (b && b->IsMoving())) solver.Add(*manifold, points, a, b);
     }
-    for (const JointState* joint : linked) {
-        if (joint->Base->IsMoving() || joint->Limb->IsMoving()) {
-            solver.Add(*joint->Constraint, *joint->Base, *joint->Limb);
-        }
+    for (const auto& [base, limb, constraint] : linked) {
+        if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
     }
-    solver.Solve(SolverSettings());
+    solver.Solve(SolverSettings(), arrange);
 }
 
 void Simulation::NoteContacts() {
     const std::vector<Pair*>& pairs = Colliders.Pairs();
-    SplitPairs();
     if (pieces.size() <= 1) {
         for (Pair* pair : pairs) {
             if (pair->IsDissolved()) continue;
@@ -294,20 +317,22 @@ void Simulation::NoteContacts() {
         return;
     }
 
+    Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) { NoteContactsOf(pieces[index]); });
+    QueueEvents(pieces);
+}
+
+void Simulation::NoteContactsOf(Piece& piece) {
     // Each pair's update reads its own points and colliders and writes only to itself, and so does noting its
     // events, into its piece's batch; the batches are queued afterwards, in the order of the pairs, as on one thread.
-    Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
-        Piece& piece = pieces[index];
-        piece.Events.Clear();  // of nothing, unless a piece threw in the step before
-        for (std::size_t i = piece.First; i < piece.End; ++i) {
-            Pair& pair = *pairs[i];
-            if (pair.IsDissolved()) continue;
-            const bool wasTouching = pair.IsTouching();
-            pair.UpdateContact();
-            events.Note(piece.Events, pair, wasTouching);
-        }
-    });
-    QueueEvents(pieces);
+    const std::vector<Pair*>& pairs = Colliders.Pairs();
+    piece.Events.Clear();  // of nothing, unless a piece threw in the step before
+    for (std::size_t i = piece.First; i < piece.End; ++i) {
+        Pair& pair = *pairs[i];
+        if (pair.IsDissolved()) continue;
+        const bool wasTouching = pair.IsTouching();
+        pair.UpdateContact();
+        events.Note(piece.Events, pair, wasTouching);
+    }
 }
 
 void Simulation::QueueEvents(std::vector<Piece>& noted) {
@@ -360,11 +385,10 @@ btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShar
     return share;
 }
 
-void Simulation::MoveBodies() {
-    // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
-    // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
+void Simulation::GatherAssemblies() {
+    // A body's `Index` is its place in `bodies`.
     assemblyOf.resize(bodies.size());
-    for (const BodyState* body : bodies) assemblyOf[body->Index] = assemblies.Of(*body);
+    for (std::size_t i = 0; i < bodies.size(); ++i) assemblyOf[i] = assemblies.Of(static_cast<int>(i));
     byAssembly = moving;
     std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblyOf[body->Index]; });
     gathered.clear();
@@ -375,47 +399,81 @@ void Simulation::MoveBodies() {
         gathered.emplace_back(first, last);
         first = last;
     }
+}
+
+void Simulation::MoveBodies() {
+    // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
+    // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
     // Most have nothing to sweep, and go on with all of the step: only the others are handed out, each a piece of its
     // own, as their few searches, some 15 µs each, take nearly all the time.
+    // Their velocities were last written by the solve, and their colliders by the refits, mostly on other threads:
+    // they are asked for some bodies ahead, the colliders a little later, once the lists of them are at hand.
     swept.clear();
+    std::size_t fetched = 0;
+    std::size_t listed = 0;
     for (const std::span<BodyState* const> assembly : gathered) {
+        const auto place = static_cast<std::size_t>(assembly.data() - byAssembly.data());
+        for (; fetched < std::min(place + 2 * BodiesAhead, byAssembly.size()); ++fetched) {
+            __builtin_prefetch(&byAssembly[fetched]->Rigid.getLinearVelocity());
+            __builtin_prefetch(byAssembly[fetched]->Colliders.data());
+        }
+        for (; listed < std::min(place + BodiesAhead, byAssembly.size()); ++listed) {
+            for (const Proxy* own : byAssembly[listed]->Colliders) __builtin_prefetch(own);
+        }
         if (HasSweeps(assembly)) swept.push_back(assembly);
     }
     std::vector<btScalar> shares(bodies.size(), 1);
-    constexpr std::size_t LeastSweptInRun = 1;
-    const std::size_t runs = Colliders.IsCaughtUp(AllLayers) ? RunsOf(swept.size(), LeastSweptInRun) : 1;
-    ForEachRun(swept.size(), runs, [&](std::size_t first, std::size_t end) {
+    const auto search = [&](std::size_t first, std::size_t end, bool isShared) {
         for (std::size_t i = first; i < end; ++i) {
-            shares[assemblyOf[swept[i].front()->Index]] = FreeShare(swept[i], runs > 1);
+            shares[assemblyOf[swept[i].front()->Index]] = FreeShare(swept[i], isShared);
         }
-    });
-    OrderMoves();
+    };
+    constexpr std::size_t LeastSweptInRun = 1;
+    const bool isCaughtUp = Colliders.IsCaughtUp(AllLayers);
+    const std::size_t runs = isCaughtUp ? RunsOf(swept.size(), LeastSweptInRun) : 1;
+    SplitPairs();
+    if (!isCaughtUp || Workers::IsAlone() || pieces.size() <= 1) {
+        NoteContacts();
+        ForEachRun(swept.size(), runs, [&](std::size_t first, std::size_t end) { search(first, end, runs > 1); });
+    } else {
+        // The contacts' updates read nothing that the searches do, nor the other way round, so they are one job: the
+        // searches first, as they take the longest, and the contacts' pieces, smaller towards the end, after them.
+        const std::size_t searchRuns = swept.empty() ? 0 : runs;
+        Workers::ForEach(static_cast<int>(searchRuns + pieces.size()), [&](int index) {
+            const auto run = static_cast<std::size_t>(index);
+            if (run >= searchRuns) return NoteContactsOf(pieces[run - searchRuns]);
+            search(swept.size() * run / searchRuns, swept.size() * (run + 1) / searchRuns, true);
+        });
+        QueueEvents(pieces);
+    }
+    moving.swap(ordered);
     AdvanceBodies(shares);
 }
 
 void Simulation::OrderMoves() {
     // Parents first: moving an object carries its children along. Counted out by depth, in their order.
     depthStarts.assign(1, 0);
-    for (const BodyState* body : moving) {
-        const auto depth = static_cast<std::size_t>(body->Depth);
-        if (depth + 1 >= depthStarts.size()) depthStarts.resize(depth + 2, 0);
-        ++depthStarts[depth + 1];
+    for (const Placing& placing : placings) {
+        if (placing.Depth + 1 >= depthStarts.size()) depthStarts.resize(placing.Depth + 2, 0);
+        ++depthStarts[placing.Depth + 1];
     }
     std::partial_sum(depthStarts.begin(), depthStarts.end(), depthStarts.begin());
-    byDepth.resize(moving.size());
-    for (BodyState* body : moving) byDepth[depthStarts[body->Depth]++] = body;
-    moving.swap(byDepth);
-
     // Fewer moves would not pay for handing them out. A run of a few lone characters, or of a ragdoll, takes some
     // 10 µs: their objects were last written on other threads.
     constexpr std::size_t LeastBodiesToShare = 32;
     constexpr std::size_t LeastBodiesInRun = 4;
+    const bool isShared = Workers::Threads() > 1 && moving.size() >= LeastBodiesToShare;
+    ordered.resize(moving.size());
+    tops.clear();
+    for (std::size_t place = 0; place < moving.size(); ++place) {
+        const std::size_t move = depthStarts[placings[place].Depth]++;
+        ordered[move] = moving[place];
+        if (isShared) tops.push_back({placings[place].Top, move});
+    }
     moveRuns = 1;
-    if (Workers::Threads() == 1 || moving.size() < LeastBodiesToShare) return;
+    if (!isShared) return;
     // A move reads and writes only the objects of its own hierarchy, from the top down, and the bodies and colliders
     // on them, and tops have nothing above them: so hierarchies can be moved side by side, each in one run, in order.
-    tops.clear();
-    for (std::size_t place = 0; place < moving.size(); ++place) tops.push_back({moving[place]->Top, place});
     std::ranges::sort(tops, [](const auto& x, const auto& y) {
         return x.first != y.first ? std::less<>{}(x.first, y.first) : x.second < y.second;
     });
@@ -500,21 +558,46 @@ void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
 
 void Simulation::SleepIslands() {
     std::vector<bool> isRestless(bodies.size());
-    for (BodyState* body : moving) {
-        body->UpdateRestTime();  // of the speed noted in its move
-        if (body->RestTime < TimeToSleep) isRestless[islands.Of(*body)] = true;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (i + BodiesAhead < moving.size()) FetchBody(moving[i + BodiesAhead]);
+        BodyState& body = *moving[i];
+        body.UpdateRestTime();  // of the speed noted in its move
+        if (body.RestTime < TimeToSleep) isRestless[islands.Of(body)] = true;
     }
     for (BodyState* body : moving) {
         if (!isRestless[islands.Of(*body)]) body->FallAsleep();
     }
 }
 
-void Simulation::NoteOverlaps() {
+void Simulation::NoteOverlaps(std::size_t probeRuns) {
     // A sensing pair is mostly passed over at a glance: a piece is worth handing out only with a few dozen. The
     // newest ones, at the end, take the longest.
     constexpr std::size_t LeastSensingPairsInPiece = 64;
     SensingPairList& sensing = Colliders.SensingPairs();
     Split(sensingPieces, sensing.size(), LeastSensingPairsInPiece);
+    const auto noteOverlapsOf = [&](Piece& piece) {
+        piece.Events.Clear();
+        sensing.ForEach(piece.First, piece.End, [&](Pair& pair) {
+            if (pair.IsDissolved()) return;
+            const bool wasTouching = pair.IsTouching();
+            pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
+            events.Note(piece.Events, pair, wasTouching);
+        });
+    };
+    if (sensingPieces.size() > 1 && probeRuns > 1) {
+        // The wheels' rays read only solid colliders, and the overlaps' updates write only sensing pairs and their
+        // batches: so they are one job, the rays' short runs last, for whichever threads are done first.
+        const auto overlapPieces = static_cast<int>(sensingPieces.size());
+        Workers::ForEach(overlapPieces + static_cast<int>(probeRuns), [&](int index) {
+            if (index < overlapPieces) return noteOverlapsOf(sensingPieces[index]);
+            Wheels.FollowProbes(static_cast<std::size_t>(index - overlapPieces), probeRuns);
+        });
+        QueueEvents(sensingPieces);
+        return;
+    }
+    ForEachRun(probeRuns, probeRuns, [&](std::size_t first, std::size_t end) {
+        for (std::size_t run = first; run < end; ++run) Wheels.FollowProbes(run, probeRuns);
+    });
     if (sensingPieces.size() <= 1) {
         sensing.ForEach([&](Pair& pair) {
             if (pair.IsDissolved()) return;
@@ -526,16 +609,7 @@ void Simulation::NoteOverlaps() {
     }
 
     // As with the contacts: each pair's test writes only to itself, and its events go to its piece's batch.
-    Workers::ForEach(static_cast<int>(sensingPieces.size()), [&](int index) {
-        Piece& piece = sensingPieces[index];
-        piece.Events.Clear();
-        sensing.ForEach(piece.First, piece.End, [&](Pair& pair) {
-            if (pair.IsDissolved()) return;
-            const bool wasTouching = pair.IsTouching();
-            pair.UpdateOverlap(Colliders.Interact(pair.A(), pair.B()));
-            events.Note(piece.Events, pair, wasTouching);
-        });
-    });
+    Workers::ForEach(static_cast<int>(sensingPieces.size()), [&](int index) { noteOverlapsOf(sensingPieces[index]); });
     QueueEvents(sensingPieces);
 }
 

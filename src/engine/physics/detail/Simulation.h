@@ -58,17 +58,24 @@ private:
     void SplitPairs();
     void FindContacts();
     void WakeIslands();
-    /// Applies each moving body's forces and smooths the seams under it.
+    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it.
     void PushBodies();
     void Solve();
+    /// Of the pairs as they were split.
     void NoteContacts();
+    /// Gathers the moving bodies by assembly, in `gathered`. Reads only `moving` and the assemblies.
+    void GatherAssemblies();
+    /// Notes the contacts too, beside the searches that stop fast bodies.
     void MoveBodies();
-    /// Puts the moving bodies in the order of their moves, parents before children, and shares the moves out in runs.
+    /// Puts the moving bodies in the order of their moves, parents before children, in `ordered`, and shares the moves
+    /// out in runs. Reads only `moving` and `placings`. This and `GatherAssemblies` write only what the moves read, and
+    /// run beside the solve.
     void OrderMoves();
     /// Moves each moving body by its share of the step, in that order.
     void AdvanceBodies(const std::vector<btScalar>& shares);
     void SleepIslands();
-    void NoteOverlaps();
+    /// Follows the wheels' rays too, in so many runs.
+    void NoteOverlaps(std::size_t probeRuns);
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
     /// Finds a solid pair's contact points, and adds its manifolds that have any to `into`. Reads no other pair, and
@@ -87,7 +94,14 @@ private:
 
     // Valid during one step.
     std::vector<BodyState*> moving;
-    std::vector<JointState*> linked;
+    std::vector<BodyState*> displaced;  ///< by someone else since the last step
+    /// The joints of the step, as their states hold them: each state lies apart, and is read again for the solve.
+    struct Linked {
+        BodyState* Base;
+        BodyState* Limb;
+        btTypedConstraint* Constraint;
+    };
+    std::vector<Linked> linked;
     std::vector<BodyState*> byAssembly;
     std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
     std::vector<std::span<BodyState* const>> swept;     ///< those of `gathered` that have a collider to sweep
@@ -100,10 +114,17 @@ private:
     };
     std::vector<MarksOf> marksOf;
     std::vector<ColliderSet::Marks> marksOfRuns;
-    std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each place in `moving`, by top
+    std::vector<std::pair<const SceneObject*, std::size_t>> tops;  ///< of each move, by top
     std::vector<std::pair<std::size_t, std::size_t>> hierarchies;  ///< of `tops`, one for each top
-    std::vector<std::size_t> depthStarts;                          ///< where each depth starts in `byDepth`
-    std::vector<BodyState*> byDepth;
+    /// Where a moving body's object stands in its hierarchy, by its place in `moving`: worked out beside its push,
+    /// as the objects lie far apart, and kept here, as reading it from each body would be a fetch from another core.
+    struct Placing {
+        const SceneObject* Top;
+        std::size_t Depth;
+    };
+    std::vector<Placing> placings;
+    std::vector<std::size_t> depthStarts;  ///< where each depth starts in `ordered`
+    std::vector<BodyState*> ordered;       ///< `moving` in the order of the moves, until they start
     std::size_t moveRuns = 1;
     std::vector<std::size_t> runOf;                     ///< by place in `moving`
     std::vector<std::vector<std::size_t>> movedInRuns;  ///< places in `moving`, in order, of each of `moveRuns`
@@ -117,6 +138,8 @@ private:
     };
     /// Cuts so many pairs into pieces of at least so many, fewer and larger ones first. One piece on one thread.
     static void Split(std::vector<Piece>& into, std::size_t count, std::size_t least);
+    /// Updates the contacts of a piece's pairs, and notes their events in its batch.
+    void NoteContactsOf(Piece& piece);
     /// Queues the events of the pieces, in order, as one walk of all pairs would.
     void QueueEvents(std::vector<Piece>& noted);
     std::vector<Pointed> withPoints;   ///< of all solid pairs, in order, from their tests to the solve

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/WheelSolver.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/detail/Runs.h"
@@ -102,8 +104,21 @@ BodyState* WheelSolver::CarriedBy(const Wheel& wheel) {
 }
 
 void WheelSolver::WakeDrivenBodies() {
-    for (Wheel* wheel : wheels) {
-        BodyState* body = CarriedBy(*wheel);
+    // A town's wheels, mostly parked, lie far apart, and so do their bodies: each is asked for some wheels ahead, and
+    // what it points to a little later. What each is on is kept for the rest of the step, which switches none off.
+    constexpr std::size_t Ahead = 8;
+    const std::size_t count = wheels.size();
+    carriers.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) __builtin_prefetch(wheels[i + Ahead]);
+        if (i + Ahead / 2 < count) {
+            if (const Body* body = wheels[i + Ahead / 2]->body.Get()) __builtin_prefetch(body);
+        }
+        if (i + Ahead / 4 < count) {
+            if (const Body* body = wheels[i + Ahead / 4]->body.Get()) __builtin_prefetch(&body->State());
+        }
+        Wheel* wheel = wheels[i];
+        BodyState* body = carriers[i] = CarriedBy(*wheel);
         if (!body) continue;
         const bool released = wheel->BrakeTorque < std::exchange(wheel->lastBrakeTorque, wheel->BrakeTorque);
         if (released || std::abs(wheel->MotorTorque) > wheel->BrakeTorque) body->WakeUp();
@@ -111,10 +126,13 @@ void WheelSolver::WakeDrivenBodies() {
     }
 }
 
-void WheelSolver::Solve() {
+void WheelSolver::PrepareTyres() {
     tyres.clear();
-    for (Wheel* wheel : wheels) {
-        BodyState* body = CarriedBy(*wheel);
+    constexpr std::size_t Ahead = 8;  // as in `WakeDrivenBodies`
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
+        Wheel* wheel = wheels[i];
+        BodyState* body = carriers[i];
         if (!body || !body->IsMoving()) {
             wheel->spin = 0;
             continue;
@@ -127,19 +145,30 @@ void WheelSolver::Solve() {
                  (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
         }
     }
-    // Each body's tyres together, in the order of the wheels.
-    std::ranges::stable_sort(tyres, {}, [](const Tyre& tyre) { return tyre.Body->Index; });
+    // Each body's tyres together, in the order of the wheels. A body's wheels mostly come together already, and there
+    // are few: each is put in its place in turn, which needs no room of its own, unlike a merging sort.
+    for (auto next = tyres.begin(); next != tyres.end(); ++next) {
+        const auto place = std::upper_bound(tyres.begin(), next, next->Body->Index,
+                                            [](int index, const Tyre& tyre) { return index < tyre.Body->Index; });
+        std::rotate(place, next, next + 1);
+    }
     tyresByBody.clear();
     for (auto first = tyres.begin(); first != tyres.end();) {
         const auto end = std::find_if(first, tyres.end(), [&](const Tyre& tyre) { return tyre.Body != first->Body; });
         tyresByBody.emplace_back(first, end);
         first = end;
     }
-    constexpr std::size_t LeastBodiesInRun = 1;  // some 3 µs of work
-    ForEachRun(tyresByBody.size(), RunsOf(tyresByBody.size(), LeastBodiesInRun),
-               [&](std::size_t first, std::size_t end) {
-                   for (std::size_t i = first; i < end; ++i) SolveTyres(tyresByBody[i]);
-               });
+    groupOfBody.clear();
+    if (tyres.empty()) return;
+    groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
+    for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
+        groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+    }
+}
+
+void WheelSolver::SolveTyresOf(const BodyState& body) {
+    const auto index = static_cast<std::size_t>(body.Index);
+    if (index < groupOfBody.size() && groupOfBody[index] >= 0) SolveTyres(tyresByBody[groupOfBody[index]]);
 }
 
 void WheelSolver::SolveTyres(std::span<Tyre> carried) {
@@ -151,27 +180,27 @@ void WheelSolver::SolveTyres(std::span<Tyre> carried) {
     for (const Tyre& tyre : carried) Spin(*tyre.Owner, tyre.Along.Impulse(), tyre.BrakeImpulse());
 }
 
-void WheelSolver::SenseGround() {
+std::size_t WheelSolver::ProbeGround() {
+    probes.clear();
     // A search that takes in what has moved may wake bodies, and so decide which wheels are sensed after it.
     if (!colliders.IsCaughtUp(AllLayers)) {
-        for (Wheel* wheel : wheels) {
-            const BodyState* body = CarriedBy(*wheel);
-            if (body && body->IsMoving()) Sense(*wheel);
+        for (std::size_t i = 0; i < wheels.size(); ++i) {
+            if (carriers[i] && carriers[i]->IsMoving()) Sense(*wheels[i]);
         }
-        return;
+        return 1;
     }
     // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
     // write their body's. So the probes are worked out here, in turn, and only followed side by side.
-    probes.clear();
-    for (Wheel* wheel : wheels) {
-        const BodyState* body = CarriedBy(*wheel);
-        if (body && body->IsMoving()) probes.push_back(ProbeOf(*wheel));
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (carriers[i] && carriers[i]->IsMoving()) probes.push_back(ProbeOf(*wheels[i]));
     }
     constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
-    const std::size_t runs = RunsOf(probes.size(), LeastProbesInRun);
-    ForEachRun(probes.size(), runs, [&](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) Follow(probes[i], runs > 1);
-    });
+    return RunsOf(probes.size(), LeastProbesInRun);
+}
+
+void WheelSolver::FollowProbes(std::size_t run, std::size_t runs) {
+    const std::size_t end = probes.size() * (run + 1) / runs;
+    for (std::size_t i = probes.size() * run / runs; i < end; ++i) Follow(probes[i], runs > 1);
 }
 
 WheelSolver::Tyre WheelSolver::MakeTyre(Wheel& wheel, BodyState& body) {

@@ -22,8 +22,18 @@ public:
 
     // In the order of a step.
     void WakeDrivenBodies();
-    void Solve();
-    void SenseGround();
+    /// Spins the moving bodies' wheels, and works out where their tyres push: from nothing that a body's forces change.
+    void PrepareTyres();
+    /// Has the body's tyres push it, after its other forces. A body's tyres push only that body, so they are solved
+    /// apart from the others' with the same result as among all of them, and bodies side by side.
+    void SolveTyresOf(const BodyState& body);
+    bool HasTyres() const { return !tyres.empty(); }
+    /// Works out the rays of the moving bodies' wheels, or follows them all in turn if a search would first take in
+    /// what has moved, and tells how many runs `FollowProbes` shares the rest out in.
+    std::size_t ProbeGround();
+    /// Follows the rays of one of so many runs, side by side with the others if there are several: they read only the
+    /// colliders and write only their own wheels.
+    void FollowProbes(std::size_t run, std::size_t runs);
 
 private:
     struct Tyre;
@@ -39,8 +49,6 @@ private:
     static BodyState* CarriedBy(const Wheel& wheel);
     static Tyre MakeTyre(Wheel& wheel, BodyState& body);
     static void Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpulse);
-    /// A tyre pushes only its own body, so a body's tyres are solved apart from the others' with the same result as
-    /// among all of them, and bodies side by side.
     static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
     Probe ProbeOf(Wheel& wheel) const;
@@ -49,8 +57,10 @@ private:
 
     ColliderSet& colliders;
     std::vector<Wheel*> wheels;
+    std::vector<BodyState*> carriers;  ///< by wheel, during a step: what `CarriedBy` told at its start
     std::vector<Tyre> tyres;
     std::vector<std::span<Tyre>> tyresByBody;
+    std::vector<int> groupOfBody;  ///< by `Index`: the place in `tyresByBody` of the body's tyres, or -1
     std::vector<Probe> probes;
 };
 
