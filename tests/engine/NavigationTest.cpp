@@ -183,5 +183,61 @@ TEST_F(NavigationTest, AdvancingWithAMemoryGivesWhatAdvancingAfreshGives) {
     expectAsFresh(straight, here);
 }
 
+// Walkers that move a little between asks, over open ground, along the wall, across the shore, up a kerb, under a
+// deck, round a carving and after it is lifted, at heights within and beyond a step, must find themselves where a
+// fresh look finds them.
+TEST_F(NavigationTest, MovingWalkersAdvanceWithAMemoryAsAfresh) {
+    struct Walker {
+        Vec3 from, to;
+        float height;
+    };
+    const auto expectAsFresh = [](NavMesh& ground, std::initializer_list<Walker> walkers, NavGeometry::Box carving) {
+        for (int round = 0; round < 3; ++round) {
+            // The second round has a carving, the third has it lifted again.
+            const NavMesh::CarvingId carved = round == 1 ? ground.Carve(carving) : 0;
+            for (const Walker& walker : walkers) {
+                NavMesh::Memory memory;
+                NavPath remembered = ground.FindPath(walker.from, walker.to), fresh = remembered;
+                ASSERT_FALSE(fresh.Corners.empty());
+                for (int step = 0; step <= 400; ++step) {
+                    // A slight wobble, so that walkers cross polygons' edges and corners at odd places.
+                    const float along = float(step) / 400;
+                    const Vec3 at = walker.from + (walker.to - walker.from) * along +
+                                    Vec3(0.7f * std::sin(float(step)), walker.height, 0.7f * std::cos(step * 1.3f));
+                    const bool isRemembered = ground.Advance(remembered, at, {}, &memory);
+                    ASSERT_EQ(isRemembered, ground.Advance(fresh, at, {})) << round << " " << step;
+                    ASSERT_EQ(remembered.Polygons, fresh.Polygons) << round << " " << step;
+                    ASSERT_EQ(remembered.Corners, fresh.Corners) << round << " " << step;
+                    if (!isRemembered) remembered = fresh = ground.FindPath(at, walker.to);
+                }
+            }
+            ground.Restore(carved);
+        }
+    };
+    expectAsFresh(*mesh,
+                  {{{-25, 0, -20}, {25, 0, 20}, 0},
+                   {{-12, 0, -3.5f}, {12, 0, -3.5f}, 0.2f},
+                   {{20, 0, -5}, {33, 0, 5}, 0},
+                   {{29, 0, -20}, {31, 0, 20}, 0.35f},
+                   {{-20, 0, 10}, {-20, 0, 25}, 0.6f},
+                   {{-26, 0, 14}, {-14, 0, 16}, 0},
+                   {{-20, 0, 17}, {-21, 0, 27}, -0.3f}},
+                  {{-20, 1, 18}, {2, 1, 10}, 45});
+
+    NavGeometry steps;
+    steps.AddFloor({0, 0, 0}, {20, 20});
+    steps.AddFloor({5, 0.3f, 0}, {6, 20});  // a kerb
+    steps.AddFloor({-4, 2.6f, 0}, {6, 6});  // a deck with room to walk under it
+    NavMesh kerbAndDeck(steps);
+    for (const Vec3 ground : {Vec3(-4, 0, 0), Vec3(-4, 2.6f, 0)})
+        ASSERT_NEAR(kerbAndDeck.Nearest(ground, Vec3(0.5f))->Position.y, ground.y, 0.15f);
+    expectAsFresh(kerbAndDeck,
+                  {{{-8, 0, 0}, {8, 0.3f, 0}, 0},
+                   {{-8, 0, -2}, {8, 0.3f, 2}, 0.3f},
+                   {{-4, 0, -8}, {-4, 0, 8}, 0.1f},
+                   {{-6, 0, 1}, {-2, 0, -1}, 0.9f}},
+                  {{-4, 1, 0}, {1, 1, 1}, 0});
+}
+
 }  // namespace
 }  // namespace engine

@@ -104,6 +104,27 @@ struct NavMesh::Detour {
         return spot;
     }
 
+    /// As Locate with the full reach, but first asks within a sliver about the point, which lies inside that reach. Of
+    /// all the polygons in reach, the search takes the first in its order that lies nearest, and one right under the
+    /// point, within a step of it, counts as at no distance at all. Every polygon that could count so reaches into the
+    /// sliver, and the sliver's polygons come in the same order as the full reach's, so when the sliver's answer is
+    /// right under the point it is the full reach's answer too, found among a few polygons instead of dozens.
+    Spot LocateWithinReach(Vec3 position, const dtQueryFilter& filter) {
+        RebuildCarvedTiles();
+        const float step = Tiles.Params.walkableClimb;
+        const Vec3 sliver = glm::min(Vec3(0.05f, step + 0.1f, 0.05f), Reach);
+        Spot spot;
+        bool isOver = false;
+        Query.findNearestPoly(&position.x, &sliver.x, &filter, &spot.Polygon, &spot.Position.x, &isOver);
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        // The same sum as the search's: within a step, the distance counts as none.
+        if (spot.Polygon && isOver && dtStatusSucceed(Mesh.getTileAndPolyByRef(spot.Polygon, &tile, &polygon)) &&
+            std::abs(position.y - spot.Position.y) - tile->header->walkableClimb <= 0)
+            return spot;
+        return Locate(position, Reach, filter);
+    }
+
     /// The nearest spot at the start of the corridor, if it is but a step away. Whoever rounds a corner strays that
     /// far, and a path planned anew from there may well lead back round the other side.
     Spot BesideCorridor(const NavPath& path, Vec3 position) const {
@@ -173,7 +194,8 @@ bool NavMesh::Advance(NavPath& path, Vec3 position, const NavFilter& filter, Mem
         memory->Filter.Areas == filter.Areas && IsSameBits(memory->Filter.Costs, filter.Costs)) {
         here = {memory->Polygon, memory->OnMesh};
     } else {
-        here = detour->Locate(position, Reach, ToDetour(filter));
+        here = memory ? detour->LocateWithinReach(position, ToDetour(filter))
+                      : detour->Locate(position, Reach, ToDetour(filter));
         if (memory) {
             memory->Ground = detour->Ground;
             memory->Position = position;
