@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "app/bench/Benchmarks.h"
+#include "engine/platform/Machine.h"
 #include "engine/scene/Callbacks.h"
 
 namespace game::app::bench {
@@ -48,7 +49,8 @@ void RunAll() {
 }  // namespace
 }  // namespace game::app::bench
 
-int main() try {
+int main(int, char** argv) try {
+    engine::Machine::AskForLargePages(argv);
     game::app::bench::RunAll();
     return engine::Callbacks::ExceptionCount() == 0 ? 0 : 1;
 } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/Driver.h"
 #include "app/driver/Signals.h"
+#include "engine/platform/Machine.h"
 #include "engine/scene/Callbacks.h"
 
 namespace {
@@ -25,6 +26,7 @@ bool RunCommands(game::app::Driver& driver) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::Machine::AskForLargePages(argv);
     const auto options = game::app::ReadCommandLine(game::app::Program::Drive, argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
 

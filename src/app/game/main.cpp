@@ -2,8 +2,10 @@
 #include "app/driver/Signals.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Machine.h"
 
 int main(int argc, char** argv) try {
+    engine::Machine::AskForLargePages(argv);
     const auto options = game::app::ReadCommandLine(game::app::Program::Game, argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
 
