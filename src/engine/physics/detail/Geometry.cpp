@@ -209,9 +209,12 @@ private:
         return {min - grown, max + grown};
     }
 
+    /// Clamped to the map, which keeps the order of coordinates. Within the map, a cut towards zero is the floor, and a
+    /// few instructions cheaper: nearly every ray near the ground looks up the cells of both its ends.
     int CellOf(const btVector3& point, int axis) const {
-        const btScalar cell = std::floor((point[axis] - low[axis]) * cellsPerMetre[axis]);
-        return static_cast<int>(std::clamp<btScalar>(cell, 0, side - 1));
+        const btScalar cell = (point[axis] - low[axis]) * cellsPerMetre[axis];
+        if (cell >= side - 1) return side - 1;
+        return cell > 0 ? static_cast<int>(cell) : 0;
     }
 
     int side = 1;         ///< cells along x and along z
