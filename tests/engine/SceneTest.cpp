@@ -163,6 +163,41 @@ TEST_F(Scene, PhasesGoByPriorityThenCreationAndSurviveAnException) {
     ExpectExceptions(1);
 }
 
+TEST_F(Scene, AComponentSwitchedOffDuringAPhaseLeavesItAsItEnds) {
+    Diarist& a = StartedDiarist(*run, "a");
+    Diarist& b = StartedDiarist(*run, "b");
+    Diarist& c = StartedDiarist(*run, "c");
+    SceneObject& bObject = b.Object();
+    int frame = 0;
+    const auto flick = [&] {
+        bObject.SetOn(false);
+        bObject.SetOn(true);
+    };
+    a.EachFrame = [&] {
+        a.Note("frame");
+        if (frame == 2) bObject.SetOn(true);
+        if (frame == 3) flick();
+    };
+    b.EachFrame = [&] { b.Note("frame"); };
+    c.EachFrame = [&] {
+        c.Note("frame");
+        if (frame == 1 || frame == 5) bObject.SetOn(false);
+        if (frame == 4) flick();
+    };
+    for (frame = 1; frame <= 7; ++frame) {
+        if (frame == 7) bObject.SetOn(true);
+        Frames(1);
+    }
+    EXPECT_THAT(TakeStory(), ElementsAre(                                           //
+                                 "a frame", "b frame", "c frame", "b off",          // off after its turn
+                                 "a frame", "b on", "c frame",                      // so on again, it waits a frame
+                                 "a frame", "b off", "b on", "b frame", "c frame",  // off and on before its turn
+                                 "a frame", "b frame", "c frame", "b off", "b on",  // and after it
+                                 "a frame", "b frame", "c frame", "b off",          //
+                                 "a frame", "c frame",                              // off all frame
+                                 "b on", "a frame", "b frame", "c frame"));         // on between frames
+}
+
 TEST_F(Scene, AnEventCallsASnapshotAndKnowsItsListeners) {
     Diarist& a = StartedDiarist(*run, "a");
     Diarist& b = StartedDiarist(*run, "b");

@@ -22,6 +22,8 @@ struct Lifetime {
     std::uint32_t Generation = 0;  ///< 0: of no object
 
     bool IsAlive() const { return generations[Slot] == Generation; }
+    /// Asks for what `IsAlive` reads, ahead of a test that would otherwise wait for it.
+    void Prefetch() const { __builtin_prefetch(generations + Slot); }
     bool operator==(const Lifetime&) const = default;
 
 private:

@@ -22,8 +22,12 @@ LayoutParts& LayoutParts::Of(const SceneObject& object) {
     Follower = object.Find<HeightFitter>().Get();
     IsCanvas = static_cast<bool>(object.Find<Canvas>());
     Elements.clear();
+    Holders.clear();
     for (const SceneObject* child : object.Children()) {
-        if (const auto element = child->Find<RectTransform>()) Elements.push_back(element.Get());
+        if (const auto element = child->Find<RectTransform>()) {
+            Elements.push_back(element.Get());
+            Holders.push_back(child);
+        }
     }
     shape = object.ShapeChanges();
     isKnown = true;
@@ -131,12 +135,18 @@ void Canvas::LayOut() {
 void Canvas::LayOutChildren(const LayoutParts& parts, const Rect& rect) {
     // Without elements below, a layout has nothing to arrange.
     if (parts.Elements.empty()) return;
-    // The elements lie apart in memory and are seldom in the cache by the end of a frame: all of them are asked for
-    // at once, so that their fetches overlap instead of waiting for each other in turn.
-    for (const RectTransform* element : parts.Elements) __builtin_prefetch(element);
+    // The elements and their objects lie apart in memory and are seldom in the cache by the end of a frame: all of
+    // them are asked for at once, so that their fetches overlap instead of waiting for each other in turn. An element
+    // whose object is off is not read at all.
+    const std::size_t count = parts.Elements.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        __builtin_prefetch(parts.Elements[i]);
+        parts.Holders[i]->Prefetch();
+    }
     if (parts.Arranger && parts.Arranger->IsEnabled()) parts.Arranger->Arrange(parts, rect.Size());
-    for (RectTransform* element : parts.Elements) {
-        if (!element->Object().IsOn()) continue;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!parts.Holders[i]->IsOn()) continue;
+        RectTransform* element = parts.Elements[i];
         const LayoutParts& own = element->Parts();
         Layout::Fit(*element, own);
         element->ApplyWithin(rect);

@@ -65,7 +65,11 @@ void Component::RefreshActivity() {
     const bool active = isPresent() && IsEnabled();
     if (active == IsActive()) return;
     status ^= Active;
-    if (active) World::Get().Enlist(*this);
+    if (active) {
+        World::Get().Enlist(*this);
+    } else {
+        World::Get().NoteSwitchedOff(*this);
+    }
     Callbacks::Guarded(*this, [&] { active ? OnSwitchedOn() : OnSwitchedOff(); });
 }
 

@@ -66,6 +66,9 @@ public:
     /// Grows whenever its components, its list of children or the components of a child change: what was found on
     /// the object and its children is still there, in the same order, while this stays the same.
     std::uint64_t ShapeChanges() const { return shapeChanges; }
+    /// Asks for its local pose and its flags ahead of their use, so that a walk over many objects need not wait for
+    /// each in turn.
+    void Prefetch() const { __builtin_prefetch(&local); }
     /// By name or "a/b/c" path, switched off or not.
     Ref<SceneObject> FindChild(std::string_view path) const;
     /// The first object of that name at any depth below.

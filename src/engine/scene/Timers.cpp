@@ -87,14 +87,22 @@ void DelayedCalls::Add(Component& owner, std::string_view name, float delay, flo
                        std::function<void()> action) {
     const Turn turn{Time::Precise() + (delay > 0 ? delay : 0), askedCount++};
     calls.emplace(
-        turn, Call{owner, std::string(name), period, std::make_shared<const std::function<void()>>(std::move(action))});
+        turn, Call{owner, std::string(name), period, std::make_unique<const std::function<void()>>(std::move(action))});
     ++owner.pendingCallCount;
 }
 
 void DelayedCalls::Cancel(Component& owner, std::optional<std::string_view> name) {
-    owner.pendingCallCount -= static_cast<int>(std::erase_if(calls, [&](const auto& entry) {
-        return entry.second.Owner == &owner && (!name || entry.second.Name == *name);
-    }));
+    for (auto entry = calls.begin(); entry != calls.end();) {
+        Call& call = entry->second;
+        if (call.Owner != &owner || (name && call.Name != *name)) {
+            ++entry;
+            continue;
+        }
+        // A call that cancels itself as it runs goes on running from its action, which waits for the end of the run.
+        if (std::ranges::find(running, call.Action.get()) != running.end()) retired.push_back(std::move(call.Action));
+        entry = calls.erase(entry);
+        --owner.pendingCallCount;
+    }
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
@@ -114,12 +122,16 @@ void DelayedCalls::RunDue() {
         auto entry = calls.extract(next);
         const Call& call = entry.mapped();
         if (call.Owner && call.Period > 0) {
-            // Back in the list before it runs, so that it may cancel itself; it runs from its own share of the action.
+            // Back in the list before it runs, so that it may cancel itself; `Cancel` then keeps the action to the end
+            // of the run. A shared count would do the same, at the price of two atomic steps in every repeat.
             const Ref<Component> owner = call.Owner;
-            const auto action = call.Action;
+            const std::function<void()>* action = call.Action.get();
             entry.key() = Turn{time + call.Period, order};
             calls.insert(std::move(entry));
+            running.push_back(action);
             Callbacks::Guarded(*owner, *action);
+            running.pop_back();
+            if (running.empty()) retired.clear();
         } else if (call.Owner) {
             --call.Owner->pendingCallCount;
             Callbacks::Guarded(*call.Owner, *call.Action);

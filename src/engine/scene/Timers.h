@@ -65,14 +65,16 @@ private:
         Ref<Component> Owner;
         std::string Name;
         float Period;
-        /// Shared, so that a call that repeats keeps its place in the list, and the list may change, while it runs.
-        std::shared_ptr<const std::function<void()>> Action;
+        /// Apart, so that a call that repeats keeps its place in the list, and the list may change, while it runs.
+        std::unique_ptr<const std::function<void()>> Action;
     };
     /// When it is due, then its place in the order asked.
     using Turn = std::pair<double, std::uint64_t>;
 
     std::map<Turn, Call> calls;
     std::uint64_t askedCount = 0;
+    std::vector<const std::function<void()>*> running;  ///< the actions of the repeating calls that run, innermost last
+    std::vector<std::unique_ptr<const std::function<void()>>> retired;  ///< cancelled while they run
 };
 
 }  // namespace engine

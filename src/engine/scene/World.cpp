@@ -14,7 +14,7 @@ World& World::Get() {
 }
 
 void World::Enlist(Component& component) {
-    const Member member{component.Priority(), component};
+    const Member member(component.Priority(), component);
     if (!(component.status & Component::Started)) unstarted.push_back(member);
     for (std::size_t index = 0; index < phases.size(); ++index) {
         const auto phase = static_cast<Callback>(index);
@@ -29,7 +29,7 @@ void World::RunStarts() {
         std::vector<Member> starting = std::exchange(unstarted, {});
         std::sort(starting.begin(), starting.end());
         for (const Member& member : starting) {
-            Component* component = member.Target.Get();
+            Component* component = member.Get();
             if (!component || !component->IsActive() || (component->status & Component::Started)) continue;
             component->status |= Component::Started;
             Callbacks::Guarded(*component, [&] { component->OnStart(); });
@@ -49,23 +49,56 @@ void World::RunPhase(Callback phase) {
     std::inplace_merge(members.begin(), firstNew, members.end());
     newcomers.clear();
 
-    // The components lie apart from each other and are mostly not in the cache by their turn: each is fetched a few
-    // turns ahead, while the callbacks before it run.
+    // The components are mostly not in the cache by their turn: each, and the word that tells whether it is still
+    // there, are asked for a few turns ahead, while the callbacks before it run. A prefetch needs no test first, as it
+    // cannot fault, so neither fetch waits for the other.
     constexpr std::size_t FetchedAhead = 6;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i + FetchedAhead < members.size()) __builtin_prefetch(members[i + FetchedAhead].Target.Get());
-        const Member& member = members[i];
-        Component* component = member.Target.Get();
-        if (!component || !component->IsActive() || !(component->status & Component::Started)) continue;
-        Callbacks::Guarded(*component, [&] { (component->*method)(); });
-    }
+    const auto fetch = [&](std::size_t i) {
+        const Member& ahead = members[i];
+        ahead.Life.Prefetch();
+        __builtin_prefetch(ahead.Target);
+    };
+    for (std::size_t i = 0; i < std::min(FetchedAhead, members.size()); ++i) fetch(i);
 
-    std::erase_if(members, [phase](const Member& member) {
-        Component* component = member.Target.Get();
-        if (component && component->IsActive() && component->Takes(phase)) return false;
-        if (component) component->listedPhases &= ~Component::Bit(phase);
-        return true;
-    });
+    // The members that no longer take the phase leave it as it ends. Each is settled at its turn, after its callback,
+    // which is the only place where it can come to ignore the phase; those switched off after their turn are told by
+    // `NoteSwitchedOff`. Callbacks add only newcomers, so the kept ones close up in place. A component outlives its
+    // own callback, since destruction waits for the end of the frame.
+    runningPhase = static_cast<int>(phase);
+    const std::size_t count = members.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchedAhead < count) fetch(i + FetchedAhead);
+        Component* component = members[i].Get();
+        if (!component) continue;
+        if (component->IsActive() && (component->status & Component::Started)) {
+            Callbacks::Guarded(*component, [&] { (component->*method)(); });
+        }
+        if (component->IsActive() && component->Takes(phase)) {
+            if (kept != i) members[kept] = members[i];
+            ++kept;
+        } else {
+            component->listedPhases &= ~Component::Bit(phase);
+        }
+    }
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+    runningPhase = -1;
+
+    for (const Member& off : std::exchange(switchedOff, {})) {
+        Component* component = off.Get();
+        if (!component || component->IsActive() || !(component->listedPhases & Component::Bit(phase))) continue;
+        // Listed anew meanwhile, it waits among the newcomers instead.
+        const auto place = std::lower_bound(members.begin(), members.end(), off);
+        if (place == members.end() || place->Get() != component) continue;
+        members.erase(place);
+        component->listedPhases &= ~Component::Bit(phase);
+    }
+}
+
+void World::NoteSwitchedOff(Component& component) {
+    if (runningPhase >= 0 && (component.listedPhases & Component::Bit(static_cast<Callback>(runningPhase)))) {
+        switchedOff.emplace_back(component.Priority(), component);
+    }
 }
 
 void World::DestroyLater(SceneObject& object, float delay) {

@@ -30,6 +30,8 @@ public:
 
     /// Puts a component that has become active into the phases that it takes.
     void Enlist(Component& component);
+    /// Of a component that has become inactive: while a phase runs, it leaves that phase as the phase ends.
+    void NoteSwitchedOff(Component& component);
     void RunStarts();
     /// One of `PhysicsStep`, `Frame`, `LateFrame` and `DeveloperPanel`, after the starts that are due.
     void RunPhase(Callback phase);
@@ -41,12 +43,20 @@ public:
     void DestroyScenes(const std::function<bool(int scene)>& test);
 
 private:
+    /// A component in a phase. The phases are walked in every step and frame, and their components lie apart from
+    /// each other: the member keeps the target's address beside its lifetime, so that the walk can ask for both ahead
+    /// of the member's turn without waiting for either.
     struct Member {
         int Priority;
-        Ref<Component> Target;
+        Component* Target;  ///< only while `Life` holds
+        Lifetime Life;
 
+        Member(int priority, Component& component)
+            : Priority(priority), Target(&component), Life(component.GetLifetime()) {}
+        /// The target, or null once it is gone.
+        Component* Get() const { return Life.IsAlive() ? Target : nullptr; }
         bool operator<(const Member& other) const {
-            return Priority != other.Priority ? Priority < other.Priority : Target < other.Target;
+            return Priority != other.Priority ? Priority < other.Priority : Life.Generation < other.Life.Generation;
         }
     };
     struct Phase {
@@ -63,6 +73,8 @@ private:
 
     std::array<Phase, 4> phases;
     std::vector<Member> unstarted;
+    int runningPhase = -1;
+    std::vector<Member> switchedOff;  ///< while `runningPhase` runs
     std::vector<Doomed> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 };
