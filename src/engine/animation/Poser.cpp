@@ -167,9 +167,10 @@ void Poser::Steady(const Mask& mask) {
 }
 
 void Poser::Overlay(const Mask& mask, bool additive, float weight) {
+    const std::uint8_t* const covers = mask.Covers.empty() ? nullptr : mask.Covers.data();
     for (size_t i = 0; i < targets.size(); ++i) {
         Target& target = targets[i];
-        if (target.SumWeight <= 0 || (!mask.Covers.empty() && !mask.Covers[i])) continue;
+        if (target.SumWeight <= 0 || (covers && !covers[i])) continue;
         Vec4 value = target.Sum / target.SumWeight;
         if (additive && target.Kind == Channel::Rotation) value = Pack(Unpack(target.Value) * Unpack(value));
         target.Value = Mix(target.Value, value, Clamp01(target.SumWeight) * weight, target.Kind);
