@@ -132,6 +132,47 @@ TEST_F(Animation, ATriggerWaitsForItsTransitionAndIsUsedUpByIt) {
     EXPECT_THAT(journal, ElementsAre("enter A", "looped A", "exit A", "enter B", "exit B", "enter C"));
 }
 
+TEST_F(Animation, TheFirstOpenTransitionIsTakenInTheOrderTheyWereAdded) {
+    machine.Bools({"Go", "Back"});
+    machine.Ints({"Pick"});
+    machine.Floats({"Level"}, 1);
+    machine.Floats({"Rate"}, 1);
+    AnimatorState& from = base.Add("From", Slide()).SpeedFrom("Rate");
+    from.To("A").When("Go").WhenIs("Pick", 1).Fade(0);
+    from.To("B").When("Go").WhenBelow("Level", 0.5f).Fade(0);
+    from.To("C").When("Go").WhenNot("Pick", 3).After(0.5f).Fade(0);
+    from.To("D").When("Go").Fade(0);
+    for (const char* state : {"A", "B", "C", "D"}) base.Add(state);
+    // Passed over while it is in "From", which would otherwise start again at every tick and never reach 0.5.
+    base.AnyTo("From").When("Back").Fade(0);
+    Animator& animator = Start();
+
+    struct Row {
+        int Pick;
+        float Level;
+        float Rate;
+        float Before;  ///< seconds in "From" before "Go"
+        const char* Taken;
+    };
+    for (const Row row :
+         {Row{1, 0.2f, 1, 0, "A"}, Row{2, 0.2f, 1, 0, "B"}, Row{2, 1, 1, 0.2f, "D"}, Row{2, 1, 1, 0.6f, "C"},
+          Row{3, 1, 1, 0.6f, "D"}, Row{2, 1, -1, 0.2f, "D"}, Row{2, 1, -1, 0.6f, "C"}}) {
+        animator.SetBool("Go", false);
+        animator.SetBool("Back", true);
+        animator.SetInteger("Pick", row.Pick);
+        animator.SetFloat("Level", row.Level);
+        animator.SetFloat("Rate", row.Rate);
+        Frames(1);  // the state's speed follows the rate from the next tick
+        animator.Play("From");
+        Wait(row.Before);
+        animator.SetBool("Go", true);
+        animator.SetBool("Back", false);
+        Frames(1);
+        EXPECT_TRUE(animator.CurrentState().IsName(row.Taken))
+            << "pick " << row.Pick << ", level " << row.Level << ", rate " << row.Rate << ", after " << row.Before;
+    }
+}
+
 TEST_F(Animation, EachOfManyParametersKeepsItsOwnValue) {
     constexpr int Count = 40;
     const auto name = [](int i) { return "P" + std::to_string(i); };

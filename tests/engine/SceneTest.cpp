@@ -533,7 +533,11 @@ TEST_F(Scene, ListenersHearEachMoveAsPromisedAndReadsSeeTheComposedPoses) {
                 model.Move(node);
                 break;
             case 3:  // as it was
-                object.SetLocalPose(object.LocalPosition(), object.LocalRotation());
+                if (pick(2)) {
+                    object.SetLocalPose(object.LocalPosition(), object.LocalRotation());
+                } else {
+                    object.SetLocalRotation(object.LocalRotation());
+                }
                 model.Move(node);
                 break;
             case 4:

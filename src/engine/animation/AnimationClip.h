@@ -77,12 +77,14 @@ public:
     };
 
     Span Find(const Track& track, float seconds) const;
-    /// Rotations come back unnormalised. Inline: it runs for every track of every clip that is posed.
+    /// Rotations come back unnormalised. Inline: it runs for every track of every clip that is posed, with a span
+    /// that `Find` gave, whose keys are there.
     Vec4 Sample(const Track& track, const Span& span) const {
-        const Vec4& a = track.Values[span.From];
+        const Vec4* const values = track.Values.data();
+        const Vec4& a = values[span.From];
         if (span.Holds) return a;
-        const Vec4& b = track.Values[span.To];
-        return a * (1 - span.Along) + b * (track.LongWayToNext[span.From] ? -span.Along : span.Along);
+        const Vec4& b = values[span.To];
+        return a * (1 - span.Along) + b * (track.LongWayToNext.data()[span.From] ? -span.Along : span.Along);
     }
 
     std::string Name;

@@ -234,7 +234,15 @@ void Animator::WorkAhead(float seconds) {
     TickedAhead& next = *ahead;
     next.Parameters = parameters;
     next.BlendParameters = blendParameters;
-    next.Layers = layers;
+    next.Layers.erase(next.Layers.begin() + static_cast<std::ptrdiff_t>(std::min(next.Layers.size(), layers.size())),
+                      next.Layers.end());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (i < next.Layers.size()) {
+            next.Layers[i].CopyToAdvance(layers[i]);
+        } else {
+            next.Layers.push_back(layers[i]);
+        }
+    }
     next.Notices.clear();
     next.Changes = changes;
     next.Seconds = seconds;

@@ -7,13 +7,30 @@ namespace {
 
 constexpr size_t MaxVisits = 4;
 
-bool Holds(const Transition::Condition& condition, float value) {
-    switch (condition.Kind) {
-        case Transition::Test::Equal: return value == condition.Value;
-        case Transition::Test::NotEqual: return value != condition.Value;
-        case Transition::Test::Below: return value < condition.Value;
+bool Holds(const TransitionTable::Check& check, float value) {
+    switch (check.Kind) {
+        case Transition::Test::Equal: return value == check.Value;
+        case Transition::Test::NotEqual: return value != check.Value;
+        case Transition::Test::Below: return value < check.Value;
     }
     return false;
+}
+
+/// The first of the table's transitions that is open, or -1. `played`: how far the current state has played, from
+/// whichever end it started. Those to `passedOver` are not tried. Every figure asks this of its layers in every tick.
+int FirstOpen(const TransitionTable& table, double played, std::span<const float> parameters, int passedOver) {
+    const TransitionTable::Row* const rows = table.Rows.data();
+    const TransitionTable::Check* const checks = table.Checks.data();
+    const float* const values = parameters.data();
+    const auto count = static_cast<int>(table.Rows.size());
+    for (int row = 0; row < count; ++row) {
+        const TransitionTable::Row& way = rows[row];
+        if (way.TargetIndex == passedOver || played < way.ExitTime) continue;
+        int check = way.FirstCheck;
+        while (check < way.EndCheck && Holds(checks[check], values[checks[check].Parameter])) ++check;
+        if (check == way.EndCheck) return row;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -36,6 +53,25 @@ void Playback::Weigh(Visit& visit, Values blendParameters) {
         visit.Loops |= playing.Clip->Loops;
     }
     visit.Frequency = weight > 0 ? rate / weight : 1;
+}
+
+void Playback::CopyToAdvance(const Playback& other) {
+    layer = other.layer;
+    current = other.current;
+    visits.resize(other.visits.size());
+    for (size_t i = 0; i < visits.size(); ++i) {
+        Visit& visit = visits[i];
+        const Visit& copied = other.visits[i];
+        visit.State = copied.State;
+        visit.Time = copied.Time;
+        visit.FadeSeconds = copied.FadeSeconds;
+        visit.Faded = copied.Faded;
+        visit.Weight = copied.Weight;
+        visit.Frequency = copied.Frequency;
+        visit.Speed = copied.Speed;
+        visit.Loops = copied.Loops;
+        visit.Clips.clear();
+    }
 }
 
 void Playback::Advance(float seconds, Values blendParameters, std::vector<const std::string*>& events) {
@@ -70,15 +106,6 @@ void Playback::CollectEvents(const Visit& visit, double from, std::vector<const 
     if (to < from) std::reverse(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
 }
 
-bool Playback::IsOpen(const Transition& transition, Values parameters) const {
-    const Visit& visit = visits.back();
-    if (transition.ExitTime && (visit.Speed < 0 ? 1 - visit.Time : visit.Time) < *transition.ExitTime) return false;
-    for (const Transition::Condition& condition : transition.Conditions) {
-        if (!Holds(condition, parameters[condition.Parameter])) return false;
-    }
-    return true;
-}
-
 const Transition* Playback::TakeTransition(const StateMachine& machine, std::span<float> parameters) const {
     const auto take = [&](const Transition& transition) {
         for (const Transition::Condition& condition : transition.Conditions) {
@@ -86,11 +113,13 @@ const Transition* Playback::TakeTransition(const StateMachine& machine, std::spa
         }
         return &transition;
     };
-    for (const Transition& transition : layer->AnyTransitions) {
-        if (transition.TargetIndex != current && IsOpen(transition, parameters)) return take(transition);
+    const Visit& visit = visits.back();
+    const double played = visit.Speed < 0 ? 1 - visit.Time : visit.Time;
+    if (const int row = FirstOpen(layer->WaysFromAny, played, parameters, current); row >= 0) {
+        return take(layer->AnyTransitions[row]);
     }
-    for (const Transition& transition : visits.back().State->Transitions) {
-        if (IsOpen(transition, parameters)) return take(transition);
+    if (const int row = FirstOpen(visit.State->Ways, played, parameters, -1); row >= 0) {
+        return take(visit.State->Transitions[row]);
     }
     return nullptr;
 }

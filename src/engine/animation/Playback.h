@@ -24,6 +24,9 @@ public:
 
     explicit Playback(const AnimatorLayer& layer);
 
+    /// Becomes a copy of `other` but for the clips of its visits, which are left empty: `Advance` weighs them afresh
+    /// before anything reads them, so a tick worked out from a copy starts with this rather than a whole copy.
+    void CopyToAdvance(const Playback& other);
     /// Lets time pass. The names of the events that the current state passes are appended.
     void Advance(float seconds, Values blendParameters, std::vector<const std::string*>& events);
     /// The first transition that is open, with its triggers used up; or null.
@@ -44,7 +47,6 @@ public:
 private:
     static void Weigh(Visit& visit, Values blendParameters);
     static void CollectEvents(const Visit& visit, double from, std::vector<const std::string*>& events);
-    bool IsOpen(const Transition& transition, Values parameters) const;
     void ShareWeights();
 
     const AnimatorLayer* layer;

@@ -133,17 +133,21 @@ void Poser::Gather(const Playback& layer, float ahead) {
         target.Sum = {};
         target.SumWeight = 0;
     }
+    // Every track of every clip comes through here: the channels are the machine's own, so the lists are read
+    // without the checks of their bounds.
+    Target* const all = targets.data();
     for (const Playback::Visit& visit : layer.Visits()) {
         const double time = visit.Time + ahead * visit.Speed * visit.Frequency;
         for (const auto& [clip, channels, share] : visit.Clips) {
             const float weight = share * visit.Weight;
             const auto phase = static_cast<float>(clip->Loops ? time - std::floor(time) : time);
-            const std::vector<AnimationClip::Track>& tracks = clip->Tracks;
+            const AnimationClip::Track* const tracks = clip->Tracks.data();
+            const size_t count = clip->Tracks.size();
             // Most of a clip's tracks are keyed together: find the place among their keys once for each run of them.
-            for (size_t run = 0, track = 0; run < tracks.size(); run = track) {
+            for (size_t run = 0, track = 0; run < count; run = track) {
                 const AnimationClip::Span span = clip->Find(tracks[run], phase * clip->Length);
-                for (; track < tracks.size() && tracks[track].KeySet == tracks[run].KeySet; ++track) {
-                    Target& target = targets[channels[track]];
+                for (; track < count && tracks[track].KeySet == tracks[run].KeySet; ++track) {
+                    Target& target = all[channels[track]];
                     const Vec4 value = clip->Sample(tracks[track], span);
                     // The first value has no side to be on: the sum is still zero.
                     target.Sum += (target.SumWeight > 0 ? OnSideOf(target.Sum, value, target.Kind) : value) * weight;
@@ -163,9 +167,10 @@ void Poser::Steady(const Mask& mask) {
 }
 
 void Poser::Overlay(const Mask& mask, bool additive, float weight) {
+    const std::uint8_t* const covers = mask.Covers.empty() ? nullptr : mask.Covers.data();
     for (size_t i = 0; i < targets.size(); ++i) {
         Target& target = targets[i];
-        if (target.SumWeight <= 0 || (!mask.Covers.empty() && !mask.Covers[i])) continue;
+        if (target.SumWeight <= 0 || (covers && !covers[i])) continue;
         Vec4 value = target.Sum / target.SumWeight;
         if (additive && target.Kind == Channel::Rotation) value = Pack(Unpack(target.Value) * Unpack(value));
         target.Value = Mix(target.Value, value, Clamp01(target.SumWeight) * weight, target.Kind);

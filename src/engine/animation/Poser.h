@@ -44,8 +44,9 @@ private:
         Pose::Channel Kind;
     };
     struct Mask {
-        std::vector<bool> Covers;  ///< by channel; empty for all
-        int Root = -1;             ///< the rotation channels of the masked bone and its parent
+        /// By channel, 1 or 0; empty for all. Bytes, not bits, which are slow to read.
+        std::vector<std::uint8_t> Covers;
+        int Root = -1;  ///< the rotation channels of the masked bone and its parent
         int Parent = -1;
     };
 

@@ -44,6 +44,18 @@ Transition& Transition::InStep() {
     return *this;
 }
 
+void TransitionTable::Lay(const std::deque<Transition>& transitions) {
+    Rows.clear();
+    Checks.clear();
+    for (const Transition& transition : transitions) {
+        const auto first = static_cast<int>(Checks.size());
+        for (const Transition::Condition& condition : transition.Conditions)
+            Checks.push_back({condition.Parameter, condition.Kind, condition.Value});
+        Rows.push_back(
+            {transition.ExitTime.value_or(-Infinity), transition.TargetIndex, first, static_cast<int>(Checks.size())});
+    }
+}
+
 AnimatorState& AnimatorState::Speed(float factor) {
     SpeedFactor = factor;
     return *this;
@@ -124,10 +136,12 @@ int StateMachine::ChannelOf(const AnimationClip::Track& track) {
 void StateMachine::Link(AnimatorLayer& layer) {
     if (layer.States.empty()) layer.Add("Empty");
     for (Transition& transition : layer.AnyTransitions) Link(transition, layer);
+    layer.WaysFromAny.Lay(layer.AnyTransitions);
     for (AnimatorState& state : layer.States) {
         Link(state.Plays);
         if (!state.SpeedName.empty()) state.SpeedParameter = RequireParameter(state.SpeedName);
         for (Transition& transition : state.Transitions) Link(transition, layer);
+        state.Ways.Lay(state.Transitions);
     }
 }
 

@@ -42,6 +42,26 @@ public:
     bool KeepsPhase = false;
 };
 
+/// A list of transitions laid out flat, as `Playback` reads them at every tick of every figure. `Finish` fills it in.
+struct TransitionTable {
+    struct Check {
+        int Parameter;
+        Transition::Test Kind;
+        float Value;
+    };
+    /// One for each transition, in the same order.
+    struct Row {
+        float ExitTime;  ///< minus infinity for none
+        int TargetIndex;
+        int FirstCheck;
+        int EndCheck;
+    };
+    std::vector<Row> Rows;
+    std::vector<Check> Checks;
+
+    void Lay(const std::deque<Transition>& transitions);
+};
+
 class AnimatorState {
 public:
     AnimatorState(std::string name, Motion motion) : Name(std::move(name)), Id(Name), Plays(std::move(motion)) {}
@@ -70,6 +90,7 @@ public:
     std::string SpeedName;
     int SpeedParameter = -1;
     std::deque<Transition> Transitions;
+    TransitionTable Ways;  ///< `Transitions`, as they are tried
     std::vector<std::function<std::shared_ptr<StateBehaviour>()>> Behaviours;
 };
 
@@ -86,6 +107,7 @@ public:
 
     std::deque<AnimatorState> States;
     std::deque<Transition> AnyTransitions;
+    TransitionTable WaysFromAny;  ///< `AnyTransitions`, as they are tried
     /// The layer moves only this bone and those below it; empty for all. The bone keeps the facing that the layer's own
     /// clips give it whatever the layers below do to its parent, so a gun stays on target while the hips swing.
     std::string MaskRoot;

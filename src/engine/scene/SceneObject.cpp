@@ -276,6 +276,14 @@ void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
     MarkMoved();
 }
 
+/// Apart from `SetLocalPose`, as every bone of every pose comes through here, and its position stays as it is.
+void SceneObject::SetLocalRotation(Quat rotation) {
+    if (std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f) rotation = glm::normalize(rotation);
+    if (IsSame(rotation, local.Rotation)) return MarkRewritten();
+    local.Rotation = rotation;
+    MarkMoved();
+}
+
 void SceneObject::SetLocalScale(Vec3 scale) {
     if (IsSame(scale, local.Scale)) return MarkRewritten();
     local.Scale = scale;

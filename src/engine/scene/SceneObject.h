@@ -85,7 +85,7 @@ public:
     Vec3 LocalEulerAngles() const { return engine::EulerAngles(local.Rotation); }
     Vec3 LocalScale() const { return local.Scale; }
     void SetLocalPosition(Vec3 position) { SetLocalPose(position, local.Rotation); }
-    void SetLocalRotation(Quat rotation) { SetLocalPose(local.Position, rotation); }
+    void SetLocalRotation(Quat rotation);
     void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
     void SetLocalPose(Vec3 position, Quat rotation);
     void SetLocalScale(Vec3 scale);
