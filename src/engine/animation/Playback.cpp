@@ -60,17 +60,8 @@ void Playback::CopyToAdvance(const Playback& other) {
     current = other.current;
     visits.resize(other.visits.size());
     for (size_t i = 0; i < visits.size(); ++i) {
-        Visit& visit = visits[i];
-        const Visit& copied = other.visits[i];
-        visit.State = copied.State;
-        visit.Time = copied.Time;
-        visit.FadeSeconds = copied.FadeSeconds;
-        visit.Faded = copied.Faded;
-        visit.Weight = copied.Weight;
-        visit.Frequency = copied.Frequency;
-        visit.Speed = copied.Speed;
-        visit.Loops = copied.Loops;
-        visit.Clips.clear();
+        static_cast<Progress&>(visits[i]) = other.visits[i];
+        visits[i].Clips.clear();
     }
 }
 
@@ -127,7 +118,7 @@ const Transition* Playback::TakeTransition(const StateMachine& machine, std::spa
 void Playback::Enter(int state, float fadeSeconds, double time, Values blendParameters) {
     if (visits.size() == MaxVisits) visits.erase(visits.begin());
     current = state;
-    Visit& visit = visits.emplace_back(Visit{&layer->States[state], time, fadeSeconds, fadeSeconds > 0 ? 0.f : 1.f});
+    Visit& visit = visits.emplace_back(Visit{{&layer->States[state], time, fadeSeconds, fadeSeconds > 0 ? 0.f : 1.f}});
     Weigh(visit, blendParameters);
     if (visit.Speed < 0 && time == 0) visit.Time = 1;
     ShareWeights();

@@ -8,7 +8,8 @@ namespace engine {
 class Playback {
 public:
     /// One stay in a state.
-    struct Visit {
+    /// Where a visit to a state has got to: all of it but its clips, which are weighed afresh in each tick.
+    struct Progress {
         const AnimatorState* State;
         double Time = 0;  ///< normalised
         float FadeSeconds = 0;
@@ -17,6 +18,8 @@ public:
         float Frequency = 1;  ///< passes a second at speed 1
         float Speed = 1;
         bool Loops = false;
+    };
+    struct Visit : Progress {
         std::vector<Motion::WeightedClip> Clips;
     };
 
