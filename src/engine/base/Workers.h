@@ -33,7 +33,7 @@ public:
     /// A moment's wait for a flag that another thread is about to set: it lets the other thread of the core run.
     static void Pause();
 
-    static constexpr int MostThreads = 4;
+    static constexpr int MostThreads = 8;
 };
 
 }  // namespace engine
