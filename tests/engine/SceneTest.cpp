@@ -265,6 +265,57 @@ TEST_F(Scene, ARepeatingCallIsPendingWhileItRunsAndMayCancelItselfThere) {
     EXPECT_THAT(TakeStory(), ElementsAre("a " + word, "a " + word, "a " + word));
 }
 
+TEST_F(Scene, AHeldRepeatingCallStaysPendingAndComesBackOnItsOldBeat) {
+    Diarist& a = StartedDiarist(*run, "a");
+    std::vector<double> steady, held;
+    a.CallRepeating("Steady", 0.05f, 0.07f, [&] { steady.push_back(Time::Precise()); });
+    a.CallRepeating("Held", 0.05f, 0.07f, [&] { held.push_back(Time::Precise()); });
+    a.CallLater("Once", 0.3f, [&] { a.Note("once"); });
+    Wait(0.2f);
+    EXPECT_FALSE(a.HoldCall("Once"));
+    EXPECT_TRUE(a.HoldCall("Held"));
+    EXPECT_TRUE(a.IsCallPending("Held"));
+    held.clear();
+    Wait(0.5f);
+    EXPECT_TRUE(held.empty());
+    EXPECT_THAT(TakeStory(), ElementsAre("a once"));
+
+    const auto resumedAt = static_cast<std::ptrdiff_t>(steady.size());
+    a.ResumeCall("Held");
+    Wait(0.5f);
+    EXPECT_EQ(held, std::vector(steady.begin() + resumedAt, steady.end()));
+
+    EXPECT_TRUE(a.HoldCall("Held"));
+    a.CancelCall("Held");
+    EXPECT_FALSE(a.IsCallPending("Held"));
+    a.ResumeCall("Held");
+    held.clear();
+    Wait(0.2f);
+    EXPECT_TRUE(held.empty());
+}
+
+TEST_F(Scene, ACallResumedWhileTheCallsRunTakesTheTurnItWouldHaveHad) {
+    Diarist& a = StartedDiarist(*run, "a");
+    // All three first fall due at the very same moment, in the order asked.
+    a.CallRepeating("Early", 0.25f, 0.25f, [&] { a.Note("early"); });
+    a.CallLater("Waker", 0.25f, [&] {
+        a.Note("waker");
+        a.ResumeCall("Early");
+        a.ResumeCall("Late");
+        // Asked for in this run, it is not due before the next, even if held and resumed in between.
+        a.CallRepeating("Newcomer", 0, 0.25f, [&] { a.Note("newcomer"); });
+        a.HoldCall("Newcomer");
+        a.EachFrame = [&] { a.ResumeCall("Newcomer"); };
+    });
+    a.CallRepeating("Late", 0.25f, 0.25f, [&] { a.Note("late"); });
+    a.HoldCall("Early");
+    a.HoldCall("Late");
+    Wait(0.3f);
+    EXPECT_THAT(TakeStory(), ElementsAre("a waker", "a late", "a newcomer"));
+    Wait(0.25f);
+    EXPECT_THAT(TakeStory(), ElementsAre("a early", "a late", "a newcomer"));
+}
+
 TEST_F(Scene, ATemplateIsNeverOnAndItsCopiesAreWiredBeforeTheyWake) {
     const TemplateOf<Diarist> crate("Crate", [](SceneObject& object) {
         object.Add<Diarist>().Order = 3;

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::Near;
 
 class Target : public HitEntity {
 public:
@@ -130,6 +131,56 @@ TEST_F(StatTest, AStatStaysInBoundsAndItsDisplayFollows) {
     for (int step = 0; step < 20; ++step) stat.DoFixedUpdate();
     EXPECT_EQ(stat.Current, 100);
     EXPECT_EQ(gauge.Shown, 100);
+}
+
+TEST_F(StatTest, AWorldBarShowsOnlyWhileHurtAndTurnsToTheCameraAsItRefreshes) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    SceneObject& object = SceneObject::Create("Bar");
+    object.SetOn(false);
+    WorldStatBar& bar = object.Add<WorldStatBar>();
+    bar.CamTrf = camera;
+    bar.SpriteFrontTrf = object.AddChild("Front");
+    bar.DoSlowUpdate = true;
+    bar.SlowUpdateRate = 0.03f;
+    object.SetOn(true);
+    const SceneObject& front = *bar.SpriteFrontTrf;
+    const auto turnCamera = [&](float yaw) {
+        camera.SetRotation(Euler(0, yaw, 0));
+        Wait(0.1f);
+    };
+    const auto facesCamera = [&] { return Near(object.Forward(), camera.Forward()); };
+
+    bar.Setup(100, 100);
+    turnCamera(30);
+    EXPECT_FALSE(front.IsOn());
+    EXPECT_FALSE(facesCamera());
+
+    bar.SetCurrent(40);
+    EXPECT_TRUE(front.IsOn());
+    EXPECT_FLOAT_EQ(front.LocalScale().x, 0.4f);
+    turnCamera(60);
+    EXPECT_TRUE(facesCamera());
+
+    bar.SetCurrent(0);
+    turnCamera(90);
+    EXPECT_FALSE(front.IsOn());
+    EXPECT_FALSE(facesCamera());
+    bar.SetCurrent(50);
+    turnCamera(120);
+    EXPECT_TRUE(front.IsOn());
+    EXPECT_TRUE(facesCamera());
+
+    // Full, it is hidden again by the next refresh if shown from outside; no longer full by a new maximum alone, it
+    // is shown by the next refresh.
+    bar.SetCurrent(100);
+    turnCamera(150);
+    bar.SetStatBarActive(true);
+    Wait(0.1f);
+    EXPECT_FALSE(front.IsOn());
+    bar.SetMax(200);
+    turnCamera(180);
+    EXPECT_TRUE(front.IsOn());
+    EXPECT_TRUE(facesCamera());
 }
 
 TEST_F(StatTest, TheNewestTableAnswersAndStoredPointsCannotOverrunIt) {

@@ -42,6 +42,14 @@ bool Component::IsCallPending(std::string_view name) const {
     return pendingCallCount > 0 && World::Get().Calls.IsPending(*this, name);
 }
 
+bool Component::HoldCall(std::string_view name) {
+    return pendingCallCount > 0 && World::Get().Calls.Hold(*this, name);
+}
+
+void Component::ResumeCall(std::string_view name) {
+    if (pendingCallCount > 0) World::Get().Calls.Resume(*this, name);
+}
+
 void Component::WatchObject() {
     if (status & Watching) return;
     status |= Watching;

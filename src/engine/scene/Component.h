@@ -74,6 +74,11 @@ public:
     void CancelCall(std::string_view name);
     void CancelCalls();
     bool IsCallPending(std::string_view name) const;
+    /// A repeating call of that name waits, still pending, until it is resumed; it then keeps to its old beat, as if
+    /// it had been repeating all along, so that a repeat with nothing to do need not run. `HoldCall` tells whether
+    /// there was one to hold.
+    bool HoldCall(std::string_view name);
+    void ResumeCall(std::string_view name);
 
 protected:
     /// Asks for `OnObjectChanged` from now on.

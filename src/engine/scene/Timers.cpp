@@ -92,33 +92,78 @@ void DelayedCalls::Add(Component& owner, std::string_view name, float delay, flo
 }
 
 void DelayedCalls::Cancel(Component& owner, std::optional<std::string_view> name) {
+    const auto isCancelled = [&](const Call& call) { return call.Owner == &owner && (!name || call.Name == *name); };
+    const auto cancel = [&](Call& call) {
+        // A call that cancels itself as it runs goes on running from its action, which waits for the end of the run.
+        if (std::ranges::find(running, call.Action.get()) != running.end()) retired.push_back(std::move(call.Action));
+        --owner.pendingCallCount;
+    };
     for (auto entry = calls.begin(); entry != calls.end();) {
-        Call& call = entry->second;
-        if (call.Owner != &owner || (name && call.Name != *name)) {
+        if (!isCancelled(entry->second)) {
             ++entry;
             continue;
         }
-        // A call that cancels itself as it runs goes on running from its action, which waits for the end of the run.
-        if (std::ranges::find(running, call.Action.get()) != running.end()) retired.push_back(std::move(call.Action));
+        cancel(entry->second);
         entry = calls.erase(entry);
-        --owner.pendingCallCount;
     }
+    std::erase_if(held, [&](auto& entry) {
+        if (!isCancelled(entry.second)) return false;
+        cancel(entry.second);
+        return true;
+    });
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(
-        calls, [&](const auto& entry) { return entry.second.Owner == &owner && entry.second.Name == name; });
+    const auto isIt = [&](const auto& entry) { return entry.second.Owner == &owner && entry.second.Name == name; };
+    return std::ranges::any_of(calls, isIt) || std::ranges::any_of(held, isIt);
+}
+
+bool DelayedCalls::Hold(Component& owner, std::string_view name) {
+    const std::size_t heldBefore = held.size();
+    for (auto entry = calls.begin(); entry != calls.end();) {
+        const Call& call = entry->second;
+        if (call.Owner != &owner || call.Name != name || call.Period <= 0) {
+            ++entry;
+            continue;
+        }
+        held.emplace_back(entry->first, std::move(entry->second));
+        entry = calls.erase(entry);
+    }
+    return held.size() > heldBefore;
+}
+
+void DelayedCalls::Resume(Component& owner, std::string_view name) {
+    std::erase_if(held, [&](auto& entry) {
+        auto& [turn, call] = entry;
+        if (call.Owner != &owner || call.Name != name) return false;
+        if (isRunning) CatchUp(turn, call.Period);
+        calls.emplace(turn, std::move(call));
+        return true;
+    });
+}
+
+void DelayedCalls::CatchUp(Turn& turn, float period) const {
+    // A run takes every call due by its time that was asked for before it began, one turn after another, and a
+    // repeat of one comes back a period later, the periods being added one by one. While the run goes on, a held
+    // call would have repeated only if it came before the call that now runs; once the run has ended, until it lay
+    // past the run's time.
+    auto& [time, order] = turn;
+    if (order >= pass.AskedBefore) return;
+    while (time <= pass.DueBy && (!isRunning || turn < pass.Running)) time += period;
 }
 
 void DelayedCalls::RunDue() {
     // What these calls ask for waits for the next frame, even with no delay.
     const std::uint64_t askedBefore = askedCount;
-    for (auto next = calls.begin(); next != calls.end() && next->first.first <= Time::Precise() + RoundingSlack;) {
+    pass = {.AskedBefore = askedBefore, .DueBy = Time::Precise() + RoundingSlack};
+    isRunning = true;
+    for (auto next = calls.begin(); next != calls.end() && next->first.first <= pass.DueBy;) {
         const auto [time, order] = next->first;
         if (order >= askedBefore) {
             ++next;
             continue;
         }
+        pass.Running = next->first;
         auto entry = calls.extract(next);
         const Call& call = entry.mapped();
         if (call.Owner && call.Period > 0) {
@@ -138,6 +183,10 @@ void DelayedCalls::RunDue() {
         }
         next = calls.begin();
     }
+    isRunning = false;
+    // The held calls keep up with the runs as they end, so that one held for long need not make up every repeat
+    // at once when it is resumed.
+    for (auto& [turn, call] : held) CatchUp(turn, call.Period);
 }
 
 }  // namespace engine

@@ -58,6 +58,12 @@ public:
     /// Without a name, all of the owner's.
     void Cancel(Component& owner, std::optional<std::string_view> name);
     bool IsPending(const Component& owner, std::string_view name) const;
+    /// A repeating call that is held stays pending but is not run, and is not looked at, until `Resume`. It then
+    /// comes back at the first of its own repeats that no run of the calls has passed yet, in its place among the
+    /// others, as if it had been repeating to no effect meanwhile. Either does nothing where there is nothing to do;
+    /// `Hold` tells whether it held any.
+    bool Hold(Component& owner, std::string_view name);
+    void Resume(Component& owner, std::string_view name);
     void RunDue();
 
 private:
@@ -71,8 +77,22 @@ private:
     /// When it is due, then its place in the order asked.
     using Turn = std::pair<double, std::uint64_t>;
 
+    /// Where the latest run of the calls stood, or stands while it runs: those asked for before it, up to when
+    /// it takes those due, and the turn of the call that it runs.
+    struct Pass {
+        std::uint64_t AskedBefore = 0;
+        double DueBy = -1;
+        Turn Running{-1, 0};
+    };
+
+    /// Moves a held call's turn past the repeats that the latest run would have made of it.
+    void CatchUp(Turn& turn, float period) const;
+
     std::map<Turn, Call> calls;
+    std::vector<std::pair<Turn, Call>> held;  ///< each caught up with the runs that have ended
     std::uint64_t askedCount = 0;
+    Pass pass;
+    bool isRunning = false;
     std::vector<const std::function<void()>*> running;  ///< the actions of the repeating calls that run, innermost last
     std::vector<std::unique_ptr<const std::function<void()>>> retired;  ///< cancelled while they run
 };

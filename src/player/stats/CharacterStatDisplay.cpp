@@ -9,13 +9,25 @@ namespace game {
 namespace {
 
 constexpr float BlinkSeconds = 0.5f;
+constexpr std::string_view RefreshCall = "Refresh";
 
 }  // namespace
 
 void CharacterStatDisplay::OnCreate() {
     // A world bar repeats this every other frame, and each repeat copies its name and its action: both are kept small
     // enough to be copied in place, with no allocation.
-    if (DoSlowUpdate) CallRepeating("Refresh", 0, SlowUpdateRate, [this] { UpdateDisplayValue(); });
+    if (DoSlowUpdate) CallRepeating(RefreshCall, 0, SlowUpdateRate, [this] { UpdateDisplayValue(); });
+}
+
+void CharacterStatDisplay::HoldRefresh(bool hold) {
+    if (hold == isRefreshHeld || !DoSlowUpdate) return;
+    if (hold) {
+        // Before the refresh is first asked for, there is nothing to hold yet.
+        isRefreshHeld = HoldCall(RefreshCall);
+    } else {
+        ResumeCall(RefreshCall);
+        isRefreshHeld = false;
+    }
 }
 
 void CharacterStatDisplay::Setup(float newMax, float newCurrent) {
@@ -24,7 +36,9 @@ void CharacterStatDisplay::Setup(float newMax, float newCurrent) {
 }
 
 void CharacterStatDisplay::SetMax(float value) {
-    if (value > 0) max = value;
+    if (value <= 0 || value == max) return;
+    max = value;
+    HoldRefresh(false);
 }
 
 void CharacterStatDisplay::SetCurrent(float value) {
@@ -104,6 +118,8 @@ void WorldStatBar::OnStart() {
 void WorldStatBar::UpdateDisplayValue() {
     const bool isHurt = current > 0 && current < max;
     SetStatBarActive(isHurt);
+    // Most bars in a crowd are hidden, healthy or dead, and their refresh has nothing to do until they are hurt.
+    HoldRefresh(!isHurt);
     if (!isHurt) return;
 
     const float percentage = current / max;
@@ -118,6 +134,7 @@ void WorldStatBar::SetStatBarActive(bool on) {
     if (isSetActive == on) return;
     for (const auto& child : Children) child->SetOn(on);
     isSetActive = on;
+    if (on) HoldRefresh(false);
 }
 
 }  // namespace game

@@ -26,9 +26,15 @@ public:
 protected:
     void OnCreate() override;
     virtual void UpdateDisplayValue() = 0;
+    /// For a view whose refresh would change nothing until the stat does: the repeating refresh waits meanwhile, and
+    /// then goes on at its old beat. A change of the maximum lets it go on at once.
+    void HoldRefresh(bool hold);
 
     float current = 0;
     float max = 100;
+
+private:
+    bool isRefreshHeld = false;
 };
 
 /// Shows the stat on the slider of its object, and flashes when it changes.
@@ -75,6 +81,7 @@ public:
     Ref<Text> TextMesh;                      ///< optional
     std::vector<Ref<SceneObject>> Children;  ///< what it shows and hides; its own children if empty
 
+    /// Showing it lets its refresh go on.
     void SetStatBarActive(bool on);
 
 private:
