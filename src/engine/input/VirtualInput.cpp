@@ -1,7 +1,8 @@
 #include "engine/input/VirtualInput.h"
 
 #include <algorithm>
-#include <map>
+#include <deque>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/base/PerRun.h"
@@ -83,11 +84,25 @@ struct Channel {
     }
 };
 
-PerRun<std::map<std::string, Channel, std::less<>>> channels;
+/// The channels lie side by side, in the order in which their names were first used, for the walks of every frame
+/// and step; the rules read them by name many times a frame, through a hash of the name.
+struct Channels {
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::deque<Channel> All;
+    std::unordered_map<std::string, Channel*, NameHash, std::equal_to<>> ByName;
+};
+
+PerRun<Channels> channels;
 
 Channel& ChannelOf(std::string_view name) {
-    const auto found = channels->find(name);
-    return found != channels->end() ? found->second : (*channels)[std::string(name)];
+    if (const auto found = channels->ByName.find(name); found != channels->ByName.end()) return *found->second;
+    Channel& made = channels->All.emplace_back();
+    channels->ByName.emplace(std::string(name), &made);
+    return made;
 }
 
 }  // namespace
@@ -105,7 +120,7 @@ void VirtualControl::Unregister() {
 }
 
 void VirtualInput::SetBindings(std::span<const KeyBinding> bindings) {
-    for (auto& [name, channel] : *channels) channel.Bindings.clear();
+    for (Channel& channel : channels->All) channel.Bindings.clear();
     for (const KeyBinding& binding : bindings) ChannelOf(binding.Name).Bindings.push_back(&binding);
 }
 
@@ -144,11 +159,11 @@ void VirtualInput::Release(std::string_view name) {
 }
 
 void VirtualInput::BeginFrame() {
-    for (auto& [name, channel] : *channels) channel.BeginFrame();
+    for (Channel& channel : channels->All) channel.BeginFrame();
 }
 
 void VirtualInput::EndStep() {
-    for (auto& [name, channel] : *channels) channel.SeenByStep = Time::FrameCount() > channel.DownFrame;
+    for (Channel& channel : channels->All) channel.SeenByStep = Time::FrameCount() > channel.DownFrame;
 }
 
 }  // namespace engine
