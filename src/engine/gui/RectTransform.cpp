@@ -12,6 +12,13 @@ namespace {
 
 PerRun<std::vector<Ref<Canvas>>> canvases;
 
+/// Laying out reads an element from end to end: its place, its size and what was found on its object.
+void PrefetchWhole(const RectTransform& element) {
+    const char* const bytes = reinterpret_cast<const char*>(&element);
+    for (std::size_t offset = 0; offset < sizeof(RectTransform); offset += 64) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(RectTransform) - 1);
+}
+
 }  // namespace
 
 LayoutParts& LayoutParts::Of(const SceneObject& object) {
@@ -22,12 +29,8 @@ LayoutParts& LayoutParts::Of(const SceneObject& object) {
     Follower = object.Find<HeightFitter>().Get();
     IsCanvas = static_cast<bool>(object.Find<Canvas>());
     Elements.clear();
-    Holders.clear();
     for (const SceneObject* child : object.Children()) {
-        if (const auto element = child->Find<RectTransform>()) {
-            Elements.push_back(element.Get());
-            Holders.push_back(child);
-        }
+        if (const auto element = child->Find<RectTransform>()) Elements.push_back({element.Get(), child});
     }
     shape = object.ShapeChanges();
     isKnown = true;
@@ -139,14 +142,17 @@ void Canvas::LayOutChildren(const LayoutParts& parts, const Rect& rect) {
     // them are asked for at once, so that their fetches overlap instead of waiting for each other in turn. An element
     // whose object is off is not read at all.
     const std::size_t count = parts.Elements.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        __builtin_prefetch(parts.Elements[i]);
-        parts.Holders[i]->Prefetch();
+    for (const auto& [element, holder] : parts.Elements) {
+        PrefetchWhole(*element);
+        holder->Prefetch();
     }
     if (parts.Arranger && parts.Arranger->IsEnabled()) parts.Arranger->Arrange(parts, rect.Size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (!parts.Holders[i]->IsOn()) continue;
-        RectTransform* element = parts.Elements[i];
+        const auto [element, holder] = parts.Elements[i];
+        if (!holder->IsOn()) continue;
+        // While this one is laid out, the list of the next one's children is fetched. It was asked for with the
+        // element, which is in the cache by now.
+        if (i + 1 < count) __builtin_prefetch(parts.Elements[i + 1].Element->parts.Elements.data());
         const LayoutParts& own = element->Parts();
         Layout::Fit(*element, own);
         element->ApplyWithin(rect);
@@ -181,8 +187,8 @@ void Layout::Fit(RectTransform& element, const LayoutParts& parts) {
 
 const std::vector<RectTransform*>& Layout::Members(const LayoutParts& parts) {
     members.clear();
-    for (RectTransform* element : parts.Elements) {
-        if (!element->Object().IsOn()) continue;
+    for (const auto& [element, holder] : parts.Elements) {
+        if (!holder->IsOn()) continue;
         element->AnchorMin = element->AnchorMax = Anchor::TopLeft;
         Fit(*element);
         members.push_back(element);

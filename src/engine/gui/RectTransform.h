@@ -22,8 +22,12 @@ struct LayoutParts {
     AspectFitter* Aspect = nullptr;
     HeightFitter* Follower = nullptr;
     bool IsCanvas = false;
-    std::vector<RectTransform*> Elements;     ///< those of the children, in order, whether they are on or not
-    std::vector<const SceneObject*> Holders;  ///< the objects of `Elements`, in the same order
+    struct Child {
+        RectTransform* Element;
+        const SceneObject* Holder;  ///< its object
+    };
+    /// Those of the children that are elements, in order, whether they are on or not.
+    std::vector<Child> Elements;
 
     /// Up to date with the object, which is always the one that holds these.
     LayoutParts& Of(const SceneObject& object);
