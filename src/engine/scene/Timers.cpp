@@ -76,8 +76,19 @@ void Routines::StopAll(const Component& owner) {
 }
 
 void Routines::Run(Wait::Kind phase) {
+    // Most wait on, and each lies apart from the others: what tells whether one is due is asked for a few turns
+    // ahead, so that the fetches overlap.
+    constexpr std::size_t FetchedAhead = 8;
+    const auto fetch = [&](std::size_t i) {
+        const RunningRoutine& ahead = *routines[i];
+        __builtin_prefetch(&ahead.owner);
+        __builtin_prefetch(&ahead.frameOfWait);
+    };
     // Those started on the way are not in this round.
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < std::min(FetchedAhead, count); ++i) fetch(i);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchedAhead < count) fetch(i + FetchedAhead);
         if (routines[i]->IsDue(phase)) routines[i]->Resume();
     }
     std::erase_if(routines, [](const auto& routine) { return routine->IsStopped(); });
