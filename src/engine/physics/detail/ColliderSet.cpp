@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <numeric>
 
 #include "engine/base/Time.h"
 #include "engine/base/Workers.h"
@@ -37,10 +36,33 @@ btScalar SlackOf(const Proxy& proxy) {
     return proxy.IsTrigger && proxy.Body ? std::max(Slack, SensorShare * proxy.Bounds.Extents().length()) : Slack;
 }
 
+/// Wakes the bodies that it touches, and those asleep beside it. A wake writes the same to a body whoever wakes it
+/// and whenever, and nothing that a refit reads but whether it sleeps: so the bodies may be woken in any order, and
+/// with `isAside` on several threads at once, as refits are finished side by side.
+template <bool isAside = false>
 void WakeWhatItTouches(const Proxy& proxy) {
-    for (const Pair* pair : proxy.Pairs) {
-        BodyState* other = pair->OtherThan(proxy).Body;
-        if (other && (pair->IsTouching() || other->IsAsleep)) other->WakeUp();
+    const std::span<Pair* const> pairs = proxy.Pairs;
+    // Each pair, the other collider and its body lie apart: a few pairs' are fetched at once, a step of the way at a
+    // time, rather than one miss after another.
+    constexpr std::size_t FetchedTogether = 8;
+    for (std::size_t first = 0; first < pairs.size(); first += FetchedTogether) {
+        const std::span<Pair* const> some = pairs.subspan(first, std::min(FetchedTogether, pairs.size() - first));
+        if (some.size() > 1) {
+            for (const Pair* pair : some) __builtin_prefetch(pair);
+            for (const Pair* pair : some) __builtin_prefetch(&pair->OtherThan(proxy));
+            for (const Pair* pair : some) __builtin_prefetch(pair->OtherThan(proxy).Body);
+        }
+        for (const Pair* pair : some) {
+            BodyState* other = pair->OtherThan(proxy).Body;
+            if (!other) continue;
+            if constexpr (isAside) {
+                if (pair->IsTouching() || std::atomic_ref(other->IsAsleep).load(std::memory_order_relaxed)) {
+                    other->WakeUpAside();
+                }
+            } else if (pair->IsTouching() || other->IsAsleep) {
+                other->WakeUp();
+            }
+        }
     }
 }
 
@@ -304,7 +326,7 @@ void ColliderSet::Detach(Proxy& proxy) {
     proxy.Body = nullptr;
 }
 
-void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
+void ColliderSet::RefitMarked(LayerMask layers) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     // Those before the first mark in these layers stay as they are.
     std::uint32_t start = static_cast<std::uint32_t>(marked.size());
@@ -312,7 +334,7 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
         start = std::min(start, firstMarkIn[std::countr_zero(left)]);
     }
     if (layers == AllLayers) start = 0;
-    const bool isFittedAside = mayShare && FindAside(layers, start);
+    const bool isFittedAside = FindAside(layers, start);
     if (isFittedAside) FitAside();
     bool sceneryMoved = false;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
@@ -411,10 +433,14 @@ void ColliderSet::FitAside() {
         filled[0] = 0;
     }
     std::array<std::uint8_t, 4 * Workers::MostThreads> order;
-    std::iota(order.begin(), order.begin() + shares, 0);
-    const auto weightOf = [&](std::uint8_t share) { return shareStarts[share + 1] - shareStarts[share]; };
-    std::stable_sort(order.begin(), order.begin() + shares,
-                     [&](std::uint8_t a, std::uint8_t b) { return weightOf(a) > weightOf(b); });
+    const auto weightOf = [&](std::size_t share) { return shareStarts[share + 1] - shareStarts[share]; };
+    // Sorted in place as they come, the lighter of those before each moving up: a few dozen are sorted in far less
+    // than a merge would take to set up.
+    for (std::size_t share = 0; share < shares; ++share) {
+        std::size_t at = share;
+        for (; at > 0 && weightOf(order[at - 1]) < weightOf(share); --at) order[at] = order[at - 1];
+        order[at] = static_cast<std::uint8_t>(share);
+    }
     Workers::ForEach(static_cast<int>(shares), [&](int piece) {
         const std::uint8_t share = order[piece];
         // A crowd's colliders, their owners and their objects lie apart: each is fetched as soon as what leads to it
@@ -469,9 +495,10 @@ void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
 ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
     // As `Refit` would for one that has not changed and keeps its leaf. Beyond itself, that reaches only through its
     // solid pairs, which a trigger has none of and which no refit changes: scenery forgets their contacts, and has its
-    // trees balanced afterwards, and what it touches is woken unless it is on a dynamic body that only the step moved.
-    const bool wakesNothing = proxy.Pairs.empty() || (proxy.IsDynamic() && !proxy.Body->IsDisplaced);
-    if (!proxy.Body || !wakesNothing) return fitting;
+    // trees balanced afterwards, which is left to `Refit`; and what it touches is woken unless it is on a dynamic body
+    // that only the step moved, which may be done here.
+    if (!proxy.Body) return fitting;
+    if (!proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches<true>(proxy);
     proxy.Owner.marking.HasMoved = false;
     if (fitting == Fitting::Stays && !proxy.IsTrigger) ++proxy.Moves;
     return Fitting::Done;
@@ -518,7 +545,7 @@ void ColliderSet::AskForPairs(Proxy& proxy) {
 }
 
 void ColliderSet::UpdatePairs() {
-    if (!marked.empty()) RefitMarked(AllLayers, true);
+    CatchUp();
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
         if (!isLookedAside) {
@@ -531,12 +558,16 @@ void ColliderSet::UpdatePairs() {
     // for those few.
     constexpr size_t EndedShare = 8;
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
-    for (std::size_t i = 0; i < unpaired.size(); ++i) {
-        if (isLookedAside) {
-            PairWith(*unpaired[i], finds[i]);
-        } else {
-            FindPairs(*unpaired[i]);
+    if (isLookedAside) {
+        // What each had once the lapsed pairs ended: those it gains from here on are all with others that pair before
+        // it.
+        heldBefore.resize(unpaired.size());
+        for (std::size_t i = 0; i < unpaired.size(); ++i) {
+            heldBefore[i] = {unpaired[i]->Pairs.size(), unpaired[i]->SensingPairs.size()};
         }
+        for (std::size_t i = 0; i < unpaired.size(); ++i) PairWith(*unpaired[i], finds[i], heldBefore[i]);
+    } else {
+        for (Proxy* proxy : unpaired) FindPairs(*proxy);
     }
     unpaired.clear();
 }
@@ -617,11 +648,15 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
     std::ranges::sort(lapsed);
 }
 
-void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found) {
+void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const Held& before) {
     proxy.NeedsPairs = false;
     if (found.empty()) return;
-    // One that looked before it may have paired with it since.
-    MarkKnown(proxy);
+    // One that looked before it may have paired with it since. Those it was paired with when it looked are not among
+    // those found, and only those since are marked: a crowd's colliders have hundreds.
+    ++searches;
+    for (const auto& [list, held] : {std::pair{&proxy.Pairs, before.Solid}, {&proxy.SensingPairs, before.Sensing}}) {
+        for (std::size_t i = held; i < list->size(); ++i) (*list)[i]->OtherThan(proxy).KnownIn = searches;
+    }
     for (Proxy* other : found) {
         if (other->KnownIn != searches) MakePair(proxy, *other);
     }
