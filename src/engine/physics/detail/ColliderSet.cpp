@@ -41,27 +41,15 @@ btScalar SlackOf(const Proxy& proxy) {
 /// with `isAside` on several threads at once, as refits are finished side by side.
 template <bool isAside = false>
 void WakeWhatItTouches(const Proxy& proxy) {
-    const std::span<Pair* const> pairs = proxy.Pairs;
-    // Each pair, the other collider and its body lie apart: a few pairs' are fetched at once, a step of the way at a
-    // time, rather than one miss after another.
-    constexpr std::size_t FetchedTogether = 8;
-    for (std::size_t first = 0; first < pairs.size(); first += FetchedTogether) {
-        const std::span<Pair* const> some = pairs.subspan(first, std::min(FetchedTogether, pairs.size() - first));
-        if (some.size() > 1) {
-            for (const Pair* pair : some) __builtin_prefetch(pair);
-            for (const Pair* pair : some) __builtin_prefetch(&pair->OtherThan(proxy));
-            for (const Pair* pair : some) __builtin_prefetch(pair->OtherThan(proxy).Body);
-        }
-        for (const Pair* pair : some) {
-            BodyState* other = pair->OtherThan(proxy).Body;
-            if (!other) continue;
-            if constexpr (isAside) {
-                if (pair->IsTouching() || std::atomic_ref(other->IsAsleep).load(std::memory_order_relaxed)) {
-                    other->WakeUpAside();
-                }
-            } else if (pair->IsTouching() || other->IsAsleep) {
-                other->WakeUp();
+    for (const Pair* pair : proxy.Pairs) {
+        BodyState* other = pair->OtherThan(proxy).Body;
+        if (!other) continue;
+        if constexpr (isAside) {
+            if (pair->IsTouching() || std::atomic_ref(other->IsAsleep).load(std::memory_order_relaxed)) {
+                other->WakeUpAside();
             }
+        } else if (pair->IsTouching() || other->IsAsleep) {
+            other->WakeUp();
         }
     }
 }
@@ -578,21 +566,28 @@ void ColliderSet::UpdatePairs() {
 // Ending a pair changes the lists of both its colliders, so nothing is taken until all have looked.
 bool ColliderSet::LookAside() {
     // A crowd's moving colliders each have hundreds of pairs, and a search passes over dozens of others.
-    constexpr std::size_t LooksInPiece = 2;
-    constexpr std::size_t FewestPieces = 2;
+    constexpr std::size_t FewestLooks = 4;
     const std::size_t count = unpaired.size();
     // The searches aside do not catch up: all that was marked has been taken in.
-    if (count < LooksInPiece * FewestPieces || Workers::IsAlone() || !marked.empty()) return false;
+    if (count < FewestLooks || Workers::IsAlone() || !marked.empty()) return false;
 
     if (finds.size() < count) {
         finds.resize(count);
         lapses.resize(count);
     }
-    const int pieces = static_cast<int>((count + LooksInPiece - 1) / LooksInPiece);
-    Workers::ForEach(pieces, [&](int piece) {
+    // A wide sensor's look takes many times a limb's: one look to a piece, those with the most pairs first, so that
+    // the last to finish is a short one.
+    lookOrder.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t pairs = unpaired[i]->Pairs.size() + unpaired[i]->SensingPairs.size();
+        lookOrder[i] = {static_cast<std::uint32_t>(std::min<std::size_t>(pairs, UINT32_MAX)),
+                        static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(lookOrder, std::ranges::greater{});
+    Workers::ForEach(static_cast<int>(count), [&](int piece) {
         thread_local std::vector<const Proxy*> known;
-        const std::size_t end = std::min(count, (piece + 1) * LooksInPiece);
-        for (std::size_t i = piece * LooksInPiece; i < end; ++i) LookAround(*unpaired[i], known, lapses[i], finds[i]);
+        const std::uint32_t i = lookOrder[piece].second;
+        LookAround(*unpaired[i], known, lapses[i], finds[i]);
     });
     return true;
 }

@@ -397,6 +397,8 @@ private:
     std::vector<std::vector<Proxy*>> finds;        ///< likewise: the others it is to pair with, unless paired since
     std::vector<unsigned> lapsedPlaces;            ///< room for ending the lapsed pairs of one
     std::vector<Held> heldBefore;                  ///< by place in `unpaired`, once the lapsed pairs have ended
+    /// The pairs that each of them had, and its place there, in the order in which they look.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOrder;
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;
