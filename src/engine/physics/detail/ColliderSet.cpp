@@ -447,8 +447,7 @@ void ColliderSet::FitAside() {
             if (proxy.StillFits()) {
                 fittings[place] = FinishAside(proxy, Fitting::Stays);
             } else if (proxy.FitKeepingShape()) {
-                // Only its own refit moves its leaf.
-                fittings[place] = IsInLeaf(proxy) ? FinishAside(proxy, Fitting::InLeaf) : Fitting::Fitted;
+                fittings[place] = FinishAside(proxy, IsInLeaf(proxy) ? Fitting::InLeaf : Fitting::Fitted);
             }
         }
     });
@@ -475,18 +474,21 @@ void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
     if (isReshaped) {
         for (Pair* pair : proxy.SensingPairs) pair->ForgetPoints();
     }
-    if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
+    const bool isWoken = fitting == Fitting::Woken;
+    if (!isWoken && (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced)) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);
-    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy, fitting == Fitting::Fitted);
+    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy, fitting == Fitting::Fitted || isWoken);
 }
 
 ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
-    // As `Refit` would for one that has not changed and keeps its leaf. Beyond itself, that reaches only through its
-    // solid pairs, which a trigger has none of and which no refit changes: scenery forgets their contacts, and has its
-    // trees balanced afterwards, which is left to `Refit`; and what it touches is woken unless it is on a dynamic body
-    // that only the step moved, which may be done here.
+    // As `Refit` would for one that has not changed. Beyond itself, that reaches only through its solid pairs, which a
+    // trigger has none of and which no refit changes: scenery forgets their contacts, and has its trees balanced
+    // afterwards, which is left to `Refit`; what it touches is woken unless it is on a dynamic body that only the step
+    // moved, which may be done here; and one that has left its leaf is moved in the tree, which only its own refit
+    // does, in its turn.
     if (!proxy.Body) return fitting;
     if (!proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches<true>(proxy);
+    if (fitting == Fitting::Fitted) return Fitting::Woken;
     proxy.Owner.marking.HasMoved = false;
     if (fitting == Fitting::Stays && !proxy.IsTrigger) ++proxy.Moves;
     return Fitting::Done;

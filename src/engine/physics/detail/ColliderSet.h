@@ -308,9 +308,10 @@ private:
         return layers & solidLayers;
     }
     /// What a refit finds out beforehand, side by side with others: whether the collider has moved, and if so its
-    /// new fit, which kept its shape, and whether its leaf still holds it. `Done` is one whose refit wrote to nothing
-    /// but itself and the bodies it woke, and was then finished there.
-    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Done };
+    /// new fit, which kept its shape, and whether its leaf still holds it. `Woken` is one fitted out of its leaf, whose
+    /// refit has woken what it touches; `Done` is one whose refit wrote to nothing but itself and the bodies it woke,
+    /// and was then finished there.
+    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Woken, Done };
 
     /// A crowd marks hundreds in a step: those of a few people are fitted one by one.
     static constexpr std::size_t FewestFittedAside = 64;
@@ -326,9 +327,9 @@ private:
     /// left to their refit, which attaches them first.
     void FitAside();
     void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
-    /// For one fitted beforehand that stays or is still in its leaf: finishes its refit, if that writes to nothing but
-    /// itself and the bodies it wakes, and tells whether it did. Those it would forget the contacts of or move in the
-    /// tree are left to `Refit`, in their turn.
+    /// For one fitted beforehand: finishes its refit, if that writes to nothing but itself and the bodies it wakes, or
+    /// else wakes them for one that only has to move in the tree, and tells which it did. Those it would forget the
+    /// contacts of, and the moves in the tree, are left to `Refit`, in their turn.
     static Fitting FinishAside(Proxy& proxy, Fitting fitting);
     void Attach(Proxy& proxy);
     /// Whether its leaf is in the tree for it and still holds it, with room for contacts.
