@@ -95,6 +95,43 @@ protected:
         }
         return record;
     }
+
+    /// A crowd of kinematic capsules that edge through a yard of boxes put to sleep, near enough to wake those beside
+    /// them: what the crowd wakes, and how the boxes then move and fall asleep again, to the bit.
+    Record WakeTheYard(int threads) {
+        RestartOn(threads);
+        Record record;
+        SceneObject::Create("floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(60, 1, 60));
+        std::vector<Ref<Body>> boxes;
+        for (int i = 0; i < 100; ++i) {
+            SceneObject& box = SceneObject::Create("box", {(i % 10 - 4.5f) * 2.5f, 0.25f, (i / 10 - 4.5f) * 2.5f});
+            box.Add<BoxCollider>(Vec3(0.5f));
+            boxes.push_back(box.Add<Body>(10));
+        }
+        Steps(1);
+        for (const auto& box : boxes) box->Sleep();
+        std::vector<Ref<SceneObject>> crowd;
+        for (int i = 0; i < 80; ++i) {
+            SceneObject& mover = SceneObject::Create("mover", {(i % 10 - 4.5f) * 2.5f + 1, 0.9f, (i / 10 - 4) * 2.5f});
+            mover.Add<CapsuleCollider>(0.3f, 1.6f);
+            mover.Add<Body>(70).SetKinematic();
+            crowd.push_back(mover);
+        }
+        for (int step = 0; step < 120; ++step) {
+            // Most steps move them less than the room around their bounds, so that their leaves hold them.
+            for (int i = 0; i < 80; ++i) crowd[i]->SetPosition(crowd[i]->Position() + Vec3(-0.02f, 0, 0.01f * (i % 3)));
+            Steps(1);
+            int awake = 0;
+            for (const auto& box : boxes) {
+                record.Add(box->Object().Position());
+                record.Add(box->Object().Rotation());
+                record.Bits.push_back(box->IsSleeping());
+                awake += !box->IsSleeping();
+            }
+            record.MostAwake = std::max(record.MostAwake, awake);
+        }
+        return record;
+    }
 };
 
 TEST_F(BodyThreadsTest, BodiesAndWheelsMoveBitForBitAsOnOneThread) {
@@ -102,6 +139,13 @@ TEST_F(BodyThreadsTest, BodiesAndWheelsMoveBitForBitAsOnOneThread) {
     EXPECT_GT(alone.MostAwake, 60);  // enough bodies and wheels to be handed out in several runs
     EXPECT_EQ(alone.MostGrounded, 24);
     const Record shared = Play(Workers::MostThreads);
+    EXPECT_TRUE(shared.Bits == alone.Bits) << "bit for bit";
+}
+
+TEST_F(BodyThreadsTest, AKinematicCrowdWakesTheSameBodiesAsOnOneThread) {
+    const Record alone = WakeTheYard(1);
+    EXPECT_GT(alone.MostAwake, 40);
+    const Record shared = WakeTheYard(Workers::MostThreads);
     EXPECT_TRUE(shared.Bits == alone.Bits) << "bit for bit";
 }
 

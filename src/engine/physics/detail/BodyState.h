@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,12 @@ struct alignas(64) BodyState {
 
     bool IsMoving() const { return !IsKinematic && !IsAsleep; }
     void WakeUp();
+    /// The same, while others may wake it, or ask whether it sleeps, on other threads at once: as they all write the
+    /// same, it is written as one.
+    void WakeUpAside() {
+        std::atomic_ref(IsAsleep).store(false, std::memory_order_relaxed);
+        std::atomic_ref(RestTime).store(0, std::memory_order_relaxed);
+    }
     void FallAsleep();
     void Stop();
     void ClearPushes() { Linear = Angular = {}; }

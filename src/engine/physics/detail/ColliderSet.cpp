@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <numeric>
 
 #include "engine/base/Time.h"
 #include "engine/base/Workers.h"
@@ -37,10 +36,21 @@ btScalar SlackOf(const Proxy& proxy) {
     return proxy.IsTrigger && proxy.Body ? std::max(Slack, SensorShare * proxy.Bounds.Extents().length()) : Slack;
 }
 
+/// Wakes the bodies that it touches, and those asleep beside it. A wake writes the same to a body whoever wakes it
+/// and whenever, and nothing that a refit reads but whether it sleeps: so the bodies may be woken in any order, and
+/// with `isAside` on several threads at once, as refits are finished side by side.
+template <bool isAside = false>
 void WakeWhatItTouches(const Proxy& proxy) {
     for (const Pair* pair : proxy.Pairs) {
         BodyState* other = pair->OtherThan(proxy).Body;
-        if (other && (pair->IsTouching() || other->IsAsleep)) other->WakeUp();
+        if (!other) continue;
+        if constexpr (isAside) {
+            if (pair->IsTouching() || std::atomic_ref(other->IsAsleep).load(std::memory_order_relaxed)) {
+                other->WakeUpAside();
+            }
+        } else if (pair->IsTouching() || other->IsAsleep) {
+            other->WakeUp();
+        }
     }
 }
 
@@ -304,7 +314,7 @@ void ColliderSet::Detach(Proxy& proxy) {
     proxy.Body = nullptr;
 }
 
-void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
+void ColliderSet::RefitMarked(LayerMask layers) {
     if (markedLayers == AllLayers) layers = AllLayers;  // one that has changed may be in any layer now
     // Those before the first mark in these layers stay as they are.
     std::uint32_t start = static_cast<std::uint32_t>(marked.size());
@@ -312,7 +322,7 @@ void ColliderSet::RefitMarked(LayerMask layers, bool mayShare) {
         start = std::min(start, firstMarkIn[std::countr_zero(left)]);
     }
     if (layers == AllLayers) start = 0;
-    const bool isFittedAside = mayShare && FindAside(layers, start);
+    const bool isFittedAside = FindAside(layers, start);
     if (isFittedAside) FitAside();
     bool sceneryMoved = false;
     // A crowd's colliders lie apart in memory: those a few places on are fetched while this one is refitted.
@@ -411,10 +421,14 @@ void ColliderSet::FitAside() {
         filled[0] = 0;
     }
     std::array<std::uint8_t, 4 * Workers::MostThreads> order;
-    std::iota(order.begin(), order.begin() + shares, 0);
-    const auto weightOf = [&](std::uint8_t share) { return shareStarts[share + 1] - shareStarts[share]; };
-    std::stable_sort(order.begin(), order.begin() + shares,
-                     [&](std::uint8_t a, std::uint8_t b) { return weightOf(a) > weightOf(b); });
+    const auto weightOf = [&](std::size_t share) { return shareStarts[share + 1] - shareStarts[share]; };
+    // Sorted in place as they come, the lighter of those before each moving up: a few dozen are sorted in far less
+    // than a merge would take to set up.
+    for (std::size_t share = 0; share < shares; ++share) {
+        std::size_t at = share;
+        for (; at > 0 && weightOf(order[at - 1]) < weightOf(share); --at) order[at] = order[at - 1];
+        order[at] = static_cast<std::uint8_t>(share);
+    }
     Workers::ForEach(static_cast<int>(shares), [&](int piece) {
         const std::uint8_t share = order[piece];
         // A crowd's colliders, their owners and their objects lie apart: each is fetched as soon as what leads to it
@@ -433,8 +447,7 @@ void ColliderSet::FitAside() {
             if (proxy.StillFits()) {
                 fittings[place] = FinishAside(proxy, Fitting::Stays);
             } else if (proxy.FitKeepingShape()) {
-                // Only its own refit moves its leaf.
-                fittings[place] = IsInLeaf(proxy) ? FinishAside(proxy, Fitting::InLeaf) : Fitting::Fitted;
+                fittings[place] = FinishAside(proxy, IsInLeaf(proxy) ? Fitting::InLeaf : Fitting::Fitted);
             }
         }
     });
@@ -461,17 +474,21 @@ void ColliderSet::Refit(Proxy& proxy, Fitting fitting) {
     if (isReshaped) {
         for (Pair* pair : proxy.SensingPairs) pair->ForgetPoints();
     }
-    if (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches(proxy);
+    const bool isWoken = fitting == Fitting::Woken;
+    if (!isWoken && (isReshaped || !proxy.IsDynamic() || proxy.Body->IsDisplaced)) WakeWhatItTouches(proxy);
     if (hasChanged) AskForPairs(proxy);
-    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy, fitting == Fitting::Fitted);
+    if (hasMoved && fitting != Fitting::InLeaf) UpdateLeaf(proxy, fitting == Fitting::Fitted || isWoken);
 }
 
 ColliderSet::Fitting ColliderSet::FinishAside(Proxy& proxy, Fitting fitting) {
-    // As `Refit` would for one that has not changed and keeps its leaf. Beyond itself, that reaches only through its
-    // solid pairs, which a trigger has none of and which no refit changes: scenery forgets their contacts, and has its
-    // trees balanced afterwards, and what it touches is woken unless it is on a dynamic body that only the step moved.
-    const bool wakesNothing = proxy.Pairs.empty() || (proxy.IsDynamic() && !proxy.Body->IsDisplaced);
-    if (!proxy.Body || !wakesNothing) return fitting;
+    // As `Refit` would for one that has not changed. Beyond itself, that reaches only through its solid pairs, which a
+    // trigger has none of and which no refit changes: scenery forgets their contacts, and has its trees balanced
+    // afterwards, which is left to `Refit`; what it touches is woken unless it is on a dynamic body that only the step
+    // moved, which may be done here; and one that has left its leaf is moved in the tree, which only its own refit
+    // does, in its turn.
+    if (!proxy.Body) return fitting;
+    if (!proxy.IsDynamic() || proxy.Body->IsDisplaced) WakeWhatItTouches<true>(proxy);
+    if (fitting == Fitting::Fitted) return Fitting::Woken;
     proxy.Owner.marking.HasMoved = false;
     if (fitting == Fitting::Stays && !proxy.IsTrigger) ++proxy.Moves;
     return Fitting::Done;
@@ -518,7 +535,7 @@ void ColliderSet::AskForPairs(Proxy& proxy) {
 }
 
 void ColliderSet::UpdatePairs() {
-    if (!marked.empty()) RefitMarked(AllLayers, true);
+    CatchUp();
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
         if (!isLookedAside) {
@@ -531,12 +548,16 @@ void ColliderSet::UpdatePairs() {
     // for those few.
     constexpr size_t EndedShare = 8;
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
-    for (std::size_t i = 0; i < unpaired.size(); ++i) {
-        if (isLookedAside) {
-            PairWith(*unpaired[i], finds[i]);
-        } else {
-            FindPairs(*unpaired[i]);
+    if (isLookedAside) {
+        // What each had once the lapsed pairs ended: those it gains from here on are all with others that pair before
+        // it.
+        heldBefore.resize(unpaired.size());
+        for (std::size_t i = 0; i < unpaired.size(); ++i) {
+            heldBefore[i] = {unpaired[i]->Pairs.size(), unpaired[i]->SensingPairs.size()};
         }
+        for (std::size_t i = 0; i < unpaired.size(); ++i) PairWith(*unpaired[i], finds[i], heldBefore[i]);
+    } else {
+        for (Proxy* proxy : unpaired) FindPairs(*proxy);
     }
     unpaired.clear();
 }
@@ -547,21 +568,28 @@ void ColliderSet::UpdatePairs() {
 // Ending a pair changes the lists of both its colliders, so nothing is taken until all have looked.
 bool ColliderSet::LookAside() {
     // A crowd's moving colliders each have hundreds of pairs, and a search passes over dozens of others.
-    constexpr std::size_t LooksInPiece = 2;
-    constexpr std::size_t FewestPieces = 2;
+    constexpr std::size_t FewestLooks = 4;
     const std::size_t count = unpaired.size();
     // The searches aside do not catch up: all that was marked has been taken in.
-    if (count < LooksInPiece * FewestPieces || Workers::IsAlone() || !marked.empty()) return false;
+    if (count < FewestLooks || Workers::IsAlone() || !marked.empty()) return false;
 
     if (finds.size() < count) {
         finds.resize(count);
         lapses.resize(count);
     }
-    const int pieces = static_cast<int>((count + LooksInPiece - 1) / LooksInPiece);
-    Workers::ForEach(pieces, [&](int piece) {
+    // A wide sensor's look takes many times a limb's: one look to a piece, those with the most pairs first, so that
+    // the last to finish is a short one.
+    lookOrder.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t pairs = unpaired[i]->Pairs.size() + unpaired[i]->SensingPairs.size();
+        lookOrder[i] = {static_cast<std::uint32_t>(std::min<std::size_t>(pairs, UINT32_MAX)),
+                        static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(lookOrder, std::ranges::greater{});
+    Workers::ForEach(static_cast<int>(count), [&](int piece) {
         thread_local std::vector<const Proxy*> known;
-        const std::size_t end = std::min(count, (piece + 1) * LooksInPiece);
-        for (std::size_t i = piece * LooksInPiece; i < end; ++i) LookAround(*unpaired[i], known, lapses[i], finds[i]);
+        const std::uint32_t i = lookOrder[piece].second;
+        LookAround(*unpaired[i], known, lapses[i], finds[i]);
     });
     return true;
 }
@@ -617,11 +645,15 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
     std::ranges::sort(lapsed);
 }
 
-void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found) {
+void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const Held& before) {
     proxy.NeedsPairs = false;
     if (found.empty()) return;
-    // One that looked before it may have paired with it since.
-    MarkKnown(proxy);
+    // One that looked before it may have paired with it since. Those it was paired with when it looked are not among
+    // those found, and only those since are marked: a crowd's colliders have hundreds.
+    ++searches;
+    for (const auto& [list, held] : {std::pair{&proxy.Pairs, before.Solid}, {&proxy.SensingPairs, before.Sensing}}) {
+        for (std::size_t i = held; i < list->size(); ++i) (*list)[i]->OtherThan(proxy).KnownIn = searches;
+    }
     for (Proxy* other : found) {
         if (other->KnownIn != searches) MakePair(proxy, *other);
     }

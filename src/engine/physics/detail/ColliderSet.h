@@ -171,15 +171,16 @@ public:
     /// Takes the collider off its body; it looks for one again when the set catches up.
     void Detach(Proxy& proxy);
 
-    /// Takes in what has been marked.
+    /// Takes in what has been marked. The first look at a collider in a step, before the step has taken in the
+    /// crowd's moves, has as many to refit as the step: shared out like the step's.
     void CatchUp() {
-        if (!marked.empty()) RefitMarked();
+        if (!marked.empty()) RefitMarked(AllLayers);
     }
     /// The same for a search of these layers only, which leaves the marks in others waiting: a crowd moves its people
     /// between their rays, and what they move again before the next step is then taken in once. A camera's look over
     /// nearly all layers, before the step, takes in most of what was moved since the last: shared out like the step's.
     void CatchUp(LayerMask layers) {
-        if (markedLayers & layers) RefitMarked(layers, true);
+        if (markedLayers & layers) RefitMarked(layers);
     }
     /// Catches up, pairs what has come near and forgets the pairs that have ended.
     void UpdatePairs();
@@ -307,17 +308,18 @@ private:
         return layers & solidLayers;
     }
     /// What a refit finds out beforehand, side by side with others: whether the collider has moved, and if so its
-    /// new fit, which kept its shape, and whether its leaf still holds it. `Done` is one whose refit wrote to nothing
-    /// but itself, and was then finished there.
-    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Done };
+    /// new fit, which kept its shape, and whether its leaf still holds it. `Woken` is one fitted out of its leaf, whose
+    /// refit has woken what it touches; `Done` is one whose refit wrote to nothing but itself and the bodies it woke,
+    /// and was then finished there.
+    enum class Fitting : std::uint8_t { Unknown, Stays, Fitted, InLeaf, Woken, Done };
 
     /// A crowd marks hundreds in a step: those of a few people are fitted one by one.
     static constexpr std::size_t FewestFittedAside = 64;
 
-    /// Shares the fitting out only if `mayShare`, and only while the workers are free and there are enough to fit
-    /// aside: most of the rays' catch-ups have a few to refit among hundreds that wait, and many come while the
-    /// workers blend the characters' poses.
-    void RefitMarked(LayerMask layers = AllLayers, bool mayShare = false);
+    /// Shares the fitting out only while the workers are free and there are enough to fit aside: most of the rays'
+    /// catch-ups have a few to refit among hundreds that wait, and many come while the workers blend the characters'
+    /// poses.
+    void RefitMarked(LayerMask layers);
     /// Lists in `aside` those marked in these layers, from `start` on, to be fitted side by side before they are
     /// refitted, with the shares of their families, and readies `fittings`. False if they are too few to share out.
     bool FindAside(LayerMask layers, std::size_t start);
@@ -325,9 +327,9 @@ private:
     /// left to their refit, which attaches them first.
     void FitAside();
     void Refit(Proxy& proxy, Fitting fitting = Fitting::Unknown);
-    /// For one fitted beforehand that stays or is still in its leaf: finishes its refit, if that writes to nothing but
-    /// itself, and tells whether it did. Those it would wake, forget the contacts of or move in the tree are left to
-    /// `Refit`, in their turn.
+    /// For one fitted beforehand: finishes its refit, if that writes to nothing but itself and the bodies it wakes, or
+    /// else wakes them for one that only has to move in the tree, and tells which it did. Those it would forget the
+    /// contacts of, and the moves in the tree, are left to `Refit`, in their turn.
     static Fitting FinishAside(Proxy& proxy, Fitting fitting);
     void Attach(Proxy& proxy);
     /// Whether its leaf is in the tree for it and still holds it, with room for contacts.
@@ -349,8 +351,14 @@ private:
     /// Writes to nothing else.
     void LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
                     std::vector<Proxy*>& found) const;
-    /// What `FindPairs` does with what `LookAround` found.
-    void PairWith(Proxy& proxy, const std::vector<Proxy*>& found);
+    /// How many solid and sensing pairs a collider has.
+    struct Held {
+        std::size_t Solid = 0;
+        std::size_t Sensing = 0;
+    };
+    /// What `FindPairs` does with what `LookAround` found, `before` being what it held when the pairs it found were
+    /// first made: a pair only ever joins the end of a list, and none ends while they are made.
+    void PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const Held& before);
     /// Starts a search for pairs: marks those it is already paired with.
     void MarkKnown(const Proxy& proxy);
     /// Kept out of the search, which passes over far more than it pairs.
@@ -389,6 +397,9 @@ private:
     std::vector<std::vector<const Pair*>> lapses;  ///< by place in `unpaired`: its pairs that have lapsed
     std::vector<std::vector<Proxy*>> finds;        ///< likewise: the others it is to pair with, unless paired since
     std::vector<unsigned> lapsedPlaces;            ///< room for ending the lapsed pairs of one
+    std::vector<Held> heldBefore;                  ///< by place in `unpaired`, once the lapsed pairs have ended
+    /// The pairs that each of them had, and its place there, in the order in which they look.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lookOrder;
     PairPool pool;
     std::vector<Pair*> pairs;  ///< oldest first, which is the order of their events
     SensingPairList sensingPairs;

@@ -50,10 +50,11 @@ void EventQueue::Queue(Batch& into, const Pair& pair, Callback phase) const {
 
 void EventQueue::Append(Batch& batch) {
     const int contactsBefore = static_cast<int>(queued.contacts.size());
-    for (Entry& entry : batch.entries) {
-        if (entry.ContactIndex >= 0) entry.ContactIndex += contactsBefore;
-        queued.entries.push_back(entry);
+    if (contactsBefore > 0) {
+        for (Entry& entry : batch.entries) entry.ContactIndex += entry.ContactIndex >= 0 ? contactsBefore : 0;
     }
+    // All at once: a crowd's sensors queue hundreds in a step.
+    queued.entries.insert(queued.entries.end(), batch.entries.begin(), batch.entries.end());
     queued.contacts.insert(queued.contacts.end(), batch.contacts.begin(), batch.contacts.end());
     batch.Clear();
 }
