@@ -49,6 +49,7 @@ void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
     bodies.clear();
     manifolds.clear();
     joints.clear();
+    pieceCount = 1;
     // One thread solves it all in one call, as it always did: nothing else is needed.
     isSplit = Workers::Threads() > 1;
     if (!isSplit) return;
@@ -131,20 +132,26 @@ int IslandSolver::Share(int threads) {
     return count;
 }
 
-void IslandSolver::Solve(const btContactSolverInfo& settings, const std::function<void()>& beside) {
+void IslandSolver::Prepare(const btContactSolverInfo& settings) {
+    solverSettings = settings;
     const bool isShared = isSplit && allRows >= 2 * LeastRowsOfAPiece && SplitsExactly(settings);
-    const int count = isShared ? Share(Workers::Threads()) : 1;
-    if (count == 1) {
-        beside();
-        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
-        return;
-    }
+    pieceCount = isShared ? Share(Workers::Threads()) : 1;
+    if (pieceCount == 1) return;
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
     for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody[bodyIndices[i]]->Bodies.push_back(bodies[i]);
     for (std::size_t i = 0; i < manifolds.size(); ++i)
         pieceOfBody[manifoldOwners[i]]->Manifolds.push_back(manifolds[i]);
     for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
-    Workers::ForEach(count + 1, [&](int i) {
+}
+
+void IslandSolver::Solve(const std::function<void()>& beside) {
+    const btContactSolverInfo& settings = solverSettings;
+    if (pieceCount == 1) {
+        beside();
+        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+        return;
+    }
+    Workers::ForEach(pieceCount + 1, [&](int i) {
         if (i == 0) return beside();
         Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);

@@ -41,9 +41,12 @@ public:
         joints.push_back(&joint);
         if (isSplit) Note(a, b);
     }
+    /// Shares out what was added among the pieces of the next solve. It reads only what was added, and of the bodies
+    /// only what their pushes leave alone: so it may run beside them.
+    void Prepare(const btContactSolverInfo& settings);
     /// Also does `beside`, which must touch nothing that the solve touches, as one more piece: the first to be taken,
     /// while the other threads start on the heaviest islands.
-    void Solve(const btContactSolverInfo& settings, const std::function<void()>& beside);
+    void Solve(const std::function<void()>& beside);
 
 private:
     struct Piece;
@@ -57,6 +60,8 @@ private:
 
     std::vector<std::unique_ptr<Piece>> pieces;  ///< kept for their solvers' allocations
     bool isSplit = false;                        ///< whether this solve may be shared out
+    btContactSolverInfo solverSettings;
+    int pieceCount = 1;  ///< of the solve, as prepared
     // In the order they were added, each with the index of the moving body whose island it belongs to.
     std::vector<btCollisionObject*> bodies;
     std::vector<btPersistentManifold*> manifolds;

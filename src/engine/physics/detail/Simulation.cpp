@@ -271,9 +271,10 @@ void Simulation::PushBodies() {
     // tyres. Its place in its hierarchy, which nothing in the step changes, is read here too, for the move: its
     // objects lie far apart.
     constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
-    placings.resize(moving.size());
+    const std::size_t count = moving.size();
+    placings.resize(count);
     const bool hasTyres = Wheels.HasTyres();
-    ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
+    const auto push = [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
             SmoothSeams(*moving[i]);
@@ -281,17 +282,25 @@ void Simulation::PushBodies() {
             const auto [top, depth] = PlaceInHierarchy(*moving[i]);
             placings[i] = {top, depth};
         }
-    });
+    };
+    // The solve is prepared on this thread meanwhile: that reads which bodies move and what holds them together, and
+    // pushes write only velocities, contact points with scenery, wheels and placings.
+    const std::size_t runs = RunsOf(count, LeastBodiesInRun);
+    if (runs <= 1) {
+        PrepareSolve();
+        return push(0, count);
+    }
+    Workers::ForEachBeside(
+        static_cast<int>(runs),
+        [&](int run) {
+            const auto index = static_cast<std::size_t>(run);
+            push(count * index / runs, count * (index + 1) / runs);
+        },
+        [&] { PrepareSolve(); });
 }
 
-void Simulation::Solve() {
-    // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
-    // hierarchies, and writes only what the moves read.
-    const auto arrange = [&] {
-        GatherAssemblies();
-        OrderMoves();
-    };
-    if (moving.empty()) return arrange();
+void Simulation::PrepareSolve() {
+    if (moving.empty()) return;
     solver.Clear(bodies.size(), islands);
     for (BodyState* body : moving) solver.Add(*body);
     // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
@@ -302,7 +311,18 @@ void Simulation::Solve() {
     for (const auto& [base, limb, constraint] : linked) {
         if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
     }
-    solver.Solve(SolverSettings(), arrange);
+    solver.Prepare(SolverSettings());
+}
+
+void Simulation::Solve() {
+    // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
+    // hierarchies, and writes only what the moves read.
+    const auto arrange = [&] {
+        GatherAssemblies();
+        OrderMoves();
+    };
+    if (moving.empty()) return arrange();
+    solver.Solve(arrange);
 }
 
 void Simulation::NoteContacts() {

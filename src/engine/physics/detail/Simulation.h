@@ -58,8 +58,11 @@ private:
     void SplitPairs();
     void FindContacts();
     void WakeIslands();
-    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it.
+    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it, while this thread
+    /// prepares the solve.
     void PushBodies();
+    /// Gives the solver what moves and what holds it, beside the pushes.
+    void PrepareSolve();
     void Solve();
     /// Of the pairs as they were split.
     void NoteContacts();
