@@ -144,15 +144,21 @@ void IslandSolver::Prepare(const btContactSolverInfo& settings) {
     for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
 }
 
-void IslandSolver::Solve(const std::function<void()>& beside) {
+void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside) {
     const btContactSolverInfo& settings = solverSettings;
     if (pieceCount == 1) {
-        beside();
-        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+        // This thread solves it all, and the workers take what is beside.
+        Workers::ForEachBeside(
+            besideCount - 1, [&](int i) { beside(i + 1); },
+            [&] {
+                beside(0);
+                if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+            });
         return;
     }
-    Workers::ForEach(pieceCount + 1, [&](int i) {
-        if (i == 0) return beside();
+    Workers::ForEach(pieceCount + besideCount, [&](int i) {
+        if (i == 0) return beside(0);
+        if (i > pieceCount) return beside(i - pieceCount);
         Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
     });

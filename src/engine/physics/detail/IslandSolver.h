@@ -44,9 +44,10 @@ public:
     /// Shares out what was added among the pieces of the next solve. It reads only what was added, and of the bodies
     /// only what their pushes leave alone: so it may run beside them.
     void Prepare(const btContactSolverInfo& settings);
-    /// Also does `beside`, which must touch nothing that the solve touches, as one more piece: the first to be taken,
-    /// while the other threads start on the heaviest islands.
-    void Solve(const std::function<void()>& beside);
+    /// Also does `beside(i)` for each `i` below `besideCount`, which must touch nothing that the solve touches, as more
+    /// pieces: 0 first, while the other threads start on the heaviest islands, and the rest after the islands, for the
+    /// threads that are done with theirs.
+    void Solve(int besideCount, const std::function<void(int)>& beside);
 
 private:
     struct Piece;

@@ -188,14 +188,15 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
-void Simulation::Collide(Pair& pair, std::vector<Pointed>& into) const {
+void Simulation::Collide(std::size_t place, std::vector<Pointed>& into) const {
+    Pair& pair = *Colliders.Pairs()[place];
     if (pair.IsDissolved()) return;
     pair.Collide(MayCollide(pair.A(), pair.B()));
     if (!pair.HasPoints()) return;
     const btManifoldArray& manifolds = pair.Manifolds();
     for (int i = 0; i < manifolds.size(); ++i) {
         if (const int points = manifolds[i]->getNumContacts(); points > 0) {
-            into.push_back({manifolds[i], pair.A().Body, pair.B().Body, points});
+            into.push_back({manifolds[i], pair.A().Body, pair.B().Body, points, place});
         }
     }
 }
@@ -230,7 +231,7 @@ void Simulation::FindContacts() {
     if (pieces.size() <= 1) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Prefetch(pairs, i, pairs.size());
-            Collide(*pairs[i], withPoints);
+            Collide(i, withPoints);
         }
     } else {
         // Each pair's test reads its colliders and writes only to itself; the pairs with points are gathered
@@ -241,14 +242,14 @@ void Simulation::FindContacts() {
             piece.WithPoints.clear();
             for (std::size_t i = piece.First; i < piece.End; ++i) {
                 Prefetch(pairs, i, piece.End);
-                Collide(*pairs[i], piece.WithPoints);
+                Collide(i, piece.WithPoints);
             }
         });
         for (const Piece& piece : pieces)
             withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }
     // Points between two bodies join their islands; scenery joins nothing.
-    for (const auto& [manifold, a, b, points] : withPoints) {
+    for (const auto& [manifold, a, b, points, pair] : withPoints) {
         if (a && b) islands.Join(*a, *b);
     }
 }
@@ -300,32 +301,102 @@ void Simulation::PushBodies() {
 }
 
 void Simulation::PrepareSolve() {
+    areCut = false;
     if (moving.empty()) return;
     solver.Clear(bodies.size(), islands);
     for (BodyState* body : moving) solver.Add(*body);
     // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
-    // were counted then.
-    for (const auto& [manifold, a, b, points] : withPoints) {
-        if ((a && a->IsMoving()) || (b && b->IsMoving())) solver.Add(*manifold, points, a, b);
+    // were counted then. A pair's manifolds come together.
+    solvedPairs.clear();
+    for (const auto& [manifold, a, b, points, pair] : withPoints) {
+        if (!(a && a->IsMoving()) && !(b && b->IsMoving())) continue;
+        solver.Add(*manifold, points, a, b);
+        if (solvedPairs.empty() || solvedPairs.back() != pair) solvedPairs.push_back(pair);
     }
     for (const auto& [base, limb, constraint] : linked) {
         if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
     }
     solver.Prepare(SolverSettings());
+    // On one thread, the contacts are noted in one walk after the solve, as that costs the least. This runs beside
+    // the pushes, where the workers are taken.
+    constexpr std::size_t LeastPairsToCut = 64;
+    if (Workers::Threads() > 1 && Colliders.Pairs().size() >= LeastPairsToCut) CutStretches();
+}
+
+void Simulation::CutStretches() {
+    // A stretch that the solve leaves alone is at most a few dozen pairs, so that the pieces beside the solve can
+    // be cut to size; each of those takes a few dozen of them, and each piece after the solve a few of the others.
+    constexpr std::size_t MostPairsInStretch = 32;
+    constexpr std::size_t LeastPairsBeside = 32;  // mostly passed over at a glance
+    constexpr std::size_t LeastPairsAfter = 8;    // some 5 µs of work: each touches
+    const std::size_t count = Colliders.Pairs().size();
+    std::size_t used = 0;
+    const auto add = [&](std::size_t first, std::size_t end, bool isSolved) {
+        if (used == stretches.size()) stretches.emplace_back();  // each keeps its lists from step to step
+        Stretch& stretch = stretches[used++];
+        stretch.First = first;
+        stretch.End = end;
+        stretch.IsSolved = isSolved;
+    };
+    std::size_t next = 0;
+    const auto leaveUpTo = [&](std::size_t end) {
+        for (; next < end; next = std::min(end, next + MostPairsInStretch)) {
+            add(next, std::min(end, next + MostPairsInStretch), false);
+        }
+    };
+    for (const std::size_t pair : solvedPairs) {
+        leaveUpTo(pair);
+        add(pair, pair + 1, true);
+        next = pair + 1;
+    }
+    leaveUpTo(count);
+    stretches.resize(used);
+    areCut = true;
+
+    besideCuts.assign(1, 0);
+    afterCuts.assign(1, 0);
+    std::size_t beside = 0;
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        const Stretch& stretch = stretches[i];
+        std::size_t& taken = stretch.IsSolved ? after : beside;
+        taken += stretch.End - stretch.First;
+        if (taken < (stretch.IsSolved ? LeastPairsAfter : LeastPairsBeside)) continue;
+        (stretch.IsSolved ? afterCuts : besideCuts).push_back(i + 1);
+        taken = 0;
+    }
+    if (beside > 0) besideCuts.push_back(used);
+    if (after > 0) afterCuts.push_back(used);
+}
+
+void Simulation::NoteStretches(const std::vector<std::size_t>& cuts, std::size_t piece, bool isSolved) {
+    for (std::size_t i = cuts[piece]; i < cuts[piece + 1]; ++i) {
+        Stretch& stretch = stretches[i];
+        if (stretch.IsSolved == isSolved) NoteContactsOf(stretch.First, stretch.End, stretch.Events);
+    }
 }
 
 void Simulation::Solve() {
     // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
-    // hierarchies, and writes only what the moves read.
+    // hierarchies, and writes only what the moves read. So are the contacts of the pairs that it leaves alone: their
+    // points and bodies are not solved, and noting them reads and writes nothing else that it does.
     const auto arrange = [&] {
         GatherAssemblies();
         OrderMoves();
     };
     if (moving.empty()) return arrange();
-    solver.Solve(arrange);
+    const std::size_t besidePieces = areCut ? besideCuts.size() - 1 : 0;
+    solver.Solve(static_cast<int>(1 + besidePieces), [&](int index) {
+        if (index == 0) return arrange();
+        NoteStretches(besideCuts, static_cast<std::size_t>(index - 1), false);
+    });
 }
 
 void Simulation::NoteContacts() {
+    if (areCut) {
+        for (std::size_t piece = 0; piece + 1 < afterCuts.size(); ++piece) NoteStretches(afterCuts, piece, true);
+        return QueueEvents(stretches);
+    }
     const std::vector<Pair*>& pairs = Colliders.Pairs();
     if (pieces.size() <= 1) {
         for (Pair* pair : pairs) {
@@ -341,22 +412,23 @@ void Simulation::NoteContacts() {
     QueueEvents(pieces);
 }
 
-void Simulation::NoteContactsOf(Piece& piece) {
+void Simulation::NoteContactsOf(std::size_t first, std::size_t end, EventQueue::Batch& into) {
     // Each pair's update reads its own points and colliders and writes only to itself, and so does noting its
     // events, into its piece's batch; the batches are queued afterwards, in the order of the pairs, as on one thread.
     const std::vector<Pair*>& pairs = Colliders.Pairs();
-    piece.Events.Clear();  // of nothing, unless a piece threw in the step before
-    for (std::size_t i = piece.First; i < piece.End; ++i) {
+    into.Clear();  // of nothing, unless a piece threw in the step before
+    for (std::size_t i = first; i < end; ++i) {
         Pair& pair = *pairs[i];
         if (pair.IsDissolved()) continue;
         const bool wasTouching = pair.IsTouching();
         pair.UpdateContact();
-        events.Note(piece.Events, pair, wasTouching);
+        events.Note(into, pair, wasTouching);
     }
 }
 
-void Simulation::QueueEvents(std::vector<Piece>& noted) {
-    for (Piece& piece : noted) events.Append(piece.Events);
+template <class Noted>
+void Simulation::QueueEvents(std::vector<Noted>& noted) {
+    for (Noted& piece : noted) events.Append(piece.Events);
 }
 
 btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShared) {
@@ -451,20 +523,32 @@ void Simulation::MoveBodies() {
     constexpr std::size_t LeastSweptInRun = 1;
     const bool isCaughtUp = Colliders.IsCaughtUp(AllLayers);
     const std::size_t runs = isCaughtUp ? RunsOf(swept.size(), LeastSweptInRun) : 1;
-    SplitPairs();
-    if (!isCaughtUp || Workers::IsAlone() || pieces.size() <= 1) {
+    // Left to note are the contacts of the pairs that the solve wrote to, if the pairs were cut into stretches, or else
+    // all of them, as they were split.
+    if (!areCut) SplitPairs();
+    const std::size_t notePieces = areCut ? afterCuts.size() - 1 : pieces.size();
+    if (!isCaughtUp || Workers::IsAlone() || notePieces <= 1) {
         NoteContacts();
         ForEachRun(swept.size(), runs, [&](std::size_t first, std::size_t end) { search(first, end, runs > 1); });
     } else {
         // The contacts' updates read nothing that the searches do, nor the other way round, so they are one job: the
-        // searches first, as they take the longest, and the contacts' pieces, smaller towards the end, after them.
+        // searches first, as they take the longest, and the contacts' pieces after them.
         const std::size_t searchRuns = swept.empty() ? 0 : runs;
-        Workers::ForEach(static_cast<int>(searchRuns + pieces.size()), [&](int index) {
+        Workers::ForEach(static_cast<int>(searchRuns + notePieces), [&](int index) {
             const auto run = static_cast<std::size_t>(index);
-            if (run >= searchRuns) return NoteContactsOf(pieces[run - searchRuns]);
-            search(swept.size() * run / searchRuns, swept.size() * (run + 1) / searchRuns, true);
+            if (run < searchRuns) {
+                search(swept.size() * run / searchRuns, swept.size() * (run + 1) / searchRuns, true);
+            } else if (areCut) {
+                NoteStretches(afterCuts, run - searchRuns, true);
+            } else {
+                NoteContactsOf(pieces[run - searchRuns]);
+            }
         });
-        QueueEvents(pieces);
+        if (areCut) {
+            QueueEvents(stretches);
+        } else {
+            QueueEvents(pieces);
+        }
     }
     moving.swap(ordered);
     AdvanceBodies(shares);
