@@ -188,8 +188,7 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
-void Simulation::Collide(std::size_t place, std::vector<Pointed>& into) const {
-    Pair& pair = *Colliders.Pairs()[place];
+void Simulation::Collide(Pair& pair, std::size_t place, std::vector<Pointed>& into) const {
     if (pair.IsDissolved()) return;
     pair.Collide(MayCollide(pair.A(), pair.B()));
     if (!pair.HasPoints()) return;
@@ -231,7 +230,7 @@ void Simulation::FindContacts() {
     if (pieces.size() <= 1) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Prefetch(pairs, i, pairs.size());
-            Collide(i, withPoints);
+            Collide(*pairs[i], i, withPoints);
         }
     } else {
         // Each pair's test reads its colliders and writes only to itself; the pairs with points are gathered
@@ -242,7 +241,7 @@ void Simulation::FindContacts() {
             piece.WithPoints.clear();
             for (std::size_t i = piece.First; i < piece.End; ++i) {
                 Prefetch(pairs, i, piece.End);
-                Collide(i, piece.WithPoints);
+                Collide(*pairs[i], i, piece.WithPoints);
             }
         });
         for (const Piece& piece : pieces)

@@ -87,9 +87,9 @@ private:
     void NoteOverlaps(std::size_t probeRuns);
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
-    /// Finds the contact points of the solid pair at that place, and adds its manifolds that have any to `into`. Reads
-    /// no other pair, and writes only this one.
-    void Collide(std::size_t place, std::vector<Pointed>& into) const;
+    /// Finds a solid pair's contact points, and adds its manifolds that have any to `into`, with its place among the
+    /// pairs. Reads no other pair, and writes only this one.
+    void Collide(Pair& pair, std::size_t place, std::vector<Pointed>& into) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
     /// deep into something. Searches through `SolidsWithinAside` if `isShared`, so that several can be worked out at
     /// once.
