@@ -131,9 +131,9 @@ void Simulation::Step() {
     Wheels.WakeDrivenBodies();
     PrepareBodies();
     PrepareJoints();
-    FindContacts();
+    FindContacts();  // and prepares the tyres of the bodies that move so far, beside the tests
     WakeIslands();
-    Wheels.PrepareTyres();
+    Wheels.PrepareWokenTyres();
     PushBodies();  // and has each body's tyres push it
     Solve();
     MoveBodies();  // notes the contacts too, beside its searches
@@ -228,22 +228,27 @@ void Simulation::FindContacts() {
     withPoints.clear();
     SplitPairs();
     if (pieces.size() <= 1) {
+        Wheels.PrepareTyres();
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Prefetch(pairs, i, pairs.size());
             Collide(*pairs[i], i, withPoints);
         }
     } else {
         // Each pair's test reads its colliders and writes only to itself; the pairs with points are gathered
-        // afterwards, in the order of the pairs, as on one thread.
+        // afterwards, in the order of the pairs, as on one thread. The tyres read the bodies and wheels, which the
+        // tests leave alone, and are prepared on this thread meanwhile.
         const ColliderSet::SideBySide sideBySide(Colliders);
-        Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
-            Piece& piece = pieces[index];
-            piece.WithPoints.clear();
-            for (std::size_t i = piece.First; i < piece.End; ++i) {
-                Prefetch(pairs, i, piece.End);
-                Collide(*pairs[i], i, piece.WithPoints);
-            }
-        });
+        Workers::ForEachBeside(
+            static_cast<int>(pieces.size()),
+            [&](int index) {
+                Piece& piece = pieces[index];
+                piece.WithPoints.clear();
+                for (std::size_t i = piece.First; i < piece.End; ++i) {
+                    Prefetch(pairs, i, piece.End);
+                    Collide(*pairs[i], i, piece.WithPoints);
+                }
+            },
+            [&] { Wheels.PrepareTyres(); });
         for (const Piece& piece : pieces)
             withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }

@@ -57,6 +57,7 @@ private:
     void PrepareBodies();
     void PrepareJoints();
     void SplitPairs();
+    /// Prepares the tyres of the bodies that move so far too, beside the tests.
     void FindContacts();
     void WakeIslands();
     /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it, while this thread

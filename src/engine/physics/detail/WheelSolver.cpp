@@ -128,21 +128,23 @@ void WheelSolver::WakeDrivenBodies() {
 
 void WheelSolver::PrepareTyres() {
     tyres.clear();
+    isPrepared.assign(wheels.size(), false);
     constexpr std::size_t Ahead = 8;  // as in `WakeDrivenBodies`
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
-        Wheel* wheel = wheels[i];
-        BodyState* body = carriers[i];
-        if (!body || !body->IsMoving()) {
-            wheel->spin = 0;
-            continue;
-        }
-        wheel->spin += wheel->MotorTorque * Step / SpinInertia(*wheel);
-        if (wheel->isGrounded) {
-            tyres.push_back(MakeTyre(*wheel, *body));
+        if (carriers[i] && carriers[i]->IsMoving()) Prepare(i);
+    }
+}
+
+void WheelSolver::PrepareWokenTyres() {
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (isPrepared[i]) continue;
+        if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
+        if (carriers[i] && carriers[i]->IsMoving()) {
+            Prepare(i);
         } else {
-            Spin(*wheel, 0,
-                 (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
+            wheels[i]->spin = 0;
         }
     }
     // Each body's tyres together, in the order of the wheels. A body's wheels mostly come together already, and there
@@ -164,6 +166,17 @@ void WheelSolver::PrepareTyres() {
     for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
         groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
     }
+}
+
+void WheelSolver::Prepare(std::size_t place) {
+    Wheel& wheel = *wheels[place];
+    wheel.spin += wheel.MotorTorque * Step / SpinInertia(wheel);
+    if (wheel.isGrounded) {
+        tyres.push_back(MakeTyre(wheel, *carriers[place]));
+    } else {
+        Spin(wheel, 0, (std::abs(wheel.BrakeTorque) + AirDrag * SpinInertia(wheel) * std::abs(wheel.spin)) * Step);
+    }
+    isPrepared[place] = true;
 }
 
 void WheelSolver::SolveTyresOf(const BodyState& body) {

@@ -22,8 +22,12 @@ public:
 
     // In the order of a step.
     void WakeDrivenBodies();
-    /// Spins the moving bodies' wheels, and works out where their tyres push: from nothing that a body's forces change.
+    /// Spins the wheels of the bodies that move so far, and works out where their tyres push: from nothing that a
+    /// body's forces or the contacts' tests change, and it writes only the wheels and tyres, so it may run beside the
+    /// tests.
     void PrepareTyres();
+    /// Likewise for the bodies that have woken since, with their islands, and stops the wheels of those that rest.
+    void PrepareWokenTyres();
     /// Has the body's tyres push it, after its other forces. A body's tyres push only that body, so they are solved
     /// apart from the others' with the same result as among all of them, and bodies side by side.
     void SolveTyresOf(const BodyState& body);
@@ -48,6 +52,8 @@ private:
 
     static BodyState* CarriedBy(const Wheel& wheel);
     static Tyre MakeTyre(Wheel& wheel, BodyState& body);
+    /// Spins the wheel at that place, which a moving body carries, and makes its tyre if it is on the ground.
+    void Prepare(std::size_t place);
     static void Spin(Wheel& wheel, btScalar groundImpulse, btScalar brakeImpulse);
     static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
@@ -58,6 +64,7 @@ private:
     ColliderSet& colliders;
     std::vector<Wheel*> wheels;
     std::vector<BodyState*> carriers;  ///< by wheel, during a step: what `CarriedBy` told at its start
+    std::vector<bool> isPrepared;      ///< by wheel, during a step
     std::vector<Tyre> tyres;
     std::vector<std::span<Tyre>> tyresByBody;
     std::vector<int> groupOfBody;  ///< by `Index`: the place in `tyresByBody` of the body's tyres, or -1
