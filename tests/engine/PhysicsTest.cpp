@@ -1032,6 +1032,22 @@ TEST_F(WheelTest, AParkedCarWokenByWhatLandsOnItStandsOnItsTyresFromThatStep) {
     EXPECT_GT(body.Velocity().y, -0.05f) << step;
 }
 
+TEST_F(WheelTest, ALandingCarsWheelsStandOnTheGroundWhereItsStepLeftIt) {
+    car.SetPosition({0, 1.5f, 0});
+    body.SetVelocity({0, -3, 2});
+    int grounded = 0;
+    for (int step = 0; step < 60; ++step) {
+        Steps(1);
+        for (const auto& wheel : wheels) {
+            if (!wheel->IsGrounded() || wheel->Drop() <= 0) continue;
+            ++grounded;
+            // Its ray was cast from where the car moved in the step, not from where the step began.
+            ASSERT_NEAR(Physics::Raycast(wheel->WorldPosition(), -car.Up())->Distance, wheel->Radius, 0.002f) << step;
+        }
+    }
+    EXPECT_GT(grounded, 100);
+}
+
 TEST_F(WheelTest, CornersOnSideGripAloneWithoutTipping) {
     float turned = 0;
     for (int step = 0; step < 500; ++step) {

@@ -627,6 +627,7 @@ void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
     const auto advance = [&](BodyState& body) {
         body.Advance(shares[assemblyOf[body.Index]]);
         body.NoteSpeed();
+        Wheels.ProbeWheelsOf(body);
     };
     if (moveRuns <= 1) {
         for (BodyState* body : moving) advance(*body);

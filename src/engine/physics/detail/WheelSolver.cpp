@@ -161,10 +161,35 @@ void WheelSolver::PrepareWokenTyres() {
         first = end;
     }
     groupOfBody.clear();
-    if (tyres.empty()) return;
-    groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
-    for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
-        groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+    if (!tyres.empty()) {
+        groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
+        for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
+            groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+        }
+    }
+
+    // The wheels of the moving bodies, by body, for their rays once they have moved.
+    carried.clear();
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (isPrepared[i]) carried.push_back(i);
+    }
+    std::ranges::stable_sort(carried, {}, [&](std::size_t wheel) { return carriers[wheel]->Index; });
+    firstCarriedBy.clear();
+    isProbed.assign(wheels.size(), false);
+    earlyProbes.resize(wheels.size());
+    if (carried.empty()) return;
+    firstCarriedBy.assign(static_cast<std::size_t>(carriers[carried.back()]->Index) + 1, -1);
+    for (std::size_t k = carried.size(); k-- > 0;) firstCarriedBy[carriers[carried[k]]->Index] = static_cast<int>(k);
+}
+
+void WheelSolver::ProbeWheelsOf(const BodyState& body) {
+    const auto index = static_cast<std::size_t>(body.Index);
+    if (index >= firstCarriedBy.size() || firstCarriedBy[index] < 0) return;
+    for (auto k = static_cast<std::size_t>(firstCarriedBy[index]); k < carried.size(); ++k) {
+        const std::size_t wheel = carried[k];
+        if (carriers[wheel] != &body) return;
+        earlyProbes[wheel] = ProbeOf(*wheels[wheel]);
+        isProbed[wheel] = true;
     }
 }
 
@@ -203,9 +228,11 @@ std::size_t WheelSolver::ProbeGround() {
         return 1;
     }
     // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
-    // write their body's. So the probes are worked out here, in turn, and only followed side by side.
+    // write their body's. So the probes were worked out in the moves, each in the run of its hierarchy, or else are
+    // worked out here, in turn, and only followed side by side.
     for (std::size_t i = 0; i < wheels.size(); ++i) {
-        if (carriers[i] && carriers[i]->IsMoving()) probes.push_back(ProbeOf(*wheels[i]));
+        if (carriers[i] && carriers[i]->IsMoving())
+            probes.push_back(isProbed[i] ? earlyProbes[i] : ProbeOf(*wheels[i]));
     }
     constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
     return RunsOf(probes.size(), LeastProbesInRun);

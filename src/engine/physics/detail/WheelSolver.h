@@ -32,6 +32,10 @@ public:
     /// apart from the others' with the same result as among all of them, and bodies side by side.
     void SolveTyresOf(const BodyState& body);
     bool HasTyres() const { return !tyres.empty(); }
+    /// Works out the rays of the wheels that the body carries, once it has moved, for `ProbeGround`. They read only
+    /// the poses of its own hierarchy, after the moves of the bodies above it, and write only its own wheels' probes:
+    /// so hierarchies may be probed side by side, as they are moved.
+    void ProbeWheelsOf(const BodyState& body);
     /// Works out the rays of the moving bodies' wheels, or follows them all in turn if a search would first take in
     /// what has moved, and tells how many runs `FollowProbes` shares the rest out in.
     std::size_t ProbeGround();
@@ -69,6 +73,12 @@ private:
     std::vector<std::span<Tyre>> tyresByBody;
     std::vector<int> groupOfBody;  ///< by `Index`: the place in `tyresByBody` of the body's tyres, or -1
     std::vector<Probe> probes;
+    // During a step: the wheels of moving bodies by the body's `Index`, the first of each body's by its `Index` or -1,
+    // and by wheel, the probes worked out in the moves, and whether each was. Written side by side, so no bits.
+    std::vector<std::size_t> carried;
+    std::vector<int> firstCarriedBy;
+    std::vector<Probe> earlyProbes;
+    std::vector<char> isProbed;
 };
 
 }  // namespace engine::physics
