@@ -29,10 +29,12 @@ struct IslandSolver::Piece {
     std::vector<btCollisionObject*> Bodies;
     std::vector<btPersistentManifold*> Manifolds;
     std::vector<btTypedConstraint*> Joints;
+    std::vector<int> Indices;  ///< of its bodies
     int Rows = 0;
 
     void Clear() {
         Bodies.clear();
+        Indices.clear();
         Manifolds.clear();
         Joints.clear();
         Rows = 0;
@@ -49,11 +51,11 @@ void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
     bodies.clear();
     manifolds.clear();
     joints.clear();
+    bodyIndices.clear();
     pieceCount = 1;
     // One thread solves it all in one call, as it always did: nothing else is needed.
     isSplit = Workers::Threads() > 1;
     if (!isSplit) return;
-    bodyIndices.clear();
     manifoldOwners.clear();
     jointOwners.clear();
     islands = joined;
@@ -62,7 +64,6 @@ void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
 }
 
 void IslandSolver::Note(const BodyState& moving) {
-    bodyIndices.push_back(moving.Index);
     rows[moving.Index] += RowsOfABody;
     allRows += RowsOfABody;
 }
@@ -138,13 +139,18 @@ void IslandSolver::Prepare(const btContactSolverInfo& settings) {
     pieceCount = isShared ? Share(Workers::Threads()) : 1;
     if (pieceCount == 1) return;
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
-    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody[bodyIndices[i]]->Bodies.push_back(bodies[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Piece& piece = *pieceOfBody[bodyIndices[i]];
+        piece.Bodies.push_back(bodies[i]);
+        piece.Indices.push_back(bodyIndices[i]);
+    }
     for (std::size_t i = 0; i < manifolds.size(); ++i)
         pieceOfBody[manifoldOwners[i]]->Manifolds.push_back(manifolds[i]);
     for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
 }
 
-void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside) {
+void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside,
+                         const std::function<void(std::span<const int>)>& solved) {
     const btContactSolverInfo& settings = solverSettings;
     if (pieceCount == 1) {
         // This thread solves it all, and the workers take what is beside.
@@ -152,7 +158,9 @@ void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside
             besideCount - 1, [&](int i) { beside(i + 1); },
             [&] {
                 beside(0);
-                if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+                if (bodies.empty()) return;
+                SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+                solved(bodyIndices);
             });
         return;
     }
@@ -161,6 +169,7 @@ void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside
         if (i > pieceCount) return beside(i - pieceCount);
         Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
+        solved(piece.Indices);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/detail/BodyGroups.h"
@@ -30,6 +31,7 @@ public:
     /// In the order in which one solve of all would take them: each piece keeps it.
     void Add(BodyState& moving) {
         bodies.push_back(&moving.Rigid);
+        bodyIndices.push_back(moving.Index);
         if (isSplit) Note(moving);
     }
     /// Between two bodies, at least one of them moving, or a body and scenery (null), with so many contact points.
@@ -46,8 +48,10 @@ public:
     void Prepare(const btContactSolverInfo& settings);
     /// Also does `beside(i)` for each `i` below `besideCount`, which must touch nothing that the solve touches, as more
     /// pieces: 0 first, while the other threads start on the heaviest islands, and the rest after the islands, for the
-    /// threads that are done with theirs.
-    void Solve(int besideCount, const std::function<void(int)>& beside);
+    /// threads that are done with theirs. Tells `solved` the `Index` of the bodies of each piece once they are solved,
+    /// on its thread: it may read those bodies, and must write nothing that another piece touches.
+    void Solve(int besideCount, const std::function<void(int)>& beside,
+               const std::function<void(std::span<const int>)>& solved);
 
 private:
     struct Piece;

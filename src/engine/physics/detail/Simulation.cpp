@@ -134,9 +134,9 @@ void Simulation::Step() {
     FindContacts();  // and prepares the tyres of the bodies that move so far, beside the tests
     WakeIslands();
     Wheels.PrepareWokenTyres();
-    PushBodies();  // and has each body's tyres push it
-    Solve();
-    MoveBodies();  // notes the contacts too, beside its searches
+    PushBodies();  // and has each body's tyres push it, while this thread prepares the solve
+    Solve();       // and notes the contacts that it leaves alone, beside it
+    MoveBodies();  // notes the contacts left too, beside its searches
     Colliders.UpdatePairs();
     const std::size_t probeRuns = Wheels.ProbeGround();
     SleepIslands();
@@ -390,10 +390,17 @@ void Simulation::Solve() {
     };
     if (moving.empty()) return arrange();
     const std::size_t besidePieces = areCut ? besideCuts.size() - 1 : 0;
-    solver.Solve(static_cast<int>(1 + besidePieces), [&](int index) {
-        if (index == 0) return arrange();
-        NoteStretches(besideCuts, static_cast<std::size_t>(index - 1), false);
-    });
+    // Whether a body is fast enough to be swept is seen where it was solved, while what it is is at hand.
+    isSwept.assign(bodies.size(), false);
+    solver.Solve(
+        static_cast<int>(1 + besidePieces),
+        [&](int index) {
+            if (index == 0) return arrange();
+            NoteStretches(besideCuts, static_cast<std::size_t>(index - 1), false);
+        },
+        [&](std::span<const int> solved) {
+            for (const int index : solved) isSwept[index] = HasSweeps(std::span(&bodies[index], 1));
+        });
 }
 
 void Simulation::NoteContacts() {
@@ -487,6 +494,8 @@ void Simulation::GatherAssemblies() {
     for (std::size_t i = 0; i < bodies.size(); ++i) assemblyOf[i] = assemblies.Of(static_cast<int>(i));
     byAssembly = moving;
     std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblyOf[body->Index]; });
+    indicesByAssembly.clear();
+    for (const BodyState* body : byAssembly) indicesByAssembly.push_back(body->Index);
     gathered.clear();
     for (auto first = byAssembly.begin(); first != byAssembly.end();) {
         const int group = assemblyOf[(*first)->Index];
@@ -501,22 +510,15 @@ void Simulation::MoveBodies() {
     // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
     // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
     // Most have nothing to sweep, and go on with all of the step: only the others are handed out, each a piece of its
-    // own, as their few searches, some 15 µs each, take nearly all the time.
-    // Their velocities were last written by the solve, and their colliders by the refits, mostly on other threads:
-    // they are asked for some bodies ahead, the colliders a little later, once the lists of them are at hand.
+    // own, as their few searches, some 15 µs each, take nearly all the time. Which bodies are swept was seen as they
+    // were solved.
     swept.clear();
-    std::size_t fetched = 0;
-    std::size_t listed = 0;
     for (const std::span<BodyState* const> assembly : gathered) {
-        const auto place = static_cast<std::size_t>(assembly.data() - byAssembly.data());
-        for (; fetched < std::min(place + 2 * BodiesAhead, byAssembly.size()); ++fetched) {
-            __builtin_prefetch(&byAssembly[fetched]->Rigid.getLinearVelocity());
-            __builtin_prefetch(byAssembly[fetched]->Colliders.data());
+        const auto first = indicesByAssembly.begin() + (assembly.data() - byAssembly.data());
+        if (std::any_of(first, first + static_cast<std::ptrdiff_t>(assembly.size()),
+                        [&](int index) { return isSwept[index]; })) {
+            swept.push_back(assembly);
         }
-        for (; listed < std::min(place + BodiesAhead, byAssembly.size()); ++listed) {
-            for (const Proxy* own : byAssembly[listed]->Colliders) __builtin_prefetch(own);
-        }
-        if (HasSweeps(assembly)) swept.push_back(assembly);
     }
     std::vector<btScalar> shares(bodies.size(), 1);
     const auto search = [&](std::size_t first, std::size_t end, bool isShared) {

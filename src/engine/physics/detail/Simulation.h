@@ -113,6 +113,10 @@ private:
     };
     std::vector<Linked> linked;
     std::vector<BodyState*> byAssembly;
+    std::vector<int> indicesByAssembly;  ///< of `byAssembly`, by place
+    /// Whether the body has a collider to sweep, by `Index`: written where it is solved, a byte each, as they are
+    /// written side by side.
+    std::vector<char> isSwept;
     std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
     std::vector<std::span<BodyState* const>> swept;     ///< those of `gathered` that have a collider to sweep
     std::vector<int> assemblyOf;                        ///< by `Index`
