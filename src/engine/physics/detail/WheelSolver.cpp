@@ -128,6 +128,7 @@ void WheelSolver::WakeDrivenBodies() {
 
 void WheelSolver::PrepareTyres() {
     tyres.clear();
+    carried.clear();
     isPrepared.assign(wheels.size(), false);
     constexpr std::size_t Ahead = 8;  // as in `WakeDrivenBodies`
     for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -168,26 +169,24 @@ void WheelSolver::PrepareWokenTyres() {
         }
     }
 
-    // The wheels of the moving bodies, by body, for their rays once they have moved.
-    carried.clear();
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        if (isPrepared[i]) carried.push_back(i);
+    // The wheels of the moving bodies, by body, for their rays once they have moved: put in place as the tyres are.
+    for (auto next = carried.begin(); next != carried.end(); ++next) {
+        std::rotate(std::upper_bound(carried.begin(), next, *next,
+                                     [](const auto& x, const auto& y) { return x.first < y.first; }),
+                    next, next + 1);
     }
-    std::ranges::stable_sort(carried, {}, [&](std::size_t wheel) { return carriers[wheel]->Index; });
     firstCarriedBy.clear();
     isProbed.assign(wheels.size(), false);
     earlyProbes.resize(wheels.size());
     if (carried.empty()) return;
-    firstCarriedBy.assign(static_cast<std::size_t>(carriers[carried.back()]->Index) + 1, -1);
-    for (std::size_t k = carried.size(); k-- > 0;) firstCarriedBy[carriers[carried[k]]->Index] = static_cast<int>(k);
+    firstCarriedBy.assign(static_cast<std::size_t>(carried.back().first) + 1, -1);
+    for (std::size_t k = carried.size(); k-- > 0;) firstCarriedBy[carried[k].first] = static_cast<int>(k);
 }
 
-void WheelSolver::ProbeWheelsOf(const BodyState& body) {
-    const auto index = static_cast<std::size_t>(body.Index);
-    if (index >= firstCarriedBy.size() || firstCarriedBy[index] < 0) return;
-    for (auto k = static_cast<std::size_t>(firstCarriedBy[index]); k < carried.size(); ++k) {
-        const std::size_t wheel = carried[k];
-        if (carriers[wheel] != &body) return;
+void WheelSolver::ProbeCarried(std::size_t first) {
+    const int body = carried[first].first;
+    for (std::size_t k = first; k < carried.size() && carried[k].first == body; ++k) {
+        const std::size_t wheel = carried[k].second;
         earlyProbes[wheel] = ProbeOf(*wheels[wheel]);
         isProbed[wheel] = true;
     }
@@ -202,6 +201,7 @@ void WheelSolver::Prepare(std::size_t place) {
         Spin(wheel, 0, (std::abs(wheel.BrakeTorque) + AirDrag * SpinInertia(wheel) * std::abs(wheel.spin)) * Step);
     }
     isPrepared[place] = true;
+    carried.emplace_back(carriers[place]->Index, place);
 }
 
 void WheelSolver::SolveTyresOf(const BodyState& body) {

@@ -35,7 +35,10 @@ public:
     /// Works out the rays of the wheels that the body carries, once it has moved, for `ProbeGround`. They read only
     /// the poses of its own hierarchy, after the moves of the bodies above it, and write only its own wheels' probes:
     /// so hierarchies may be probed side by side, as they are moved.
-    void ProbeWheelsOf(const BodyState& body);
+    void ProbeWheelsOf(const BodyState& body) {
+        const auto index = static_cast<std::size_t>(body.Index);
+        if (index < firstCarriedBy.size() && firstCarriedBy[index] >= 0) ProbeCarried(firstCarriedBy[index]);
+    }
     /// Works out the rays of the moving bodies' wheels, or follows them all in turn if a search would first take in
     /// what has moved, and tells how many runs `FollowProbes` shares the rest out in.
     std::size_t ProbeGround();
@@ -62,6 +65,8 @@ private:
     static void SolveTyres(std::span<Tyre> carried);
     void Sense(Wheel& wheel);
     Probe ProbeOf(Wheel& wheel) const;
+    /// Of the wheels of one body, from that place in `carried`.
+    void ProbeCarried(std::size_t first);
     /// Searches through `SolidsAlongAside` if `isShared`, so that several probes can be followed at once.
     void Follow(Probe probe, bool isShared) const;
 
@@ -73,9 +78,10 @@ private:
     std::vector<std::span<Tyre>> tyresByBody;
     std::vector<int> groupOfBody;  ///< by `Index`: the place in `tyresByBody` of the body's tyres, or -1
     std::vector<Probe> probes;
-    // During a step: the wheels of moving bodies by the body's `Index`, the first of each body's by its `Index` or -1,
-    // and by wheel, the probes worked out in the moves, and whether each was. Written side by side, so no bits.
-    std::vector<std::size_t> carried;
+    // During a step: the `Index` of each moving body and the place of each of its wheels, in that order, the first of
+    // each body's by its `Index` or -1, and by wheel, the probes worked out in the moves, and whether each was. Written
+    // side by side, so no bits.
+    std::vector<std::pair<int, std::size_t>> carried;
     std::vector<int> firstCarriedBy;
     std::vector<Probe> earlyProbes;
     std::vector<char> isProbed;
