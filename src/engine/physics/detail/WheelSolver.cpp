@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/detail/Runs.h"
 #include "engine/scene/SceneObject.h"
@@ -170,15 +171,16 @@ void WheelSolver::PrepareWokenTyres() {
     }
 
     // The wheels of the moving bodies, by body, for their rays once they have moved: put in place as the tyres are.
+    // On one thread, they are worked out after the moves, as that costs the least.
+    firstCarriedBy.clear();
+    isProbed.assign(wheels.size(), false);
+    if (carried.empty() || Workers::Threads() == 1) return;
     for (auto next = carried.begin(); next != carried.end(); ++next) {
         std::rotate(std::upper_bound(carried.begin(), next, *next,
                                      [](const auto& x, const auto& y) { return x.first < y.first; }),
                     next, next + 1);
     }
-    firstCarriedBy.clear();
-    isProbed.assign(wheels.size(), false);
     earlyProbes.resize(wheels.size());
-    if (carried.empty()) return;
     firstCarriedBy.assign(static_cast<std::size_t>(carried.back().first) + 1, -1);
     for (std::size_t k = carried.size(); k-- > 0;) firstCarriedBy[carried[k].first] = static_cast<int>(k);
 }

@@ -32,9 +32,9 @@ public:
     /// apart from the others' with the same result as among all of them, and bodies side by side.
     void SolveTyresOf(const BodyState& body);
     bool HasTyres() const { return !tyres.empty(); }
-    /// Works out the rays of the wheels that the body carries, once it has moved, for `ProbeGround`. They read only
-    /// the poses of its own hierarchy, after the moves of the bodies above it, and write only its own wheels' probes:
-    /// so hierarchies may be probed side by side, as they are moved.
+    /// Works out the rays of the wheels that the body carries, once it has moved, for `ProbeGround`, unless there is
+    /// only one thread. They read only the poses of its own hierarchy, after the moves of the bodies above it, and
+    /// write only its own wheels' probes: so hierarchies may be probed side by side, as they are moved.
     void ProbeWheelsOf(const BodyState& body) {
         const auto index = static_cast<std::size_t>(body.Index);
         if (index < firstCarriedBy.size() && firstCarriedBy[index] >= 0) ProbeCarried(firstCarriedBy[index]);
