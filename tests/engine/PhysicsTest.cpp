@@ -1018,6 +1018,36 @@ TEST_F(WheelTest, AParkedCarStandsStillAndSleepsEvenOnASlope) {
     EXPECT_GT(body.Speed(), 1);
 }
 
+TEST_F(WheelTest, AParkedCarWokenByWhatLandsOnItStandsOnItsTyresFromThatStep) {
+    SetAll(&Wheel::BrakeTorque, 1000);
+    Wait(2);
+    ASSERT_TRUE(body.IsSleeping());
+    SceneObject& box = SceneObject::Create("box", car.Position() + Vec3(0, 2.2f, 0));
+    box.Add<BoxCollider>(Vec3(0.4f, 0.4f, 0.4f));
+    box.Add<Body>(5);
+    int step = 0;
+    for (; step < 60 && body.IsSleeping(); ++step) Steps(1);
+    ASSERT_FALSE(body.IsSleeping()) << "the box joins the car's island";
+    // Without its tyres for a step, it would fall at a sixth of a metre a second.
+    EXPECT_GT(body.Velocity().y, -0.05f) << step;
+}
+
+TEST_F(WheelTest, ALandingCarsWheelsStandOnTheGroundWhereItsStepLeftIt) {
+    car.SetPosition({0, 1.5f, 0});
+    body.SetVelocity({0, -3, 2});
+    int grounded = 0;
+    for (int step = 0; step < 60; ++step) {
+        Steps(1);
+        for (const auto& wheel : wheels) {
+            if (!wheel->IsGrounded() || wheel->Drop() <= 0) continue;
+            ++grounded;
+            // Its ray was cast from where the car moved in the step, not from where the step began.
+            ASSERT_NEAR(Physics::Raycast(wheel->WorldPosition(), -car.Up())->Distance, wheel->Radius, 0.002f) << step;
+        }
+    }
+    EXPECT_GT(grounded, 100);
+}
+
 TEST_F(WheelTest, CornersOnSideGripAloneWithoutTipping) {
     float turned = 0;
     for (int step = 0; step < 500; ++step) {

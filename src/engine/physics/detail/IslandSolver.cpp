@@ -29,10 +29,12 @@ struct IslandSolver::Piece {
     std::vector<btCollisionObject*> Bodies;
     std::vector<btPersistentManifold*> Manifolds;
     std::vector<btTypedConstraint*> Joints;
+    std::vector<int> Indices;  ///< of its bodies
     int Rows = 0;
 
     void Clear() {
         Bodies.clear();
+        Indices.clear();
         Manifolds.clear();
         Joints.clear();
         Rows = 0;
@@ -49,10 +51,11 @@ void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
     bodies.clear();
     manifolds.clear();
     joints.clear();
+    bodyIndices.clear();
+    pieceCount = 1;
     // One thread solves it all in one call, as it always did: nothing else is needed.
     isSplit = Workers::Threads() > 1;
     if (!isSplit) return;
-    bodyIndices.clear();
     manifoldOwners.clear();
     jointOwners.clear();
     islands = joined;
@@ -61,7 +64,6 @@ void IslandSolver::Clear(std::size_t bodyCount, const BodyGroups& joined) {
 }
 
 void IslandSolver::Note(const BodyState& moving) {
-    bodyIndices.push_back(moving.Index);
     rows[moving.Index] += RowsOfABody;
     allRows += RowsOfABody;
 }
@@ -131,23 +133,43 @@ int IslandSolver::Share(int threads) {
     return count;
 }
 
-void IslandSolver::Solve(const btContactSolverInfo& settings, const std::function<void()>& beside) {
+void IslandSolver::Prepare(const btContactSolverInfo& settings) {
+    solverSettings = settings;
     const bool isShared = isSplit && allRows >= 2 * LeastRowsOfAPiece && SplitsExactly(settings);
-    const int count = isShared ? Share(Workers::Threads()) : 1;
-    if (count == 1) {
-        beside();
-        if (!bodies.empty()) SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
-        return;
-    }
+    pieceCount = isShared ? Share(Workers::Threads()) : 1;
+    if (pieceCount == 1) return;
     // Each piece takes its share in the order of the whole, so that every island keeps its own.
-    for (std::size_t i = 0; i < bodies.size(); ++i) pieceOfBody[bodyIndices[i]]->Bodies.push_back(bodies[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Piece& piece = *pieceOfBody[bodyIndices[i]];
+        piece.Bodies.push_back(bodies[i]);
+        piece.Indices.push_back(bodyIndices[i]);
+    }
     for (std::size_t i = 0; i < manifolds.size(); ++i)
         pieceOfBody[manifoldOwners[i]]->Manifolds.push_back(manifolds[i]);
     for (std::size_t i = 0; i < joints.size(); ++i) pieceOfBody[jointOwners[i]]->Joints.push_back(joints[i]);
-    Workers::ForEach(count + 1, [&](int i) {
-        if (i == 0) return beside();
+}
+
+void IslandSolver::Solve(int besideCount, const std::function<void(int)>& beside,
+                         const std::function<void(std::span<const int>)>& solved) {
+    const btContactSolverInfo& settings = solverSettings;
+    if (pieceCount == 1) {
+        // This thread solves it all, and the workers take what is beside.
+        Workers::ForEachBeside(
+            besideCount - 1, [&](int i) { beside(i + 1); },
+            [&] {
+                beside(0);
+                if (bodies.empty()) return;
+                SolveGroup(pieces.front()->Solver, bodies, manifolds, joints, settings);
+                solved(bodyIndices);
+            });
+        return;
+    }
+    Workers::ForEach(pieceCount + besideCount, [&](int i) {
+        if (i == 0) return beside(0);
+        if (i > pieceCount) return beside(i - pieceCount);
         Piece& piece = *pieces[i - 1];
         SolveGroup(piece.Solver, piece.Bodies, piece.Manifolds, piece.Joints, settings);
+        solved(piece.Indices);
     });
 }
 

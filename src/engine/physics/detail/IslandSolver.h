@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/detail/BodyGroups.h"
@@ -30,6 +31,7 @@ public:
     /// In the order in which one solve of all would take them: each piece keeps it.
     void Add(BodyState& moving) {
         bodies.push_back(&moving.Rigid);
+        bodyIndices.push_back(moving.Index);
         if (isSplit) Note(moving);
     }
     /// Between two bodies, at least one of them moving, or a body and scenery (null), with so many contact points.
@@ -41,9 +43,15 @@ public:
         joints.push_back(&joint);
         if (isSplit) Note(a, b);
     }
-    /// Also does `beside`, which must touch nothing that the solve touches, as one more piece: the first to be taken,
-    /// while the other threads start on the heaviest islands.
-    void Solve(const btContactSolverInfo& settings, const std::function<void()>& beside);
+    /// Shares out what was added among the pieces of the next solve. It reads only what was added, and of the bodies
+    /// only what their pushes leave alone: so it may run beside them.
+    void Prepare(const btContactSolverInfo& settings);
+    /// Also does `beside(i)` for each `i` below `besideCount`, which must touch nothing that the solve touches, as more
+    /// pieces: 0 first, while the other threads start on the heaviest islands, and the rest after the islands, for the
+    /// threads that are done with theirs. Tells `solved` the `Index` of the bodies of each piece once they are solved,
+    /// on its thread: it may read those bodies, and must write nothing that another piece touches.
+    void Solve(int besideCount, const std::function<void(int)>& beside,
+               const std::function<void(std::span<const int>)>& solved);
 
 private:
     struct Piece;
@@ -57,6 +65,8 @@ private:
 
     std::vector<std::unique_ptr<Piece>> pieces;  ///< kept for their solvers' allocations
     bool isSplit = false;                        ///< whether this solve may be shared out
+    btContactSolverInfo solverSettings;
+    int pieceCount = 1;  ///< of the solve, as prepared
     // In the order they were added, each with the index of the moving body whose island it belongs to.
     std::vector<btCollisionObject*> bodies;
     std::vector<btPersistentManifold*> manifolds;

@@ -131,12 +131,12 @@ void Simulation::Step() {
     Wheels.WakeDrivenBodies();
     PrepareBodies();
     PrepareJoints();
-    FindContacts();
+    FindContacts();  // and prepares the tyres of the bodies that move so far, beside the tests
     WakeIslands();
-    Wheels.PrepareTyres();
-    PushBodies();  // and has each body's tyres push it
-    Solve();
-    MoveBodies();  // notes the contacts too, beside its searches
+    Wheels.PrepareWokenTyres();
+    PushBodies();  // and has each body's tyres push it, while this thread prepares the solve
+    Solve();       // and notes the contacts that it leaves alone, beside it
+    MoveBodies();  // notes the contacts left too, beside its searches
     Colliders.UpdatePairs();
     const std::size_t probeRuns = Wheels.ProbeGround();
     SleepIslands();
@@ -188,14 +188,14 @@ bool Simulation::MayCollide(const Proxy& a, const Proxy& b) const {
     return !a.Body || !b.Body || (a.Body->JoinedTo != b.Body && b.Body->JoinedTo != a.Body);
 }
 
-void Simulation::Collide(Pair& pair, std::vector<Pointed>& into) const {
+void Simulation::Collide(Pair& pair, std::size_t place, std::vector<Pointed>& into) const {
     if (pair.IsDissolved()) return;
     pair.Collide(MayCollide(pair.A(), pair.B()));
     if (!pair.HasPoints()) return;
     const btManifoldArray& manifolds = pair.Manifolds();
     for (int i = 0; i < manifolds.size(); ++i) {
         if (const int points = manifolds[i]->getNumContacts(); points > 0) {
-            into.push_back({manifolds[i], pair.A().Body, pair.B().Body, points});
+            into.push_back({manifolds[i], pair.A().Body, pair.B().Body, points, place});
         }
     }
 }
@@ -228,27 +228,32 @@ void Simulation::FindContacts() {
     withPoints.clear();
     SplitPairs();
     if (pieces.size() <= 1) {
+        Wheels.PrepareTyres();
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Prefetch(pairs, i, pairs.size());
-            Collide(*pairs[i], withPoints);
+            Collide(*pairs[i], i, withPoints);
         }
     } else {
         // Each pair's test reads its colliders and writes only to itself; the pairs with points are gathered
-        // afterwards, in the order of the pairs, as on one thread.
+        // afterwards, in the order of the pairs, as on one thread. The tyres read the bodies and wheels, which the
+        // tests leave alone, and are prepared on this thread meanwhile.
         const ColliderSet::SideBySide sideBySide(Colliders);
-        Workers::ForEach(static_cast<int>(pieces.size()), [&](int index) {
-            Piece& piece = pieces[index];
-            piece.WithPoints.clear();
-            for (std::size_t i = piece.First; i < piece.End; ++i) {
-                Prefetch(pairs, i, piece.End);
-                Collide(*pairs[i], piece.WithPoints);
-            }
-        });
+        Workers::ForEachBeside(
+            static_cast<int>(pieces.size()),
+            [&](int index) {
+                Piece& piece = pieces[index];
+                piece.WithPoints.clear();
+                for (std::size_t i = piece.First; i < piece.End; ++i) {
+                    Prefetch(pairs, i, piece.End);
+                    Collide(*pairs[i], i, piece.WithPoints);
+                }
+            },
+            [&] { Wheels.PrepareTyres(); });
         for (const Piece& piece : pieces)
             withPoints.insert(withPoints.end(), piece.WithPoints.begin(), piece.WithPoints.end());
     }
     // Points between two bodies join their islands; scenery joins nothing.
-    for (const auto& [manifold, a, b, points] : withPoints) {
+    for (const auto& [manifold, a, b, points, pair] : withPoints) {
         if (a && b) islands.Join(*a, *b);
     }
 }
@@ -271,9 +276,10 @@ void Simulation::PushBodies() {
     // tyres. Its place in its hierarchy, which nothing in the step changes, is read here too, for the move: its
     // objects lie far apart.
     constexpr std::size_t LeastBodiesInRun = 8;  // some 8 µs of work, though a body on many pairs takes far longer
-    placings.resize(moving.size());
+    const std::size_t count = moving.size();
+    placings.resize(count);
     const bool hasTyres = Wheels.HasTyres();
-    ForEachRun(moving.size(), RunsOf(moving.size(), LeastBodiesInRun), [&](std::size_t first, std::size_t end) {
+    const auto push = [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             moving[i]->ApplyForces();
             SmoothSeams(*moving[i]);
@@ -281,31 +287,127 @@ void Simulation::PushBodies() {
             const auto [top, depth] = PlaceInHierarchy(*moving[i]);
             placings[i] = {top, depth};
         }
-    });
+    };
+    // The solve is prepared on this thread meanwhile: that reads which bodies move and what holds them together, and
+    // pushes write only velocities, contact points with scenery, wheels and placings.
+    const std::size_t runs = RunsOf(count, LeastBodiesInRun);
+    if (runs <= 1) {
+        PrepareSolve();
+        return push(0, count);
+    }
+    Workers::ForEachBeside(
+        static_cast<int>(runs),
+        [&](int run) {
+            const auto index = static_cast<std::size_t>(run);
+            push(count * index / runs, count * (index + 1) / runs);
+        },
+        [&] { PrepareSolve(); });
+}
+
+void Simulation::PrepareSolve() {
+    areCut = false;
+    if (moving.empty()) return;
+    solver.Clear(bodies.size(), islands);
+    for (BodyState* body : moving) solver.Add(*body);
+    // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
+    // were counted then. A pair's manifolds come together.
+    solvedPairs.clear();
+    for (const auto& [manifold, a, b, points, pair] : withPoints) {
+        if (!(a && a->IsMoving()) && !(b && b->IsMoving())) continue;
+        solver.Add(*manifold, points, a, b);
+        if (solvedPairs.empty() || solvedPairs.back() != pair) solvedPairs.push_back(pair);
+    }
+    for (const auto& [base, limb, constraint] : linked) {
+        if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
+    }
+    solver.Prepare(SolverSettings());
+    // On one thread, the contacts are noted in one walk after the solve, as that costs the least. This runs beside
+    // the pushes, where the workers are taken.
+    constexpr std::size_t LeastPairsToCut = 64;
+    if (Workers::Threads() > 1 && Colliders.Pairs().size() >= LeastPairsToCut) CutStretches();
+}
+
+void Simulation::CutStretches() {
+    // A stretch that the solve leaves alone is at most a few dozen pairs, so that the pieces beside the solve can
+    // be cut to size; each of those takes a few dozen of them, and each piece after the solve a few of the others.
+    constexpr std::size_t MostPairsInStretch = 32;
+    constexpr std::size_t LeastPairsBeside = 32;  // mostly passed over at a glance
+    constexpr std::size_t LeastPairsAfter = 8;    // some 5 µs of work: each touches
+    const std::size_t count = Colliders.Pairs().size();
+    std::size_t used = 0;
+    const auto add = [&](std::size_t first, std::size_t end, bool isSolved) {
+        if (used == stretches.size()) stretches.emplace_back();  // each keeps its lists from step to step
+        Stretch& stretch = stretches[used++];
+        stretch.First = first;
+        stretch.End = end;
+        stretch.IsSolved = isSolved;
+    };
+    std::size_t next = 0;
+    const auto leaveUpTo = [&](std::size_t end) {
+        for (; next < end; next = std::min(end, next + MostPairsInStretch)) {
+            add(next, std::min(end, next + MostPairsInStretch), false);
+        }
+    };
+    for (const std::size_t pair : solvedPairs) {
+        leaveUpTo(pair);
+        add(pair, pair + 1, true);
+        next = pair + 1;
+    }
+    leaveUpTo(count);
+    stretches.resize(used);
+    areCut = true;
+
+    besideCuts.assign(1, 0);
+    afterCuts.assign(1, 0);
+    std::size_t beside = 0;
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        const Stretch& stretch = stretches[i];
+        std::size_t& taken = stretch.IsSolved ? after : beside;
+        taken += stretch.End - stretch.First;
+        if (taken < (stretch.IsSolved ? LeastPairsAfter : LeastPairsBeside)) continue;
+        (stretch.IsSolved ? afterCuts : besideCuts).push_back(i + 1);
+        taken = 0;
+    }
+    if (beside > 0) besideCuts.push_back(used);
+    if (after > 0) afterCuts.push_back(used);
+}
+
+void Simulation::NoteStretches(const std::vector<std::size_t>& cuts, std::size_t piece, bool isSolved) {
+    for (std::size_t i = cuts[piece]; i < cuts[piece + 1]; ++i) {
+        Stretch& stretch = stretches[i];
+        if (stretch.IsSolved == isSolved) NoteContactsOf(stretch.First, stretch.End, stretch.Events);
+    }
 }
 
 void Simulation::Solve() {
     // The moves are arranged beside the solve: that reads only the assemblies and the bodies' places in their
-    // hierarchies, and writes only what the moves read.
+    // hierarchies, and writes only what the moves read. So are the contacts of the pairs that it leaves alone: their
+    // points and bodies are not solved, and noting them reads and writes nothing else that it does.
     const auto arrange = [&] {
         GatherAssemblies();
         OrderMoves();
     };
     if (moving.empty()) return arrange();
-    solver.Clear(bodies.size(), islands);
-    for (BodyState* body : moving) solver.Add(*body);
-    // Nothing between the tests and here adds or takes away points: the manifolds that had some are taken as they
-    // were counted then.
-    for (const auto& [manifold, a, b, points] : withPoints) {
-        if ((a && a->IsMoving()) || (b && b->IsMoving())) solver.Add(*manifold, points, a, b);
-    }
-    for (const auto& [base, limb, constraint] : linked) {
-        if (base->IsMoving() || limb->IsMoving()) solver.Add(*constraint, *base, *limb);
-    }
-    solver.Solve(SolverSettings(), arrange);
+    const std::size_t besidePieces = areCut ? besideCuts.size() - 1 : 0;
+    // Whether a body is fast enough to be swept is seen where it was solved, while what it is is at hand.
+    isSwept.assign(bodies.size(), false);
+    solver.Solve(
+        static_cast<int>(1 + besidePieces),
+        [&](int index) {
+            if (index == 0) return arrange();
+            NoteStretches(besideCuts, static_cast<std::size_t>(index - 1), false);
+        },
+        [&](std::span<const int> solved) {
+            for (const int index : solved) isSwept[index] = HasSweeps(std::span(&bodies[index], 1));
+        });
 }
 
 void Simulation::NoteContacts() {
+    if (areCut) {
+        for (std::size_t piece = 0; piece + 1 < afterCuts.size(); ++piece) NoteStretches(afterCuts, piece, true);
+        return QueueEvents(stretches);
+    }
     const std::vector<Pair*>& pairs = Colliders.Pairs();
     if (pieces.size() <= 1) {
         for (Pair* pair : pairs) {
@@ -321,22 +423,23 @@ void Simulation::NoteContacts() {
     QueueEvents(pieces);
 }
 
-void Simulation::NoteContactsOf(Piece& piece) {
+void Simulation::NoteContactsOf(std::size_t first, std::size_t end, EventQueue::Batch& into) {
     // Each pair's update reads its own points and colliders and writes only to itself, and so does noting its
     // events, into its piece's batch; the batches are queued afterwards, in the order of the pairs, as on one thread.
     const std::vector<Pair*>& pairs = Colliders.Pairs();
-    piece.Events.Clear();  // of nothing, unless a piece threw in the step before
-    for (std::size_t i = piece.First; i < piece.End; ++i) {
+    into.Clear();  // of nothing, unless a piece threw in the step before
+    for (std::size_t i = first; i < end; ++i) {
         Pair& pair = *pairs[i];
         if (pair.IsDissolved()) continue;
         const bool wasTouching = pair.IsTouching();
         pair.UpdateContact();
-        events.Note(piece.Events, pair, wasTouching);
+        events.Note(into, pair, wasTouching);
     }
 }
 
-void Simulation::QueueEvents(std::vector<Piece>& noted) {
-    for (Piece& piece : noted) events.Append(piece.Events);
+template <class Noted>
+void Simulation::QueueEvents(std::vector<Noted>& noted) {
+    for (Noted& piece : noted) events.Append(piece.Events);
 }
 
 btScalar Simulation::FreeShare(std::span<BodyState* const> assembly, bool isShared) {
@@ -391,6 +494,8 @@ void Simulation::GatherAssemblies() {
     for (std::size_t i = 0; i < bodies.size(); ++i) assemblyOf[i] = assemblies.Of(static_cast<int>(i));
     byAssembly = moving;
     std::ranges::sort(byAssembly, {}, [&](const BodyState* body) { return assemblyOf[body->Index]; });
+    indicesByAssembly.clear();
+    for (const BodyState* body : byAssembly) indicesByAssembly.push_back(body->Index);
     gathered.clear();
     for (auto first = byAssembly.begin(); first != byAssembly.end();) {
         const int group = assemblyOf[(*first)->Index];
@@ -405,22 +510,15 @@ void Simulation::MoveBodies() {
     // What joints hold together stops together, or they would stretch. Nothing moves before every share is known, so
     // the shares are worked out side by side, unless a search would first take in what has moved, which wakes bodies.
     // Most have nothing to sweep, and go on with all of the step: only the others are handed out, each a piece of its
-    // own, as their few searches, some 15 µs each, take nearly all the time.
-    // Their velocities were last written by the solve, and their colliders by the refits, mostly on other threads:
-    // they are asked for some bodies ahead, the colliders a little later, once the lists of them are at hand.
+    // own, as their few searches, some 15 µs each, take nearly all the time. Which bodies are swept was seen as they
+    // were solved.
     swept.clear();
-    std::size_t fetched = 0;
-    std::size_t listed = 0;
     for (const std::span<BodyState* const> assembly : gathered) {
-        const auto place = static_cast<std::size_t>(assembly.data() - byAssembly.data());
-        for (; fetched < std::min(place + 2 * BodiesAhead, byAssembly.size()); ++fetched) {
-            __builtin_prefetch(&byAssembly[fetched]->Rigid.getLinearVelocity());
-            __builtin_prefetch(byAssembly[fetched]->Colliders.data());
+        const auto first = indicesByAssembly.begin() + (assembly.data() - byAssembly.data());
+        if (std::any_of(first, first + static_cast<std::ptrdiff_t>(assembly.size()),
+                        [&](int index) { return isSwept[index]; })) {
+            swept.push_back(assembly);
         }
-        for (; listed < std::min(place + BodiesAhead, byAssembly.size()); ++listed) {
-            for (const Proxy* own : byAssembly[listed]->Colliders) __builtin_prefetch(own);
-        }
-        if (HasSweeps(assembly)) swept.push_back(assembly);
     }
     std::vector<btScalar> shares(bodies.size(), 1);
     const auto search = [&](std::size_t first, std::size_t end, bool isShared) {
@@ -431,20 +529,32 @@ void Simulation::MoveBodies() {
     constexpr std::size_t LeastSweptInRun = 1;
     const bool isCaughtUp = Colliders.IsCaughtUp(AllLayers);
     const std::size_t runs = isCaughtUp ? RunsOf(swept.size(), LeastSweptInRun) : 1;
-    SplitPairs();
-    if (!isCaughtUp || Workers::IsAlone() || pieces.size() <= 1) {
+    // Left to note are the contacts of the pairs that the solve wrote to, if the pairs were cut into stretches, or else
+    // all of them, as they were split.
+    if (!areCut) SplitPairs();
+    const std::size_t notePieces = areCut ? afterCuts.size() - 1 : pieces.size();
+    if (!isCaughtUp || Workers::IsAlone() || notePieces <= 1) {
         NoteContacts();
         ForEachRun(swept.size(), runs, [&](std::size_t first, std::size_t end) { search(first, end, runs > 1); });
     } else {
         // The contacts' updates read nothing that the searches do, nor the other way round, so they are one job: the
-        // searches first, as they take the longest, and the contacts' pieces, smaller towards the end, after them.
+        // searches first, as they take the longest, and the contacts' pieces after them.
         const std::size_t searchRuns = swept.empty() ? 0 : runs;
-        Workers::ForEach(static_cast<int>(searchRuns + pieces.size()), [&](int index) {
+        Workers::ForEach(static_cast<int>(searchRuns + notePieces), [&](int index) {
             const auto run = static_cast<std::size_t>(index);
-            if (run >= searchRuns) return NoteContactsOf(pieces[run - searchRuns]);
-            search(swept.size() * run / searchRuns, swept.size() * (run + 1) / searchRuns, true);
+            if (run < searchRuns) {
+                search(swept.size() * run / searchRuns, swept.size() * (run + 1) / searchRuns, true);
+            } else if (areCut) {
+                NoteStretches(afterCuts, run - searchRuns, true);
+            } else {
+                NoteContactsOf(pieces[run - searchRuns]);
+            }
         });
-        QueueEvents(pieces);
+        if (areCut) {
+            QueueEvents(stretches);
+        } else {
+            QueueEvents(pieces);
+        }
     }
     moving.swap(ordered);
     AdvanceBodies(shares);
@@ -519,6 +629,7 @@ void Simulation::AdvanceBodies(const std::vector<btScalar>& shares) {
     const auto advance = [&](BodyState& body) {
         body.Advance(shares[assemblyOf[body.Index]]);
         body.NoteSpeed();
+        Wheels.ProbeWheelsOf(body);
     };
     if (moveRuns <= 1) {
         for (BodyState* body : moving) advance(*body);

@@ -43,26 +43,36 @@ public:
 
 private:
     /// A solid pair's manifold that has contact points after the pair's test, with the pair's bodies, null for scenery,
-    /// and the number of its points. Only these join islands and go to the solver, and in a crowd they are a small
-    /// share of the pairs. They are taken down where the test ran, as the pair and its manifolds are at hand there:
-    /// on this thread, each would be a fetch from another core.
+    /// the number of its points and the pair's place among the pairs. Only these join islands and go to the solver,
+    /// and in a crowd they are a small share of the pairs. They are taken down where the test ran, as the pair and its
+    /// manifolds are at hand there: on this thread, each would be a fetch from another core.
     struct Pointed {
         btPersistentManifold* Manifold;
         BodyState* A;
         BodyState* B;
         int Points;
+        std::size_t Place;  ///< of the pair
     };
 
     void PrepareBodies();
     void PrepareJoints();
     void SplitPairs();
+    /// Prepares the tyres of the bodies that move so far too, beside the tests.
     void FindContacts();
     void WakeIslands();
-    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it.
+    /// Applies each moving body's forces, smooths the seams under it, and has its tyres push it, while this thread
+    /// prepares the solve.
     void PushBodies();
+    /// Gives the solver what moves and what holds it, beside the pushes, and cuts the pairs into stretches.
+    void PrepareSolve();
     void Solve();
-    /// Of the pairs as they were split.
+    /// Of the pairs as they were split, or of those that the solve wrote to if the stretches were cut.
     void NoteContacts();
+    /// Cuts the solid pairs into stretches, those that the solve writes to apart, and shares them out in pieces.
+    void CutStretches();
+    /// Notes the contacts of the stretches of one piece that the solve writes to, if `isSolved`, or else of those that
+    /// it leaves alone.
+    void NoteStretches(const std::vector<std::size_t>& cuts, std::size_t piece, bool isSolved);
     /// Gathers the moving bodies by assembly, in `gathered`. Reads only `moving` and the assemblies.
     void GatherAssemblies();
     /// Notes the contacts too, beside the searches that stop fast bodies.
@@ -78,9 +88,9 @@ private:
     void NoteOverlaps(std::size_t probeRuns);
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
-    /// Finds a solid pair's contact points, and adds its manifolds that have any to `into`. Reads no other pair, and
-    /// writes only this one.
-    void Collide(Pair& pair, std::vector<Pointed>& into) const;
+    /// Finds a solid pair's contact points, and adds its manifolds that have any to `into`, with its place among the
+    /// pairs. Reads no other pair, and writes only this one.
+    void Collide(Pair& pair, std::size_t place, std::vector<Pointed>& into) const;
     /// The share of this step that the bodies, which joints hold together, can travel before one of them would sink
     /// deep into something. Searches through `SolidsWithinAside` if `isShared`, so that several can be worked out at
     /// once.
@@ -103,6 +113,10 @@ private:
     };
     std::vector<Linked> linked;
     std::vector<BodyState*> byAssembly;
+    std::vector<int> indicesByAssembly;  ///< of `byAssembly`, by place
+    /// Whether the body has a collider to sweep, by `Index`: written where it is solved, a byte each, as they are
+    /// written side by side.
+    std::vector<char> isSwept;
     std::vector<std::span<BodyState* const>> gathered;  ///< of `byAssembly`, one for each assembly
     std::vector<std::span<BodyState* const>> swept;     ///< those of `gathered` that have a collider to sweep
     std::vector<int> assemblyOf;                        ///< by `Index`
@@ -139,14 +153,33 @@ private:
     /// Cuts so many pairs into pieces of at least so many, fewer and larger ones first. One piece on one thread.
     static void Split(std::vector<Piece>& into, std::size_t count, std::size_t least);
     /// Updates the contacts of a piece's pairs, and notes their events in its batch.
-    void NoteContactsOf(Piece& piece);
+    void NoteContactsOf(Piece& piece) { NoteContactsOf(piece.First, piece.End, piece.Events); }
+    void NoteContactsOf(std::size_t first, std::size_t end, EventQueue::Batch& into);
     /// Queues the events of the pieces, in order, as one walk of all pairs would.
-    void QueueEvents(std::vector<Piece>& noted);
+    template <class Noted>
+    void QueueEvents(std::vector<Noted>& noted);
     std::vector<Pointed> withPoints;   ///< of all solid pairs, in order, from their tests to the solve
     std::vector<Piece> pieces;         ///< of the solid pairs
     std::vector<Piece> sensingPieces;  ///< of the sensing pairs
-    BodyGroups assemblies;             ///< held together by joints
-    BodyGroups islands;                ///< by joints or contacts; they wake and sleep as one
+    /// Consecutive solid pairs whose contacts are noted together, in the order of the pairs. A pair that the solve
+    /// leaves alone, as its bodies are asleep or it has no points, is noted beside the solve, by a thread that is done
+    /// with its islands; one that the solve writes to is a stretch of its own, noted after it. Each stretch keeps its
+    /// events apart, and they are queued in order, as one walk of all pairs would. Cache lines of their own, as they
+    /// are written at once.
+    struct alignas(64) Stretch {
+        std::size_t First;
+        std::size_t End;
+        bool IsSolved;
+        EventQueue::Batch Events;
+    };
+    std::vector<Stretch> stretches;
+    bool areCut = false;                   ///< whether the stretches are cut in this step
+    std::vector<std::size_t> solvedPairs;  ///< the places of the pairs that the solve writes to, in order
+    /// Where each piece noted beside the solve starts in `stretches`, and where the last one ends.
+    std::vector<std::size_t> besideCuts;
+    std::vector<std::size_t> afterCuts;  ///< likewise for the pieces noted after it
+    BodyGroups assemblies;               ///< held together by joints
+    BodyGroups islands;                  ///< by joints or contacts; they wake and sleep as one
 };
 
 }  // namespace engine::physics

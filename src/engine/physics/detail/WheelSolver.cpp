@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Time.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/detail/Runs.h"
 #include "engine/scene/SceneObject.h"
@@ -128,21 +129,24 @@ void WheelSolver::WakeDrivenBodies() {
 
 void WheelSolver::PrepareTyres() {
     tyres.clear();
+    carried.clear();
+    isPrepared.assign(wheels.size(), false);
     constexpr std::size_t Ahead = 8;  // as in `WakeDrivenBodies`
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
-        Wheel* wheel = wheels[i];
-        BodyState* body = carriers[i];
-        if (!body || !body->IsMoving()) {
-            wheel->spin = 0;
-            continue;
-        }
-        wheel->spin += wheel->MotorTorque * Step / SpinInertia(*wheel);
-        if (wheel->isGrounded) {
-            tyres.push_back(MakeTyre(*wheel, *body));
+        if (carriers[i] && carriers[i]->IsMoving()) Prepare(i);
+    }
+}
+
+void WheelSolver::PrepareWokenTyres() {
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (isPrepared[i]) continue;
+        if (i + Ahead < wheels.size()) __builtin_prefetch(wheels[i + Ahead]);
+        if (carriers[i] && carriers[i]->IsMoving()) {
+            Prepare(i);
         } else {
-            Spin(*wheel, 0,
-                 (std::abs(wheel->BrakeTorque) + AirDrag * SpinInertia(*wheel) * std::abs(wheel->spin)) * Step);
+            wheels[i]->spin = 0;
         }
     }
     // Each body's tyres together, in the order of the wheels. A body's wheels mostly come together already, and there
@@ -159,11 +163,47 @@ void WheelSolver::PrepareTyres() {
         first = end;
     }
     groupOfBody.clear();
-    if (tyres.empty()) return;
-    groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
-    for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
-        groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+    if (!tyres.empty()) {
+        groupOfBody.assign(static_cast<std::size_t>(tyres.back().Body->Index) + 1, -1);
+        for (std::size_t group = 0; group < tyresByBody.size(); ++group) {
+            groupOfBody[tyresByBody[group].front().Body->Index] = static_cast<int>(group);
+        }
     }
+
+    // The wheels of the moving bodies, by body, for their rays once they have moved: put in place as the tyres are.
+    // On one thread, they are worked out after the moves, as that costs the least.
+    firstCarriedBy.clear();
+    isProbed.assign(wheels.size(), false);
+    if (carried.empty() || Workers::Threads() == 1) return;
+    for (auto next = carried.begin(); next != carried.end(); ++next) {
+        std::rotate(std::upper_bound(carried.begin(), next, *next,
+                                     [](const auto& x, const auto& y) { return x.first < y.first; }),
+                    next, next + 1);
+    }
+    earlyProbes.resize(wheels.size());
+    firstCarriedBy.assign(static_cast<std::size_t>(carried.back().first) + 1, -1);
+    for (std::size_t k = carried.size(); k-- > 0;) firstCarriedBy[carried[k].first] = static_cast<int>(k);
+}
+
+void WheelSolver::ProbeCarried(std::size_t first) {
+    const int body = carried[first].first;
+    for (std::size_t k = first; k < carried.size() && carried[k].first == body; ++k) {
+        const std::size_t wheel = carried[k].second;
+        earlyProbes[wheel] = ProbeOf(*wheels[wheel]);
+        isProbed[wheel] = true;
+    }
+}
+
+void WheelSolver::Prepare(std::size_t place) {
+    Wheel& wheel = *wheels[place];
+    wheel.spin += wheel.MotorTorque * Step / SpinInertia(wheel);
+    if (wheel.isGrounded) {
+        tyres.push_back(MakeTyre(wheel, *carriers[place]));
+    } else {
+        Spin(wheel, 0, (std::abs(wheel.BrakeTorque) + AirDrag * SpinInertia(wheel) * std::abs(wheel.spin)) * Step);
+    }
+    isPrepared[place] = true;
+    carried.emplace_back(carriers[place]->Index, place);
 }
 
 void WheelSolver::SolveTyresOf(const BodyState& body) {
@@ -190,9 +230,11 @@ std::size_t WheelSolver::ProbeGround() {
         return 1;
     }
     // Reading a pose works it out and keeps it, here and above, for the next read: two wheels of one body would both
-    // write their body's. So the probes are worked out here, in turn, and only followed side by side.
+    // write their body's. So the probes were worked out in the moves, each in the run of its hierarchy, or else are
+    // worked out here, in turn, and only followed side by side.
     for (std::size_t i = 0; i < wheels.size(); ++i) {
-        if (carriers[i] && carriers[i]->IsMoving()) probes.push_back(ProbeOf(*wheels[i]));
+        if (carriers[i] && carriers[i]->IsMoving())
+            probes.push_back(isProbed[i] ? earlyProbes[i] : ProbeOf(*wheels[i]));
     }
     constexpr std::size_t LeastProbesInRun = 2;  // some 4 µs of work
     return RunsOf(probes.size(), LeastProbesInRun);
