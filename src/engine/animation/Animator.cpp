@@ -31,6 +31,15 @@ struct TicksAhead {
 };
 /// Set while this thread gives the turns: one that would wait for a worker works out a later tick meanwhile.
 thread_local const TicksAhead* ticksInHand = nullptr;
+/// How many of the ticks handed out in this round have not been let go of yet. Each turn lets go of its own, so the
+/// round mostly ends with none left, and without a second look at every animator.
+thread_local int ticksInRound = 0;
+
+/// Has the processor fetch the lines of an object ahead of their use.
+void FetchBytes(const void* object, size_t size) {
+    const auto* const bytes = static_cast<const char*>(object);
+    for (size_t line = 0; line < size; line += 64) __builtin_prefetch(bytes + line);
+}
 
 /// Decides who is worth posing in this frame. It asks the camera, not the renderer, so drawing makes no difference.
 class Audience {
@@ -165,6 +174,7 @@ void Animator::StepAll() {
     // In turn, as on one thread: a turn's notices and root motion may change those after it, which then tick afresh.
     TickWhile(due, Time::Step, [] {
         for (size_t i = 0; i < running->size(); ++i) {
+            FetchTicksAhead(i);
             Animator* animator = (*running)[i].Get();
             if (animator && animator->Clock == AnimatorClock::PhysicsStep) animator->Tick(Time::Step);
         }
@@ -180,10 +190,13 @@ void Animator::TickWhile(const std::vector<Animator*>& due, float seconds, const
         if (!animator->ahead) animator->ahead = std::make_unique<TickedAhead>();
         animator->ahead->Speed = animator->Speed;
         animator->ahead->IsReady = false;
+        animator->ahead->IsInRound = true;
         animator->ticking.store(Beside::Waiting, std::memory_order_relaxed);
     }
+    ticksInRound = static_cast<int>(due.size());
     // Even after a turn that throws, no tick is left to be taken later.
     const auto settle = [&] {
+        if (ticksInRound == 0) return;
         for (Animator* animator : due) animator->DropTickedAhead();
     };
     std::atomic<int> taken = 0;
@@ -275,6 +288,7 @@ void Animator::DropTickedAhead() {
     SettleTick();
     if (!ahead) return;
     ahead->IsReady = false;
+    if (std::exchange(ahead->IsInRound, false)) --ticksInRound;
     // On this thread: a notice may hold the last share of a behaviour.
     ahead->Notices.clear();
 }
@@ -287,6 +301,7 @@ void Animator::FrameAll() {
 
     const Audience audience;
     for (size_t i = 0; i < running->size(); ++i) {
+        FetchPosesAhead(i);
         Animator& animator = *(*running)[i];
         const float seconds = animator.Clock == AnimatorClock::RealTime ? Time::RealDelta() : Time::Delta();
         if (animator.Clock != AnimatorClock::PhysicsStep && seconds > 0) animator.Tick(seconds);
@@ -297,6 +312,54 @@ void Animator::FrameAll() {
             animator.PoseBones(std::exchange(animator.unposedSeconds, 0.f));
         }
     }
+}
+
+/// A crowd's animators, posers and poses are mostly out of the cache by the time of their turns, and each is reached
+/// through the one before: the animator a few turns ahead is fetched, then the poser of the next but two, whose place
+/// that fetch has brought, then that poser's lists, and last the first bones on them.
+void Animator::FetchPosesAhead(size_t turn) {
+    const auto ahead = [&](size_t turns) { return TurnAhead(turn + turns); };
+    if (const Animator* animator = ahead(4)) FetchBytes(animator, sizeof(Animator));
+    if (const Animator* animator = ahead(3)) {
+        animator->Object().FetchPose();
+        if (animator->poser) animator->poser->Fetch();
+    }
+    if (const Animator* animator = ahead(2)) {
+        if (animator->poser) animator->poser->FetchLists();
+        animator->ikRoute.FetchStops();
+    }
+    if (const Animator* animator = ahead(1)) {
+        if (animator->poser) animator->poser->FetchFirstBones();
+        animator->ikRoute.FetchTargets(animator->Object());
+    }
+}
+
+/// As for the poses: what a turn of the physics clock reads is reached through the animator, its tick worked out
+/// ahead and its poser, then the hips, and then what lies above them, which sizes the root motion.
+void Animator::FetchTicksAhead(size_t turn) {
+    const auto ahead = [&](size_t turns) { return TurnAhead(turn + turns); };
+    if (const Animator* animator = ahead(4)) FetchBytes(animator, sizeof(Animator));
+    if (const Animator* animator = ahead(3)) {
+        animator->Object().FetchPose();
+        if (animator->ahead) FetchBytes(animator->ahead.get(), sizeof(TickedAhead));
+        if (animator->poser) animator->poser->Fetch();
+    }
+    const auto hipsOf = [](const Animator* animator) {
+        return animator && animator->poser ? animator->poser->Human()[static_cast<int>(HumanBone::Hips)].Get()
+                                           : nullptr;
+    };
+    if (const Animator* animator = ahead(2)) {
+        if (const SceneObject* hips = hipsOf(animator)) hips->FetchPose();
+        animator->rootMotionRoute.FetchStops();
+    }
+    if (const Animator* animator = ahead(1)) {
+        if (const SceneObject* hips = hipsOf(animator)) hips->FetchParent();
+        animator->rootMotionRoute.FetchTargets(animator->Object());
+    }
+}
+
+Animator* Animator::TurnAhead(size_t turn) {
+    return turn < running->size() ? (*running)[turn].Get() : nullptr;
 }
 
 void Animator::BlendWhile(const std::function<void()>& meanwhile) {
@@ -315,7 +378,7 @@ void Animator::BlendWhile(const std::function<void()>& meanwhile) {
             continue;
         }
         due.push_back({animator, {animator->SecondsAhead(), animator->unposedSeconds + seconds}});
-        animator->blending.store(Beside::Waiting, std::memory_order_relaxed);
+        animator->blend.State.store(Beside::Waiting, std::memory_order_relaxed);
     }
     if (due.empty()) return meanwhile();
 
@@ -334,23 +397,19 @@ void Animator::BlendFromBack(std::span<const Due> due, std::atomic<int>& taken) 
         const Due& next = due[count - 1 - i];
         Animator& animator = *next.Posed;
         Beside waiting = Beside::Waiting;
-        if (!animator.blending.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
+        if (!animator.blend.State.compare_exchange_strong(waiting, Beside::Begun, std::memory_order_acquire)) continue;
         try {
             animator.poser->Blend(animator.layers, next.Basis.Ahead, next.Basis.Elapsed);
             animator.poser->Normalise();
-            animator.blendedAhead = next.Basis;
+            animator.blend.Basis = next.Basis;
         } catch (...) {
-            animator.blendedAhead.reset();  // blended in its own turn instead
+            animator.blend.Basis.reset();  // blended in its own turn instead
         }
-        animator.blending.store(Beside::Done, std::memory_order_release);
+        animator.blend.State.store(Beside::Done, std::memory_order_release);
     }
 }
 
-void Animator::SettleBlend() {
-    Settle(blending);
-}
-
-void Animator::Settle(std::atomic<Beside>& work) {
+void Animator::SettleBusy(std::atomic<Beside>& work) {
     Beside state = work.load(std::memory_order_acquire);
     if (state == Beside::None) return;
     if (state == Beside::Waiting && work.compare_exchange_strong(state, Beside::None, std::memory_order_acquire)) {
@@ -374,7 +433,7 @@ void Animator::Settle(std::atomic<Beside>& work) {
 
 void Animator::DropBlend() {
     SettleBlend();
-    blendedAhead.reset();
+    blend.Basis.reset();
 }
 
 /// Bit for bit, since the pose is to be the very one that blending now would give.
@@ -502,7 +561,7 @@ void Animator::PoseBones(float seconds) {
     SettleBlend();
     const PoseBasis basis{SecondsAhead(), seconds};
     Poser& posing = BoundPoser();
-    if (std::exchange(blendedAhead, std::nullopt) != basis) posing.Blend(layers, basis.Ahead, basis.Elapsed);
+    if (std::exchange(blend.Basis, std::nullopt) != basis) posing.Blend(layers, basis.Ahead, basis.Elapsed);
     posing.Write();
     hasPosed = true;
     if (!poser->IsWholeHuman()) return;

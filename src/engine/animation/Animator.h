@@ -129,6 +129,7 @@ private:
         float Seconds = 0;
         float Speed = 0;  ///< the animator's, read on this thread
         bool IsReady = false;
+        bool IsInRound = false;  ///< handed out in this round of turns, and not let go of since
     };
 
     void Restart();
@@ -162,6 +163,11 @@ private:
     void MoveRoot(float seconds, Vec4 rootRate);
     /// Seconds by which a pose looks past the layers' own time.
     float SecondsAhead() const;
+    /// Ask for what the turns after this one will read, in `FrameAll` and in the turns of the physics clock.
+    static void FetchPosesAhead(size_t turn);
+    static void FetchTicksAhead(size_t turn);
+    /// The animator of a later turn, if there is one.
+    static Animator* TurnAhead(size_t turn);
     void PoseBones(float seconds);
     Poser& BoundPoser();
     /// `OnRootMotion` or `OnAnimatorIK`; whether a component took it.
@@ -179,14 +185,18 @@ private:
     };
     /// Where a pose blended, or a tick worked out, beside the animators' rounds is.
     enum class Beside : std::uint8_t { None, Waiting, Begun, Done };
-    /// Waits for the worker that has begun on it, or takes away from the workers what none has begun.
-    static void Settle(std::atomic<Beside>& work);
+    /// Waits for the worker that has begun on it, or takes away from the workers what none has begun. Inline for what
+    /// is mostly found: nothing beside, as each change of a parameter asks.
+    static void Settle(std::atomic<Beside>& work) {
+        if (work.load(std::memory_order_acquire) != Beside::None) SettleBusy(work);
+    }
+    static void SettleBusy(std::atomic<Beside>& work);
 
     /// Blends the poses of these animators, from the last one back, until none is left waiting. For the workers.
     static void BlendFromBack(std::span<const Due> due, std::atomic<int>& taken);
     /// Makes sure that no worker is blending this animator's pose: a pose still waiting is left to its turn, and one
     /// under way is waited for. Whatever changes the layers or the poser, or takes the pose, calls it first.
-    void SettleBlend();
+    void SettleBlend() { Settle(blend.State); }
     /// Settles, and drops a pose blended ahead of its turn: the layers are about to change.
     void DropBlend();
 
@@ -196,10 +206,14 @@ private:
     std::vector<Playback> layers;
     Behaviours behaviours;
     std::unique_ptr<Poser> poser;
-    /// Set while the poser holds a pose blended ahead of its turn.
-    std::optional<PoseBasis> blendedAhead;
-    std::atomic<Beside> blending = Beside::None;
     std::atomic<Beside> ticking = Beside::None;
+    /// What the worker that blends the pose writes, on a line of its own: the frame's callbacks meanwhile set the
+    /// parameters, and each asks after the tick, which would otherwise wait for that line to come back from the worker.
+    struct alignas(64) BlendAhead {
+        /// Set while the poser holds a pose blended ahead of its turn.
+        std::optional<PoseBasis> Basis;
+        std::atomic<Beside> State = Beside::None;
+    } blend;
     HumanIk ik;
     std::vector<Notice> notices;
     int restarts = 0;

@@ -45,6 +45,12 @@ inline Vec4 Mix(Vec4 from, Vec4 to, float t, Channel kind) {
     return from * (1 - t) + OnSideOf(from, to, kind) * t;
 }
 
+template <class T>
+void FetchAll(const T* first, std::size_t count) {
+    const auto* const bytes = reinterpret_cast<const char*>(first);
+    for (std::size_t line = 0; line < count * sizeof(T); line += 64) __builtin_prefetch(bytes + line);
+}
+
 /// The root and all below it, shallowest first, so that a figure's own bones come before those of one that it carries.
 std::vector<SceneObject*> BreadthFirst(SceneObject& root) {
     std::vector<SceneObject*> objects{&root};
@@ -177,11 +183,25 @@ void Poser::Overlay(const Mask& mask, bool additive, float weight) {
     }
 }
 
+void Poser::Fetch() const {
+    FetchAll(this, 1);
+}
+
+void Poser::FetchLists() const {
+    FetchAll(bones.data(), bones.size());
+    FetchAll(normalised.data(), normalised.size());
+}
+
+void Poser::FetchFirstBones() const {
+    for (std::size_t i = 0; i < std::min(bones.size(), FetchedAhead); ++i) {
+        if (const SceneObject* bone = bones[i].Object.Get()) bone->FetchPose();
+    }
+}
+
 void Poser::Write() {
     fadeLeft = blendedFadeLeft;
     // A crowd's bones are mostly not in the cache by now: each is fetched a few bones ahead of its turn. Writing a
     // pose destroys no bone, so each is looked up once, as it is fetched.
-    constexpr std::size_t FetchedAhead = 8;
     std::array<SceneObject*, FetchedAhead> fetched{};
     const Vec4* const values = normalised.data();
     const auto fetch = [&](std::size_t index) {

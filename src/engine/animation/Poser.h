@@ -21,6 +21,12 @@ public:
     void Normalise();
     /// Gives the bones the pose that `Blend` worked out.
     void Write();
+    /// Ask for the poser, and once it is at hand for the lists that `Write` reads, ahead of their use. They change
+    /// nothing.
+    void Fetch() const;
+    void FetchLists() const;
+    /// Once the lists are at hand, the bones that `Write` begins with.
+    void FetchFirstBones() const;
 
     /// The share of the layers above the base in the latest blend, which solo states of the base take away.
     float UpperWeight() const { return upperWeight; }
@@ -43,6 +49,8 @@ private:
         Ref<SceneObject> Object;
         Pose::Channel Kind;
     };
+    /// How many bones `Write` asks for ahead of the one that it writes.
+    static constexpr std::size_t FetchedAhead = 8;
     struct Mask {
         /// By channel, 1 or 0; empty for all. Bytes, not bits, which are slow to read.
         std::vector<std::uint8_t> Covers;

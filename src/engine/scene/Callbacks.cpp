@@ -15,6 +15,15 @@ int Callbacks::ExceptionCount() {
     return exceptionCount;
 }
 
+void CallbackRoute::FetchTargets(const SceneObject& from) const {
+    // Past a change of shape the stops may name what is gone.
+    if (!isFound || shape != from.ShapeChanges()) return;
+    for (const Stop& stop : stops) {
+        __builtin_prefetch(stop.Target);
+        stop.Object->Prefetch();  // whether it is on
+    }
+}
+
 void Callbacks::ResetExceptionCount() {
     exceptionCount = 0;
 }

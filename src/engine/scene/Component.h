@@ -163,6 +163,12 @@ private:
 /// some of its direct children that may take it. Kept while the object's `ShapeChanges` stays the same, so that an
 /// object with many components and children is not asked of each of them every time.
 class CallbackRoute {
+public:
+    /// Ask for the stops ahead of a send, and once they are at hand, for their components and objects, if the route
+    /// still holds for the object that it goes down from. They change nothing.
+    void FetchStops() const { __builtin_prefetch(stops.data()); }
+    void FetchTargets(const SceneObject& from) const;
+
 private:
     friend class Callbacks;
     struct Stop {

@@ -119,6 +119,12 @@ public:
         __builtin_prefetch(&world);
         __builtin_prefetch(&local);
     }
+    /// The same for the object above, and for what a `Ref` to it reads.
+    void FetchParent() const {
+        if (!parent) return;
+        __builtin_prefetch(parent);
+        parent->FetchPose();
+    }
 
     /// From local to world space and back. Directions are not scaled.
     Vec3 TransformPoint(Vec3 point) const;
