@@ -139,8 +139,7 @@ void Simulation::Step() {
     MoveBodies();  // notes the contacts left too, beside its searches
     Colliders.UpdatePairs();
     const std::size_t probeRuns = Wheels.ProbeGround();
-    SleepIslands();
-    NoteOverlaps(probeRuns);  // follows the wheels' rays too, beside the sensing pairs
+    NoteOverlaps(probeRuns);  // follows the wheels' rays too, and puts islands to sleep, beside the sensing pairs
     secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     events.Send();
@@ -695,17 +694,24 @@ void Simulation::NoteOverlaps(std::size_t probeRuns) {
             events.Note(piece.Events, pair, wasTouching);
         });
     };
+    // Putting islands to sleep writes only their bodies' rest, sleep and velocities, which neither the overlaps nor
+    // the rays read: so this thread does it while the workers start on the overlaps.
+    const auto sleep = [&] { SleepIslands(); };
     if (sensingPieces.size() > 1 && probeRuns > 1) {
         // The wheels' rays read only solid colliders, and the overlaps' updates write only sensing pairs and their
         // batches: so they are one job, the rays' short runs last, for whichever threads are done first.
         const auto overlapPieces = static_cast<int>(sensingPieces.size());
-        Workers::ForEach(overlapPieces + static_cast<int>(probeRuns), [&](int index) {
-            if (index < overlapPieces) return noteOverlapsOf(sensingPieces[index]);
-            Wheels.FollowProbes(static_cast<std::size_t>(index - overlapPieces), probeRuns);
-        });
+        Workers::ForEachBeside(
+            overlapPieces + static_cast<int>(probeRuns),
+            [&](int index) {
+                if (index < overlapPieces) return noteOverlapsOf(sensingPieces[index]);
+                Wheels.FollowProbes(static_cast<std::size_t>(index - overlapPieces), probeRuns);
+            },
+            sleep);
         QueueEvents(sensingPieces);
         return;
     }
+    if (sensingPieces.size() <= 1) SleepIslands();
     ForEachRun(probeRuns, probeRuns, [&](std::size_t first, std::size_t end) {
         for (std::size_t run = first; run < end; ++run) Wheels.FollowProbes(run, probeRuns);
     });
@@ -720,7 +726,8 @@ void Simulation::NoteOverlaps(std::size_t probeRuns) {
     }
 
     // As with the contacts: each pair's test writes only to itself, and its events go to its piece's batch.
-    Workers::ForEach(static_cast<int>(sensingPieces.size()), [&](int index) { noteOverlapsOf(sensingPieces[index]); });
+    Workers::ForEachBeside(
+        static_cast<int>(sensingPieces.size()), [&](int index) { noteOverlapsOf(sensingPieces[index]); }, sleep);
     QueueEvents(sensingPieces);
 }
 

@@ -84,7 +84,7 @@ private:
     /// Moves each moving body by its share of the step, in that order.
     void AdvanceBodies(const std::vector<btScalar>& shares);
     void SleepIslands();
-    /// Follows the wheels' rays too, in so many runs.
+    /// Follows the wheels' rays too, in so many runs, and puts islands to sleep.
     void NoteOverlaps(std::size_t probeRuns);
 
     bool MayCollide(const Proxy& a, const Proxy& b) const;
