@@ -140,7 +140,7 @@ void Canvas::LayOutChildren(const LayoutParts& parts, const Rect& rect) {
     if (parts.Elements.empty()) return;
     // The elements and their objects lie apart in memory and are seldom in the cache by the end of a frame: all of
     // them are asked for at once, so that their fetches overlap instead of waiting for each other in turn. An element
-    // whose object is off is not read at all.
+    // whose object is off is not laid out, though the list of its children may be asked for ahead.
     const std::size_t count = parts.Elements.size();
     for (const auto& [element, holder] : parts.Elements) {
         PrefetchWhole(*element);

@@ -58,7 +58,8 @@ public:
     /// Without a name, all of the owner's.
     void Cancel(Component& owner, std::optional<std::string_view> name);
     bool IsPending(const Component& owner, std::string_view name) const;
-    /// A repeating call that is held stays pending but is not run, and is not looked at, until `Resume`. It then
+    /// A repeating call that is held stays pending but is not run until `Resume`: each run of the calls only moves its
+    /// time on. It then
     /// comes back at the first of its own repeats that no run of the calls has passed yet, in its place among the
     /// others, as if it had been repeating to no effect meanwhile. Either does nothing where there is nothing to do;
     /// `Hold` tells whether it held any.

@@ -48,8 +48,9 @@ public:
     void Prepare(const btContactSolverInfo& settings);
     /// Also does `beside(i)` for each `i` below `besideCount`, which must touch nothing that the solve touches, as more
     /// pieces: 0 first, while the other threads start on the heaviest islands, and the rest after the islands, for the
-    /// threads that are done with theirs. Tells `solved` the `Index` of the bodies of each piece once they are solved,
-    /// on its thread: it may read those bodies, and must write nothing that another piece touches.
+    /// threads that are done with theirs; when the solve is a single piece, the other threads take them at once. Tells
+    /// `solved` the `Index` of the bodies of each piece once they are solved, on its thread: it may read those bodies,
+    /// and must write nothing that another piece touches.
     void Solve(int besideCount, const std::function<void(int)>& beside,
                const std::function<void(std::span<const int>)>& solved);
 

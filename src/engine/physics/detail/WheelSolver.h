@@ -23,8 +23,8 @@ public:
     // In the order of a step.
     void WakeDrivenBodies();
     /// Spins the wheels of the bodies that move so far, and works out where their tyres push: from nothing that a
-    /// body's forces or the contacts' tests change, and it writes only the wheels and tyres, so it may run beside the
-    /// tests.
+    /// body's forces or the contacts' tests change, and it writes only the wheels, their tyres and their objects'
+    /// poses, none of which the tests read, so it may run beside them.
     void PrepareTyres();
     /// Likewise for the bodies that have woken since, with their islands, and stops the wheels of those that rest.
     void PrepareWokenTyres();
