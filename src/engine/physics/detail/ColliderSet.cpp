@@ -99,6 +99,17 @@ size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<
     return ended + places.size();
 }
 
+/// Of those found to pair with, how many are fetched ahead of the one that is paired.
+constexpr std::size_t FoundAhead = 4;
+
+/// What the check for a pair made since the search, and the new pair, read of the other: a crowd's colliders lie
+/// apart.
+void FetchForPairing(const Proxy& other) {
+    __builtin_prefetch(&other);
+    __builtin_prefetch(&other.KnownIn);
+    __builtin_prefetch(&other.SensingPairs);
+}
+
 Proxy::ObjectPose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation(), object.Scale()};
 }
@@ -390,12 +401,18 @@ bool ColliderSet::FindAside(LayerMask layers, std::size_t start) {
     std::uint8_t* const shares = shareOf.data();
     const Mark* const all = marked.data();
     const std::uint64_t shareCountHere = shareCount;
+    // How many each share holds, counted as they are found, one place on: `FitAside` sums them into where each
+    // starts.
+    std::array<std::uint32_t, 4 * Workers::MostThreads + 1> held{};
     std::size_t found = 0;
     for (std::size_t i = start; i < count; ++i) {
         if (!HasLayer(layers, all[i].Layer)) continue;
+        const auto share = static_cast<std::uint8_t>(all[i].Family * shareCountHere >> 32);
         places[found] = static_cast<std::uint32_t>(i);
-        shares[found++] = static_cast<std::uint8_t>(all[i].Family * shareCountHere >> 32);
+        shares[found++] = share;
+        ++held[share + 1];
     }
+    shareStarts.assign(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(shareCount + 1));
     aside.resize(found);
     shareOf.resize(found);
     fittings.assign(count, Fitting::Unknown);
@@ -408,17 +425,18 @@ void ColliderSet::FitAside() {
     // after them read the same poses. A crowd's people are each a family of their own, but for those that a crowd
     // keeps under one object: there are a few shares to a thread, and the heaviest go first.
     const std::size_t shares = shareCount;
-    shareStarts.assign(shares + 1, 0);
-    for (const std::uint8_t share : shareOf) ++shareStarts[share + 1];
     for (std::size_t share = 0; share < shares; ++share) shareStarts[share + 1] += shareStarts[share];
     byFamily.resize(aside.size());
     {
-        std::vector<std::uint32_t>& filled = shareStarts;  // moved on by one share as it fills, and back again
-        for (std::size_t k = 0; k < aside.size(); ++k) {
-            byFamily[filled[shareOf[k]]++] = static_cast<std::uint32_t>(k);
-        }
-        for (std::size_t share = shares; share > 0; --share) filled[share] = filled[share - 1];
-        filled[0] = 0;
+        // Where each share fills next, kept apart from the list of shares that it walks; written through plain
+        // pointers, which the writes cannot alias.
+        std::array<std::uint32_t, 4 * Workers::MostThreads> filled;
+        std::copy_n(shareStarts.begin(), shares, filled.begin());
+        std::uint32_t* const into = byFamily.data();
+        const std::uint8_t* const shareOfAside = shareOf.data();
+        const std::size_t count = aside.size();
+        std::uint32_t* const next = filled.data();
+        for (std::size_t k = 0; k < count; ++k) into[next[shareOfAside[k]]++] = static_cast<std::uint32_t>(k);
     }
     std::array<std::uint8_t, 4 * Workers::MostThreads> order;
     const auto weightOf = [&](std::size_t share) { return shareStarts[share + 1] - shareStarts[share]; };
@@ -555,7 +573,14 @@ void ColliderSet::UpdatePairs() {
         for (std::size_t i = 0; i < unpaired.size(); ++i) {
             heldBefore[i] = {unpaired[i]->Pairs.size(), unpaired[i]->SensingPairs.size()};
         }
-        for (std::size_t i = 0; i < unpaired.size(); ++i) PairWith(*unpaired[i], finds[i], heldBefore[i]);
+        for (std::size_t i = 0; i < unpaired.size(); ++i) {
+            // Most find only a few: the first of those that the next one found are fetched while this one pairs.
+            if (i + 1 < unpaired.size()) {
+                const std::vector<Proxy*>& next = finds[i + 1];
+                for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) FetchForPairing(*next[k]);
+            }
+            PairWith(*unpaired[i], finds[i], heldBefore[i]);
+        }
     } else {
         for (Proxy* proxy : unpaired) FindPairs(*proxy);
     }
@@ -654,7 +679,12 @@ void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const
     for (const auto& [list, held] : {std::pair{&proxy.Pairs, before.Solid}, {&proxy.SensingPairs, before.Sensing}}) {
         for (std::size_t i = held; i < list->size(); ++i) (*list)[i]->OtherThan(proxy).KnownIn = searches;
     }
-    for (Proxy* other : found) {
+    // The first few were fetched by the caller, the others are fetched as many ahead.
+    Proxy* const* const all = found.data();
+    const std::size_t count = found.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + FoundAhead < count) FetchForPairing(*all[k + FoundAhead]);
+        Proxy* const other = all[k];
         if (other->KnownIn != searches) MakePair(proxy, *other);
     }
 }
