@@ -567,15 +567,14 @@ void ColliderSet::UpdatePairs() {
     constexpr size_t EndedShare = 8;
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
     if (isLookedAside) {
-        // What each had once the lapsed pairs ended: those it gains from here on are all with others that pair before
-        // it.
-        heldBefore.resize(unpaired.size());
         for (std::size_t i = 0; i < unpaired.size(); ++i) {
-            heldBefore[i] = {unpaired[i]->Pairs.size(), unpaired[i]->SensingPairs.size()};
-        }
-        for (std::size_t i = 0; i < unpaired.size(); ++i) {
-            // Most find only a few: the first of those that the next one found are fetched while this one pairs.
+            // Most find only a few: the next one, and the first of those that it found, are fetched while this one
+            // pairs.
             if (i + 1 < unpaired.size()) {
+                const Proxy& following = *unpaired[i + 1];
+                __builtin_prefetch(&following);
+                __builtin_prefetch(&following.NeedsPairs);
+                __builtin_prefetch(&following.SensingPairs);
                 const std::vector<Proxy*>& next = finds[i + 1];
                 for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) FetchForPairing(*next[k]);
             }
@@ -602,6 +601,7 @@ bool ColliderSet::LookAside() {
         finds.resize(count);
         lapses.resize(count);
     }
+    heldBefore.resize(count);
     // A wide sensor's look takes many times a limb's: one look to a piece, those with the most pairs first, so that
     // the last to finish is a short one.
     lookOrder.resize(count);
@@ -614,13 +614,13 @@ bool ColliderSet::LookAside() {
     Workers::ForEach(static_cast<int>(count), [&](int piece) {
         thread_local std::vector<const Proxy*> known;
         const std::uint32_t i = lookOrder[piece].second;
-        LookAround(*unpaired[i], known, lapses[i], finds[i]);
+        LookAround(*unpaired[i], known, lapses[i], finds[i], heldBefore[i]);
     });
     return true;
 }
 
 void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
-                             std::vector<Proxy*>& found) const {
+                             std::vector<Proxy*>& found, Held& held) const {
     // `known` is a table of those it is paired with, by address, open to the next free place: it is only asked
     // whether it holds one, so its order is none of the game's.
     const std::size_t pairCount = proxy.Pairs.size() + proxy.SensingPairs.size();
@@ -631,6 +631,7 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
                mask;
     };
     lapsed.clear();
+    std::size_t solidLapsed = 0;
     for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
         // Each pair, the other collider and its leaf lie apart: they are fetched a few pairs ahead, each as soon as
         // what leads to it has come.
@@ -656,7 +657,10 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
             while (known[place] && known[place] != other) place = (place + 1) & mask;
             known[place] = other;
         }
+        if (list == &proxy.Pairs) solidLapsed = lapsed.size();
     }
+    // Each pair that has lapsed is ended by one of its two, whichever comes first, and no other pair ends.
+    held = {proxy.Pairs.size() - solidLapsed, proxy.SensingPairs.size() - (lapsed.size() - solidLapsed)};
     const auto isKnown = [&](const Proxy* other) {
         for (std::size_t place = placeOf(other); known[place]; place = (place + 1) & mask) {
             if (known[place] == other) return true;
