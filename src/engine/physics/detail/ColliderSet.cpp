@@ -88,6 +88,8 @@ size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<
         // One that the other collider has ended already is off its lists.
         if (pair->IsDissolved()) continue;
         if (pair->IsSensing()) {
+            // What its end reads of the other, which is fetched while the places are sorted.
+            __builtin_prefetch(&pair->OtherThan(proxy).SensingPairs);
             places.push_back(pair->PlaceInList(proxy));
         } else {
             isSolidLapsed = true;
@@ -99,8 +101,11 @@ size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<
     return ended + places.size();
 }
 
-/// Of those found to pair with, how many are fetched ahead of the one that is paired.
+/// Of the pairs that a collider is to make, or to end, how many are fetched ahead of the one at hand.
 constexpr std::size_t FoundAhead = 4;
+
+/// Of the colliders that have looked for pairs, how many are fetched ahead of the one that pairs.
+constexpr std::size_t PairedAhead = 4;
 
 /// What the check for a pair made since the search, and the new pair, read of the other: a crowd's colliders lie
 /// apart.
@@ -556,6 +561,14 @@ void ColliderSet::UpdatePairs() {
     CatchUp();
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
+        // The few that have pairs to end have them spread about: the next one's are fetched while these end.
+        if (isLookedAside && i + 1 < unpaired.size() && !lapses[i + 1].empty()) {
+            const Proxy& following = *unpaired[i + 1];
+            __builtin_prefetch(&following);
+            __builtin_prefetch(&following.SensingPairs);
+            const std::vector<const Pair*>& next = lapses[i + 1];
+            for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) __builtin_prefetch(next[k]);
+        }
         if (!isLookedAside) {
             endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
         } else if (!lapses[i].empty()) {
@@ -568,13 +581,16 @@ void ColliderSet::UpdatePairs() {
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
     if (isLookedAside) {
         for (std::size_t i = 0; i < unpaired.size(); ++i) {
-            // Most find only a few: the next one, and the first of those that it found, are fetched while this one
-            // pairs.
+            // Most find only a few, and many none: those a few places on, and what they found, are fetched while this
+            // one pairs, and then the first few of the others that the next one found.
+            if (i + PairedAhead < unpaired.size()) {
+                const Proxy& ahead = *unpaired[i + PairedAhead];
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.NeedsPairs);
+                __builtin_prefetch(&ahead.SensingPairs);
+                __builtin_prefetch(finds[i + PairedAhead].data());
+            }
             if (i + 1 < unpaired.size()) {
-                const Proxy& following = *unpaired[i + 1];
-                __builtin_prefetch(&following);
-                __builtin_prefetch(&following.NeedsPairs);
-                __builtin_prefetch(&following.SensingPairs);
                 const std::vector<Proxy*>& next = finds[i + 1];
                 for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) FetchForPairing(*next[k]);
             }
@@ -605,7 +621,13 @@ bool ColliderSet::LookAside() {
     // A wide sensor's look takes many times a limb's: one look to a piece, those with the most pairs first, so that
     // the last to finish is a short one.
     lookOrder.resize(count);
+    // Each one's lists lie apart from the others': they are fetched a few ahead.
+    constexpr std::size_t FetchedAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchedAhead < count) {
+            __builtin_prefetch(&unpaired[i + FetchedAhead]->Pairs);
+            __builtin_prefetch(&unpaired[i + FetchedAhead]->SensingPairs);
+        }
         const std::size_t pairs = unpaired[i]->Pairs.size() + unpaired[i]->SensingPairs.size();
         lookOrder[i] = {static_cast<std::uint32_t>(std::min<std::size_t>(pairs, UINT32_MAX)),
                         static_cast<std::uint32_t>(i)};
