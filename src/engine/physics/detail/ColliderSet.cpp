@@ -88,6 +88,8 @@ size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<
         // One that the other collider has ended already is off its lists.
         if (pair->IsDissolved()) continue;
         if (pair->IsSensing()) {
+            // What its end reads of the other, which is fetched while the places are sorted.
+            __builtin_prefetch(&pair->OtherThan(proxy).SensingPairs);
             places.push_back(pair->PlaceInList(proxy));
         } else {
             isSolidLapsed = true;
@@ -97,6 +99,20 @@ size_t EndLapsed(Proxy& proxy, std::span<const Pair* const> lapsed, std::vector<
     std::ranges::sort(places, std::ranges::greater{});
     for (const unsigned place : places) proxy.SensingPairs[place]->Dissolve();
     return ended + places.size();
+}
+
+/// Of the pairs that a collider is to make, or to end, how many are fetched ahead of the one at hand.
+constexpr std::size_t FoundAhead = 4;
+
+/// Of the colliders that have looked for pairs, how many are fetched ahead of the one that pairs.
+constexpr std::size_t PairedAhead = 4;
+
+/// What the check for a pair made since the search, and the new pair, read of the other: a crowd's colliders lie
+/// apart.
+void FetchForPairing(const Proxy& other) {
+    __builtin_prefetch(&other);
+    __builtin_prefetch(&other.KnownIn);
+    __builtin_prefetch(&other.SensingPairs);
 }
 
 Proxy::ObjectPose PoseOf(const SceneObject& object) {
@@ -390,12 +406,18 @@ bool ColliderSet::FindAside(LayerMask layers, std::size_t start) {
     std::uint8_t* const shares = shareOf.data();
     const Mark* const all = marked.data();
     const std::uint64_t shareCountHere = shareCount;
+    // How many each share holds, counted as they are found, one place on: `FitAside` sums them into where each
+    // starts.
+    std::array<std::uint32_t, 4 * Workers::MostThreads + 1> held{};
     std::size_t found = 0;
     for (std::size_t i = start; i < count; ++i) {
         if (!HasLayer(layers, all[i].Layer)) continue;
+        const auto share = static_cast<std::uint8_t>(all[i].Family * shareCountHere >> 32);
         places[found] = static_cast<std::uint32_t>(i);
-        shares[found++] = static_cast<std::uint8_t>(all[i].Family * shareCountHere >> 32);
+        shares[found++] = share;
+        ++held[share + 1];
     }
+    shareStarts.assign(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(shareCount + 1));
     aside.resize(found);
     shareOf.resize(found);
     fittings.assign(count, Fitting::Unknown);
@@ -408,17 +430,18 @@ void ColliderSet::FitAside() {
     // after them read the same poses. A crowd's people are each a family of their own, but for those that a crowd
     // keeps under one object: there are a few shares to a thread, and the heaviest go first.
     const std::size_t shares = shareCount;
-    shareStarts.assign(shares + 1, 0);
-    for (const std::uint8_t share : shareOf) ++shareStarts[share + 1];
     for (std::size_t share = 0; share < shares; ++share) shareStarts[share + 1] += shareStarts[share];
     byFamily.resize(aside.size());
     {
-        std::vector<std::uint32_t>& filled = shareStarts;  // moved on by one share as it fills, and back again
-        for (std::size_t k = 0; k < aside.size(); ++k) {
-            byFamily[filled[shareOf[k]]++] = static_cast<std::uint32_t>(k);
-        }
-        for (std::size_t share = shares; share > 0; --share) filled[share] = filled[share - 1];
-        filled[0] = 0;
+        // Where each share fills next, kept apart from the list of shares that it walks; written through plain
+        // pointers, which the writes cannot alias.
+        std::array<std::uint32_t, 4 * Workers::MostThreads> filled;
+        std::copy_n(shareStarts.begin(), shares, filled.begin());
+        std::uint32_t* const into = byFamily.data();
+        const std::uint8_t* const shareOfAside = shareOf.data();
+        const std::size_t count = aside.size();
+        std::uint32_t* const next = filled.data();
+        for (std::size_t k = 0; k < count; ++k) into[next[shareOfAside[k]]++] = static_cast<std::uint32_t>(k);
     }
     std::array<std::uint8_t, 4 * Workers::MostThreads> order;
     const auto weightOf = [&](std::size_t share) { return shareStarts[share + 1] - shareStarts[share]; };
@@ -538,6 +561,14 @@ void ColliderSet::UpdatePairs() {
     CatchUp();
     const bool isLookedAside = LookAside();
     for (std::size_t i = 0; i < unpaired.size(); ++i) {
+        // The few that have pairs to end have them spread about: the next one's are fetched while these end.
+        if (isLookedAside && i + 1 < unpaired.size() && !lapses[i + 1].empty()) {
+            const Proxy& following = *unpaired[i + 1];
+            __builtin_prefetch(&following);
+            __builtin_prefetch(&following.SensingPairs);
+            const std::vector<const Pair*>& next = lapses[i + 1];
+            for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) __builtin_prefetch(next[k]);
+        }
         if (!isLookedAside) {
             endedPairs += EndLapsed(unpaired[i]->Pairs) + EndLapsed(unpaired[i]->SensingPairs);
         } else if (!lapses[i].empty()) {
@@ -549,13 +580,22 @@ void ColliderSet::UpdatePairs() {
     constexpr size_t EndedShare = 8;
     if (endedPairs > (pairs.size() + sensingPairs.size()) / EndedShare) ForgetEnded();
     if (isLookedAside) {
-        // What each had once the lapsed pairs ended: those it gains from here on are all with others that pair before
-        // it.
-        heldBefore.resize(unpaired.size());
         for (std::size_t i = 0; i < unpaired.size(); ++i) {
-            heldBefore[i] = {unpaired[i]->Pairs.size(), unpaired[i]->SensingPairs.size()};
+            // Most find only a few, and many none: those a few places on, and what they found, are fetched while this
+            // one pairs, and then the first few of the others that the next one found.
+            if (i + PairedAhead < unpaired.size()) {
+                const Proxy& ahead = *unpaired[i + PairedAhead];
+                __builtin_prefetch(&ahead);
+                __builtin_prefetch(&ahead.NeedsPairs);
+                __builtin_prefetch(&ahead.SensingPairs);
+                __builtin_prefetch(finds[i + PairedAhead].data());
+            }
+            if (i + 1 < unpaired.size()) {
+                const std::vector<Proxy*>& next = finds[i + 1];
+                for (std::size_t k = 0; k < std::min(next.size(), FoundAhead); ++k) FetchForPairing(*next[k]);
+            }
+            PairWith(*unpaired[i], finds[i], heldBefore[i]);
         }
-        for (std::size_t i = 0; i < unpaired.size(); ++i) PairWith(*unpaired[i], finds[i], heldBefore[i]);
     } else {
         for (Proxy* proxy : unpaired) FindPairs(*proxy);
     }
@@ -577,10 +617,17 @@ bool ColliderSet::LookAside() {
         finds.resize(count);
         lapses.resize(count);
     }
+    heldBefore.resize(count);
     // A wide sensor's look takes many times a limb's: one look to a piece, those with the most pairs first, so that
     // the last to finish is a short one.
     lookOrder.resize(count);
+    // Each one's lists lie apart from the others': they are fetched a few ahead.
+    constexpr std::size_t FetchedAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchedAhead < count) {
+            __builtin_prefetch(&unpaired[i + FetchedAhead]->Pairs);
+            __builtin_prefetch(&unpaired[i + FetchedAhead]->SensingPairs);
+        }
         const std::size_t pairs = unpaired[i]->Pairs.size() + unpaired[i]->SensingPairs.size();
         lookOrder[i] = {static_cast<std::uint32_t>(std::min<std::size_t>(pairs, UINT32_MAX)),
                         static_cast<std::uint32_t>(i)};
@@ -589,13 +636,13 @@ bool ColliderSet::LookAside() {
     Workers::ForEach(static_cast<int>(count), [&](int piece) {
         thread_local std::vector<const Proxy*> known;
         const std::uint32_t i = lookOrder[piece].second;
-        LookAround(*unpaired[i], known, lapses[i], finds[i]);
+        LookAround(*unpaired[i], known, lapses[i], finds[i], heldBefore[i]);
     });
     return true;
 }
 
 void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
-                             std::vector<Proxy*>& found) const {
+                             std::vector<Proxy*>& found, Held& held) const {
     // `known` is a table of those it is paired with, by address, open to the next free place: it is only asked
     // whether it holds one, so its order is none of the game's.
     const std::size_t pairCount = proxy.Pairs.size() + proxy.SensingPairs.size();
@@ -606,6 +653,7 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
                mask;
     };
     lapsed.clear();
+    std::size_t solidLapsed = 0;
     for (const auto* list : {&proxy.Pairs, &proxy.SensingPairs}) {
         // Each pair, the other collider and its leaf lie apart: they are fetched a few pairs ahead, each as soon as
         // what leads to it has come.
@@ -631,7 +679,10 @@ void ColliderSet::LookAround(const Proxy& proxy, std::vector<const Proxy*>& know
             while (known[place] && known[place] != other) place = (place + 1) & mask;
             known[place] = other;
         }
+        if (list == &proxy.Pairs) solidLapsed = lapsed.size();
     }
+    // Each pair that has lapsed is ended by one of its two, whichever comes first, and no other pair ends.
+    held = {proxy.Pairs.size() - solidLapsed, proxy.SensingPairs.size() - (lapsed.size() - solidLapsed)};
     const auto isKnown = [&](const Proxy* other) {
         for (std::size_t place = placeOf(other); known[place]; place = (place + 1) & mask) {
             if (known[place] == other) return true;
@@ -654,7 +705,12 @@ void ColliderSet::PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const
     for (const auto& [list, held] : {std::pair{&proxy.Pairs, before.Solid}, {&proxy.SensingPairs, before.Sensing}}) {
         for (std::size_t i = held; i < list->size(); ++i) (*list)[i]->OtherThan(proxy).KnownIn = searches;
     }
-    for (Proxy* other : found) {
+    // The first few were fetched by the caller, the others are fetched as many ahead.
+    Proxy* const* const all = found.data();
+    const std::size_t count = found.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + FoundAhead < count) FetchForPairing(*all[k + FoundAhead]);
+        Proxy* const other = all[k];
         if (other->KnownIn != searches) MakePair(proxy, *other);
     }
 }

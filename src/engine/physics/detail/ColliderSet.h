@@ -346,16 +346,16 @@ private:
     /// which pairs of each have lapsed and which others each would pair with, into `lapses` and `finds`. False if
     /// they are too few to share out.
     bool LookAside();
-    /// For one of them: into `lapsed` its pairs that have lapsed, in order of address, and into `found` what
-    /// `FindPairs` would find once they have ended, less those it is paired with now. `known` is room for those.
-    /// Writes to nothing else.
-    void LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
-                    std::vector<Proxy*>& found) const;
     /// How many solid and sensing pairs a collider has.
     struct Held {
         std::size_t Solid = 0;
         std::size_t Sensing = 0;
     };
+    /// For one of them: into `lapsed` its pairs that have lapsed, in order of address, into `found` what `FindPairs`
+    /// would find once they have ended, less those it is paired with now, and into `held` what it will hold then.
+    /// `known` is room for those. Writes to nothing else.
+    void LookAround(const Proxy& proxy, std::vector<const Proxy*>& known, std::vector<const Pair*>& lapsed,
+                    std::vector<Proxy*>& found, Held& held) const;
     /// What `FindPairs` does with what `LookAround` found, `before` being what it held when the pairs it found were
     /// first made: a pair only ever joins the end of a list, and none ends while they are made.
     void PairWith(Proxy& proxy, const std::vector<Proxy*>& found, const Held& before);
