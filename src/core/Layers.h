@@ -29,8 +29,14 @@ enum : int {
     TrafficPseudoObstacles = 24,  ///< triggers that traffic stops for: stop lines, the room round a person
     DriverSensor = 25,            ///< triggers that notice those, people and vehicles
     AimHalo = 26,                 ///< the triggers round fighters that the hero's aim looks for; they notice nothing
+    /// Unseen shapes round what hangs over the street (awnings, tree crowns, lamp heads, signs) that only the camera
+    /// keeps out of. They meet nothing, and no query but the camera's should ask for them.
+    CameraOnly = 27,
 };
 
 inline constexpr engine::LayerMask Scenery = engine::MaskOf({Terrain, SimpleStaticObject, ComplexStaticObject, Roof});
+/// What rays look for unless they say otherwise: neither what they should not see nor what only the camera keeps out
+/// of.
+inline constexpr engine::LayerMask Tangible = ~engine::MaskOf({IgnoreRaycast, CameraOnly});
 
 }  // namespace game::Layer

@@ -22,6 +22,7 @@ namespace {
 
 EngineOptions currentOptions;
 std::atomic<bool> quitting;
+int sleepTimeout = App::NeverSleep;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ Engine::Engine(EngineOptions options) {
     EndRun();  // whatever was touched outside a run
     currentOptions = std::move(options);
     quitting = false;
+    sleepTimeout = App::NeverSleep;
     Time::state = {};
     Callbacks::ResetExceptionCount();
     Random() = RandomSource(currentOptions.Seed);
@@ -129,6 +131,15 @@ void App::SetScreenSize(int width, int height) {
 std::filesystem::path App::ShippedDataDir() {
     if (!currentOptions.ShippedDataDir.empty()) return currentOptions.ShippedDataDir;
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+void App::SetSleepTimeout(int seconds) {
+    sleepTimeout = seconds;
+    Window::KeepAwake(seconds == NeverSleep);
+}
+
+int App::SleepTimeout() {
+    return sleepTimeout;
 }
 
 void App::Quit() {

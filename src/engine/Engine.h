@@ -59,6 +59,14 @@ void SetScreenSize(int width, int height);
 /// The folder of the documents that ship with the game.
 std::filesystem::path ShippedDataDir();
 
+// Values of `SetSleepTimeout` with a meaning of their own.
+inline constexpr int NeverSleep = -1;
+inline constexpr int SystemSleepSetting = -2;
+/// Seconds without input before the screen may go dark. The desktop offers no time of its own: anything but
+/// `NeverSleep` leaves it to the system's setting. A run starts with `NeverSleep`.
+void SetSleepTimeout(int seconds);
+int SleepTimeout();
+
 /// Ends the run after this frame. Safe in a signal handler.
 void Quit();
 void CancelQuit();

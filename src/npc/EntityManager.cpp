@@ -43,6 +43,7 @@ EntityManager& EntityManager::Instance() {
     return *instance;
 }
 
+// What it holds belongs to the scene that is gone, and would be called upon after its end.
 void EntityManager::OnSceneUnloaded() {
     PlayerKillEvent.Clear();
     enemies.clear();

@@ -135,7 +135,8 @@ void GameEventManager::QwestResolved(Qwest& qwest, const UniversalReward& reward
         QwestProfile::SetQwestStatus(completed);
         nextQuests.insert(nextQuests.end(), qwest.QwestTree.begin(), qwest.QwestTree.end());
     }
-    UiManager::instance->RestandStartTimer(true);
+    // The countdown promises a mission: a level ends in the menu, and the last quest has none to follow it.
+    if (!levelMode && !nextQuests.empty()) UiManager::instance->RestandStartTimer(true);
     Unmark(qwest);
     reward.GiveReward();
 }

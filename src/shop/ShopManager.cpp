@@ -143,11 +143,15 @@ void ShopManager::SaveBI() {
 
 void ShopManager::LoadBI() {
     for (const bool gems : Currencies) {
-        const std::vector<int> ids = BaseProfile::ResolveArray<int>(KeysName(gems));
-        std::vector<int> amounts = BaseProfile::ResolveArray<int>(ValuesName(gems));
-        amounts.resize(ids.size(), 1);  // what has lost its amount is still owned
+        // A damaged element costs its own entry only: an item whose identity is lost cannot be told, and one that
+        // has lost its amount is still owned.
+        const auto ids = BaseProfile::ResolveArray<std::optional<int>>(KeysName(gems));
+        auto amounts = BaseProfile::ResolveArray<std::optional<int>>(ValuesName(gems));
+        amounts.resize(ids.size());
         StoreOf(gems).clear();
-        for (size_t i = 0; i < ids.size(); ++i) StoreOf(gems)[ids[i]] = amounts[i];
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i]) StoreOf(gems)[*ids[i]] = amounts[i].value_or(1);
+        }
     }
 }
 

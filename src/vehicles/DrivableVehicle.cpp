@@ -101,6 +101,7 @@ void DrivableVehicle::DrowningDummyDriver() {
 }
 
 void DrivableVehicle::VerySlowUpdate() {
+    // Never the one he sits in: it would go back to its pool with him inside.
     if (!SectorManager::Instance().IsInActiveSector(Object().Position()) && !CarriesHero()) DestroyVehicle();
 }
 

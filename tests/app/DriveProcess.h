@@ -11,19 +11,24 @@
 
 namespace testing {
 
-/// One process of the real `updraft-drive`, whose data folder is `folder`/profile.
+/// One process of the real `updraft-drive`, whose data folder is `folder`/profile. Its log goes to `folder`/log if
+/// that is asked for, else where the test's goes.
 class DriveProcess {
 public:
-    DriveProcess(const std::filesystem::path& folder, const std::string& commands, const char* seed = "1") {
+    enum class Log { Shared, InFolder };
+
+    DriveProcess(const std::filesystem::path& folder, const std::string& commands, const char* seed = "1",
+                 Log log = Log::Shared) {
         std::filesystem::create_directories(folder);
-        const std::string input = folder / "input", profile = folder / "profile";
+        const std::string input = folder / "input", profile = folder / "profile", logFile = folder / "log";
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("updraft-drive");
         std::ofstream(input) << commands;
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
         id = fork();
         if (id == 0) {
-            if (dup2(ends[1], STDOUT_FILENO) >= 0 && std::freopen(input.c_str(), "r", stdin)) {
+            const bool logs = log == Log::Shared || std::freopen(logFile.c_str(), "w", stderr);
+            if (logs && dup2(ends[1], STDOUT_FILENO) >= 0 && std::freopen(input.c_str(), "r", stdin)) {
                 execl(program.c_str(), program.c_str(), "--data-dir", profile.c_str(), "--seed", seed, "--date",
                       "2030-06-10", nullptr);
             }

@@ -7,6 +7,7 @@
 #include "content/catalogue/ItemIds.h"
 #include "core/profile/BaseProfile.h"
 #include "quests/QwestProfile.h"
+#include "services/outside/PlaceholderAd.h"
 #include "support/QuestTest.h"
 
 namespace game {
@@ -145,7 +146,8 @@ private:
         Run("wait 0.1");
         Run("wait 0.5");
         for (int i = 0; i < 30 && (DialogManager::Instance().IsPlaying() || Time::Scale() == 0); ++i) {
-            Run(DialogManager::Instance().IsPlaying() ? "key Space tap" : "click Collect");
+            const bool advertises = PlaceholderAd::Instance && PlaceholderAd::Instance->IsShowing();
+            Run(DialogManager::Instance().IsPlaying() ? "key Space tap" : advertises ? "wait 0.5" : "click Collect");
             Run("wait 0.1");
         }
     }

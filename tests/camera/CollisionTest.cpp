@@ -56,8 +56,9 @@ TEST_F(CollisionTest, EachAlgorithmStopsShortOfTheWall) {
 
 TEST_F(CollisionTest, WhatIsSolidInTheLayersOfPeopleVehiclesPropsAndSceneryBlocksEveryCast) {
     const auto collision = CameraCollision::Instance();
-    for (const int layer : {Layer::Default, Layer::Terrain, Layer::Character, Layer::SmallDynamic, Layer::BigDynamic,
-                            Layer::Ragdoll, Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof}) {
+    for (const int layer :
+         {Layer::Default, Layer::Terrain, Layer::Character, Layer::SmallDynamic, Layer::BigDynamic, Layer::Ragdoll,
+          Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof, Layer::CameraOnly}) {
         SCOPED_TRACE(layer);
         SceneObject& behind = WallBehind(2).SetLayer(layer);
         SceneObject& ahead = Box({0, 0, 1.5f}, {40, 40, 1}).SetLayer(layer);
@@ -69,6 +70,19 @@ TEST_F(CollisionTest, WhatIsSolidInTheLayersOfPeopleVehiclesPropsAndSceneryBlock
         ahead.Destroy();
         Frames(1);
     }
+}
+
+TEST_F(CollisionTest, APostThatTheViewPassesByButThatHidesTheHeadBringsTheCameraInFrontOfIt) {
+    // The look point is off to the side of the head, so the casts along the view miss the post.
+    const Vec3 head{0, 2, 0}, lookPoint{0.5f, 1.7f, 0};
+    const auto collision = CameraCollision::Instance();
+    EXPECT_EQ(collision->ProcessCollision(lookPoint, head, Axis::Forward, 4).CollisionDistance, 4);
+
+    Box({0.1f, 0, -2}, {0.2f, 10, 0.2f});
+    EXPECT_EQ(collision->GetCollisionAlgorithm("Spherical")->Process(lookPoint, Axis::Forward, 4), 4);
+    const float free = collision->ProcessCollision(lookPoint, head, Axis::Forward, 4).CollisionDistance;
+    EXPECT_LT(free, 1.6f);
+    EXPECT_GT(free, 0.8f) << "no further in than it takes";
 }
 
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {

@@ -109,17 +109,22 @@ protected:
         Wait(seconds);
     }
 
+    /// Inside, the field of view goes to 90 over 2 s, and back on the way out.
+    void AskForAGradualFov() {
+        event->Type = CameraEvent::EventType::ConfigParam;
+        event->ConfigParamValueType = ConfigValue::Range;
+        event->StringParam0 = "FOV";
+        event->ConfigParamFloat = 90;
+        event->SmoothFloatParams = event->RestoreOnExit = true;
+        event->SmoothTimeout = 2;
+    }
+
     static constexpr Vec3 Inside{20, 0, 0};
     Ref<CameraEvent> event;
 };
 
 TEST_F(CameraEventTest, GradualChangeIsUndoneInTheConfigurationThatItChanged) {
-    event->Type = CameraEvent::EventType::ConfigParam;
-    event->ConfigParamValueType = ConfigValue::Range;
-    event->StringParam0 = "FOV";
-    event->ConfigParamFloat = 90;
-    event->SmoothFloatParams = event->RestoreOnExit = true;
-    event->SmoothTimeout = 2;
+    AskForAGradualFov();
     const Config& onFoot = Tuning();
     const float original = Fov();
 
@@ -135,6 +140,41 @@ TEST_F(CameraEventTest, GradualChangeIsUndoneInTheConfigurationThatItChanged) {
     GoTo({}, 2.5f);
     EXPECT_EQ(onFoot.GetFloat("Default", "FOV"), original);
     EXPECT_EQ(Tuning().GetFloat("Default", "FOV"), driving);
+}
+
+TEST_F(CameraEventTest, RestoreDuringAGradualChangeNeverFlashesItsGoal) {
+    AskForAGradualFov();
+    const float original = Tuning().GetFloat("Default", "FOV");
+
+    GoTo(Inside, 0.5f);
+    GoTo({}, 0.1f);
+    float highest = Tuning().GetFloat("Default", "FOV");
+    for (int frame = 0; frame < 200; ++frame) {
+        Frames(1);
+        highest = std::max(highest, Tuning().GetFloat("Default", "FOV"));
+    }
+    EXPECT_LT(highest, 80);
+    EXPECT_EQ(Tuning().GetFloat("Default", "FOV"), original);
+}
+
+TEST_F(CameraEventTest, VectorParameterChangesAndReturnsGradually) {
+    const Vec3 original = Tuning().GetVector3("Default", "TargetOffset");
+    const Vec3 raised = original + Vec3(0, 1, 0);
+    event->Type = CameraEvent::EventType::ConfigParam;
+    event->ConfigParamValueType = ConfigValue::Vector3;
+    event->StringParam0 = "TargetOffset";
+    event->ConfigParamVector3 = raised;
+    event->SmoothFloatParams = event->RestoreOnExit = true;
+    event->SmoothTimeout = 1;
+    const auto height = [&] { return Tuning().GetVector3("Default", "TargetOffset").y; };
+
+    GoTo(Inside, 0.5f);
+    EXPECT_GT(height(), original.y + 0.1f);
+    EXPECT_LT(height(), raised.y - 0.1f);
+    Wait(1);
+    EXPECT_EQ(height(), raised.y);
+    GoTo({}, 1.5f);
+    EXPECT_EQ(Tuning().GetVector3("Default", "TargetOffset"), original);
 }
 
 TEST_F(CameraEventTest, TimedRestoreOutlastsTheExit) {

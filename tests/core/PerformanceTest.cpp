@@ -26,8 +26,10 @@ TEST_F(DetectionTest, TheAverageScoreChoosesTheLevelAndALowOneStopsEarly) {
     const std::pair<std::vector<float>, QualityLvls> cases[] = {
         {{96}, Ultra}, {{95}, High}, {{70}, Mid}, {{50}, Low}, {{}, Low}, {{60, 100}, High}, {{49, 200}, Low}};
     for (const auto& [scores, level] : cases) {
+        App::SetSleepTimeout(App::SystemSleepSetting);
         Scenes::Load("PerformanceDetecting");
         driver->Frames(1);
+        EXPECT_EQ(App::SleepTimeout(), App::NeverSleep);  // for as long as it counts frames
         // A detection with the default thresholds takes over the scene's screens before it starts.
         PerformanceDetecting& original = *SceneObject::FindInScene<PerformanceDetecting>();
         original.SetEnabled(false);

@@ -54,6 +54,23 @@ TEST_F(Sectors, TheStashFollowsTheViewerAndLooksAheadAtSpeed) {
     EXPECT_THAT(on(), ElementsAre(false, true, true));
 }
 
+TEST_F(Sectors, ForTheDeveloperTheLastSetsSwitchedOnAndOffAreKept) {
+    grid->Object().Destroy();
+    Frames(1);
+    SceneObject& object = SceneObject::Create("DebugGrid");
+    object.SetOn(false);
+    SectorManager& debugGrid = object.Add<SectorManager>();
+    debugGrid.IsDebug = true;
+    object.SetOn(true);
+    std::vector<int> switchedOn, switchedOff;
+    debugGrid.AddOnActivateListener({&object, [&](const std::vector<int>& sectors) { switchedOn = sectors; }});
+    debugGrid.AddOnDeactivateListener({&object, [&](const std::vector<int>& sectors) { switchedOff = sectors; }});
+    Travel({10, 0, 0}, 10);
+    ASSERT_FALSE(switchedOn.empty());
+    EXPECT_EQ(debugGrid.DebugActiveSectors(), switchedOn);
+    EXPECT_EQ(debugGrid.DebugDeactiveSectors(), switchedOff);
+}
+
 TEST_F(Sectors, TheStashFindsPlacedAreasByItself) {
     SceneObject& gas = SceneObject::Create("Gas", {450, 0, 50});
     gas.Add<SphereCollider>(1.f);

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,22 @@ struct Storage : testing::RunTest {
     static std::string Content(const fs::path& file) {
         std::ifstream stream(file);
         return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// Writes a file as another program might.
+    static void MakeWith(const fs::path& file, const char* sql) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    /// The one trouble that the store has to tell of.
+    static Prefs::Trouble OnlyTrouble(Store& store) {
+        std::optional<Prefs::Trouble> trouble = store.TakeTrouble();
+        EXPECT_TRUE(trouble);
+        EXPECT_FALSE(store.TakeTrouble());
+        return trouble.value_or(Prefs::Trouble{});
     }
 
     void StoreMoney(int64_t money) {
@@ -117,11 +134,17 @@ TEST_F(Storage, AFullDiskLeavesTheProfileAndIsCaughtUpWithLater) {
         LimitFileSize(0);
         Store store(dataDir);
         EXPECT_EQ(Number(store, "Money"), 1);
+        EXPECT_FALSE(store.TakeTrouble());
         store.Set("Money", 2);
         EXPECT_FALSE(store.Commit());
         EXPECT_FALSE(store.Commit());
         EXPECT_EQ(Logged("Cannot save the profile"), 1);
         EXPECT_EQ(Number(store, "Money"), 2);
+        const Prefs::Trouble trouble = OnlyTrouble(store);
+        EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::NotSaved);
+        EXPECT_EQ(trouble.Why, Prefs::Trouble::Cause::DiskFull);
+        EXPECT_EQ(trouble.File, dataDir / "profile.db");
+        EXPECT_TRUE(trouble.Found);
     });
     EXPECT_EQ(Number(Store(dataDir), "Money"), 1);
 
@@ -132,8 +155,60 @@ TEST_F(Storage, AFullDiskLeavesTheProfileAndIsCaughtUpWithLater) {
         EXPECT_FALSE(store.Commit());
         LimitFileSize(RLIM_INFINITY);
         EXPECT_TRUE(store.Commit());
+        // A second failure in the same run is not news.
+        LimitFileSize(100);
+        store.Set("Long", std::string(30'000, 'y'));
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(OnlyTrouble(store).What, Prefs::Trouble::Kind::NotSaved);
     });
     EXPECT_EQ(Number(Store(dataDir), "Money"), 3);
+}
+
+TEST_F(Storage, ANewProfileThatCannotBeMadeIsKeptInMemoryAndSaysWhy) {
+    using Cause = Prefs::Trouble::Cause;
+    const std::pair<Cause, std::function<void()>> ways[] = {
+        {Cause::DiskFull, [] { LimitFileSize(0); }},
+        {Cause::NoWriting,
+         [&] {
+             fs::permissions(dataDir, fs::perms(0555));
+             constexpr uid_t Nobody = 65534;
+             EXPECT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
+         }},
+    };
+    for (const auto& [cause, hinder] : ways) {
+        InAnotherProcess([&] {
+            hinder();
+            Store store(dataDir);
+            const Prefs::Trouble trouble = OnlyTrouble(store);
+            EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::NotSaved);
+            EXPECT_EQ(trouble.Why, cause) << trouble.Detail;
+            EXPECT_FALSE(trouble.Found);
+            store.Set("Money", 2);
+            EXPECT_FALSE(store.Commit());
+            EXPECT_EQ(Number(store, "Money"), 2);
+            EXPECT_EQ(Logged("Cannot save the profile"), 1);
+            EXPECT_EQ(Logged("logic error"), 0);
+            EXPECT_EQ(Logged("No such file"), 0);
+        });
+        fs::permissions(dataDir, fs::perms::owner_all);
+        Store store(dataDir);
+        EXPECT_FALSE(store.TakeTrouble());
+        store.Set("Money", 3);
+        EXPECT_TRUE(store.Commit());
+        fs::remove(dataDir / "profile.db");
+    }
+}
+
+TEST_F(Storage, AProfileThatCannotBeOpenedIsSaidOnce) {
+    fs::create_directory(dataDir / "profile.db");
+    Store store(dataDir);
+    const Prefs::Trouble trouble = OnlyTrouble(store);
+    EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::NotOpened);
+    EXPECT_EQ(Logged("Cannot open the profile"), 1);
+    store.Set("Money", 2);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(Number(store, "Money"), 2);
+    EXPECT_FALSE(store.TakeTrouble());
 }
 
 TEST_F(Storage, AReadOnlyFolderIsStillRead) {
@@ -144,6 +219,10 @@ TEST_F(Storage, AReadOnlyFolderIsStillRead) {
         EXPECT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
         Store store(dataDir);
         EXPECT_EQ(Number(store, "Money"), 1);
+        // Before anything is lost.
+        const Prefs::Trouble trouble = OnlyTrouble(store);
+        EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::NotSaved);
+        EXPECT_EQ(trouble.Why, Prefs::Trouble::Cause::NoWriting);
         store.Set("Money", 2);
         EXPECT_FALSE(store.Commit());
         EXPECT_EQ(Logged("Cannot save the profile"), 1);
@@ -163,6 +242,70 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
     for (size_t i = 0; i < damaged.size(); ++i)
         EXPECT_TRUE(Content(fmt::format("{}.damaged-{}", file.string(), i + 1)) == damaged[i]) << i;
     EXPECT_EQ(Logged("The profile is damaged"), 3);
+}
+
+TEST_F(Storage, AFileOfAnotherShapeIsSetAsideAsItWasFound) {
+    const fs::path file = dataDir / "profile.db";
+    const char* const shapes[] = {
+        "CREATE TABLE prefs(name, number); INSERT INTO prefs VALUES('Money', 5)",
+        "CREATE TABLE other(key, value); CREATE INDEX prefs ON other(key); INSERT INTO other VALUES('Money', 5)",
+        "CREATE TABLE other(key, value); CREATE VIEW prefs AS SELECT * FROM other; INSERT INTO other VALUES('Money', "
+        "5)",
+        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(name, number); INSERT INTO prefs VALUES('Money', 5)",
+    };
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        SCOPED_TRACE(shapes[i]);
+        MakeWith(file, shapes[i]);
+        const std::string found = Content(file);
+        {
+            Store store(dataDir);
+            EXPECT_FALSE(store.Find("Money"));
+            const fs::path aside = fmt::format("{}.damaged-{}", file.string(), i + 1);
+            const Prefs::Trouble trouble = OnlyTrouble(store);
+            EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::SetAside);
+            EXPECT_EQ(trouble.Aside, aside);
+            EXPECT_TRUE(Content(aside) == found);
+            for (const char* log : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(aside.string() + log)) << log;
+            store.Set("Money", 1);
+            EXPECT_TRUE(store.Commit());
+        }
+        EXPECT_EQ(Number(Store(dataDir), "Money"), 1);
+        fs::remove(file);
+    }
+    EXPECT_EQ(Logged("The profile is damaged"), std::ssize(shapes));
+}
+
+TEST_F(Storage, ATableWhoseKeysMayRepeatIsSetAsideSoThatNoSaveIsLost) {
+    // Each save would add a row beside the old one, and the old one would be read back at the next launch.
+    const fs::path file = dataDir / "profile.db";
+    MakeWith(file, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('Money', 5)");
+    const std::string found = Content(file);
+    {
+        Store store(dataDir);
+        EXPECT_EQ(OnlyTrouble(store).What, Prefs::Trouble::Kind::SetAside);
+        store.Set("Money", 7);
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(Number(Store(dataDir), "Money"), 7);
+    EXPECT_TRUE(Content(file.string() + ".damaged-1") == found);
+}
+
+TEST_F(Storage, ADamagedFileInAReadOnlyFolderIsLeftAsItIs) {
+    const fs::path file = dataDir / "profile.db";
+    MakeWith(file, "CREATE TABLE prefs(name, number)");
+    const std::string found = Content(file);
+    fs::permissions(dataDir, fs::perms(0555));
+    InAnotherProcess([&] {
+        constexpr uid_t Nobody = 65534;
+        EXPECT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
+        Store store(dataDir);
+        const Prefs::Trouble trouble = OnlyTrouble(store);
+        EXPECT_EQ(trouble.What, Prefs::Trouble::Kind::NotOpened);
+        EXPECT_EQ(trouble.Why, Prefs::Trouble::Cause::NoWriting);
+    });
+    fs::permissions(dataDir, fs::perms::owner_all);
+    EXPECT_TRUE(Content(file) == found);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), {}), 1);
 }
 
 TEST_F(Storage, ASecondCopyOfTheGameIsRefused) {

@@ -137,6 +137,26 @@ TEST_F(KitDemo, OrbitTurnsZoomsPansAndRecentres) {
     EXPECT_TRUE(Near(LookPoint(), Figure(), 0.1f));
 }
 
+TEST_F(KitDemo, OrbitTwistTurnsAfterAOneFingerPanHasEnded) {
+    Choose("Touch controls");
+    Choose("Orbit");
+    driver->Finger(0, TouchPhase::Began, {640, 360});
+    for (float x = 650; x <= 750; x += 10) driver->Finger(0, TouchPhase::Held, {x, 360});
+    driver->Finger(0, TouchPhase::Ended, {750, 360});
+    driver->Frames(2);
+
+    const float yaw = Yaw();
+    constexpr Vec2 Centre{640, 360};
+    constexpr float Radius = 150;
+    for (float degrees = 0; degrees <= 90; degrees += 3) {
+        const TouchPhase phase = degrees == 0 ? TouchPhase::Began : TouchPhase::Held;
+        const Vec2 arm = Radius * Vec2(std::cos(degrees * DegToRad), std::sin(degrees * DegToRad));
+        InputFeed::FingerChanged(0, phase, Centre - arm);
+        driver->Finger(1, phase, Centre + arm);
+    }
+    EXPECT_GT(std::abs(DeltaAngle(yaw, Yaw())), 5);
+}
+
 TEST_F(KitDemo, LookAtStaysPutAndDebugFlies) {
     Choose("Look at");
     const Vec3 stand = View().Position();

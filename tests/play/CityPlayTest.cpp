@@ -1,4 +1,6 @@
 #include "content/city/plan/CityPlan.h"
+#include "core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "support/PlayTest.h"
 
 namespace game::content {
@@ -23,8 +25,30 @@ protected:
         driver->Wait(1);
     }
 
+    /// Stands him there, and says how far his feet are from the drawn ground, which is at the pavements' height.
+    float SinksAt(Vec2 place) {
+        driver->Go(Raised(place, CityPlan::PavementLevel), 0);
+        driver->Wait(0.2f);
+        return CityPlan::PavementLevel - HeroPosition().y;
+    }
+
+    static bool IsClear(Vec2 place) {
+        const Vec3 foot = Raised(place, CityPlan::PavementLevel);
+        return Physics::OverlapCapsule(foot + Vec3(0, 0.45f, 0), foot + Vec3(0, 1.5f, 0), 0.45f,
+                                       Layer::Scenery | MaskOf({Layer::SmallDynamic}), Triggers::Ignore)
+            .empty();
+    }
+
     const CityPlan& plan = CityPlan::Get();
 };
+
+/// Points every so many metres, clear of the plot's edges by half that.
+std::vector<Vec2> Grid(const Plot& plot, float spacing) {
+    std::vector<Vec2> points;
+    for (float x = plot.Min.x + spacing / 2; x < plot.Max.x; x += spacing)
+        for (float z = plot.Min.y + spacing / 2; z < plot.Max.y; z += spacing) points.emplace_back(x, z);
+    return points;
+}
 
 // The camera starts looking north, so W leads north and S south.
 
@@ -42,6 +66,48 @@ TEST_F(CityPlayTest, HeWalksDownIntoTheMetroAndUpAgain) {
     Go(station->Outside());
     EXPECT_TRUE(RunsUntil(Key::S, 6, [](Vec3 at) { return at.y < -1.5f; }));
     EXPECT_TRUE(RunsUntil(Key::W, 6, [&](Vec3 at) { return Distance(at, station->Outside()) < 1; }));
+}
+
+TEST_F(CityPlayTest, HisFeetAreOnTheDrawnGroundAllOverThePavementsAndPlazas) {
+    std::vector<std::pair<std::string, Vec2>> places;
+    for (const Block& block : plan.Blocks) {
+        // Between the kerb's ramp and the lot, on each side and round each corner.
+        const Plot pavement = block.Kerb.Inset(1.2f);
+        for (Compass side : AllSides) {
+            const Plot band = Plot::Between(pavement.Corner(side), block.Lot.Corner(Turned(side, 1)));
+            for (const Vec2 point : Grid(band, 8)) places.emplace_back("a pavement", point);
+        }
+    }
+    for (const OpenSpace& space : plan.OpenSpaces)
+        for (const Vec2 point : Grid(space.Outline, 8)) places.emplace_back("an open space", point);
+    for (const BlockUse use : {BlockUse::Hospital, BlockUse::PoliceStation})
+        for (const Vec2 point : Grid(plan.BlockOf(use).Lot, 8)) places.emplace_back("a forecourt", point);
+
+    int tried = 0;
+    for (const auto& [what, place] : places) {
+        const bool onStairs = std::ranges::any_of(plan.MetroStations, [&](const MetroStation& station) {
+            return station.Stairwell.Inset(-0.5f).Contains(place);
+        });
+        if (onStairs || !IsClear(place)) continue;
+        ++tried;
+        EXPECT_NEAR(SinksAt(place), 0, 0.05f) << what << " at " << place.x << " " << place.y;
+    }
+    EXPECT_GT(tried, 400);
+}
+
+TEST_F(CityPlayTest, WhereverHeGetsIntoABuildingHeIsPutBackOutside) {
+    for (const Building& building : plan.Buildings) {
+        const Plot& base = building.Tiers.front().Outline;
+        SCOPED_TRACE(fmt::format("the building at {} {}", base.Centre().x, base.Centre().y));
+        driver->Go(Raised(base.Centre(), CityPlan::PavementLevel), 0);
+        driver->Wait(0.5f);
+        const Vec3 now = HeroPosition();
+        EXPECT_TRUE(Physics::OverlapCapsule(now + Vec3(0, 0.4f, 0), now + Vec3(0, 1.5f, 0), 0.3f,
+                                            MaskOf({Layer::ComplexStaticObject}), Triggers::Ignore)
+                        .empty())
+            << "still inside, at " << now.x << " " << now.y << " " << now.z;
+        EXPECT_GT(now.y, -0.05f) << "under the street";
+    }
 }
 
 }  // namespace

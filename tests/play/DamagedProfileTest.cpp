@@ -11,6 +11,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "quests/QwestProfile.h"
+#include "services/outside/PlaceholderAd.h"
 #include "shop/ShopManager.h"
 #include "shop/items/ItemsManager.h"
 #include "support/HeroTest.h"
@@ -194,6 +195,8 @@ protected:
             EXPECT_TRUE(QwestProfile::QwestStatus().Contains(name));
             if (driver->CanClick("Collect")) driver->Click("Collect");
             driver->Wait(0.5f);
+            // Collecting is the game's break for an advertisement.
+            driver->WaitUntil([] { return !PlaceholderAd::Instance || !PlaceholderAd::Instance->IsShowing(); }, 6);
         }
         PlayerInfoManager::SetMoney(5000);
         driver->TapKey(Key::B);
@@ -217,6 +220,7 @@ protected:
         FactionsManager::Instance().SavePlayerRelations();
         BaseProfile::SetSoundVolume(0.7f);
         BaseProfile::SetMusicVolume(0.4f);
+        BaseProfile::StoreValue(true, "SocialBonus");  // taken in the menu's bonuses, which the monkey keeps out of
         Hero().Die();
         const Ref<PlayerManager> old = PlayerManager::Instance();
         driver->WaitUntil([&] { return !old; }, 15);

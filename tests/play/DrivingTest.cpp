@@ -1,6 +1,10 @@
 #include "support/DrivingTest.h"
+
+#include <deque>
+
 #include "camera/modes/CameraMode.h"
 #include "core/util/EnumNames.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
 #include "traffic/StreetTest.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -14,10 +18,15 @@ using testing::Near;
 
 using Driving = DrivingTest;
 
-TEST_F(Driving, EveryModelIsEnteredDrivenAndLeft) {
+/// Every row of the car models, then every motorcycle.
+std::vector<VehicleList> CarsAndMotorcycles() {
     std::vector<VehicleList> models = content::ModelsOf(VehicleType::Car);
-    for (const VehicleList model : content::ModelsOf(VehicleType::Motorbike)) models.push_back(model);
-    for (const VehicleList model : models) {
+    std::ranges::copy(content::ModelsOf(VehicleType::Motorbike), std::back_inserter(models));
+    return models;
+}
+
+TEST_F(Driving, EveryModelIsEnteredDrivenAndLeft) {
+    for (const VehicleList model : CarsAndMotorcycles()) {
         SCOPED_TRACE(EnumName(model));
         DrivableVehicle& vehicle = Spawn(model);
         const SceneObject& object = vehicle.Object();
@@ -82,6 +91,32 @@ TEST_F(Driving, NoCarTipsOrSpinsInACorner) {
     }
 }
 
+TEST_F(Driving, EveryModelBacksOutOfACornerThatItWasDrivenInto) {
+    // The inside corner of two walls, open towards the car, which drives into it nose first.
+    const Vec3 corner(3, 0, 10);
+    for (float side : {-1.f, 1.f}) {
+        Wall(corner + Vec3(side * 2.8f, 1.5f, -2.8f), {0.6f, 3, 8}).SetRotation(Euler(0, -side * 45, 0));
+    }
+    for (const VehicleList model : CarsAndMotorcycles()) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& vehicle = Spawn(model);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(1);
+        const SceneObject& object = vehicle.Object();
+        const auto gap = [&] { return Distance(object.Position(), StartLine + corner); };
+        ASSERT_TRUE(Hold(
+            Key::W, [&] { return gap() < 5 && vehicle.Speed() < 1; }, 6));
+        Hold(
+            Key::W, [] { return false; }, 0.5f);
+        const float wedged = gap();
+        EXPECT_TRUE(Hold(
+            Key::S, [&] { return gap() > wedged + 1; }, 2));
+        EXPECT_TRUE(Interactions().inVehicle);
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, LeavingAFastCarThrowsHimOutAndTheCarStops) {
     DrivableVehicle& car = SitIn(Alpine);
     driver->KeyDown(Key::W);
@@ -89,6 +124,7 @@ TEST_F(Driving, LeavingAFastCarThrowsHimOutAndTheCarStops) {
     driver->TapKey(Key::F);
     driver->KeyUp(Key::W);
     ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Hero().CurrentRagdoll()); }, 1.3f));
+    EXPECT_EQ(Logged("Jump Vehicle"), 1);
     EXPECT_FALSE(Hero().CurrentRagdoll()->IsUnder(car.Object()));
     EXPECT_TRUE(driver->WaitUntil([&] { return !car.IsActive() || car.Speed() < 5; }, 15));
     EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
@@ -116,8 +152,47 @@ TEST_F(Driving, TheNearestVehicleIsOfferedAndAMotorcycleIsMountedFromHisSide) {
     Spawn(Cervo, {0, 0, 3.4f});
     driver->Wait(0.5f);
     GetIn(motorcycle);
+    EXPECT_TRUE(driver->WaitUntil([&] { return Logged("IsONBikeDriver") > 0; }, 3));
+    EXPECT_TRUE(driver->WaitUntil([&] { return Logged("Sitting Finished") == 1; }, 4));  // hands on the handlebar
     EXPECT_FALSE(motorcycle.PointOnTheLeft(Position()));
     EXPECT_NEAR(Hero().GetHips()->Position().x, motorcycle.Object().Position().x, 0.05f);
+
+    using enum VehicleType;
+    const auto& icons = Interactions().GetInSprites;
+    for (const VehicleType kind : {Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat}) {
+        EXPECT_TRUE(icons.contains(kind)) << EnumName(kind);
+    }
+}
+
+TEST_F(Driving, TheLastVehicleNoFartherThanTheFirstArrivalIsOffered) {
+    struct Arrival {
+        VehicleList model;
+        Vec3 offset;
+    };
+    // Cars lie north or south of him and motorcycles east or west, so that none touches another.
+    const struct {
+        const char* name;
+        std::vector<Arrival> arrivals;
+        ptrdiff_t offered;
+    } cases[] = {
+        {"each nearer", {{Taxi, {0, 0, 4}}, {MotoCrosser, {-3, 0, 0}}, {MotoCrosser, {2, 0, 0}}}, 2},
+        {"the nearest in between", {{Taxi, {0, 0, 4}}, {MotoCrosser, {-2, 0, 0}}, {MotoCrosser, {3, 0, 0}}}, 2},
+        {"a farther one after", {{Taxi, {0, 0, 4}}, {Cervo, {0, 0, -5}}}, 0},
+    };
+    for (const auto& [name, arrivals, offered] : cases) {
+        SCOPED_TRACE(name);
+        Interactions().LastDrivableVehicle = {};
+        std::vector<Ref<DrivableVehicle>> vehicles;
+        for (const auto& [model, offset] : arrivals) {
+            vehicles.push_back(Spawn(model, offset));
+            driver->Wait(0.2f);
+        }
+        driver->Wait(0.3f);
+        EXPECT_EQ(std::ranges::find(vehicles, Interactions().LastDrivableVehicle) - vehicles.begin(), offered);
+        EXPECT_TRUE(driver->CanClick("GetInButton"));
+        for (const Ref<DrivableVehicle>& vehicle : vehicles) vehicle->DestroyVehicle();
+        ToStartLine();
+    }
 }
 
 TEST_F(Driving, AnInstantEntryAndExitLeaveHimWholeInEveryKind) {
@@ -133,12 +208,55 @@ TEST_F(Driving, AnInstantEntryAndExitLeaveHimWholeInEveryKind) {
         EXPECT_TRUE(driver->CanClick("GetOutButton"));
 
         EXPECT_EQ(Interactions().InstantExitVehicle(false), &vehicle);
+        // Even at once, he climbs out where the vehicle has a way to show it.
+        EXPECT_EQ(Hero().Motor()->IsGettingInOrOut(), vehicle.HasExitAnimation());
+        EXPECT_FALSE(Hero().Object().Parent());
         driver->Wait(2);
         EXPECT_TRUE(IsOnFoot());
         EXPECT_TRUE(Hero().rootModel->IsOn());
         EXPECT_EQ(Hero().GetMetarig()->Parent(), Hero().rootModel);
         EXPECT_FALSE(vehicle.controller || vehicle.CurrentDriver);
         vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
+TEST_F(Driving, ARefusedSeatLeavesTheWayRoundTheCarInPlace) {
+    DrivableVehicle& car = Spawn(Taxi);
+    const auto obstacles = [&] { return car.Object().FindAllBelow<NavObstacle>().size(); };
+    Interactions().LastDrivableVehicle = car;
+    Interactions().AddObstacle(car);
+    ASSERT_EQ(obstacles(), 1u);
+    GameEventManager::Instance()->MassacreTaskActive = true;
+    Interactions().InteractionWithVehicle();
+    driver->Wait(0.1f);
+    EXPECT_EQ(obstacles(), 1u);
+    EXPECT_FALSE(Interactions().inVehicle);
+
+    GameEventManager::Instance()->MassacreTaskActive = false;
+    Interactions().InteractionWithVehicle();
+    driver->Wait(0.1f);
+    EXPECT_EQ(obstacles(), 0u);
+    EXPECT_TRUE(Interactions().inVehicle);
+}
+
+TEST_F(Driving, OnlyACarsSeatIsWaitedForAndAMotorcycleNeverWaits) {
+    using enum VehicleType;
+    for (const auto& [kind, waits] : {std::pair{Car, true}, {Motorbike, false}, {Tank, true}}) {
+        SCOPED_TRACE(EnumName(kind));
+        DrivableVehicle& vehicle = Spawn(content::ModelsOf(kind).front(), {10, 0, 0});
+        driver->Wait(0.5f);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(5.5f);
+        AnimationController& motor = *Hero().Motor();
+        motor.tweakStart = true;
+        driver->Wait(0.1f);
+        EXPECT_EQ(motor.tweakStart, waits);
+        EXPECT_EQ(Interactions().IsPossibleGetOut(), !waits);
+        driver->Wait(3.2f);
+        EXPECT_EQ(motor.tweakStart, kind == Tank);  // a car's seat is given three seconds
+        motor.StopTweak();
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
         ToStartLine();
     }
 }
@@ -249,6 +367,30 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndHeSwimsOut) {
     EXPECT_FALSE(driver->Sees("You are drowning."));
 }
 
+TEST_F(Driving, ACarDrivenIntoTheSeaIsBrakedToAStopOnTheBedWhateverThePedal) {
+    const content::Spot& pier = At(content::Landmark::Pier);
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& car = SitIn(model);
+        Hero().Health.Setup();
+        // Off the end of the pier, flat out.
+        car.Object().SetPose(WithY(pier.Position * 1.12f, 0), Euler(0, 180, 0));
+        car.MainRigidbody()->SetVelocity(car.Object().Forward() * (0.8f * car.MaxSpeed / 3.6f));
+        driver->KeyDown(Key::W);
+        const auto wheels = car.Object().FindAllBelow<Wheel>();
+        ASSERT_TRUE(
+            driver->WaitUntil([&] { return car.IsSinking() && std::ranges::any_of(wheels, &Wheel::IsGrounded); }, 4));
+        EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 1; }, 3)) << car.Speed() << " km/h";
+        EXPECT_TRUE(driver->Sees("You are drowning."));
+        const Vec3 still = car.Object().Position();
+        driver->Wait(2);
+        driver->KeyUp(Key::W);
+        EXPECT_LT(Distance(car.Object().Position(), still), 0.3f);
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, OutsideTheActiveSectorsOnlyHisOwnCarStays) {
     DrivableVehicle& own = SitIn(Cervo);
     DrivableVehicle& other = Spawn(Van, {-8, 0, 0});
@@ -334,6 +476,174 @@ TEST_F(DrivingInTraffic, ARiderHitByNobodyFallsOffHisMotorcycle) {
     EXPECT_FALSE(scooter.DummyDriver);
     ASSERT_EQ(Traffic().SpawnedNpcs().size(), 1);
     EXPECT_TRUE(Traffic().SpawnedNpcs()[0]->StatusNpc.As<HumanoidStatusNPC>()->CurrentRagdoll());
+}
+
+/// In the city's quiet streets, at the wheel of a car that waits where the test wants it.
+class DrivingInStreets : public StreetTest {
+protected:
+    DrivableVehicle& SitAt(VehicleList model, Vec3 position, float heading) {
+        driver->Go(position + Vec3(0, 0, -8));
+        driver->Wait(2);  // for the sectors round him
+        DrivableVehicle& vehicle = *Pool().GetFromPool(content::VehicleTemplate(model), position, Euler(0, heading, 0));
+        driver->Wait(0.5f);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(1.5f);
+        return vehicle;
+    }
+
+    static void GetOutAndScrap() { Interactions().InstantExitVehicle(false)->DestroyVehicle(); }
+
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
+
+    /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked.
+    static Vec3 ClearKerb() {
+        for (const content::Street& street : Plan().Streets) {
+            if (street.Direction != content::Compass::North || street.IsAvenue) continue;
+            const float kerb = street.Surface.Max.x;
+            for (float z = street.Surface.Min.y + 10; z < street.Surface.Max.y - 16; z += 2) {
+                const content::Plot pavement{{kerb - 1, z - 4}, {kerb + content::CityPlan::PavementWidth, z + 12}};
+                const content::Plot kerbside{{kerb - 3, z - 8}, {kerb, z + 14}};
+                const auto in = [](const content::Plot& plot) {
+                    return [&plot](const content::Spot& spot) { return plot.Contains(content::OnPlan(spot.Position)); };
+                };
+                if (std::ranges::none_of(Plan().Fixtures, in(pavement), &content::Fixture::Where) &&
+                    std::ranges::none_of(Plan().Spots(content::SpotKind::Parking), in(kerbside)))
+                    return {kerb, 0, z};
+            }
+        }
+        ADD_FAILURE() << "no street has a clear kerb";
+        return {};
+    }
+
+    static bool HasAWheelUpOnAKerb(const DrivableVehicle& vehicle) {
+        constexpr float Road = 0.05f;  // metres; the pavement is 0.12 up
+        return std::ranges::any_of(vehicle.Object().FindAllBelow<Wheel>(), [](const Ref<Wheel>& wheel) {
+            return wheel->IsGrounded() && wheel->WorldPosition().y - wheel->Radius > Road;
+        });
+    }
+};
+
+TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbClimbsIt) {
+    const Vec3 kerb = ClearKerb();
+    for (const VehicleList model : CarsAndMotorcycles()) {
+        for (const float heading : {90.f, 30.f}) {  // square on, and at a slant, from a standstill
+            SCOPED_TRACE(fmt::format("{} at {} degrees", EnumName(model), heading));
+            const float nose = content::VehicleTemplate(model)->VehicleSpecificPrefab->MaxLength / 2 + 0.2f;
+            DrivableVehicle& vehicle = SitAt(model, kerb - Vec3(nose * std::sin(heading * DegToRad), 0, 0), heading);
+            const SceneObject& object = vehicle.Object();
+            EXPECT_TRUE(Hold(
+                Key::W, [&] { return object.Position().x > kerb.x + 1 && object.Position().y > 0.06f; }, 2));
+            GetOutAndScrap();
+        }
+    }
+}
+
+/// Steers as a player does who holds A or D while the road ahead looks off to one side, and sees it a moment late.
+class KeySteering {
+public:
+    static constexpr float Reaction = 0.25f;  ///< seconds
+    static constexpr float LookAhead = 12;    ///< metres down the route
+    static constexpr float Slack = 3;         ///< degrees that he lets be
+    static constexpr float Frame = 1 / 60.f;
+
+    KeySteering(app::Driver& driver, std::vector<Vec2> route) : driver(driver), route(std::move(route)) {}
+    ~KeySteering() {
+        Press(steering, Key::None);
+        Press(pedal, Key::None);
+    }
+
+    /// Metres to the left of the leg of the route that he is on.
+    float Off(Vec2 at) const {
+        const Vec2 along = Normalized(route[leg + 1] - route[leg]);
+        return Dot(at - route[leg], Vec2(-along.y, along.x));
+    }
+    bool HasArrived(Vec2 at) const {
+        return leg + 2 == route.size() && Dot(at - route.back(), route.back() - route[leg]) > 0;
+    }
+
+    /// One frame of him at the wheel.
+    void Drive(const SceneObject& car, float kmh) {
+        const Vec2 at = content::OnPlan(car.Position());
+        if (leg + 2 < route.size() && Distance(at, route[leg + 1]) < LookAhead / 2) ++leg;
+        seen.emplace_back(at, content::OnPlan(car.Forward()));
+        if (static_cast<float>(seen.size()) > Reaction / Frame) seen.pop_front();
+        const auto [where, facing] = seen.front();
+
+        const Vec2 target = Ahead(where);
+        const Vec2 to = target - where;
+        const float off = std::atan2(facing.x * to.y - facing.y * to.x, Dot(facing, to)) * RadToDeg;
+        Press(steering, off > Slack ? Key::A : off < -Slack ? Key::D : Key::None);
+
+        const bool nearTurn = leg + 2 < route.size() && Distance(where, route[leg + 1]) < 30;
+        const float wanted = nearTurn ? 25 : 60;
+        Press(pedal, kmh < wanted - 3 ? Key::W : kmh > wanted + 8 ? Key::S : Key::None);
+        driver.Frames(1);
+    }
+
+private:
+    Vec2 Ahead(Vec2 from) const {
+        const Vec2 start = route[leg];
+        const Vec2 along = Normalized(route[leg + 1] - start);
+        const float beyond = Dot(from - start, along) + LookAhead - Distance(start, route[leg + 1]);
+        if (beyond <= 0 || leg + 2 == route.size()) return start + along * (Dot(from - start, along) + LookAhead);
+        return route[leg + 1] + Normalized(route[leg + 2] - route[leg + 1]) * beyond;
+    }
+
+    void Press(Key& held, Key key) {
+        if (held == key) return;
+        if (held != Key::None) driver.KeyUp(held);
+        if (key != Key::None) driver.KeyDown(key);
+        held = key;
+    }
+
+    app::Driver& driver;
+    std::vector<Vec2> route;
+    size_t leg = 0;
+    std::deque<std::pair<Vec2, Vec2>> seen;
+    Key steering = Key::None, pedal = Key::None;
+};
+
+TEST_F(DrivingInStreets, AKeySteeredCarKeepsToTheStreetAndTurnsAtACrossing) {
+    // Up a street in its lane, right at the crossing, and along the street beyond; near where a new player starts.
+    const Vec2 start = content::OnPlan(At(content::Landmark::Hospital).Position);
+    const auto turn = [](const content::Street& up, const content::Street& across) {
+        return up.Direction == content::Compass::North && across.Direction == content::Compass::East && !up.IsAvenue &&
+               !across.IsAvenue && across.From == up.To;
+    };
+    const content::Street* up = nullptr;
+    const content::Street* across = nullptr;
+    for (const content::Street& street : Plan().Streets) {
+        for (const content::Street& next : Plan().Streets) {
+            if (turn(street, next) &&
+                (!up || Distance(street.Surface.Centre(), start) < Distance(up->Surface.Centre(), start))) {
+                up = &street;
+                across = &next;
+            }
+        }
+    }
+    ASSERT_TRUE(up && across);
+    constexpr float Lane = 0.25f + content::CityPlan::LaneWidth / 2;  // from the middle of a street
+    const float x = up->Surface.Centre().x + Lane, z = across->Surface.Centre().y - Lane;
+    const std::vector<Vec2> route{{x, up->Surface.Min.y - 2}, {x, z}, {across->Surface.Max.x - 10, z}};
+
+    for (const VehicleList model : {Pregunta, Taxi, Cervo, Jeep, Longcarr, Ambulance}) {
+        SCOPED_TRACE(EnumName(model));
+        DrivableVehicle& car = SitAt(model, content::Raised(route[0], 0), 8);  // pulling out a little askew
+        const SceneObject& object = car.Object();
+        KeySteering player(*driver, route);
+        float widest = 0, onKerbs = 0;
+        for (float t = 0; t < 25 && !player.HasArrived(content::OnPlan(object.Position())); t += KeySteering::Frame) {
+            player.Drive(object, car.Speed());
+            const Vec2 at = content::OnPlan(object.Position());
+            if (Distance(at, route[1]) > 15) widest = std::max(widest, std::abs(player.Off(at)));
+            if (HasAWheelUpOnAKerb(car)) onKerbs += KeySteering::Frame;
+        }
+        EXPECT_TRUE(player.HasArrived(content::OnPlan(object.Position())));
+        EXPECT_LT(onKerbs, 0.1f)
+            << "seconds with a wheel up on the pavement: a long car may clip the kerb out of a turn";
+        EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
+        GetOutAndScrap();
+    }
 }
 
 using CityDriving = testing::HeroTest;

@@ -55,6 +55,9 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
         EXPECT_TRUE(testing::Near(Position(), At(c.Place).Position, 0.5f));
         WaitForNextLife();
+        const std::string bill = fmt::format("-{}$", c.Money - c.MoneyLeft);
+        EXPECT_EQ(driver->WaitUntil([&] { return driver->Sees(bill); }, 6), c.Money != c.MoneyLeft)
+            << "the cost is told in the next life";
         EXPECT_EQ(deaths, 1);
         EXPECT_EQ(Info::Money(), c.MoneyLeft);
         EXPECT_EQ(Prefs::GetInt("Money", -1), c.MoneyLeft) << "the plain key, which the menu reads";

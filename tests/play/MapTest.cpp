@@ -3,11 +3,12 @@
 #include "content/hero/Hero.h"
 #include "content/map/MapMarks.h"
 #include "content/screens/Ui.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
 #include "player/services/PlayerManager.h"
-#include "support/HeroTest.h"
+#include "support/QuestTest.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/UIMarkManager.h"
 #include "world/roads/RoadGraph.h"
@@ -17,7 +18,7 @@ namespace {
 
 using content::Landmark;
 
-class MapTest : public testing::HeroTest {
+class MapTest : public QuestTest {
 protected:
     static MiniMap& Map() { return *MiniMap::Instance(); }
 
@@ -126,29 +127,88 @@ TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     EXPECT_FALSE(mark->mark);
 }
 
-TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHud) {
+TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsNot) {
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    const Camera& camera = *Camera::Main();
+    const SceneObject& eye = camera.Object();
+    SceneObject& target = SceneObject::Create("Target");
+    const MarkContainerPtr mark = marks.AddDinamicMark(target, "Kill");
+    const UIMarkViewBase& view = *mark->mark;
+    const Vec2 screen = App::ScreenSize();
+    const auto place = [&] { return Vec2(view.Object().Position()); };
+
+    // Near the sides of the view, as the fountain of the first level is.
+    for (const Vec2 seen : {Vec2(0.05f, 0.5f), Vec2(0.95f, 0.45f), Vec2(0.6f, 0.88f)}) {
+        target.SetPosition(camera.ViewportToWorldPoint({seen.x, seen.y, 40}) - mark->offset);
+        driver->Frames(1);
+        EXPECT_LT(Distance(place(), seen * screen), 2) << seen.x << ", " << seen.y;
+        EXPECT_FALSE(view.IsPinned() || view.m_EdgeArrow->Object().IsOn());
+    }
+    // In sight but behind the minimap, it is as good as out of sight.
+    target.SetPosition(camera.ViewportToWorldPoint({0.06f, 0.88f, 40}) - mark->offset);
+    driver->Frames(2);
+    EXPECT_TRUE(view.IsPinned());
+    EXPECT_FALSE(view.Object().Find<RectTransform>()->ScreenRect().Overlaps(
+        content::Ui::Find("Canvas/Game/Main/Minimap").Find<RectTransform>()->ScreenRect()));
+
+    const Rect rim{marks.m_RectView.Min * screen, marks.m_RectView.Max * screen};
+    for (const auto& [away, way] : {std::pair(eye.Forward() * -60.f, Vec2(0, -1)),
+                                    {eye.Right() * 300.f + eye.Forward() * 5.f, Vec2(1, 0)},
+                                    {eye.Right() * -300.f + eye.Forward() * 5.f, Vec2(-1, 0)}}) {
+        target.SetPosition(eye.Position() + away);
+        driver->Frames(1);
+        const Vec2 at = place();
+        const float toRim = std::min({at.x - rim.Min.x, at.y - rim.Min.y, rim.Max.x - at.x, rim.Max.y - at.y});
+        const float toEdge = std::min({at.x, at.y, screen.x - at.x, screen.y - at.y});
+        EXPECT_NEAR(toRim, 0, 1) << way.x << ", " << way.y;
+        EXPECT_LT(toEdge, 0.1f * screen.y) << "not a place in the middle of the view";
+        ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
+        EXPECT_GT(Dot(Normalized(Vec2(view.m_EdgeArrow->Object().Position()) - at), way), 0.9f);
+    }
+    marks.RemoveDinamicMarks(mark);
+}
+
+TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
+    Take(Named("A clean bill of health"));
+    Listen();
     UIMarkManager& marks = *UIMarkManager::Instance();
     SceneObject& target = SceneObject::Create("Far", Position());
     marks.SetTargetStaticMark(target);
     marks.ActivateStaticMark(true);
     SceneObject& view = marks.m_StaticMark.mark->Object();
     const SceneObject& camera = Camera::Main()->Object();
-    std::vector<std::pair<std::string, Rect>> hud;
-    for (const char* name : {"Minimap", "Quest", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
-        hud.emplace_back(
-            name, content::Ui::Find(std::string("Canvas/Game/Main/") + name).Find<RectTransform>()->ScreenRect());
+    const auto hud = [] {
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto add = [&](const SceneObject& element) {
+            if (element.IsOnInHierarchy())
+                shown.emplace_back(element.Name, element.Find<RectTransform>()->ScreenRect());
+        };
+        for (const char* name :
+             {"Minimap", "Quest/Tracker", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
+            add(content::Ui::Find(std::string("Canvas/Game/Main/") + name));
+        for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Powers"})
+            add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name));
+        for (const SceneObject* line : content::Ui::Find("Canvas/Game/Main/Feed").Children()) add(*line);
+        return shown;
+    };
+    ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
+    EXPECT_GE(hud().size(), 15u) << "the card and the feed are there to keep clear of";
 
     // Ahead and level, high up and below: the mark rides the sides, the top and the bottom of its rim.
+    int pinned = 0;
     for (const Vec3 away : {Vec3(0, 0, 300), Vec3(0, 250, 300), Vec3(0, -150, 300)}) {
         target.SetPosition(Position() + away);
         for (float turned = 0; turned < 360;) {
             const float before = camera.EulerAngles().y;
             driver->MoveMouse({40, 0});
             turned += std::max(DeltaAngle(before, camera.EulerAngles().y), 0.5f);
+            if (!marks.m_StaticMark.mark->IsPinned()) continue;  // on the target
+            ++pinned;
             const Rect place = view.Find<RectTransform>()->ScreenRect();
-            for (const auto& [name, box] : hud) ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
+            for (const auto& [name, box] : hud()) ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
         }
     }
+    EXPECT_GT(pinned, 60);
     marks.ActivateStaticMark(false);
 }
 
@@ -169,6 +229,32 @@ TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {
     EXPECT_EQ(line.Points.size(), 2u);
     PlayerPath::SetDestination({});
     EXPECT_FALSE(line.IsEnabled());
+}
+
+TEST_F(MapTest, ThePathLineIsWorkedOutAgainAtEveryStep) {
+    GoToArena();
+    // The arena's floor, with a ledge too high to step onto along it to the east.
+    constexpr float Ledge = 0.6f;
+    NavGeometry yard;
+    yard.AddFloor(Arena + Vec3(-15, 0, 0), {30, 60});
+    yard.AddFloor(Arena + Vec3(15, Ledge, 0), {30, 60});
+    SceneObject::Create("Yard", Arena).Add<NavSurface>().Mesh = std::make_shared<NavMesh>(yard);
+    SceneObject::Create("Ledge", Arena + Vec3(15, Ledge / 2, 0))
+        .SetLayer(Layer::Terrain)
+        .Add<BoxCollider>(Vec3(30, Ledge, 60));
+    driver->Go(Arena + Vec3(-0.5f, 0, 0), 0);
+    const LineRenderer& line = *SceneObject::FindInScene<PlayerPath>()->lineRenderer;
+    PlayerPath::SetDestination(SceneObject::Create("Goal", Arena + Vec3(-10, 0, 20)));
+    driver->Frames(2);
+    ASSERT_FALSE(line.Points.empty());
+    const Vec3 before = line.Points.front();
+    EXPECT_NEAR(before.y, Arena.y + 0.1f, 0.05f) << "along the floor";
+
+    Hero().Object().SetPosition(Arena + Vec3(0.5f, Ledge, 0));  // a metre east, up on the ledge
+    driver->Frames(1);
+    ASSERT_FALSE(line.Points.empty());
+    EXPECT_GT(line.Points.front().y, before.y + Ledge / 2) << "not under the ledge";
+    PlayerPath::SetDestination({});
 }
 
 TEST_F(MapTest, ThePathLineStartsAtWhoeverIsPlayingNow) {

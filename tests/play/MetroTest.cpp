@@ -76,6 +76,41 @@ TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
     }
 }
 
+TEST_F(MetroTest, WhereverTheButtonIsOfferedItTakesHimDown) {
+    // In a station's axes: right, up, down the stairs. The rails run along both sides of the stairs.
+    constexpr std::pair<std::string_view, Vec3> Places[] = {
+        {"in front", {0, 0, -2.5f}},
+        {"front left", {-2.2f, 0, -2}},
+        {"front right", {2.2f, 0, -2}},
+        {"left, by the top", {-2.9f, 0, 0.4f}},
+        {"right, by the top", {2.9f, 0, 0.4f}},
+        {"left, by the rail", {-3, 0, 2}},
+        {"right, by the rail", {3, 0, 2}},
+        {"left, further out", {-3.9f, 0, -0.3f}},
+        {"right, further out", {3.9f, 0, -0.3f}},
+        {"on the top step", {0, -0.3f, 0.8f}},
+    };
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        for (const auto& [side, offset] : Places) {
+            SCOPED_TRACE(fmt::format("{}, {}", station.Name, side));
+            const Vec3 place = station.Entrance.At(offset);
+            driver->Go(place, Heading(station.Entrance.Position - place));
+            driver->Wait(0.5f);
+            if (!driver->CanClick("GetInMetroButton")) {
+                ADD_FAILURE() << "the button is not offered";
+                continue;
+            }
+            driver->TapKey(Key::F);
+            EXPECT_TRUE(ReachesTheMap()) << fmt::format("from {} {} {}", place.x, place.y, place.z);
+            // Whatever became of him, the next place starts from the street.
+            driver->WaitUntil([&] { return driver->Sees("You are here") || !InMetro(); }, 10);
+            if (driver->Sees("You are here")) driver->TapKey(Key::Escape);
+            EXPECT_TRUE(WalksOutOf(station));
+            driver->Wait(1.1f);
+        }
+    }
+}
+
 TEST_F(MetroTest, ThreeStarsStayAndAGoodStandingCountsForNone) {
     for (const auto [before, after] : {std::pair{-3.9f, 0.1f}, {-6.1f, -6.1f}, {3.f, 3.f}}) {
         Factions().ChangePlayerRelations(Faction::Police, before - Factions().GetPlayerRelationsValue(Faction::Police));

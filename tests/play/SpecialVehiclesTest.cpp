@@ -1,5 +1,6 @@
 #include "content/people/People.h"
 #include "core/util/EnumNames.h"
+#include "engine/physics/Wheel.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "support/DrivingTest.h"
@@ -119,6 +120,36 @@ TEST_P(EachSpecialKind, CanBeLeftInDeepWater) {
     driver->Wait(0.2f);
     if (GetParam() != Bigfoot) driver->TapKey(Key::F);  // a mech throws him out
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+}
+
+TEST_F(SpecialVehicles, ACyclistAtRestGetsHisStaminaBackOnceAndHisHealthToo) {
+    Board(Bike);
+    CharacterStat& stamina = Hero().stats.stamina;
+    CharacterStat& health = Hero().Health;
+    stamina.Set(20);
+    health.Set(100);
+    stamina.RegenPerSecond = health.RegenPerSecond = 5;
+    driver->Wait(2);
+    // A step's worth in every frame, as the bicycle gives it, and a step's worth in every physics step.
+    EXPECT_NEAR(stamina.Current, 20 + 5 * Time::Step * 120, 1);
+    EXPECT_NEAR(health.Current, 100 + 5 * 2, 1);
+}
+
+TEST_F(SpecialVehicles, ABicycleRiddenIntoDeepWaterStopsOnTheBedAndSaysHeIsDrowning) {
+    DrivableVehicle& bike = Board(Bike);
+    bike.Object().SetPose(WithY(At(content::Landmark::Pier).Position * 1.12f, -2), Euler(0, 180, 0));
+    bike.MainRigidbody()->SetVelocity(bike.Object().Forward() * 15.f);
+    driver->KeyDown(Key::W);
+    const auto wheels = bike.Object().FindAllBelow<Wheel>();
+    ASSERT_TRUE(
+        driver->WaitUntil([&] { return bike.IsSinking() && std::ranges::any_of(wheels, &Wheel::IsGrounded); }, 6));
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Sees("You are drowning."); }, 1));
+    EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(bike.Speed()) < 1; }, 3)) << bike.Speed() << " km/h";
+    const Vec3 still = bike.Object().Position();
+    driver->Wait(2);
+    for (const Ref<Wheel>& wheel : wheels) EXPECT_EQ(wheel->MotorTorque, 0);
+    driver->KeyUp(Key::W);
+    EXPECT_LT(Distance(bike.Object().Position(), still), 0.3f);
 }
 
 TEST_F(SpecialVehicles, EachKindStandsOnTheIslandAndIsFoundByItsName) {

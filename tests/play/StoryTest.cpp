@@ -96,7 +96,7 @@ TEST_F(Story, EveryQuestCanBeFinished) {
                 Listen();
                 return IsOffered(*qwest) || IsActive(*qwest);
             },
-            12))
+            16))  // the countdown, and the interstitial after the last one's reward
             << qwest->Name;
         ASSERT_NO_FATAL_FAILURE(Win(*qwest));
         EXPECT_EQ(QwestProfile::QwestStatus().Contains(qwest->Name), !qwest->RepeatableQuest);
@@ -106,7 +106,7 @@ TEST_F(Story, EveryQuestCanBeFinished) {
         ++played;
     }
     EXPECT_GE(played, 15);
-    driver->Wait(11);
+    driver->Wait(14);  // the countdown to the next, and the interstitial before it
     EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("The meter is running"))) << "and no level";
 }
 

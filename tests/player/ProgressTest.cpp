@@ -3,6 +3,7 @@
 #include "engine/gui/Widgets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Store.h"
 #include "player/progress/LevelManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/progress/UpgradeManager.h"
@@ -82,6 +83,50 @@ TEST_F(ProgressTest, ThePlainKeyWinsAtLaunchUnlessItIsAbsent) {
     Relaunch();
     EXPECT_EQ(Info::Money(), 20);
     EXPECT_EQ(Info::Gems(), 7);
+}
+
+TEST_F(ProgressTest, APlainValueTheWalletCannotHoldFallsBackToTheProfilesCopy) {
+    Info::SetMoney(5000);
+    Info::SetGems(7);
+    Info::Instance->SaveAllInfoValues();
+    for (const int64_t wide :
+         {int64_t{3'000'000'000}, std::numeric_limits<int64_t>::max(), int64_t{-4'294'967'296}, int64_t{-1}}) {
+        SCOPED_TRACE(wide);
+        run.reset();
+        {
+            engine::Store file(dataDir);
+            file.Set("Money", wide);
+            file.Set("Gems", wide);
+            file.Commit();
+        }
+        run.emplace(DefaultOptions());
+        Launch();
+        EXPECT_EQ(Info::Money(), 5000);
+        EXPECT_EQ(Info::Gems(), 7);
+        Relaunch();
+        EXPECT_EQ(Info::Money(), 5000) << "the copy was not overwritten";
+        EXPECT_EQ(BaseProfile::GetValue<int>("MoneyPlayerInfo"), 5000);
+    }
+}
+
+TEST_F(ProgressTest, ACounterOfAnotherKindStartsAgainAndTheOthersAreKept) {
+    Info::SetExperience(700);
+    Info::SetLevel(9);
+    Info::SetUpgradePoints(4);
+    run.reset();
+    {
+        engine::Store file(dataDir);
+        file.Set("v1_3_LvLPlayerInfo", R"({"$content":[5],"$type":"System.Int32[]"})");
+        file.Commit();
+    }
+    run.emplace(DefaultOptions());
+    Launch();
+    EXPECT_EQ(Info::Level(), 1);
+    EXPECT_EQ(Info::Experience(), 700);
+    EXPECT_EQ(Info::UpgradePoints(), 4);
+    EXPECT_EQ(Logged("Error loading value with key = v1_3_LvLPlayerInfo"), 1);
+    Relaunch();
+    EXPECT_EQ(Info::UpgradePoints(), 4);
 }
 
 TEST_F(ProgressTest, ANewGameGivesBackEveryGemAndStaysANewGame) {

@@ -3,10 +3,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "quests/QwestList.h"
+#include "quests/UniversalReward.h"
 #include "quests/authoring/QwestMaker.h"
 #include "quests/authoring/TaskNodes.h"
 #include "quests/levels/LevelItems.h"
 #include "quests/levels/LevelSelection.h"
+#include "quests/panels/QwestCompletePanel.h"
+#include "services/ScriptedOutside.h"
 #include "support/QuestTest.h"
 #include "ui/hud/UIGame.h"
 #include "ui/panels/MenuPanelManager.h"
@@ -123,6 +126,17 @@ TEST_F(QuestScene, TryAgainAfterALossStartsTheSceneAfresh) {
     ASSERT_TRUE(driver->WaitUntil([&] { return !lost && driver->CanClick("Missions"); }, 5));
     EXPECT_FALSE(UIGame::IsCompleted());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(QuestScene, CollectingARewardIsTheBreakForTheGameplayInterstitial) {
+    const auto ads = std::make_shared<ScriptedAds>();
+    Outside::Get().Ads = ads;
+    driver->Wait(13);  // till the placements have loaded
+    QwestCompletePanel& panel = *SceneObject::FindInScene<QwestCompletePanel>();
+    panel.ShowCompletedQwestInfo("Mission complete", {.MoneyReward = 100}, false);
+    driver->Wait(0.5f);
+    driver->Click("Collect");
+    EXPECT_THAT(ads->Shown, testing::ElementsAre("interstitial-game"));
 }
 
 }  // namespace

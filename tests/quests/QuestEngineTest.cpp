@@ -140,6 +140,27 @@ TEST_F(QuestEngine, QuestsThatEndAtOnceLeaveNothingBehindButTheirFollowUps) {
                 ElementsAre(&Named("A clean bill of health"), &Named("Top floor"), &second));
 }
 
+TEST_F(QuestEngine, TheCountdownPromisesOnlyAMissionThatWillCome) {
+    const auto counts = [&](Qwest& qwest) {
+        Quests().StartQwest(qwest);
+        Listen();
+        driver->Frames(2);
+        const bool shown = driver->Sees("Next mission in");
+        if (!Quests().levelMode && driver->CanClick("Collect")) driver->Click("Collect");
+        return shown;
+    };
+    EXPECT_FALSE(counts(Offer("Last of all", {New<CounterTask>()})));
+    Qwest& parent = Offer("Parent", {New<CounterTask>()});
+    parent.QwestTree = {&Named("Top floor")};
+    EXPECT_TRUE(counts(parent));
+    ASSERT_TRUE(driver->WaitUntil([&] { return IsOffered(Named("Top floor")); }, 31));
+
+    Quests().levelMode = true;
+    Qwest& level = Offer("A level", {New<CounterTask>()});
+    level.QwestTree = {&Named("Top floor")};
+    EXPECT_FALSE(counts(level)) << "a level ends in the menu";
+}
+
 TEST_F(QuestEngine, ACounterRepeatsItsLoopAndStartsAfreshWithTheQuest) {
     auto* counter = New<CounterTask>();
     counter->TaskChecksCount = 2;

@@ -134,8 +134,11 @@ TEST_F(Services, AnOffersResultMayComeFromAnotherThread) {
 }
 
 TEST_F(Services, AnEmptySlotLoadsForTheNextTimeAndOfflineNothingShows) {
+    EXPECT_GT(Logged("Adapter: Scripted is initialized."), 0);
     ads->Fills = false;
     Manager().LoadAllAds();
+    EXPECT_GT(Logged("Interstitial ad failed to load with error: no fill"), 0);
+    EXPECT_GT(Logged("Rewarded ad failed to load with error: no fill"), 0);
     ads->Fills = true;
     Manager().ShowPriorityInterstitial(PlaceHolder_GamePlay);
     EXPECT_THAT(ads->Shown, ElementsAre());
@@ -204,6 +207,9 @@ TEST_F(Services, TheSecondPathFallsBackAndAFlaggedDeviceNeverUsesTheMainNetwork)
     screen.Add<Adscaller_Pendrax>().adLocation = Adscaller_Pendrax::AdLocation::GameEnd;
     screen.SetOn(true);
     EXPECT_THAT(fallback->Shown, ElementsAre("Interstitial_Android"));
+    EXPECT_GT(Logged("This is not a Huwaie Device"), 0);
+    EXPECT_GT(Logged("Showing Ad: Interstitial_Android"), 0);
+    EXPECT_GT(Logged("Ad Loaded: Rewarded_Android"), 0);
 
     AdsIds_Pendrax::IsHuwaieDevice = true;
     fallback->OnShow = [](const AdListener& listener) {

@@ -1,9 +1,11 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/people/People.h"
+#include "content/rewards/Rewards.h"
 #include "core/profile/BaseProfile.h"
 #include "core/sectors/SectorManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Store.h"
 #include "npc/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -12,6 +14,7 @@
 #include "quests/panels/QwestCompletePanel.h"
 #include "shop/ShopManager.h"
 #include "shop/achievements/AchievementKinds.h"
+#include "shop/achievements/AchievmentPanel.h"
 #include "shop/bonus/DailyBonusesManager.h"
 #include "shop/equipment/StuffManager.h"
 #include "shop/items/GameItems.h"
@@ -194,6 +197,43 @@ TEST_F(Achievements, CountersCompleteAtTheirTargetPayOnceAndSurviveARestart) {
     EXPECT_TRUE(driver->Sees("20 / 20"));
 }
 
+TEST_F(Achievements, ARecordWhoseGoalIsSpoiledKeepsTheKindsOwnGoal) {
+    for (const char* goal : {"9223372036854775807", "0", "-5"}) {
+        SCOPED_TRACE(goal);
+        driver.reset();
+        {
+            engine::Store file(dataDir);
+            file.Set("v1_3_Regular Customer",
+                     fmt::format(R"({{"isDone":false,"achiveCounter":2,"achiveTarget":{},"$type":"Game.)"
+                                 R"(GlobalComponent.Qwest.Achievement+SaveLoadAchievmentStruct"}})",
+                                 goal));
+            file.Commit();
+        }
+        driver.emplace(DefaultOptions());
+        driver->Start();
+        const int gems = PlayerInfoManager::Gems();
+        GameEventManager::Events().GetShopEvent();
+        EXPECT_FALSE(Find<GetStoreAchievement>().IsDone());
+        EXPECT_EQ(Find<GetStoreAchievement>().achiveParams.achiveTarget, 10);
+        EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+    }
+}
+
+TEST_F(Achievements, ForTheDeveloperTheMenuShowsEveryStoredProgressWithItsBar) {
+    GameEventManager::Events().GetLevelEvent(7);
+    GameEventManager::Instance()->SaveAchievements();
+    EngineOptions options = DefaultOptions();
+    options.Developer = true;
+    Restart(options);
+    driver->ToMenu();
+    driver->Click("Achievement progress");
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->Sees("7 / 20"));
+    const auto rows = SceneObject::FindAllInScene<AchievementPanelItem>();
+    EXPECT_EQ(rows.size(), content::AchievementSet().Object().FindAllBelow<Achievement>().size());
+    for (const auto& row : rows) EXPECT_TRUE(row->ProgressBar->Object().IsOn()) << row->NameText->GetText();
+}
+
 TEST_F(Achievements, OnlyTheHerosKillsCount) {
     HitEntity& victim = SceneObject::Create("Victim").Add<HitEntity>();
     GameEventManager::Events().NpcKilledEvent({}, Faction::Gang, victim, victim);
@@ -258,6 +298,28 @@ TEST_F(Collectibles, ATakenElementThatSpawnedBeforeTheManagerStartedIsTakenBack)
     EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(CollectionTypes::Quendral), 1);
 }
 
+TEST_F(Collectibles, ADamagedElementIsNotTakenAndTheOthersAreKept) {
+    const char* damages[] = {
+        R"({"$content":"abc","$type":"System.String"})",
+        R"({"$content":[true],"$type":"System.Boolean[]"})",
+        "{\"$content\":tr",
+    };
+    const char* line = "Error loading value with key = v1_3_Collections1";
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        Restart();
+        BaseProfile::StoreArray(std::vector{true, true, true}, "Collections");
+        Prefs::SetString("v1_3_Collections1", damage);
+        const int logged = Logged(line);
+        AddContainer(3).SetOn(true);
+        Frames(2);
+        EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(CollectionTypes::Quendral), 2);
+        EXPECT_EQ(Logged(line), logged + 1);
+        CollectionPickUpsManager::Instance()->SaveCollections();
+        EXPECT_EQ(BaseProfile::ResolveArray<bool>("Collections"), (std::vector{true, false, true}));
+    }
+}
+
 TEST_F(Collectibles, AStoredArrayOfAnotherLengthIsForgottenAlsoWithNoElementsAtAll) {
     BaseProfile::StoreArray(std::vector{true}, "Collections");
     AddContainer(0).SetOn(true);
@@ -305,8 +367,8 @@ TEST_F(DrivingAchievements, EachModelOnTheThiefsListCountsOnceAndTheListSurvives
     driver->TapKey(Key::F);
     ASSERT_TRUE(IsAnnouncedWithin(8));
     driver->Wait(0.5f);
-    driver->Click("Collect");
-    EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
+    driver->Click("Collect");  // an interstitial follows
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 10));
 }
 
 TEST_F(DrivingAchievements, TheMeterRunsOnlyInATaxiAndGoesOnWhereItStopped) {

@@ -3,6 +3,8 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Store.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/strikes/SuperKick.h"
 #include "shop/ShopManager.h"
@@ -198,6 +200,83 @@ TEST_F(ShopTest, AStackStoredAsTheMostThereCanBeStaysFullWhenOneMoreIsBought) {
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), Most);
 }
 
+TEST_F(ShopTest, ADamagedBoughtItemOrLoadoutCostsOnlyItselfAndAPurchaseStaysWhole) {
+    constexpr int Rounds = ItemId::Of(AmmoTypes::mm9);
+    GetRich();
+    for (const int weapon : {Bat, Pistol}) {
+        Buy(weapon);
+        const auto slot =
+            std::ranges::find(Slots(), WeaponController::GetTargetSlot(*Item<GameItemWeapon>(weapon)->Weapon),
+                              &WeaponSlot::WeaponSlotType);
+        driver->Click(fmt::format("Slot{}", slot - Slots().begin()));
+    }
+    Buy(ItemId::Beanie);
+    ToggleShop();
+    driver->Wait(1);
+    driver.reset();
+    const std::filesystem::path played = dataDir / "played";
+    std::filesystem::create_directory(played);
+    std::filesystem::copy(dataDir / "profile.db", played);
+    int batIndex = 0;
+    for (engine::Store file(played);; ++batIndex) {
+        const auto* text = std::get_if<std::string>(file.Find(fmt::format("v1_3_BoughtItemsKeys{}", batIndex)));
+        ASSERT_TRUE(text);
+        if (*text == fmt::format(R"({{"$content":{},"$type":"System.Int32"}})", Bat)) break;
+    }
+
+    const std::string string = R"({"$content":"abc","$type":"System.String"})";
+    const std::string list = R"({"$content":[1],"$type":"System.Int32[]"})";
+    const struct {
+        std::string Key, Text;
+        bool KeepsBat, KeepsLoadout;
+    } damages[] = {
+        {fmt::format("BoughtItemsKeys{}", batIndex), string, false, true},
+        {fmt::format("BoughtItemsKeys{}", batIndex), list, false, true},
+        {fmt::format("BoughtItemsValues{}", batIndex), string, true, true},
+        {fmt::format("BoughtItemsValues{}", batIndex), list, true, true},
+        {"Loadout", string, true, false},
+        {"Loadout", list, true, false},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.Key + " " + damage.Text);
+        EngineOptions options = DefaultOptions();
+        options.DataDir = dataDir / "damaged";
+        std::filesystem::remove_all(options.DataDir);
+        std::filesystem::create_directory(options.DataDir);
+        std::filesystem::copy(played / "profile.db", options.DataDir);
+        {
+            engine::Store file(options.DataDir);
+            file.Set("v1_3_" + damage.Key, damage.Text);
+            file.Commit();
+        }
+        const int logged = Logged("Error loading value with key = v1_3_" + damage.Key);
+        Restart(options);
+        driver->Start();
+        EXPECT_GT(Logged("Error loading value with key = v1_3_" + damage.Key), logged);
+        EXPECT_EQ(Shop().BoughtAlredy(Bat), damage.KeepsBat);
+        EXPECT_TRUE(Shop().BoughtAlredy(Pistol));
+        EXPECT_TRUE(Shop().BoughtAlredy(ItemId::Beanie));
+        EXPECT_EQ(HeroWears(ItemId::Beanie), damage.KeepsLoadout);
+        const bool pistolInHand = std::ranges::any_of(Slots(), [](const WeaponSlot& slot) {
+            return slot.WeaponInstance && slot.WeaponInstance->WeaponNameInList == WeaponNameList::Glock;
+        });
+        EXPECT_EQ(pistolInHand, damage.KeepsLoadout);
+
+        const int money = Purse::Money(), stock = Shop().GetBIValue(Rounds);
+        Buy(Rounds);
+        const int paid = money - Purse::Money(), got = Shop().GetBIValue(Rounds) - stock;
+        EXPECT_EQ(paid, ShopManager::SalePrice(*Item(Rounds)));
+        EXPECT_EQ(got, Item(Rounds)->ShopVariables.PerStackAmount);
+        EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), stock + got);
+        ToggleShop();
+        Restart(options);
+        driver->Start();
+        EXPECT_EQ(Purse::Money(), money - paid);
+        EXPECT_EQ(Shop().GetBIValue(Rounds), stock + got);
+        EXPECT_TRUE(Shop().BoughtAlredy(Pistol));
+    }
+}
+
 TEST_F(ShopTest, WhatIsTooDearOrLockedHasNoBuyButton) {
     Purse::SetMoney(ShopManager::SalePrice(*Item(Bat)) - 1);
     Select(Bat);
@@ -270,12 +349,15 @@ TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
     EXPECT_FALSE(Slots()[2].WeaponInstance);
 
     driver->Click("Equip");
+    const auto face = [this](const char* slot) { return driver->Find(slot).front()->Find<Image>()->Color; };
+    EXPECT_NE(face("Slot5"), face("Slot2")) << "a slot that must be bought first does not look free";
     driver->Click("Slot5");
     EXPECT_FALSE(Slots()[5].WeaponInstance);
     driver->TapKey(Key::Escape);  // it answers the question, and only that
     EXPECT_FALSE(driver->Sees("Buy slot?"));
     driver->Click("Slot5");
     driver->Click("Yes");
+    EXPECT_EQ(face("Slot5"), face("Slot2"));
     driver->Click("Slot5");
     ResumeAfterRestart();
     EXPECT_EQ(Slots()[5].WeaponInstance->WeaponNameInList, WeaponNameList::Glock);
@@ -299,6 +381,20 @@ TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {
     EXPECT_EQ(Hero().Health.Max, health);
     for (const auto& piece : PlayerManager::Instance()->DefaultStuffHelper->DefaultClotheses)
         EXPECT_TRUE(HeroWears(piece->ID));
+}
+
+TEST_F(ShopTest, WithoutTheHerosOwnOutfitTheDummyTakesTheOneHeWears) {
+    PlayerManager& players = *PlayerManager::Instance();
+    const Ref<StuffHelper> worn = players.CurrentStuffHelper;
+    players.DefaultStuffHelper = {};
+    Scenes::Unload("ShopRoom");
+    driver->Frames(2);
+    Scenes::Add("ShopRoom");
+    driver->Frames(2);
+    EXPECT_EQ(Logged("Default null Assigning null"), 1);
+    EXPECT_EQ(players.DefaultStuffHelper, worn);
+    const auto& dummy = *PreviewManager::Instance()->PreviewDummy->Find<PreviewStuffHelper>();
+    EXPECT_EQ(dummy.DefaultClotheses, worn->DefaultClotheses);
 }
 
 TEST_F(ShopTest, AbilitySlotsSurviveARestartAndNotANewGame) {
@@ -419,9 +515,13 @@ TEST_F(ShopTest, UpgradePointsAreSpentFromTheHud) {
     Purse::SetUpgradePoints(2);
     driver->TapKey(Key::U);
     driver->Click("Raise Health");
-    driver->Click("Raise Health");  // the second step needs a higher level
+    EXPECT_FALSE(driver->CanClick("Raise Health")) << "the second step needs a higher level, and looks it";
     EXPECT_EQ(Hero().Health.Max, health + 40);
     EXPECT_EQ(Purse::UpgradePoints(), 1);
+    EXPECT_TRUE(driver->CanClick("Raise Stamina"));
+    Purse::SetUpgradePoints(0);
+    driver->Frames(2);
+    EXPECT_FALSE(driver->CanClick("Raise Stamina")) << "without a point";
     driver->TapKey(Key::Escape);
     EXPECT_GT(Time::Scale(), 0);
 }

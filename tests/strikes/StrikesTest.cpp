@@ -211,15 +211,19 @@ TEST_F(StrikesTest, AHarmlessNetVanishesOnWhatItMeets) {
 
 TEST_F(StrikesTest, EachThrowFindsItsManAndShowsItsOwnEnding) {
     GoToArena();
-    const std::tuple<Key, std::string_view, bool> throws[] = {
-        {Key::Digit3, "Netted", false}, {Key::Digit4, "Ballooned", true}, {Key::Digit5, "Bubbled", true}};
-    for (const auto& [key, ending, rises] : throws) {
+    const std::tuple<Key, std::string_view, bool, std::string_view> throws[] = {
+        {Key::Digit3, "Netted", false, "NetThrough"},
+        {Key::Digit4, "Ballooned", true, "BallonThrough"},
+        {Key::Digit5, "Bubbled", true, "BubbleThrow"}};
+    for (const auto& [key, ending, rises, log] : throws) {
         SCOPED_TRACE(ending);
         const HumanoidStatusNPC& victim = Spawn(Role::Redneck, {4, 0, 12});
         Press(key);
+        EXPECT_EQ(Logged(log), 1);
         ASSERT_TRUE(driver->WaitUntil([&] { return victim.IsDead(); }, 2));
         driver->Wait(5);
-        for (const auto& [otherKey, other, otherRises] : throws) ASSERT_EQ(driver->Find(other).size(), other == ending);
+        for (const auto& [otherKey, other, otherRises, otherLog] : throws)
+            ASSERT_EQ(driver->Find(other).size(), other == ending);
         EXPECT_EQ(driver->Find(ending).front()->Position().y - Position().y > 3, rises);
 
         ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find(ending).empty(); }, 8));
@@ -254,6 +258,49 @@ TEST_F(StrikesTest, TheTakeDownHitsTheStagedVictimAndShowsEverybodyAgain) {
     driver->Wait(3.1f);
     EXPECT_TRUE(corpse->IsActive());
     EXPECT_FALSE(FlankHit::Instance->StealthAction->IsOn());
+}
+
+TEST_F(StrikesTest, TheVictimsDoubleIsStruckAFrameAfterTheHerosDoubleStrikes) {
+    GoToArena();
+    Spawn(Role::Redneck, {0, 0, 1.2f});
+    FlankHit::Instance->OnClickFlank_Btn();
+    const TestAttack& stage = *FlankHit::Instance->StealthAction->Find<TestAttack>();
+    EXPECT_TRUE(stage.attacker->GetBool("Attack"));
+    EXPECT_FALSE(stage.victom->GetBool("Attack"));
+    driver->Frames(2);
+    EXPECT_TRUE(stage.victom->GetBool("Attack") || stage.victom->CurrentState().IsName("Act"));
+}
+
+TEST_F(StrikesTest, WhoComesIntoReachAsTheStageGoesIsForgottenHalfASecondLater) {
+    GoToArena();
+    const HumanoidStatusNPC& first = Spawn(Role::Redneck, {0, 0, 1.2f});
+    Press(Key::V);
+    ASSERT_TRUE(driver->WaitUntil([&] { return first.IsDead(); }, 4));
+    driver->Wait(3.05f);
+    ASSERT_FALSE(FlankHit::Instance->StealthAction->IsOn());
+    const HumanoidStatusNPC& second = Spawn(Role::Redneck, {0, 0, 1.2f});
+    ASSERT_TRUE(FlankHit::Instance->CurrentAi);
+    driver->Wait(0.4f);
+    EXPECT_FALSE(FlankHit::Instance->CurrentAi);
+    EXPECT_FALSE(FlankHit::Instance->Flank_Btn->IsOn());
+    FlankHit::Instance->OnClickFlank_Btn();
+    EXPECT_FALSE(FlankHit::IsRunning());
+    EXPECT_TRUE(IsShown(second));
+}
+
+TEST_F(StrikesTest, ATakeDownInTheLastOnesTailIsPlayedToTheEnd) {
+    GoToArena();
+    const HumanoidStatusNPC& first = Spawn(Role::Redneck, {0, 0, 1.2f});
+    Press(Key::V);
+    ASSERT_TRUE(driver->WaitUntil([&] { return first.IsDead(); }, 4));
+    driver->Wait(4);  // the stage is gone, its tail not yet over
+    const HumanoidStatusNPC& second = Spawn(Role::Redneck, {0, 0, 1.2f});
+    Press(Key::V);
+    ASSERT_TRUE(FlankHit::IsRunning());
+    driver->Wait(3);  // past the end of the first one's tail
+    EXPECT_TRUE(FlankHit::Instance->StealthAction->IsOn());
+    ASSERT_TRUE(driver->WaitUntil([&] { return second.IsDead(); }, 1));
+    EXPECT_EQ(second.LastDamageType, DamageType::Flank);
 }
 
 TEST_F(StrikesTest, AnInterruptedTakeDownLeavesNobodyHidden) {

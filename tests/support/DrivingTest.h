@@ -56,13 +56,6 @@ protected:
         return vehicle;
     }
 
-    bool Hold(Key key, const std::function<bool()>& until, float seconds) {
-        driver->KeyDown(key);
-        const bool happened = driver->WaitUntil(until, seconds);
-        driver->KeyUp(key);
-        return happened;
-    }
-
     bool IsOnFoot() { return Hero().IsActive() && !Hero().Object().Parent() && !Hero().rigidbody->IsKinematic(); }
 
     static SceneObject& Wall(Vec3 offset, Vec3 size) {

@@ -29,6 +29,14 @@ protected:
         driver->Wait(1.1f);  // until the camera lets go of his back
     }
 
+    /// Holds the key until the condition holds, or for so many seconds; tells whether it came to hold.
+    bool Hold(engine::Key key, const std::function<bool()>& until, float seconds) {
+        driver->KeyDown(key);
+        const bool happened = driver->WaitUntil(until, seconds);
+        driver->KeyUp(key);
+        return happened;
+    }
+
     static constexpr engine::Vec3 Arena{0, 200, 0};
 };
 

@@ -112,6 +112,7 @@ TEST_F(ControlsTest, EachPanelAnswersToItsOwnKeysAndTheMouse) {
     } cases[] = {
         {ControlsType::Character, Key::Space, "Jump", 1},  {ControlsType::Character, Key::MouseRight, "Aim", 1},
         {ControlsType::Character, Key::E, "ShootRope", 0},  // its button is hidden
+        {ControlsType::Character, Key::Z, "Jab", 1},       {ControlsType::Character, Key::X, "Cross", 1},
         {ControlsType::Car, Key::Space, "Jump", 0},        {ControlsType::Car, Key::N, "Radio", 1},
         {ControlsType::Moto, Key::Q, "Lean", -1},          {ControlsType::Bike, Key::Space, "Jump", 1},
         {ControlsType::Tank, Key::MouseLeft, "Fire", 1},   {ControlsType::Copter, Key::LeftCtrl, "Vertical_Heli", -1},

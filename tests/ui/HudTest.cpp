@@ -72,6 +72,33 @@ TEST_F(HudTest, TheFeedQueuesWhileHiddenAndShowsThreeLinesAtMost) {
     EXPECT_EQ(Logged("cannot be shown"), 1);
 }
 
+TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
+    InGameLogManager& feed = InGameLogManager::Instance();
+    // Covered lines are not read, but they are drawn.
+    const auto drawn = [](std::string_view line) {
+        return std::ranges::any_of(Ui::Find("Canvas/Game/Main/Feed").Children(), [&](const SceneObject* child) {
+            const Ref<Text> text = child->Find<Text>();
+            return child->IsOnInHierarchy() && text && text->GetText() == line;
+        });
+    };
+    UniversalYesNoPanel::Instance->DisplayOffer("Sure?", {});
+    feed.RegisterNewMessage(MessageType::QuestFinished, "Errand");
+    driver->Wait(1);
+    EXPECT_FALSE(drawn("'Errand' complete!")) << "under the panel";
+    UniversalYesNoPanel::Instance->NoClick();
+    driver->Wait(0.3f);
+    EXPECT_TRUE(driver->Sees("'Errand' complete!"));
+
+    feed.RegisterNewMessage(MessageType::RadioName, "Radio off");
+    driver->Wait(0.6f);
+    ASSERT_TRUE(driver->Sees("Radio off"));
+    feed.RegisterNewMessage(MessageType::RadioName, "Neon Drive");
+    feed.RegisterNewMessage(MessageType::RadioName, "Velvet Hour");
+    driver->Wait(1.2f);
+    EXPECT_FALSE(driver->Sees("Radio off") || driver->Sees("Neon Drive"));
+    EXPECT_TRUE(driver->Sees("Velvet Hour") && driver->Sees("'Errand' complete!"));
+}
+
 TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
     CurrentRelationsView& wanted = *Ui::Find("Canvas/Game/Main/Wanted").Find<CurrentRelationsView>();
     wanted.Show(-7);

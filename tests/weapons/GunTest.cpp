@@ -98,6 +98,14 @@ TEST_F(GunTest, ReloadsWhatIsLeftThenWarnsUntilRefilled) {
     EXPECT_TRUE(driver->Sees("2 / 0"));
     EXPECT_TRUE(driver->Sees("LOW ON AMMO"));
 
+    // Out of sight and back, the gun clears the warning until its own check.
+    Holder().HideWeapon();
+    Holder().ShowWeapon();
+    driver->Frames(1);
+    EXPECT_FALSE(driver->Sees("LOW ON AMMO"));
+    driver->Wait(2.1f);
+    EXPECT_TRUE(driver->Sees("LOW ON AMMO"));
+
     // Another man's gun has nothing to say about the hero's reserve.
     const Template gunman = content::PersonTemplate(content::Role::Gangster, 0, content::Armament::Gun);
     PoolManager::Instance().GetFromPool<BaseNPC>(gunman, Arena + Vec3(6, 0, 10))->TurnOn(Hero());
@@ -140,15 +148,16 @@ TEST_F(GunTest, NoContainerOverwritesAStoredStock) {
     struct Case {
         const char* what;
         int stored;
-        bool placed;        ///< in the scene, rather than made for an item at run time
-        int startingStock;  ///< given on the item's first run
-        bool firstRunIsOver;
+        bool placed;         ///< in the scene, rather than made for an item at run time
+        int startingStock;   ///< given on the item's first run
+        const char* marker;  ///< left by the first run, if there was one
         int expected;
     };
     const Case cases[] = {
-        {"made at run time", 40, false, 0, false, 40},
-        {"placed, on its first run", 10, true, 60, false, 70},
-        {"placed, on a later run", 0, true, 60, true, 0},
+        {"made at run time", 40, false, 0, nullptr, 40},
+        {"placed, on its first run", 10, true, 60, nullptr, 70},
+        {"placed, on a later run", 0, true, 60, "1", 0},
+        {"placed, on a later run with its marker damaged", 0, true, 60, "\x01rubbish", 0},
     };
     int id = 9900;
     for (const Case& each : cases) {
@@ -159,7 +168,11 @@ TEST_F(GunTest, NoContainerOverwritesAStoredStock) {
         item.AmmoType = AmmoTypes::Rocket;
         item.ShopVariables.PerStackAmount = 5;
         ShopManager::Instance()->SetBIValue(item.ID, each.stored);
-        if (each.firstRunIsOver) Prefs::SetInt(std::to_string(item.ID), 1);
+        if (each.marker) {
+            const int marker = std::atoi(each.marker);
+            marker ? Prefs::SetInt(std::to_string(item.ID), marker)
+                   : Prefs::SetString(std::to_string(item.ID), each.marker);
+        }
 
         AmmoManager& manager = object.AddChild("Ammunition").Add<AmmoManager>();  // its own, with no rockets yet
         if (each.placed) {
@@ -173,7 +186,9 @@ TEST_F(GunTest, NoContainerOverwritesAStoredStock) {
         driver->Frames(2);
         EXPECT_EQ(manager.GetContainer(AmmoTypes::Rocket)->AmmoCount(), each.expected);
         EXPECT_EQ(ShopManager::Instance()->GetBIValue(item.ID), each.expected);
-        EXPECT_EQ(Prefs::GetInt(std::to_string(item.ID)), 1);
+        if (!each.marker || std::atoi(each.marker)) {
+            EXPECT_EQ(Prefs::GetInt(std::to_string(item.ID)), 1);
+        }
         object.Destroy();
         driver->Frames(1);
     }

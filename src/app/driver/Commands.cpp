@@ -135,7 +135,8 @@ std::string Driver::Run(std::string_view line) {
     } else if (command == "click") {
         Click(words.Rest());
     } else if (command == "monkey") {
-        Monkey(words.AsLast(words.Seconds()));
+        const MonkeyRun run = Monkey(words.AsLast(words.Seconds()));
+        Log::Info("The monkey played {:.2f} s, {:.2f} s of them in play", run.Seconds, run.SecondsInPlay);
     } else if (command == "start") {
         words.RequireEnd();
         Start();

@@ -7,6 +7,8 @@ namespace game::app {
 namespace {
 
 constexpr float Patience = 20;  // seconds
+/// What the player is told of a saved game that is lost or not being saved is read and put away.
+constexpr const char* ProfileNoticeButton = "Got it";
 
 EngineOptions Headless(EngineOptions options) {
     options.Windowed = false;
@@ -42,8 +44,9 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Driver::ToMenu() {
-    if (CanClick("Accept")) Click("Accept");
     const auto isInMenu = [this] {
+        if (CanClick(ProfileNoticeButton)) Click(ProfileNoticeButton);
+        if (CanClick("Accept")) Click("Accept");
         if (CanClick("Collect")) Click("Close");  // the daily bonus is left where it is
         return CanClick("Play");
     };
@@ -59,6 +62,7 @@ void Driver::Start() {
         throw std::runtime_error("the game does not load");
     Frames(1);
     const auto isPlaying = [this] {
+        if (CanClick(ProfileNoticeButton)) Click(ProfileNoticeButton);
         if (CanClick("Skip")) Click("Skip");  // the tutorial
         if (CanClick("Resume")) Click("Resume");
         return CanClick("Pause");

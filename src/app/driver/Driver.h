@@ -5,11 +5,25 @@
 #include <string_view>
 #include <vector>
 
+#include "app/driver/Monkey.h"
 #include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/input/Devices.h"
 
 namespace game::app {
+
+/// What a stretch of random play came to.
+struct MonkeyRun {
+    float Seconds = 0;
+    float SecondsInPlay = 0;
+
+    float ShareInPlay() const { return Seconds > 0 ? SecondsInPlay / Seconds : 0; }
+    MonkeyRun& operator+=(const MonkeyRun& other) {
+        Seconds += other.Seconds;
+        SecondsInPlay += other.SecondsInPlay;
+        return *this;
+    }
+};
 
 /// The whole game with no window, at exactly 60 frames per simulated second, steered as a player would steer it.
 /// `updraft-drive` and the play tests are built on it. What cannot be done throws.
@@ -34,8 +48,15 @@ public:
     bool CanClick(std::string_view text) const;
     /// Whether a visible text contains this one.
     bool Sees(std::string_view text) const;
-    /// Random keys, looks, touches and clicks.
-    void Monkey(float seconds);
+    /// Random keys, looks, touches and clicks, from the seed, by a player who mostly plays: in the city he runs,
+    /// fights, drives, ropes and flies, and from a menu, map, shop or dialog he finds his way back after a few seconds.
+    /// He never quits the game.
+    MonkeyRun Monkey(float seconds);
+    /// In the city, with the game running and its pause button showing.
+    bool IsInPlay() const;
+    /// Finds the way back to play from wherever the monkey has left the game, as he does himself, and tells whether
+    /// it did within the time.
+    bool BackToPlay(float seconds);
 
     /// From launch to the main menu.
     void ToMenu();
@@ -57,7 +78,7 @@ public:
 
 private:
     Engine run;
-    RandomSource monkeyRandom{App::Options().Seed};
+    RandomPlayer monkey{App::Options().Seed};
 };
 
 }  // namespace game::app

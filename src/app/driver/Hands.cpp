@@ -4,20 +4,10 @@
 #include "app/driver/Signals.h"
 #include "engine/gui/DevPanel.h"
 #include "engine/gui/Gui.h"
+#include "engine/scene/Scenes.h"
 
 namespace game::app {
-namespace {
 
-// clang-format off
-constexpr Key MonkeyKeys[] = {
-    Key::W, Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::LeftShift, Key::LeftCtrl, Key::LeftAlt,
-    Key::MouseLeft, Key::MouseRight, Key::F, Key::E, Key::Q, Key::G, Key::V, Key::T, Key::N, Key::M, Key::B, Key::Tab,
-    Key::Escape, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
-};
-// clang-format on
-constexpr int MonkeyFingers = 2;
-
-/// The frontmost, by its name or else by a text on it.
 std::optional<Vec2> FindButton(std::string_view text) {
     const std::vector<Gui::VisibleButton> buttons = Gui::VisibleButtons();
     auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const auto& b) { return b.Object->Name == text; });
@@ -33,25 +23,6 @@ void MoveMouseBy(Vec2 pixels) {
     const Vec2 now = Mouse::Position().x < 0 ? screen / 2.f : Vec2(Mouse::Position().x, screen.y - Mouse::Position().y);
     InputFeed::MouseMoved(glm::clamp(now + pixels, Vec2(), screen - 1.f), pixels);
 }
-
-void ActAtRandom(RandomSource& random) {
-    const float choice = random.Value();
-    if (choice < 0.55f) {
-        const Key key = random.Pick(MonkeyKeys);
-        InputFeed::KeyChanged(key, true);
-        if (key == Key::Escape || random.Chance(0.6f)) InputFeed::KeyChanged(key, false);
-    } else if (choice < 0.7f) {
-        MoveMouseBy(random.InsideUnitCircle() * 200.f);
-    } else if (choice < 0.9f) {
-        const int id = random.Range(0, MonkeyFingers);
-        const auto phase = static_cast<TouchPhase>(random.Range(0, 3));
-        InputFeed::FingerChanged(id, phase, App::ScreenSize() * Vec2{random.Value(), random.Value()});
-    } else if (const auto buttons = Gui::VisibleButtons(); !buttons.empty()) {
-        Gui::Tap(random.Pick(buttons).Center);
-    }
-}
-
-}  // namespace
 
 void Driver::KeyDown(Key key) {
     InputFeed::KeyChanged(key, true);
@@ -99,17 +70,36 @@ bool Driver::Sees(std::string_view text) const {
                                [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
-void Driver::Monkey(float seconds) {
-    constexpr float ActsPerFrame = 0.1f;
+MonkeyRun Driver::Monkey(float seconds) {
+    MonkeyRun run;
+    bool inPlay = IsInPlay();
     for (int left = RoundToInt(seconds / static_cast<float>(Engine::FrameSeconds)); left > 0 && !App::IsQuitting();
          --left) {
-        if (monkeyRandom.Chance(ActsPerFrame)) ActAtRandom(monkeyRandom);
+        monkey.Act(inPlay);
         Frames(1);
         CancelOwnQuit();
+        inPlay = IsInPlay();
+        run.Seconds += static_cast<float>(Engine::FrameSeconds);
+        if (inPlay) run.SecondsInPlay += static_cast<float>(Engine::FrameSeconds);
     }
     InputFeed::ReleaseAll();
+    monkey.LetGo();
     Frames(2);
     CancelOwnQuit();
+    return run;
+}
+
+bool Driver::BackToPlay(float seconds) {
+    for (float left = seconds; !IsInPlay(); left -= RandomPlayer::StepSeconds) {
+        if (left <= 0 || App::IsQuitting()) return false;
+        monkey.StepBack();
+        Wait(RandomPlayer::StepSeconds);
+    }
+    return true;
+}
+
+bool Driver::IsInPlay() const {
+    return engine::Scenes::ActiveName() == "Game" && Time::Scale() > 0 && CanClick("Pause");
 }
 
 }  // namespace game::app

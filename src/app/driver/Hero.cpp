@@ -20,8 +20,8 @@ PlayerInteractionsManager& Interactions() {
 
 bool HasRoomToStand(Vec3 feet, const SceneObject& hero) {
     constexpr float Radius = 0.45f;
-    const auto inTheWay =
-        Physics::OverlapCapsule(feet + Axis::Up * 0.7f, feet + Axis::Up * 1.5f, Radius, AllLayers, Triggers::Ignore);
+    const auto inTheWay = Physics::OverlapCapsule(feet + Axis::Up * 0.7f, feet + Axis::Up * 1.5f, Radius,
+                                                  ~MaskOf({Layer::CameraOnly}), Triggers::Ignore);
     return std::ranges::all_of(inTheWay, [&](const Ref<Collider>& solid) { return solid->Object().IsUnder(hero); });
 }
 

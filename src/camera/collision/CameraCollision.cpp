@@ -29,6 +29,9 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, 
         const Vec3 lookPoint = Lerp(targetHead, cameraTarget, clearance.CollisionTarget);
         ViewCollision* algorithm = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
         clearance.CollisionDistance = (algorithm ? algorithm : &simpleCollision)->Process(lookPoint, dir, distance);
+        const float inwards = targetCollision.KeepSightOfHead(targetHead, lookPoint, dir, clearance.CollisionDistance);
+        clearance.CollisionDistance =
+            std::max(clearance.CollisionDistance - inwards, std::min(config->GetFloat("MinDistance"), distance));
     }
     ControllCameraNearClipPlanes(clearance.CollisionDistance);
     return clearance;

@@ -11,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
+/// Metres: the radius of the cast from the head to the camera. Thin, so that it finds the posts that would hide the
+/// head and leaves alone the parasols and awnings that the camera passes under.
+constexpr float SightRadius = 0.12f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -113,6 +116,18 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
         hits.insert(hits.end(), found.begin(), found.end());
     }
     return FreeDistance(hits, distance, tolerance + ConeClearance);
+}
+
+float TargetCollision::KeepSightOfHead(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
+    const float tolerance = config->GetFloat("SphereCastTolerance");
+    const Vec3 sight = cameraTarget - dir * distance - targetHead;
+    const float length = Length(sight);
+    const Classifier classify(*config);
+    for (const RaycastHit& hit :
+         Physics::SphereCastAll(targetHead, SightRadius, sight, length, InTheWay, PassOverTriggers)) {
+        if (classify.IsSolid(*hit.Collider)) return std::max(0.f, length - hit.Distance + tolerance);
+    }
+    return 0;
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {

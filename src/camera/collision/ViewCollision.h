@@ -63,6 +63,10 @@ public:
 
     /// The share of the way from the head to the look point that is free.
     float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
+    /// How far the camera, `distance` behind `cameraTarget`, must come in along `dir` for nothing solid to stand
+    /// between it and the head. The look point is off to one side of the head, and a post that the casts along the
+    /// view pass by would otherwise hide the target.
+    float KeepSightOfHead(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const;
 
 private:
     Ref<Config> config;

@@ -104,6 +104,7 @@ void Config::Serialize(const std::filesystem::path& file) const {
     if (Params.size() > 1) root[TransitionsMember] = Transitions;
 
     const std::string text = CorvoSerializier::JSONSerialize(root);
+    // The failure text would overwrite a good document.
     if (text == CorvoSerializier::FailureText) {
         Log::Error("{} cannot be written as a document; {} is left as it was", ClassName(), file.string());
         return;

@@ -29,6 +29,7 @@ void Edit(std::string_view label, Param& param) {
 void EditableConfig::OnFrame() {
     if (!App::IsDeveloper()) return;
     if (Keys::WentDown(OpenKey)) view = !view;
+    // S also walks backwards: only with the editor open does it write the document.
     if (view && Keys::WentDown(SaveKey)) SaveTheFile();
 }
 

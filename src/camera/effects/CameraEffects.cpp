@@ -20,7 +20,7 @@ void CameraEffects::Spring::Setup(float newMass, float newDistance, float newSpr
 }
 
 float CameraEffects::Spring::Calculate(float timeStep) {
-    if (mass <= 0) return 0;
+    if (mass <= 0) return 0;  // dividing by no mass would throw the camera to infinity
     const float springForce = -springConstant * distance - velocity * damping;
     velocity += springForce / mass * timeStep;
     distance += velocity * timeStep;

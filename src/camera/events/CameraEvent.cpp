@@ -121,6 +121,7 @@ void CameraEvent::Write(const Place& place, const Value& value) const {
 void CameraEvent::SmoothParam(const Value& goal) {
     const bool isNumeric = ConfigParamValueType == ConfigValue::Range || ConfigParamValueType == ConfigValue::Vector2 ||
                            ConfigParamValueType == ConfigValue::Vector3;
+    // Vectors ease too: otherwise a gradual event on a vector parameter would neither change nor restore it.
     if (SmoothFloatParams && isNumeric) {
         tweens.push_back({changed, Read(changed).numbers, goal.numbers, SmoothTimeout});
     } else {
@@ -129,6 +130,8 @@ void CameraEvent::SmoothParam(const Value& goal) {
 }
 
 void CameraEvent::UpdateTweens() {
+    // Every tween steps before the finished ones go: stopping the pass at the first finished one would skip the later
+    // ones for a frame, and the parameter would flash to the earlier one's end value while a restore runs.
     for (Tween& tween : tweens) {
         tween.timeout -= Time::Delta();
         const float t = 1 - InverseLerp(0, SmoothTimeout, tween.timeout);

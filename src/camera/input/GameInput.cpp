@@ -48,10 +48,11 @@ void GameInput::SetInput(InputManager::Inputs& inputs, InputType type, InputMana
 
 std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 mousePos) {
     const Ray ray = CameraManager::Instance()->ViewCamera->ScreenPointToRay(mousePos);
-    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, Infinity, Layer::Tangible)) {
         const auto kind = CameraCollision::Instance()->GetCollisionClass(*hit.Collider);
         if (kind == ViewCollision::CollisionClass::Collision) return hit.Point;
     }
+    // Nothing solid under the pointer: no answer, rather than the world's origin as a place to walk to.
     return std::nullopt;
 }
 

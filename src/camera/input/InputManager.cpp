@@ -51,6 +51,7 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
 }
 
 void InputManager::SetInputPreset(game::InputPreset preset) {
+    // A switched-off preset is not driven: a scene can stand another preset of the same kind in for it.
     for (const Ref<GameInput>& candidate : GameInputs) {
         if (!candidate->IsEnabled() || candidate->PresetType() != preset) continue;
         currInput = candidate;

@@ -47,6 +47,7 @@ void ChaseCameraMode::UpdateAutoReset() {
         autoCameraVelocityTurn = false;
         return;
     }
+    resetTimeout = 0;
 
     ViewAngles goal{ChooseHeading()};
     goal.SetPitch(RestingPitch());

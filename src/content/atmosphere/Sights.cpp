@@ -144,11 +144,15 @@ SceneObject& AddPosterCase(SceneObject& root, const Spot& spot) {
 }
 
 void AddPosterCases(SceneObject& root) {
+    // On either hand of the way in, on the street's side of the stairs. Beside the rails they sent the way down from
+    // there so close round a rail's end that he walked into it, or, where a planter stood beyond them, the long way
+    // round the stairwell.
+    constexpr Vec3 Left{-3.5f, 0, -2.2f}, Right{3.5f, 0, -2.2f};
     for (const MetroStation& station : CityPlan::Get().MetroStations) {
         const Spot& stairs = station.Entrance;
-        AddPosterCase(root, {stairs.At({-4, 0, 1}), stairs.Heading}).Add<MainTextureScroller>().speedY = 0.03f;
+        AddPosterCase(root, {stairs.At(Left), stairs.Heading}).Add<MainTextureScroller>().speedY = 0.03f;
         // One step's worth of this speed is one poster.
-        AddPosterCase(root, {stairs.At({4, 0, 1}), stairs.Heading}).Add<New_UVScroller>().speedy = 0.25f / Time::Step;
+        AddPosterCase(root, {stairs.At(Right), stairs.Heading}).Add<New_UVScroller>().speedy = 0.25f / Time::Step;
     }
 }
 

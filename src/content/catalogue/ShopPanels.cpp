@@ -117,6 +117,7 @@ Helper& LinkSlot(ShopDialogPanel& panel, Button& button, int index) {
     slot.Button = button;
     slot.ButtonIcon = button.GetImage();
     slot.AvailavleColor = Theme::Sky.Shaded(0.72f);
+    slot.LockedColor = Theme::Raised;
     slot.NotAvailavleColor = Theme::Well;
     slot.HighlightedColor = Theme::Accent;
     button.Clicked.Add(&slot, &Helper::OnClick);

@@ -107,6 +107,7 @@ void AddLists(ShopLinks& links, SceneObject& body, const SceneObject& catalogue)
     for (const Ref<GameItem>& item : catalogue.FindAllBelow<GameItem>()) {
         if (item->ShopVariables.isDivision && !item->ShopVariables.HideInShop) AddCategoryButton(links, *item);
     }
+    Log::Info("Shop UI is generated");
 }
 
 void AddBuyPanel(ShopManager& shop, SceneObject& place) {

@@ -41,14 +41,16 @@ const StatsMas& RowOf(StatsList stat) {
     return *PlayerUpgrades()->GetStatMas(stat);
 }
 
-/// Says what the next point brings, or what it waits for.
+/// Says what the next point brings, or what it waits for, and greys the button out while it can do nothing.
 class NextStep : public Component {
 public:
     Ref<UpgradeElement> Element;
     Ref<Text> Label;
+    Ref<Button> Raise;
 
 private:
     void OnFrame() override {
+        Raise->Interactable = Element->IsCanRaise() && Element->progressBar->Value() < MaxStatLevel;
         const UpgradeManager& manager = *UpgradeManager::Instance();
         const int level = RoundToInt(Element->progressBar->Value());
         const auto& values = RowOf(Element->stat).values;
@@ -83,6 +85,7 @@ void AddStatRow(SceneObject& page, PanelsList panel, const StatRow& stat) {
     Button& raise = Ui::BlankButton(row, "Raise " + name, Ui::At(Anchor::Right, {-22, 0}, {104, 92}), Ui::Tone::Good);
     element.ButtonImage = Ui::Picture(raise.Object(), "Icon", Ui::Sized(52, 52), Icon("plus"));
     raise.Clicked.Add(&element, &UpgradeElement::Upgrade);
+    next.Raise = raise;
 }
 
 void AddTab(UpgradeManager& manager, SceneObject& body, const Tab& tab, int index) {

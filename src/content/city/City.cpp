@@ -37,7 +37,6 @@ Reach ReachOf(Stratum stratum) {
         default: return {Infinity, 0};
     }
 }
-constexpr float WidestPost = 0.7f;  ///< metres; the camera would jump at every lamp and trunk that it swept past
 
 /// All of the city that outlives its scene.
 struct CityAssets {
@@ -91,18 +90,17 @@ void AddColliders(SceneObject& solids) {
             .SetLayer(layer);
     };
     for (const auto& [box, layer] : assets->Solids) {
-        SceneObject& solid = add(layer, box.Centre, box.Heading);
-        solid.Add<BoxCollider>(box.Size);
-        if (std::max(box.Size.x, box.Size.z) <= WidestPost) solid.Add<IgnoreCollision>();
+        // Lamp posts and trunks too push the camera in: passed through, one close to it hides the hero.
+        add(layer, box.Centre, box.Heading).Add<BoxCollider>(box.Size);
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
 
-/// Well inside each tall building, so that only a hero who has got through its wall sets one off.
+/// Well inside each building, so that only a hero who has got through its wall sets one off. Every one is solid all
+/// through: a hero left inside would be pushed out through its floor, under the street.
 void AddBuildingGuards(SceneObject& guards) {
     constexpr float Inset = 1.5f;
     for (const Building& building : CityPlan::Get().Buildings) {
-        if (building.Kind != BuildingKind::Tower && building.Kind != BuildingKind::Tenement) continue;
         const Building::Tier& base = building.Tiers.front();
         const Vec3 size = Raised(base.Outline.Size() - 2 * Inset, base.Top - Inset);
         SceneObject& guard = guards.AddChild("Inside", Raised(base.Outline.Centre(), size.y / 2));

@@ -15,6 +15,7 @@
 #include "content/vehicles/Vehicles.h"
 #include "content/weapons/Weapons.h"
 #include "core/objects/ObjectHelpers.h"
+#include "engine/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
 #include "player/body/HeroEffects.h"
@@ -65,8 +66,9 @@ AnimationController& AddMotor(SceneObject& hero) {
     AnimationController& motor = hero.Add<AnimationController>();
     motor.jumpPower = 7;  // he lands as fast as he takes off, and 10 m/s hurts
     motor.gravityMultiplier = 1.3f;
-    motor.airControl = 4;
+    motor.airControl = 2;  // also on the rope, whose flights it must not brake too hard
     motor.MaxHigh = 250;
+    motor.DebugLog = App::IsDeveloper();
 
     AnimationController::AdvancedSettings& advanced = motor.advancedSettings;
     advanced.stationaryTurnSpeed = 520;

@@ -154,7 +154,6 @@ void AddMovementPowers(SceneObject& hero, const Figure& figure) {
 
     AnimationController& motor = *hero.Find<AnimationController>();
     motor.EnableClimbWalls = motor.useRope = true;
-    motor.ropeAirControl = 0.9f;
     hero.Find<Player>()->LandingExplosionPrefab = ExplosionTemplate(Blast::Landing);
 }
 

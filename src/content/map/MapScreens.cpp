@@ -44,6 +44,14 @@ TexturePtr HeroArrow() {
     });
 }
 
+/// The head of an arrow pointing up, with a dark rim to stand out on any ground.
+TexturePtr EdgeArrow() {
+    return PaintIcon("mark-edge", [](IconPainter& p) {
+        const std::vector<Vec2> head{{50, 10}, {88, 78}, {50, 62}, {12, 78}};
+        p.Ink(Theme::Ink).Polygon(head, 12).Ink(Color::White).Polygon(head, 2);
+    });
+}
+
 /// A wedge of light from the middle upwards.
 TexturePtr ViewCone() {
     return Texture::Generate(96, 96, [](Vec2 uv) {
@@ -130,19 +138,24 @@ void AddMapPanel(MiniMap& map, Button& opener) {
 
 template <class View>
 View& AddMarkView(SceneObject& object) {
-    Ui::Put(object, Ui::At(Anchor::Center, {}, {52, 52}));
+    constexpr float Size = 52;
+    Ui::Put(object, Ui::At(Anchor::Center, {}, Vec2(Size)));
     View& view = object.Add<View>();
     view.m_Image = object.Add<Image>();
     view.m_CanvasGroup = object.Add<Group>();
+    view.m_EdgeArrow = Ui::Picture(object, "EdgeArrow", Ui::Sized(46, 46), EdgeArrow());
+    view.m_EdgeArrowDistance = Size / 2 + 24;
+    view.m_EdgeArrow->Object().SetOn(false);
     return view;
 }
 
 void AddScreenMarks(Camera& gameCamera) {
     UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
     marks.m_Camera = gameCamera;
-    // Clear of the minimap and the quest card on the left, the purse, stars and weapon on the right, the bars at the
-    // top and the powers at the bottom, so that a mark riding the rim is never hidden under them.
-    marks.m_RectView = {{0.27f, 0.2f}, {0.82f, 0.77f}};
+    // Nearly the whole view, so that a mark on anything in sight sits on it, and one for what is out of sight keeps to
+    // the edge of the screen with its arrow pointing on. There it slides along the edge past the HUD.
+    marks.m_RectView = {{0.035f, 0.09f}, {0.965f, 0.93f}};
+    marks.m_KeepClearOf = {Ui::Find("Canvas/Game")};
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
         {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},

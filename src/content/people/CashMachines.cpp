@@ -1,6 +1,5 @@
 // Cash machines on the pavements of the centre. A shot sets one drilling, and in the end it spills its money.
 
-#include "camera/collision/IgnoreCollision.h"
 #include "content/city/model/Lettering.h"
 #include "content/city/plan/CityPlan.h"
 #include "content/effects/Effects.h"
@@ -61,8 +60,8 @@ void AddProgressBar(ATMLoot& loot) {
 
 void AddCashMachine(SceneObject& parent, const Spot& spot) {
     SceneObject& machine = parent.AddChild("Cash Machine", spot.Position, spot.Rotation());
+    // As tall as the hero: the camera comes in past it rather than lose him behind it.
     machine.SetLayer(Layer::SimpleStaticObject).Add<BoxCollider>(CabinetSize, Vec3(0, CabinetSize.y / 2, 0));
-    machine.Add<IgnoreCollision>();
     AddPart(machine, "Cabinet", meshes->Cabinet, 90);
 
     ATMLoot& loot = machine.Add<ATMLoot>();

@@ -84,7 +84,8 @@ Template LyingWeapon(WeaponNameList weapon) {
 /// A few for those who explore.
 void PlaceWeapons(SceneObject& parent) {
     const CityPlan& plan = CityPlan::Get();
-    Place(parent, plan.At(Landmark::Port).At({-8, 0, 0}), LyingWeapon(WeaponNameList::Crowbar));
+    // On the quay beside the sign, clear of the harbour office: a building's inside puts the hero back out.
+    Place(parent, plan.At(Landmark::Port).At({2, 0, 0}), LyingWeapon(WeaponNameList::Crowbar));
     Place(parent, plan.At(Landmark::Beach).At({-10, 0, 0}), LyingWeapon(WeaponNameList::GolfClub));
     Place(parent, plan.At(Landmark::MilitaryYard).At({0, 0, 14}), LyingWeapon(WeaponNameList::Shotgun));
 }

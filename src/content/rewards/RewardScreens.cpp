@@ -1,6 +1,7 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/rewards/Rewards.h"
 #include "content/screens/Ui.h"
+#include "engine/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/achievements/AchievmentPanel.h"
 #include "shop/bonus/DailyBonusesManager.h"
@@ -27,8 +28,8 @@ void BuildAchievementRow(SceneObject& row) {
 }
 
 template <class List, class... Args>
-Ui::Sheet AddAchievementList(SceneObject& canvas, Args... args) {
-    const Ui::Sheet sheet = Ui::Dialog(canvas, "AchievementList", "ACHIEVEMENTS", {1400, 940});
+Ui::Sheet AddAchievementList(SceneObject& canvas, std::string name, std::string title, Args... args) {
+    const Ui::Sheet sheet = Ui::Dialog(canvas, std::move(name), std::move(title), {1400, 940});
     AchievmentPanel& list = sheet.Body.Add<List>(args...);
     list.RowPrefab = Template("AchievementRow", BuildAchievementRow);
     list.Rows = Ui::ScrollList(sheet.Body, "List", Ui::Fill(), Layout::Kind::Column).Content->Object();
@@ -115,13 +116,25 @@ DailyBonusesManager& AddCalendar(SceneObject& canvas) {
     return calendar;
 }
 
+/// For the developer: every achievement's stored progress, each with its bar.
+void AddProgressList(SceneObject& canvas, SceneObject& extras) {
+    const Ui::Sheet sheet = AddAchievementList<AchievmentPanel>(canvas, "ProgressList", "STORED PROGRESS");
+    AchievmentPanel& list = *sheet.Body.Find<AchievmentPanel>();
+    list.isMainMenu = true;
+    for (const auto& achievement : AchievementSet().Object().FindAllBelow<Achievement>())
+        list.MenuAchievements.push_back(achievement);
+    Ui::OnClick(sheet.Close, [&panel = sheet.Panel] { panel.Object().SetOn(false); });
+    Ui::OnClick(Ui::IconButton(extras, "Achievement progress", "list", Ui::Sized(84, 84)),
+                [&panel = sheet.Panel] { panel.Object().SetOn(true); });
+}
+
 }  // namespace
 
 void AddAchievementScreens() {
     UIGame& hud = *SceneObject::FindInScene<UIGame>();
     hud.achievmentUI = AddAchievementNotice(Ui::Find("Popups"));
 
-    const Ui::Sheet list = AddAchievementList<AchievmentPanel>(Ui::Find("Canvas"));
+    const Ui::Sheet list = AddAchievementList<AchievmentPanel>(Ui::Find("Canvas"), "AchievementList", "ACHIEVEMENTS");
     Ui::OnClick(list.Close, [&hud] { hud.PanelManager->OpenPanel(hud.PausePanel); });
     SceneObject& buttons = Ui::Find("Canvas/Pause/Card/Body/Buttons");
     Button& open = Ui::TextButton(buttons, "Achievements", Ui::Sized(0), Ui::Tone::Plain, "trophy");
@@ -134,11 +147,13 @@ void AddMenuRewardScreens() {
     SceneObject& canvas = Ui::Find("Canvas");
     SceneObject& extras = Ui::Find("Canvas/Home/Extras");
 
-    const Ui::Sheet list = AddAchievementList<AchievmentsViewController>(canvas, AchievementSet());
+    const Ui::Sheet list =
+        AddAchievementList<AchievmentsViewController>(canvas, "AchievementList", "ACHIEVEMENTS", AchievementSet());
     menu.AchievemetsPanels = list.Panel.Object();
     list.Close.Clicked.Add(&menu, &UIMenu::CloseApplication);
     Ui::OnClick(Ui::IconButton(extras, "Achievements", "trophy", Ui::Sized(84, 84)),
                 [&menu] { menu.AchievemetsPanels->SetOn(true); });
+    if (App::IsDeveloper()) AddProgressList(canvas, extras);
     Ui::IconButton(extras, "Calendar", "gift", Ui::Sized(84, 84))
         .Clicked.Add(&AddCalendar(canvas), &DailyBonusesManager::ShowBonusesPanel);
 }

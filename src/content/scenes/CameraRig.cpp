@@ -43,8 +43,8 @@ Mode& AddMode(SceneObject& rig, std::string name) {
 
 /// Returns the mode that the game starts in.
 CameraMode& AddModes(SceneObject& rig) {
-    // The hero runs where the camera points, so one that always drifted behind him would chase its own tail, and would
-    // pull the player's aim away.
+    // The hero runs where the camera points, so a camera that drifts behind him, untouched or a second after a turn,
+    // chases its own tail: held sideways, he runs in a circle on the spot. It would pull the player's aim away too.
     auto& onFoot = AddMode<ThirdPersonCameraMode, ThirdPersonConfig>(rig, "ThirdPerson");
     onFoot.AutoReset = false;
     AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig, "ThirdPersonBig").AutoReset = false;

@@ -6,6 +6,7 @@
 #include "core/profile/SyncStoredData.h"
 #include "core/sectors/StashManager.h"
 #include "core/session/GameManager.h"
+#include "engine/Engine.h"
 #include "player/progress/PlayerInfoManager.h"
 
 namespace game::content {
@@ -19,7 +20,7 @@ void BuildCoreServices() {
 
 void BuildWorldServices() {
     SceneObject::Create("GameManager").Add<GameManager>();
-    SceneObject::Create("SectorManager").Add<SectorManager>();
+    SceneObject::Create("SectorManager").Add<SectorManager>().IsDebug = App::IsDeveloper();
     SceneObject::Create("StashManager").Add<StashManager>();
 }
 

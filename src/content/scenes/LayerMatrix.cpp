@@ -22,6 +22,7 @@ constexpr Restriction Restrictions[] = {
     {UI, 0},
     {Map, 0},
     {AimHalo, 0},  // a crowd's halos would otherwise meet the whole crowd, and no one hears of it
+    {CameraOnly, 0},
     {Water, Movers},
     {CharacterSensor, People},
     {TrafficSensor, People | MaskOf({BigDynamic})},

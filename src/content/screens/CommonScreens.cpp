@@ -8,6 +8,7 @@
 #include "ui/hud/HudWidgets.h"
 #include "ui/loading/LoadSceneController.h"
 #include "ui/panels/BackButton.h"
+#include "ui/panels/ProfileNotice.h"
 #include "ui/panels/UniversalYesNoPanel.h"
 #include "ui/settings/SettingsControls.h"
 #include "world/traffic/TrafficSlider.h"
@@ -126,6 +127,21 @@ void BuildPopups(SceneObject& canvas) {
 
     AudioSource& click = AddScreenSound(popups, Clip(Sfx::Click));
     Pressable::AnyClicked().Add(&click, &AudioSource::Play);
+}
+
+void AddProfileNotice(SceneObject& canvas, MenuPanelManager& panels, bool inTheOpenWorld) {
+    const Ui::Sheet sheet = Ui::Dialog(canvas, "ProfileNotice", "", {1180, 720});
+    ProfileNotice& notice = canvas.Add<ProfileNotice>();
+    notice.Panels = panels;
+    notice.Panel = sheet.Panel;
+    notice.Heading = sheet.Heading;
+    notice.PausesGame = inTheOpenWorld;
+    notice.Message =
+        Ui::Label(sheet.Body, "", Ui::Fill(20, Theme::ButtonHeight + 40, 20, 0), Ui::Body.OfSize(36), Anchor::Left);
+    Ui::OnClick(sheet.Close, [&notice] { notice.Close(); });
+    Ui::OnClick(Ui::TextButton(sheet.Body, "Got it", Ui::At(Anchor::Bottom, {}, {400, Theme::ButtonHeight}),
+                               Ui::Tone::Primary, "check"),
+                [&notice] { notice.Close(); });
 }
 
 SceneObject& GrowingColumn(const Ui::Sheet& sheet, std::string name) {

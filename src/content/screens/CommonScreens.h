@@ -4,7 +4,8 @@
 
 namespace game {
 class LoadSceneController;
-}
+class MenuPanelManager;
+}  // namespace game
 
 /// The screens that the menu and the game both have.
 namespace game::content {
@@ -12,6 +13,10 @@ namespace game::content {
 /// Adds the canvas "Popups" beside `canvas` and in front of it: the yes/no panel, the tooltip and the waiting panel.
 /// Also gives every button of the scene its click.
 void BuildPopups(SceneObject& canvas);
+
+/// Adds the page that tells the player what went wrong with the saved game, which stands in for the first page of
+/// `panels` while it shows. In the open world it pauses the game.
+void AddProfileNotice(SceneObject& canvas, MenuPanelManager& panels, bool inTheOpenWorld = false);
 
 /// Adds the dialog "Settings", and the manager that applies the stored quality.
 Ui::Sheet BuildSettings(SceneObject& canvas);

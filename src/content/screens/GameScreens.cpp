@@ -75,12 +75,37 @@ Template FeedLineTemplate() {
             }};
 }
 
+/// Keeps the feed waiting while a panel stands over the game, so that no line of it runs under one. The panels are
+/// looked for once all the screens are built.
+class FeedGivesWay : public Component {
+public:
+    Ref<SceneObject> Feed;
+
+private:
+    void OnLateFrame() override {
+        const SceneObject& game = *Feed->Parent()->Parent();
+        if (!found) {
+            for (const Ref<PanelAnimator>& panel : SceneObject::FindAllInScene<PanelAnimator>(Search::IncludeOff)) {
+                if (!panel->Object().IsUnder(game) && !game.IsUnder(panel->Object())) panels.push_back(panel->Object());
+            }
+            found = true;
+        }
+        const bool free = std::ranges::none_of(
+            panels, [](const Ref<SceneObject>& panel) { return panel && panel->IsOnInHierarchy(); });
+        if (Feed->IsOn() != free) Feed->SetOn(free);
+    }
+
+    std::vector<Ref<SceneObject>> panels;
+    bool found = false;
+};
+
 void AddFeed(SceneObject& main, SceneObject& managers) {
     InGameLogManager& feed = managers.Add<InGameLogManager>();
     feed.TextSample = FeedLineTemplate();
     feed.InGameLogPanel = Ui::Element(main, "Feed", Ui::At(Anchor::Left, {Margin, -100}, {}));
     feed.StartTextPosition =
         Ui::Element(*feed.InGameLogPanel, "Start", Ui::At(Anchor::Left, {}, {})).Find<RectTransform>();
+    main.Add<FeedGivesWay>().Feed = feed.InGameLogPanel;
 }
 
 void AddDangerIndicator(SceneObject& main, SceneObject& managers) {
@@ -195,6 +220,7 @@ void BuildGameScreens() {
     if (App::IsDeveloper()) AddStressSwitches(game, hud);
     hud.WinPanel = AddOutcomePanel(canvas, hud, "Win", "LEVEL COMPLETE", Sfx::QuestComplete);
     hud.LoosePanel = AddOutcomePanel(canvas, hud, "Loose", "LEVEL FAILED", Sfx::QuestFailed);
+    AddProfileNotice(canvas, *hud.PanelManager, true);
     BuildPopups(canvas);
 }
 

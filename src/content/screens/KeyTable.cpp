@@ -38,6 +38,9 @@ constexpr KeyBinding Bindings[] = {
     {"Webthrow", Key::Digit3},
     {"Ballonthrow", Key::Digit4},
     {"Bubblethrow", Key::Digit5},
+    // The hero's two melee inputs, which no on-screen control carries.
+    {.Name = "Jab", .Positive = Key::Z, .NeedsControl = false},
+    {.Name = "Cross", .Positive = Key::X, .NeedsControl = false},
     // In a vehicle
     {"GetOut", Key::F},
     {"Fire2", Key::MouseRight},

@@ -142,6 +142,7 @@ void BuildMenuScreens() {
     menu.SceneController = managers.Add<LoadSceneController>();
     menu.SceneController->SceneToLoad = Constants::Scenes::Game;
     menu.LoadingPanel = BuildLoadingScreen(canvas, *menu.SceneController);
+    AddProfileNotice(canvas, *menu.PanelManager);
     BuildPopups(canvas);
 }
 

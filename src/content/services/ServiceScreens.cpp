@@ -1,3 +1,4 @@
+#include "content/screens/CommonScreens.h"
 #include "content/screens/Ui.h"
 #include "content/services/PlatformServices.h"
 #include "services/ads/AdsManagerCustom.h"
@@ -141,6 +142,11 @@ void BuildPrivacyScene() {
     if (!Outside::Setting("link.privacy").empty()) AddAction(buttons, "Read more", "info", [&policy] { policy.PP(); });
     Ui::OnClick(Ui::TextButton(buttons, "Accept", Ui::Sized(400), Ui::Tone::Primary, "check"),
                 [&policy] { policy.PrivacyPolicyAccepted(); });
+
+    // A profile that was lost is the likeliest reason to see this panel again, so that is said first.
+    MenuPanelManager& panels = canvas.Add<MenuPanelManager>();
+    panels.FirstOpen = card.Add<PanelAnimator>();
+    AddProfileNotice(canvas, panels);
 }
 
 void AddMenuRewards(SceneObject& row, SceneObject& canvas, UIMenu& menu) {

@@ -228,6 +228,7 @@ SceneObject& AddRewardPanel(SceneObject& canvas, GameEventManager& quests) {
                 [&] { quests.ShowReward(false); });
     Button& close = Ui::TextButton(column, "Collect", Ui::Sized(0), Ui::Tone::Primary);
     close.Clicked.Add(&panel, &QwestCompletePanel::HideQwestInfo);
+    close.Clicked.Add(&quests, &GameEventManager::ShowTempAd);  // the break in play after a mission
     BindKey(close, "Collect");
     return holder;
 }

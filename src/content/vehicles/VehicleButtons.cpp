@@ -14,7 +14,8 @@ void WireVehicleButtons() {
     interactions.GetinVehicleAnimatedIcon = getIn.Object().FindDescendant("Icon")->Find<Image>();
     interactions.GetInSprites = {{VehicleType::Car, Icon("car")},           {VehicleType::Motorbike, Icon("motorbike")},
                                  {VehicleType::Bicycle, Icon("bicycle")},   {VehicleType::Tank, Icon("tank")},
-                                 {VehicleType::Copter, Icon("helicopter")}, {VehicleType::Mech, Icon("mech")}};
+                                 {VehicleType::Copter, Icon("helicopter")}, {VehicleType::Mech, Icon("mech")},
+                                 {VehicleType::Boat, Icon("boat")}};
 
     for (const Ref<Button>& getOut : ControlButtons("GetOutButton")) {
         getOut->Clicked.Add(&interactions, [&interactions] { interactions.GetOutFromVehicle(false); });

@@ -77,7 +77,7 @@ void CheatManager::CompleteTask() {
 
 void CheatManager::Teleport() {
     const Vec3 above = MiniMap::Instance()->UserMark->Position() + Axis::Up * TeleportRayHeight;
-    const auto hit = Physics::Raycast(above, Axis::Down, Infinity, Physics::DefaultMask, Triggers::Ignore);
+    const auto hit = Physics::Raycast(above, Axis::Down, Infinity, Layer::Tangible, Triggers::Ignore);
     const auto interactions = PlayerInteractionsManager::Instance();
     if (hit && interactions) interactions->TeleportPlayerToPosition(hit->Point);
 }

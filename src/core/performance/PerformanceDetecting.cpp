@@ -1,6 +1,7 @@
 #include "core/performance/PerformanceDetecting.h"
 
 #include "core/profile/BaseProfile.h"
+#include "engine/Engine.h"
 #include "engine/gui/DevPanel.h"
 #include "engine/platform/Machine.h"
 #include "ui/loading/LoadSceneController.h"
@@ -20,6 +21,11 @@ bool PerformanceDetecting::IsDetected() {
 
 bool PerformanceDetecting::MinimumRequirements() const {
     return MinRam > Machine::MemoryMegabytes();
+}
+
+// The screen must not go dark while the frames are counted.
+void PerformanceDetecting::OnCreate() {
+    App::SetSleepTimeout(App::NeverSleep);
 }
 
 void PerformanceDetecting::OnStart() {

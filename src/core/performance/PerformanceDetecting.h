@@ -42,6 +42,7 @@ public:
     void EndTest(float result, PerformanceTest& test);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnDeveloperPanel() override;

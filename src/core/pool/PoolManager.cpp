@@ -105,6 +105,7 @@ void PoolManager::AutoFill() {
     if (fillRequests.empty()) return;
     PoolFillRequest request = fillRequests.front();
     fillRequests.pop_front();
+    // A request that adds nothing is dropped: a full pool at the head of the queue would hold back all the others.
     if (CompleteRequest(*request.Filled) && --request.ToFillCount > 0) fillRequests.push_front(request);
 }
 
@@ -116,7 +117,7 @@ Ref<SceneObject> PoolManager::GetFromPool(const Template& prefab, Vec3 position,
 Ref<SceneObject> PoolManager::GetFromPoolNotInitable(const std::string& poolName, Vec3 position, Quat rotation) {
     const auto found = storage.find(poolName);
     Pool* pool = found == storage.end() ? nullptr : &found->second;
-    if (pool) DropDestroyed(pool->VacantObjects);
+    if (pool) DropDestroyed(pool->VacantObjects);  // a copy destroyed while vacant must not make the pool refuse
     if (!pool || (pool->VacantObjects.empty() && !CompleteRequest(*pool)))
         throw std::runtime_error("No such pool named " + poolName);
 
@@ -172,6 +173,7 @@ bool PoolManager::ReturnToPoolWithDelay(Item item, float timeDelay) {
 
 Routine PoolManager::ReturnToPoolEnumerator(Ref<SceneObject> copy, int ticket, float delay) {
     co_await Seconds(delay);
+    // Only the use that asked: a copy given back early and handed out again must not vanish under its new user.
     const auto use = itemsInUse.find(copy);
     if (use != itemsInUse.end() && use->second.Ticket == ticket) ReturnToPool(copy);
 }

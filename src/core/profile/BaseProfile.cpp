@@ -62,8 +62,8 @@ int BaseProfile::ArrayLength(const std::string& key) {
     std::optional<int> length;
     try {
         if (const Boxed stored = Read(lengthKey)) length = Unbox(stored, std::type_identity<int>());
-    } catch (const StoredValueError&) {
-        // As good as missing.
+    } catch (const std::exception& error) {
+        if (!IsConversionError(error)) throw;  // else as good as missing
     }
     if (length == 0 || (length > 0 && HasKey(key + std::to_string(*length - 1)))) return *length;
     // The length is missing or damaged, and may be billions or below zero: believe the elements, or the whole array

@@ -70,12 +70,21 @@ public:
         for (size_t i = 0; i < values.size(); ++i) StoreValue<T>(values[i], key + std::to_string(i));
     }
 
-    /// Empty when nothing is stored.
+    /// Empty when nothing is stored. An element that is missing, unreadable or of another type is logged and read as
+    /// `T{}` (nothing, for an optional), so that it costs no more than itself.
     template <class T>
     static std::vector<T> ResolveArray(const std::string& key) {
         std::vector<T> values;
-        for (int i = 0, length = ArrayLength(key); i < length; ++i)
-            values.push_back(ResolveValueWitoutDefault<T>(key + std::to_string(i)));
+        for (int i = 0, length = ArrayLength(key); i < length; ++i) {
+            const std::string element = key + std::to_string(i);
+            try {
+                values.push_back(ResolveValueWitoutDefault<T>(element));
+            } catch (const std::exception& error) {
+                if (!IsConversionError(error)) throw;
+                LogUnreadable(element);
+                values.push_back(T{});
+            }
+        }
         return values;
     }
 
@@ -87,6 +96,13 @@ public:
     }
 
     static void ClearArray(const std::string& key);
+
+    /// The line that the reading operations log for a value that they cannot read.
+    static void LogUnreadable(const std::string& key);
+    /// What the reading operations throw for a value of another type than the one asked for.
+    static bool IsConversionError(const std::exception& error) {
+        return dynamic_cast<const StoredValueError*>(&error) || dynamic_cast<const std::bad_cast*>(&error);
+    }
 
     /// Deletes every key of the store, also those that are not the profile's.
     static void ClearProfile();
@@ -106,7 +122,6 @@ private:
     static void StoreText(const std::string& text, const std::string& key);
     /// Nothing when the value is missing or unreadable.
     static Boxed Read(const std::string& key);
-    static void LogUnreadable(const std::string& key);
     /// The stored count, or when that is missing or damaged the number of elements there are, which it then stores.
     static int ArrayLength(const std::string& key);
 

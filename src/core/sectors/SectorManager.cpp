@@ -24,6 +24,9 @@ void SectorManager::OnCreate() {
     sectorUpdateProc = {[this] { UpdateSectors(); }, 1};
     viewerSector = GetSector(DynamicWorldCenter(), Viewer());
     activeSectors = GetAroundSectors(viewerSector);
+    if (!IsDebug) return;
+    AddOnActivateListener({this, [this](const Sectors& sectors) { debugActiveSectors = sectors; }});
+    AddOnDeactivateListener({this, [this](const Sectors& sectors) { debugDeactiveSectors = sectors; }});
 }
 
 /// The grid's own centre while the scene has no camera.

@@ -19,6 +19,7 @@ public:
     float SectorUpdateTimeSpeedFactor = 0.2f;  ///< how strongly speed shortens that
     float SectorSize = 100;                    ///< metres
     int SectorLineCount = 10;
+    bool IsDebug = false;  ///< keeps the sets that were last switched on and off; read at creation
 
     /// Throws until one has been created.
     static SectorManager& Instance();
@@ -48,6 +49,9 @@ public:
     Vec3 DynamicWorldCenter();
     bool IsExtraSectors() const { return Length(dynamicCenterVelocity) > ExtraSectorsAtVelocity; }
     float DynamicSectorSize() const { return IsExtraSectors() ? SectorSize * 2 : SectorSize; }
+    /// Empty without `IsDebug`.
+    const Sectors& DebugActiveSectors() const { return debugActiveSectors; }
+    const Sectors& DebugDeactiveSectors() const { return debugDeactiveSectors; }
 
 private:
     void OnCreate() override;
@@ -69,6 +73,7 @@ private:
     Vec3 dynamicCenterVelocity;
     int viewerSector = -1;
     Sectors activeSectors;
+    Sectors debugActiveSectors, debugDeactiveSectors;
 };
 
 }  // namespace game

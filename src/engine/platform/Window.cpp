@@ -125,7 +125,13 @@ void Window::Open() {
                  SDL_WINDOW_RESIZABLE | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
     SetVerticalSync(true);
+    KeepAwake(App::SleepTimeout() == App::NeverSleep);
     FollowSize();
+}
+
+void Window::KeepAwake(bool on) {
+    if (!window) return;
+    on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void Window::SetVerticalSync(bool on) {

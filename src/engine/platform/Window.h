@@ -18,6 +18,8 @@ public:
     static void PumpEvents();
     static void Present();
     static void SetVerticalSync(bool on);
+    /// Keeps the screen from going dark, or lets the system decide.
+    static void KeepAwake(bool on);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/Prefs.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/base/PerRun.h"
 #include "engine/storage/Store.h"
@@ -28,7 +30,9 @@ std::string GetString(std::string_view key, std::string fallback) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    return Get<int64_t>(key, fallback);
+    // Only a damaged file holds an integer wider than the game writes; cut down, it would be any number at all.
+    const int64_t stored = Get<int64_t>(key, int64_t{fallback});
+    return std::in_range<int>(stored) ? static_cast<int>(stored) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
@@ -61,6 +65,10 @@ void DeleteAll(std::string_view prefix) {
 
 void Save() {
     isSaveDue = true;
+}
+
+std::optional<Trouble> TakeTrouble() {
+    return Values().TakeTrouble();
 }
 
 void Open() {

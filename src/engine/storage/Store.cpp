@@ -6,8 +6,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -17,31 +19,82 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Cause = Prefs::Trouble::Cause;
+
+Cause CauseOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return Cause::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Cause::NoWriting;
+        default: return Cause::Other;
+    }
+}
+
+std::string Described(int resultCode, int systemError) {
+    if (systemError == 0) return sqlite3_errstr(resultCode);
+    return fmt::format("{}: {}", sqlite3_errstr(resultCode), std::generic_category().message(systemError));
+}
+
+/// What the system said of the library's latest failure. The library does not always keep it, but it has made no
+/// call since.
+int SystemErrorOf(int resultCode, sqlite3* connection, int lastErrno) {
+    if (!connection) return 0;
+    if (const int kept = sqlite3_system_errno(connection); kept != 0) return kept;
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? lastErrno : 0;
+}
+
 struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(int resultCode) : std::runtime_error(sqlite3_errstr(resultCode)), Code(resultCode) {}
+    explicit DatabaseError(int resultCode, int systemError = 0)
+        : std::runtime_error(Described(resultCode, systemError)), Code(resultCode), SystemError(systemError) {}
+
     /// SQLITE_ERROR here means a table of another shape.
     bool IsDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+    Cause Why() const {
+        if (Code == SQLITE_FULL) return Cause::DiskFull;
+        if (Code == SQLITE_READONLY || Code == SQLITE_PERM) return Cause::NoWriting;
+        return CauseOf(SystemError);
+    }
+
     int Code;
+    int SystemError;  ///< errno, or 0
 };
 
-int Check(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(result);
-    return result;
+/// `connection` tells what the system said, where it was asked.
+int Check(int result, sqlite3* connection = nullptr) {
+    const int lastErrno = errno;
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    throw DatabaseError(result, SystemErrorOf(result, connection, lastErrno));
+}
+
+/// The library tells of the last thing it tried, which for a file that it could not make is not the reason.
+DatabaseError Explained(const DatabaseError& error, const fs::path& folder) {
+    if (error.Why() != Cause::Other || access(folder.c_str(), W_OK) == 0) return error;
+    return DatabaseError(error.Code, errno);
+}
+
+Cause CauseOf(const std::exception& error) {
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) return database->Why();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return CauseOf(system->code().value());
+    return Cause::Other;
 }
 
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* sql) {
-        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr));
+    Statement(sqlite3* connection, const char* sql) : connection(connection) {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr), connection);
     }
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }
 
-    bool NextRow() { return Check(sqlite3_step(handle)) == SQLITE_ROW; }
+    bool NextRow() { return Check(sqlite3_step(handle), connection) == SQLITE_ROW; }
 
     void Run(const auto&... parameters) {
         int index = 0;
-        (Check(Bind(++index, parameters)), ...);
+        (Check(Bind(++index, parameters), connection), ...);
         NextRow();
         sqlite3_reset(handle);
     }
@@ -66,6 +119,7 @@ private:
     int Bind(int index, int64_t integer) { return sqlite3_bind_int64(handle, index, integer); }
     int Bind(int index, double real) { return sqlite3_bind_double(handle, index, real); }
 
+    sqlite3* connection;
     sqlite3_stmt* handle = nullptr;
 };
 
@@ -82,14 +136,32 @@ std::string UriOf(const fs::path& file, Access access) {
     return access == Access::ReadOnly ? uri + "?immutable=1" : uri;
 }
 
-/// Gives a damaged file and its log a name that nothing has yet.
-fs::path SetAside(const fs::path& file) {
+constexpr const char* LogSuffixes[] = {"-wal", "-shm", "-journal"};
+
+/// Those of the file's logs that are there.
+std::set<std::string> LogsOf(const fs::path& file) {
+    std::set<std::string> found;
+    for (const char* suffix : LogSuffixes)
+        if (fs::exists(file.string() + suffix)) found.insert(suffix);
+    return found;
+}
+
+/// Gives a damaged file and the logs that were found with it a name that nothing has yet. Empty logs that only
+/// opening it made go. A journal left behind would be played into the new file of the old name.
+fs::path SetAside(const fs::path& file, const std::set<std::string>& foundLogs) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix);
+    for (const char* suffix : LogSuffixes) {
+        const fs::path log = file.string() + suffix;
+        if (!fs::exists(log)) continue;
+        if (foundLogs.contains(suffix)) {
+            fs::rename(log, aside.string() + suffix);
+        } else {
+            fs::remove(log);
+        }
     }
+    fs::rename(file, aside);
     return aside;
 }
 
@@ -97,24 +169,28 @@ fs::path SetAside(const fs::path& file) {
 
 class Database {
 public:
-    /// Opens the file and reads all of it into `values`.
+    /// Opens the file and reads all of it into `values`. Nothing is written to it before it has proved whole and of
+    /// the right shape, so that a damaged file is set aside as it was found.
     Database(const fs::path& file, Access access, Store::Values& values) {
         const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
         connection.reset(opened);
-        Check(result);
+        Check(result, opened);
         // Until the file has proved whole, closing must not fold the log into it.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (access == Access::Exclusive) Execute("PRAGMA locking_mode=EXCLUSIVE");
         CheckIntegrity();
+        Store::Values read = HasTable() ? ReadAll() : Store::Values();
         if (access != Access::ReadOnly) {
             Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT "
                     "PRIMARY KEY, value)");
         }
-        values = ReadAll();
+        values = std::move(read);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
+
+    bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
 
     void Write(const std::set<std::string>& keys, const Store::Values& values) {
         try {
@@ -136,11 +212,26 @@ public:
     }
 
 private:
-    void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) {
+        Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
+    }
 
     void CheckIntegrity() {
         Statement check(connection.get(), "PRAGMA integrity_check(1)");
         if (!check.NextRow() || check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT);
+    }
+
+    /// False for a new file. Something else of that name is damage, and so is a table in which a key may repeat:
+    /// each save would add a row beside the old one, which would be read back at the next launch.
+    bool HasTable() {
+        Statement find(connection.get(), "SELECT type FROM sqlite_schema WHERE name = 'prefs'");
+        if (!find.NextRow()) return false;
+        if (find.Text(0) != "table") throw DatabaseError(SQLITE_ERROR);
+        Statement unique(connection.get(),
+                         "SELECT 1 FROM pragma_index_list('prefs') AS i WHERE i.\"unique\" AND NOT i.partial AND "
+                         "(SELECT group_concat(name) FROM pragma_index_info(i.name)) = 'key'");
+        if (!unique.NextRow()) throw DatabaseError(SQLITE_ERROR);
+        return true;
     }
 
     Store::Values ReadAll() {
@@ -178,29 +269,65 @@ Store::Store(const fs::path& folder) {
     std::error_code reportedByLoad;
     fs::create_directories(folder, reportedByLoad);
     lock = std::make_unique<FolderLock>(folder);
+    file = folder / "profile.db";
     try {
-        Load(folder / "profile.db");
+        Load();
     } catch (const std::runtime_error& error) {
         failing = true;
         Log::Error("Cannot open the profile in {} ({}): progress will not be saved", folder.string(), error.what());
+        Report({.What = Prefs::Trouble::Kind::NotOpened, .Why = CauseOf(error), .Detail = error.what()});
     }
 }
 
 Store::~Store() = default;
 
-void Store::Load(const fs::path& file) {
+void Store::Load() {
+    const std::set<std::string> foundLogs = LogsOf(file);
+    std::optional<DatabaseError> unwritable;
     for (const Access access : {Access::Shared, Access::Exclusive}) {
         try {
             database = std::make_unique<Database>(file, access, values);
+            // The library opens a file that may not be written to for reading only, without a word.
+            if (database->IsReadOnly()) NotSaved(DatabaseError(SQLITE_READONLY));
             return;
         } catch (const DatabaseError& error) {
-            if (!error.IsDamage()) continue;
-            Log::Error("The profile is damaged ({}); it was set aside as {}", error.what(), SetAside(file).string());
+            if (!error.IsDamage()) {
+                if (!unwritable) unwritable = Explained(error, file.parent_path());
+                continue;
+            }
+            const fs::path aside = SetAside(file, foundLogs);
+            Log::Error("The profile is damaged ({}); it was set aside as {}", error.what(), aside.string());
+            Report({.What = Prefs::Trouble::Kind::SetAside, .Detail = error.what(), .Aside = aside});
             database = std::make_unique<Database>(file, access, values);
             return;
         }
     }
-    database = std::make_unique<Database>(file, Access::ReadOnly, values);
+    // What kept the file from being written is the reason to give, not what the last resort says of it. With no file
+    // at all, there is nothing to read either.
+    if (fs::exists(file)) database = std::make_unique<Database>(file, Access::ReadOnly, values);
+    NotSaved(*unwritable);
+}
+
+void Store::NotSaved(const std::exception& error) {
+    if (!failing) {
+        Log::Error("Cannot save the profile ({}): the stored one is left as it was", error.what());
+        Report({.What = Prefs::Trouble::Kind::NotSaved, .Why = CauseOf(error), .Detail = error.what()});
+    }
+    failing = true;
+}
+
+void Store::Report(Prefs::Trouble trouble) {
+    if (!reported.insert(trouble.What).second) return;
+    trouble.File = file;
+    trouble.Found = !values.empty();
+    troubles.push_back(std::move(trouble));
+}
+
+std::optional<Prefs::Trouble> Store::TakeTrouble() {
+    if (troubles.empty()) return std::nullopt;
+    Prefs::Trouble first = std::move(troubles.front());
+    troubles.erase(troubles.begin());
+    return first;
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -235,8 +362,7 @@ bool Store::Commit() {
         if (failing) Log::Info("The profile is being saved again");
         failing = false;
     } catch (const DatabaseError& error) {
-        if (!failing) Log::Error("Cannot save the profile ({}): the stored one is left as it was", error.what());
-        failing = true;
+        NotSaved(error);
     }
     return !failing;
 }

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/storage/Prefs.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ public:
     ~Store();
 
     const Value* Find(std::string_view key) const;
+    const Values& All() const { return values; }
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll(std::string_view prefix = {});
@@ -34,16 +38,25 @@ public:
     /// False when the file could not take the changes; they are then tried again by the next commit.
     bool Commit();
 
+    /// The oldest of the troubles with the file that have not been taken.
+    std::optional<Prefs::Trouble> TakeTrouble();
+
 private:
     class FolderLock;
 
-    void Load(const std::filesystem::path& file);
+    void Load();
+    /// Logs and reports the first of a row of failures.
+    void NotSaved(const std::exception& error);
+    void Report(Prefs::Trouble trouble);
 
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
     Values values;
     std::set<std::string> changedKeys;
     bool failing = false;
+    std::filesystem::path file;
+    std::vector<Prefs::Trouble> troubles;
+    std::set<Prefs::Trouble::Kind> reported;
 };
 
 }  // namespace engine

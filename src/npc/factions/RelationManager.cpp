@@ -45,6 +45,7 @@ Relations RelationManager::GetNpcRelations(Faction firstFac, Faction secondFac) 
 }
 
 void RelationManager::LoadPlayerRalationVariables(const std::vector<int>& factions, const std::vector<float>& values) {
+    // Also with nothing stored: after the saves are cleared, a new game must not inherit the last one's standings.
     LoadDefaultPlayerRelationValues();
     for (size_t i = 0; i < std::min(factions.size(), values.size()); ++i) {
         const auto faction = static_cast<Faction>(factions[i]);

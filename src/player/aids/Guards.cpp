@@ -18,7 +18,7 @@ void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const auto metres = static_cast<float>(Random().Range(5, 10));
         candidate += DirectionOfHeading(Random().Range(0.f, 360.f)) * metres;
-        const auto hit = Physics::Raycast(candidate + Axis::Up * SearchHeight, Axis::Down);
+        const auto hit = Physics::Raycast(candidate + Axis::Up * SearchHeight, Axis::Down, Infinity, Layer::Tangible);
         if (!hit) continue;
         // A ray does not see a building that it starts in.
         const Vec3 above = hit->Point + Axis::Up;
@@ -28,6 +28,7 @@ void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
     }
     if (!spot) return;
     other.Object().SetPosition(*spot);
+    // Or the guard would see him pass through the wall on his way out, and pull him back.
     if (const auto guard = other.Object().Find<DontGoThroughThings>()) guard->SetPrevPostion(*spot + guard->offset);
 }
 
@@ -51,7 +52,7 @@ void DontGoThroughThings::CheckWay() {
     constexpr float SpeedAfterStop = 5;
     const Vec3 movement = Object().Position() + offset - previousPosition;
     const auto hit = Physics::Raycast(previousPosition, movement, Length(movement), layerMask);
-    if (!hit || hit->Body == myRigidbody) return;
+    if (!hit || hit->Body == myRigidbody) return;  // his own colliders are no wall
     if (hit->Collider->IsTrigger()) {
         Callbacks::SendTrigger(*hit->Object, Callback::TriggerEnter, *myCollider);
         return;

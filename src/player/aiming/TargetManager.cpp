@@ -68,7 +68,7 @@ void TargetManager::UpdateCrosshair() {
     crosshairImagePosition = RestPosition();
     if (AutoAimTarget && MoveCrosshair) {
         const Vec3 onScreen = Camera->WorldToScreenPoint(AutoAimTarget->Position() + TargetLocalOffset());
-        if (onScreen.z > 0) crosshairImagePosition = {onScreen.x, onScreen.y, 0};
+        if (onScreen.z > 0) crosshairImagePosition = {onScreen.x, onScreen.y, 0};  // behind the camera it has no place
     }
     CrosshairImage->Color = AutoAimTarget && ColorCrosshair && UseAutoAim ? TargetColor : CrosshairColor;
 }

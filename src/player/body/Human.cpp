@@ -150,6 +150,7 @@ void Human::Footsteps() {
     if (pace <= Creeping) pace *= CreepingFactor;
     if (pace <= Standing) return;
 
+    // A swimmer's strides are all splashes: a footstep started here would be heard in the water.
     if (!AudioSource->IsPlaying() && !IsInWater) {
         AudioSource->Clip = footsteps[footstepIndex];
         timeToClipEnd = AudioSource->Clip->Length;
@@ -160,13 +161,13 @@ void Human::Footsteps() {
     if (timeToClipEnd <= 0) PlayNextFootstep();
 }
 
+/// Both lists move on with every stride, whichever of them is heard. A stride lasts the clip that is heard: a
+/// swimmer's stroke is slower than a step.
 void Human::PlayNextFootstep() {
     footstepIndex = (footstepIndex + 1) % footsteps.size();
-    const AudioClip* clip = footsteps[footstepIndex];
-    if (IsInWater && !SwimSplashes.empty()) {
-        SplashIndex = (SplashIndex + 1) % SwimSplashes.size();
-        clip = SwimSplashes[SplashIndex];
-    }
+    if (!SwimSplashes.empty()) SplashIndex = (SplashIndex + 1) % SwimSplashes.size();
+    const bool splashes = IsInWater && !SwimSplashes.empty();
+    const AudioClip* clip = splashes ? SwimSplashes[SplashIndex] : footsteps[footstepIndex];
     timeToClipEnd = clip->Length;
     AudioSource->PlayOneShot(clip);
 }

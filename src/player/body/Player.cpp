@@ -224,7 +224,8 @@ void Player::DriveMotor() {
 Vec3 Player::LookVector() const {
     const Vec3 forward = Object().Forward();
     if (!cam) return forward;
-    // A gun fires where the camera looks, so he turns right round for it.
+    // A gun fires where the camera looks, so he turns right round for it: facing the camera, the mirrored direction
+    // would be his own, and he would never turn.
     const bool isAiming = state == MoveState::Aim || state == MoveState::FlyAim;
     if (isAiming && GetWeaponType() == WeaponArchetype::Ranged) return cam->Forward();
     return Dot(cam->Forward(), forward) >= 0 ? cam->Forward() : Reflect(cam->Forward(), forward);

@@ -61,7 +61,7 @@ void Player::OnFallImpact(Vec3 velocity) {
     if (speed > FallVelocityTreshhold && !IsInWater) {
         const float damage = Square(speed - FallVelocityTreshhold) * rigidbody->Mass() / ReferenceMass;
         OnHit(DamageType::Collision, nullptr, damage, Object().Position(), Object().Up());
-        if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true);
+        if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true);  // a landing that kills must not let him get up
     }
     if (Time::SinceSceneLoad() > QuietSecondsAfterLoad) DipCamera(speed);
 }
@@ -200,7 +200,7 @@ void Player::BakeRootModelOnPose(Ref<SceneObject> newPose) const {
 }
 
 void Player::ApplyOffset(Vec3 offset) {
-    StartRoutine(ApplyOffsetDelay(offset));
+    if (Object().IsOnInHierarchy()) StartRoutine(ApplyOffsetDelay(offset));
 }
 
 Routine Player::ApplyOffsetDelay(Vec3 offset) {

@@ -12,7 +12,7 @@ void HitEntity::Initialization(bool setUpHealth) {
     if (setUpHealth) Health.Setup();
     Register();
     LastDamageType = DamageType::Instant;
-    KilledByAbillity = NoAbility;
+    KilledByAbillity = NoAbility;  // or a pooled copy's next death is credited to what ended its last life
 }
 
 void HitEntity::Resurrect() {
@@ -42,6 +42,7 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
         if (Health.Current <= 0) OnDie(damageType);
         DamageEvent(damage, owner);
     }
+    // A hit that lands nowhere in particular, such as `Die`, would otherwise bleed at the world's origin.
     if (!IsZero(hitPos)) SpecifficEffect(hitPos);
 }
 

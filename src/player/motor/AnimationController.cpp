@@ -189,13 +189,11 @@ void AnimationController::ApplyVelocity() {
 }
 
 void AnimationController::Reset() {
-    // Only what does not start an action survives.
-    Input cleared;
-    cleared.camMove = input.camMove;
-    cleared.inputMove = input.inputMove;
-    cleared.lookPos = input.lookPos;
-    cleared.reset = input.reset;
-    cleared.sprint = input.sprint;
+    // What would start an action is dropped; the stick, the look point and the weapon in hand stay.
+    Input cleared = input;
+    cleared.AttackState.Aim = false;
+    cleared.crouch = cleared.jump = cleared.die = cleared.shootRope = false;
+    cleared.laser = cleared.flame = cleared.webthrow = cleared.ballonthrow = cleared.bubblethrow = false;
 
     AnimOnGround = true;
     animState = defAnimState;
@@ -253,7 +251,7 @@ void AnimationController::PreventStandingInLowHeadroom() {
     if (input.crouch || !capsule) return;
     const float radius = capsule->Radius() / 2;
     const Vec3 start = Object().Position() + Axis::Up * radius;
-    if (Physics::SphereCast(start, radius, Axis::Up, originalHeight - radius, Physics::DefaultMask, Triggers::Ignore)) {
+    if (Physics::SphereCast(start, radius, Axis::Up, originalHeight - radius, Layer::Tangible, Triggers::Ignore)) {
         animState = AnimState::Crouch;
     }
 }

@@ -80,8 +80,7 @@ public:
     AdvancedSettings advancedSettings;
     float jumpPower = 12;
     float airSpeed = 6;
-    float airControl = 2;      ///< per second: how fast the air velocity follows the stick
-    float ropeAirControl = 2;  ///< the same on the rope, whose pull it brakes
+    float airControl = 2;  ///< per second: how fast the air velocity follows the stick
     float gravityMultiplier = 1;
     bool useGravityMults = false;  ///< take the multiplier from the next two, and do not steer in the air
     float jumpGravityMultiplier = 1;
@@ -96,6 +95,7 @@ public:
     Template SmashPrefab;             ///< an explosion that replaces punches at nobody
     Vec3 SmashOffset{0, 0, 1};
     bool useIKLook = true;
+    bool DebugLog = false;  ///< shows, for ten seconds, where each jump looked for a ceiling
     Ref<SceneObject> lookTarget;
     Ref<SceneObject> sprintEffect;
     Ref<SceneObject> CharacterModel;

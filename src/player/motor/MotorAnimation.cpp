@@ -39,9 +39,13 @@ void AnimationController::UpdateAnimator() {
     animator.SetBool(Param::Gliding, IsGliding);
     animator.SetBool(Param::NearWall, hasWall);
     animator.SetBool(Param::UseSuperheroLandings, useSuperheroLandings);
-    if (input.reset || input.die) {
-        animator.SetBool(Param::Reset, !input.die);
-        animator.SetBool(Param::Die, input.die);
+    if (input.reset) {
+        animator.SetTrigger(Param::Reset);
+        animator.ResetTrigger(Param::Die);
+    }
+    if (input.die) {
+        animator.SetTrigger(Param::Die);
+        animator.ResetTrigger(Param::Reset);
     }
     if (animSpeedMultiplier >= 1 && WishesToMove())
         animator.Speed = AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1;

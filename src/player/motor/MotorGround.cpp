@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "player/motor/AnimationController.h"
 #include "player/motor/MotorAbility.h"
 #include "player/sensors/SurfaceSensor.h"
@@ -11,6 +12,18 @@ namespace {
 
 constexpr int StepsPerFallSample = 5;
 constexpr float ProbeLength = 0.7f;  ///< of the rays that look for a step ahead and for a ceiling
+
+/// For the developer: where a jump looked for a ceiling.
+void ShowHeadroomRay(Vec3 from, Vec3 direction) {
+    constexpr float ShownSeconds = 10;
+    constexpr float Width = 0.03f;  // metres
+    SceneObject& ray = SceneObject::Create("HeadroomRay");
+    LineRenderer& line = ray.Add<LineRenderer>();
+    line.SetMaterial(Materials::Unlit(Color::Hex(0xffeb04)));
+    line.Points = {from, from + direction * ProbeLength};
+    line.StartWidth = line.EndWidth = Width;
+    ray.Destroy(ShownSeconds);
+}
 
 }  // namespace
 
@@ -38,7 +51,7 @@ void AnimationController::AnimOnGroundCheck() {
         FUCounts = 0;
     }
     if (FUCounts >= StepsPerFallSample) {
-        prevFallVelocity = Object().InverseTransformDirection(AnimOnGround ? Flat(velocity) : velocity);
+        prevFallVelocity = Object().InverseTransformDirection(velocity);
         FUCounts = 0;
     }
 }
@@ -91,6 +104,7 @@ bool AnimationController::CanJump() const {
 
     const Bounds bounds = collider->WorldBounds();
     const Vec3 head = WithY(bounds.Center(), bounds.Max.y - BelowCrown);
+    if (DebugLog) ShowHeadroomRay(head, Object().Up());
     return !Physics::Raycast(head, Object().Up(), ProbeLength, advancedSettings.GroundLayerMask, Triggers::Ignore);
 }
 
@@ -100,8 +114,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (useGravityMults) {
         gravityMultiplier = animState == AnimState::Move ? fallGravityMultiplier : jumpGravityMultiplier;
     } else {
-        const float control = ropeState == RopeShootState::Flying ? ropeAirControl : airControl;
-        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), Time::Delta() * control);
+        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), Time::Delta() * airControl);
     }
     if (body->UsesGravity())
         body->AddForce(Axis::Down * (Body::Gravity * (gravityMultiplier - 1)), ForceMode::Acceleration);

@@ -1,6 +1,5 @@
 // AnimationController: the animations of getting into and out of vehicles.
 
-#include "core/session/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "player/motor/AnimationController.h"
 #include "vehicles/DrivableVehicle.h"
@@ -37,7 +36,7 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
     }
 
     if (jump && jumpInAir) animator.SetBool("OnGround", false);
-    if (jump && GameManager::ShowDebugs) Log::Info("Jump Vehicle");
+    if (jump) Log::Info("Jump Vehicle");
     animator.SetBool("out", true);
     CallLater("DelayGetoutFalse", OutFlagSeconds, &AnimationController::DelayGetoutFalse);
     if (!animator.Object().IsOnInHierarchy()) return;
@@ -53,7 +52,7 @@ void AnimationController::GetPlayerDuplicate() {
         hands->righthandIkPoint = handlebar->rightIkPoint;
         hands->isOnBike = true;
     }
-    if (GameManager::ShowDebugs) Log::Info("Sitting Finished");
+    Log::Info("Sitting Finished");
 }
 
 void AnimationController::ReleaseHandlebar() {

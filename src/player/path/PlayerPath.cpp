@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr Vec3 Lift{0, 0.1f, 0};
-constexpr float ReplanDistance = 2;  ///< metres that either end may move before the path is calculated anew
 
 /// Where the line begins for a hero who may be on a wall, on a roof or in the air: it stays in the street.
 Vec3 GroundNear(Vec3 hero) {
@@ -38,13 +37,10 @@ void PlayerPath::OnPhysicsStep() {
     points.clear();
     if (!dest || dest->Position() == Vec3()) return;
 
+    // From his car or his ragdoll while he has one: his own object waits at the door while he drives.
     const Vec3 start = PlayerInteractionsManager::Instance()->GetPlayerPosition();
     const Vec3 end = dest->Position();
-    if (Distance(start, pathStart) > ReplanDistance || Distance(end, pathEnd) > ReplanDistance) {
-        path = Navigation::CalculatePath(GroundNear(start), end);
-        pathStart = start;
-        pathEnd = end;
-    }
+    path = Navigation::CalculatePath(GroundNear(start), end);
     if (path.Status != NavPathStatus::Complete) {
         points = {start, end};
         return;

@@ -26,7 +26,6 @@ private:
     static inline Ref<PlayerPath> Inst;
     static inline Ref<SceneObject> dest;
     NavPath path;
-    Vec3 pathStart{Infinity}, pathEnd{Infinity};  ///< what `path` was calculated for
 };
 
 }  // namespace game

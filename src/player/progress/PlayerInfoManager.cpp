@@ -69,17 +69,24 @@ void PlayerInfoManager::OnCreate() {
     BuildItems();
     Object().KeepAcrossLoads();
 
-    // Nobody listens yet, so these do not count towards the lifetime totals.
+    // Nobody listens yet, so these do not count towards the lifetime totals. A plain value below what the game ever
+    // writes comes from a damaged file: clamped, it would empty the wallet and then overwrite the good copy.
     for (const PlayerInfoType infoType : {PlayerInfoType::Money, PlayerInfoType::Gems}) {
-        SetInfoValue(infoType, Prefs::GetInt(EnumName(infoType), GetInfoValue(infoType)));
+        const int plain = Prefs::GetInt(EnumName(infoType), GetInfoValue(infoType));
+        SetInfoValue(infoType, plain < Item(infoType).minValue ? GetInfoValue(infoType) : plain);
     }
 }
 
 void PlayerInfoManager::BuildItems() {
     for (const PlayerInfoType infoType : EnumValues<PlayerInfoType>()) {
         InfoItem item = DefaultItem(infoType);
-        const std::int64_t stored = BaseProfile::ResolveValue(KeyOf(infoType), item.currentValue);
-        item.ChangeCurrentValue(stored - item.currentValue);
+        try {
+            const std::int64_t stored = BaseProfile::ResolveValue(KeyOf(infoType), item.currentValue);
+            item.ChangeCurrentValue(stored - item.currentValue);
+        } catch (const std::exception& error) {
+            if (!BaseProfile::IsConversionError(error)) throw;
+            BaseProfile::LogUnreadable(KeyOf(infoType));  // it starts again, and costs the others nothing
+        }
         Item(infoType) = item;
     }
     InfoItem& vipLevel = Item(PlayerInfoType::VipLvL);

@@ -31,6 +31,7 @@ void CharacterPropsController::OnTriggerEnter(Collider& other) {
     if (const Ref<PropPickUpDummy> prop = other.Object().Find<PropPickUpDummy>()) SetPropInReach(prop);
 }
 
+/// Only the prop itself takes the offer away: somebody else passing by must not.
 void CharacterPropsController::OnTriggerExit(Collider& other) {
     if (dummyProp && &dummyProp->Object() == &other.Object()) SetPropInReach(nullptr);
 }
@@ -108,6 +109,7 @@ void CharacterPropsController::ShowRidingControls(bool riding) {
 void CharacterPropsController::AfterGroundCheck() {
     constexpr float CruiseSpeed = 5;
     AnimationController& motor = Motor();
+    // He would fly, climb, swing or swim with the board under his feet.
     if (motor.IsSuperFlying || motor.IsWallClimbing() || motor.ropeIsActive || motor.Hero()->IsSwiming) {
         PropHandles(false);
     }

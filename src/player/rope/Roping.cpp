@@ -75,6 +75,7 @@ void Roping::HideShowButtons() {
 
     const bool isOffered = motor.Hero()->stats.stamina.Current >= StaminaCost &&
                            motor.animState != AnimState::MoveAim && !motor.isSkating &&
+                           // In flight too with the sky hook: hidden, its button could never be pressed.
                            (!motor.IsSuperFlying || motor.UseRopeWhileFlying);
     if (!isOffered) activateTimer = 0;
     for (const Ref<SceneObject>& button : motor.ShootRopeButtons) {

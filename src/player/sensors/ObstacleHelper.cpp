@@ -17,14 +17,14 @@ Obstacle FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight, La
     if (face == hits.end()) return {};
 
     const Vec3 above = face->Point + dir * TopProbeDepth + Axis::Up * maxHeight;
-    const auto top = Physics::Raycast(above, Axis::Down, maxHeight, AllLayers, Triggers::Ignore);
+    const auto top = Physics::Raycast(above, Axis::Down, maxHeight, ~MaskOf({Layer::CameraOnly}), Triggers::Ignore);
     if (!top) return {};
     return {GetType(pos, top->Point), top->Point, face->Normal, top->Distance, face->Distance};
 }
 
 ObstacleType GetType(Vec3 ground, Vec3 wall) {
     constexpr float Clearance = 0.01f;  // or the ray may strike the very surface that it starts on
-    if (Physics::Raycast(wall + Axis::Up * Clearance, Axis::Up, HeightCharacter - Clearance, Physics::DefaultMask,
+    if (Physics::Raycast(wall + Axis::Up * Clearance, Axis::Up, HeightCharacter - Clearance, Layer::Tangible,
                          Triggers::Ignore)) {
         return ObstacleType::None;
     }

@@ -19,7 +19,7 @@ void SurfaceSensor::CheckSurface() {
             if (state.InWater || state.AboveWater) continue;
             waterHeight = hit.Point.y;
             state.AboveWater = true;
-        } else if (!state.AboveGround && !hit.Collider->IsTrigger()) {
+        } else if (!state.AboveGround && !hit.Collider->IsTrigger()) {  // a trigger is no ground to stand on
             groundHeight = hit.Point.y;
             state.AboveGround = true;
         }

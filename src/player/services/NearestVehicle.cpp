@@ -28,18 +28,24 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
     const auto distanceTo = [&](const Ref<DrivableVehicle>& vehicle) {
         return Distance(vehicle->Object().Position(), hero);
     };
+    const auto isGone = [](const Ref<DrivableVehicle>& vehicle) { return !vehicle || !vehicle->IsActive(); };
+    // The first one in the list sets the bar, even when it is itself too far away to be offered.
+    const auto first = std::ranges::find_if_not(nearestVehicles, isGone);
+    const float reference = first != nearestVehicles.end() ? distanceTo(*first) : 0;
+    // Gone back to its pool, or destroyed: it sends no word when it leaves the sensor.
     std::erase_if(nearestVehicles, [&](const Ref<DrivableVehicle>& vehicle) {
-        return !vehicle || !vehicle->IsActive() || distanceTo(vehicle) >= distanceForDisableGetIn;
+        return isGone(vehicle) || distanceTo(vehicle) >= distanceForDisableGetIn;
     });
     if (nearestVehicles.empty() || !InteractionsAllowed()) return SwitchInOutVehicleButtons(false, false, false);
     if (Player()->MoveToCar) return;
 
-    Ref<DrivableVehicle> nearest;
+    // The bar stays where the first one put it, so the last one in the list that is no farther is offered.
+    Ref<DrivableVehicle> offered;
     for (const Ref<DrivableVehicle>& vehicle : nearestVehicles) {
-        if (vehicle->IsAbleToEnter() && (!nearest || distanceTo(vehicle) < distanceTo(nearest))) nearest = vehicle;
+        if (vehicle->IsAbleToEnter() && distanceTo(vehicle) <= reference) offered = vehicle;
     }
-    if (!nearest) return;
-    LastDrivableVehicle = nearest;
+    if (!offered) return;
+    LastDrivableVehicle = offered;
     SwitchInOutVehicleButtons(true, false, false);
 }
 

@@ -66,6 +66,8 @@ Routine PlayerDieManager::PlayDeath() {
 
     if (const auto quests = GameEventManager::Instance()) quests->ShowAd();
     Announce(type);
+    // What the death cost waits in the feed, hidden by the death panel, and is shown in the next life.
+    InGameLogManager::Instance().KeepWaitingLinesForNextScene();
     Scenes::Load(Scenes::ActiveIndex());
 }
 

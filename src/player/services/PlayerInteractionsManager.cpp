@@ -52,6 +52,7 @@ bool PlayerInteractionsManager::TeleportPlayerToPosition(Vec3 position, Quat rot
     return true;
 }
 
+/// The hero of the moment: a character switched in while it waits is the one who goes.
 Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
     constexpr float RetrySeconds = 0.25f;
     while (inVehicle || PlayerManager::Instance()->IsGettingInOrOut() || Player()->CurrentRagdoll()) {
@@ -61,7 +62,7 @@ Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
     hero.SetOn(false);
     hero.SetPose(position, rotation);
     hero.SetOn(true);
-    Player()->CheckReloadOnWakeUp();
+    Player()->CheckReloadOnWakeUp();  // switching him off ended a reload under way
 }
 
 }  // namespace game

@@ -92,7 +92,7 @@ void PlayerManager::BringHeroToHisFeet() {
     if (const auto interactions = PlayerInteractionsManager::Instance(); interactions->inVehicle)
         interactions->InstantExitVehicle(false);
     Player->ResetRagdoll();
-    Player->ClearCurrentRagdoll();
+    Player->ClearCurrentRagdoll();  // one that cannot get up has no wake-up to end it, and would still count as his
 }
 
 /// The default hero and his ragdoll are only put away.

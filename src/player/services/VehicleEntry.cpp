@@ -120,8 +120,8 @@ void PlayerInteractionsManager::RemoveObstacles() {
 }
 
 void PlayerInteractionsManager::InteractionWithVehicle() {
-    RemoveObstacles();
     if (!InteractionsAllowed()) return;
+    RemoveObstacles();
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     game::Player& hero = *Player();
     const Ref<DummyDriver> dummy = vehicle.DummyDriver;
@@ -198,8 +198,12 @@ void PlayerInteractionsManager::OnLateFrame() {
     AnimationController& motor = *animationController();
     if (motor.tweakStart && IsVehicleOfType(VehicleType::Car)) {
         motor.MainAnimator->SetEnabled(false);  // the seated pose stays as the clip left it
-        tweakTimer += Time::Delta();
-        if (tweakTimer <= TweakTimeOut) return;
+        if (tweakTimer <= TweakTimeOut) {
+            tweakTimer += Time::Delta();
+            return;
+        }
+    } else if (!IsVehicleOfType(VehicleType::Motorbike)) {
+        return;
     }
     motor.tweakStart = false;
     tweakTimer = 0;
@@ -278,7 +282,8 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool) {
     MovePlayerToVehicle = false;
     StopTweakingSkeleton();
     RestoreFigure();
-    hero.GetInOutVehicle(false, false, vehicle, true);
+    hero.Object().SetParent({});
+    hero.GetInOutVehicle(false, false, vehicle, false);
     hero.ResetRotation();
 
     CameraManager& camera = *CameraManager::Instance();

@@ -15,6 +15,7 @@ void UpgradeList::ResetBonusValues() {
 }
 
 void StatsManager::Init() {
+    // The latest, not the first: a switched-in character has a table of his own, which an upgrade must reach.
     Instance = this;
     UpdateSpentPoints();
     UpdateStats(true);
@@ -33,6 +34,7 @@ void StatsManager::UpdateStats(bool resetCurrent) {
 
 float StatsManager::GetPlayerStat(StatsList stat) const {
     const StatsMas* row = upgradeValues ? upgradeValues->GetStatMas(stat) : nullptr;
+    // A stored level out of range must not read past the row.
     return row ? row->values[std::clamp(row->SpentPoints, 0, MaxStatLevel)] + row->bonusvalue : 0;
 }
 

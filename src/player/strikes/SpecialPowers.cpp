@@ -28,6 +28,7 @@ struct PowerRow {
     PerRun<bool>* RewardFlag;
     Ref<SceneObject> UIGame::*AdHint = nullptr;  ///< of a beam
     Ref<Text> UIGame::*TimerText = nullptr;      ///< of a throw
+    std::string_view StartLog = {};              ///< of a throw
 };
 
 const PowerRow& RowOf(Power power) {
@@ -36,9 +37,11 @@ const PowerRow& RowOf(Power power) {
     static const PowerRow rows[] = {
         {"LaserActiveFlase", &Input::laser, &Ads::IsLaserThrough, &UIGame::LaserADText},
         {"FlameActiveFlase", &Input::flame, &Ads::IsFlameThrough, &UIGame::FlameAdText},
-        {"WebThrowActiveFlase", &Input::webthrow, &Ads::IsNetThrough, nullptr, &UIGame::netTimerText},
-        {"BallonthrowActiveFlase", &Input::ballonthrow, &Ads::IsBallonThrough, nullptr, &UIGame::ballonTimerText},
-        {"BubblethrowActiveFlase", &Input::bubblethrow, &Ads::IsbubbleThrough, nullptr, &UIGame::bubbleTimerText},
+        {"WebThrowActiveFlase", &Input::webthrow, &Ads::IsNetThrough, nullptr, &UIGame::netTimerText, "NetThrough"},
+        {"BallonthrowActiveFlase", &Input::ballonthrow, &Ads::IsBallonThrough, nullptr, &UIGame::ballonTimerText,
+         "BallonThrough"},
+        {"BubblethrowActiveFlase", &Input::bubblethrow, &Ads::IsbubbleThrough, nullptr, &UIGame::bubbleTimerText,
+         "BubbleThrow"},
     };
     return rows[static_cast<size_t>(power)];
 }
@@ -116,6 +119,7 @@ bool SpecialPowers::IsBlocked(Power power) const {
 }
 
 void SpecialPowers::Start(Power power) {
+    if (!IsBeam(power)) Log::Info("{}", RowOf(power).StartLog);
     if ((*this)[power].Charges < 1) {
         **RowOf(power).RewardFlag = true;
         Motor().input.*RowOf(power).Pressed = false;
@@ -187,7 +191,8 @@ void SpecialPowers::WebSpawn() {
     effect.Find<PowerGuidedMove>()->target = FindTarget();
 }
 
-/// The nearest person, with a preference for those close to the line of aim.
+/// The nearest person, with a preference for those close to the line of aim. The first that a search lists may as
+/// well be behind him.
 Ref<SceneObject> SpecialPowers::FindTarget() const {
     constexpr float SearchRadius = 30;
     constexpr float OffAimPenalty = 6;  // metres of distance for each metre beside the line
@@ -212,6 +217,7 @@ void SpecialPowers::Timer() {
     for (const Power power : Throws) {
         Slot& slot = (*this)[power];
         if (slot.CoolDown > 0) {
+            if (power == Ballon) Log::Info("here inside");
             slot.CoolDown -= 1;
             ShowReadiness(power, false, color);
         } else if (!std::exchange(slot.IsReady, true)) {

@@ -48,6 +48,7 @@ void SuperKick::Reset() {
 // The target
 
 void SuperKick::OnTriggerStay(Collider& other) {
+    // A sensor, or a collider of his own, is nothing to kick.
     if (lastTarget || !IsActive() || !player || other.IsTrigger()) return;
     if (HasLayer(TargetLayerMask, other.Object().Layer()) && !other.Object().IsUnder(player->Object()))
         lastTarget = other;
@@ -77,6 +78,7 @@ bool SuperKick::KickConditions() const {
     if (!lastTarget || kickTimer >= 0) return false;
     if (player->IsTransformer && player->Object().Find<Transformer>()->transformating) return false;
     const bool isGrounded = animationController->AnimOnGround && !player->IsSwiming;
+    // Nor at the wheel, dead, or while his double stands in for him in a take-down.
     return isGrounded && player->stats.stamina.Current >= static_cast<float>(staminaForKick) && !player->MoveToCar &&
            player->IsActive() && !player->IsDead() && player->rootModel->IsOn();
 }

@@ -14,6 +14,7 @@ Qwest* QwestNode::ToPo(ObjectArena& owner) const {
     for (const SceneObject* child : Object().Children()) {
         const Ref<TaskNode> node = child->Find<TaskNode>();
         if (!node) continue;
+        if (*GameManager::ShowDebugs) Log::Info("{}", child->Name);
         nodes.push_back(node);
         tasks.push_back(node->ToPo(owner));
     }
@@ -32,6 +33,7 @@ Qwest* QwestNode::ToPo(ObjectArena& owner) const {
     qwest.LevelIndex = LevelIndex;
     qwest.StartPosition = (StartPosition ? *StartPosition : Object()).Position();
     qwest.AdditionalStartPointRadius = AdditionalPointRadius;
+    if (*GameManager::ShowDebugs) Log::Info("{}", ItemstoEnableOnstart.size());
     qwest.LevelItemsId = IdsOf(ItemstoEnableOnstart);
     return &qwest;
 }
@@ -45,6 +47,7 @@ void QwestMaker::Rebuild() {
     std::vector<Qwest*> list;
     QwestNodeBypass(list, Object().Child(0), nullptr, owner);
     manager->QwestData = QwestList::Write(list);
+    // The maker runs at every start of the city, so what it prints for its author is a diagnostic here.
     if (*GameManager::ShowDebugs) Log::Info("data: {}", manager->QwestData);
 }
 

@@ -21,6 +21,7 @@ void BaseTask::Next() {
 }
 
 void BaseTask::FallBack() {
+    // With nowhere to fall back to the quest is failed, not completed: a failure must not pay the reward.
     PrevTask ? CurrentQwest->MoveToTask(PrevTask) : CurrentQwest->Cancel();
 }
 

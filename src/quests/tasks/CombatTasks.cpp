@@ -157,6 +157,7 @@ void ComboTask::CheckForComplite(const ComboInfo& combo) {
     }
     combos.UpdateComboMeter(combo.ComboMultiplier, EnumName(combo.WeaponNameInList));
     maxComboAchieved = std::max(maxComboAchieved, combo.ComboMultiplier);
+    // Reached or passed: a combo already beyond the count when the task began would never equal it.
     if (maxComboAchieved >= RequiredComboCount) Next();
 }
 

@@ -40,6 +40,11 @@ void ClickableReverse::OnPointerUp(const PointerPtr& pointer) {
     Release(downPressedComponents, pointer, &PressHandler::OnPointerUp);
 }
 
+// Only this pointer's: another finger may still be holding a control below.
+void ClickableReverse::OnPointerExit(const PointerPtr& pointer) {
+    Release(downPressedComponents, pointer, &PressHandler::OnPointerUp);
+}
+
 void ClickableReverse::OnPointerClick(const PointerPtr& pointer) {
     for (const auto& handler : HandlersAt<PressHandler>(pointer->Position)) handler->OnPointerClick(pointer);
     Clicked();

@@ -13,6 +13,8 @@ public:
     void OnPointerDown(const PointerPtr& pointer) override;
     void OnPointerUp(const PointerPtr& pointer) override;
     void OnPointerClick(const PointerPtr& pointer) override;
+    /// Releases what the pointer pressed below, as if it had been lifted.
+    void OnPointerExit(const PointerPtr& pointer) override;
     void OnBeginDrag(const PointerPtr& pointer) override;
     void OnDrag(const PointerPtr& pointer) override;
     void OnEndDrag(const PointerPtr& pointer) override;

@@ -49,11 +49,15 @@ struct Showing {
 }  // namespace
 
 void LogAdNotice(AdKind kind, const AdNotice& notice) {
-    if (GameManager::ShowDebugs || notice.What == Kind::FailedToShow) Log::Info("{}", Describe(kind, notice));
+    // A banner's or an app-open advertisement's failed load is only a debug line, as their other events are.
+    const bool isFullScreen = kind == AdKind::Interstitial || kind == AdKind::Rewarded;
+    const bool isFailure = notice.What == Kind::FailedToShow || (notice.What == Kind::FailedToLoad && isFullScreen);
+    if (GameManager::ShowDebugs || isFailure) Log::Info("{}", Describe(kind, notice));
 }
 
-void AdPlacement::Load(IAdLibrary& library, const std::string& unit) {
+void AdPlacement::Load(IAdLibrary& library, const std::string& unit, Listener<> loaded) {
     Destroy();
+    onLoaded = std::move(loaded);
     try {
         library.Load(kind, unit, {this, &AdPlacement::OnLoaded});
     } catch (const std::exception& error) {
@@ -64,6 +68,7 @@ void AdPlacement::Load(IAdLibrary& library, const std::string& unit) {
 void AdPlacement::OnLoaded(FullScreenAd loaded, const std::string& error) {
     if (error.empty()) ad = std::move(loaded);
     LogAdNotice(kind, {ad ? Kind::Loaded : Kind::FailedToLoad, error});
+    if (ad) std::exchange(onLoaded, nullptr)();
 }
 
 void AdPlacement::Show(Listener<> earned, Listener<AdsResult> ended) {

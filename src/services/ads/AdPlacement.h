@@ -12,8 +12,8 @@ class AdPlacement : public Tracked {
 public:
     explicit AdPlacement(AdKind adKind) : kind(adKind) {}
 
-    /// Destroys the advertisement that it holds and asks for another.
-    void Load(IAdLibrary& library, const std::string& unit);
+    /// Destroys the advertisement that it holds and asks for another; `loaded` hears when one has come.
+    void Load(IAdLibrary& library, const std::string& unit, Listener<> loaded = nullptr);
     void Destroy() { ad.reset(); }
     bool IsHeld() const { return ad != nullptr; }
     bool CanShow() const { return ad && ad->CanShow(); }
@@ -27,6 +27,7 @@ private:
 
     AdKind kind;
     FullScreenAd ad;
+    Listener<> onLoaded;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/GameManager.h"
 #include "engine/Engine.h"
 #include "services/outside/Outside.h"
 
@@ -62,7 +61,7 @@ void AdsManagerCustom::OnInitialized(const std::vector<AdapterStatus>& adapters)
     for (const auto& [name, isReady] : adapters) {
         isInit |= isReady;
         if (!isReady) Log::Error("Adapter: {} not ready.", name);
-        if (isReady && GameManager::ShowDebugs) Log::Info("Adapter: {} is initialized.", name);
+        if (isReady) Log::Info("Adapter: {} is initialized.", name);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/GameManager.h"
 #include "engine/Engine.h"
 #include "services/ads/Data_Pendrax.h"
 #include "services/outside/Outside.h"
@@ -14,7 +13,7 @@ constexpr const char* FallbackInterstitial = "Interstitial_Android";
 constexpr const char* FallbackRewarded = "Rewarded_Android";
 
 void Trace(const std::string& line) {
-    if (GameManager::ShowDebugs) Log::Info("{}", line);
+    Log::Info("{}", line);
 }
 
 bool IsOfFlaggedMaker(std::string model) {
@@ -119,7 +118,11 @@ void FallbackAdsController::Load(AdPlacement& placement, AdKind kind, const char
     if (!isInitialize) return;
     Trace(std::string("Loading Ad: ") + name);
     IAdLibrary& library = *Outside::Get().FallbackAds;
-    placement.Load(library, _testMode ? library.TestUnit(kind) : name);
+    placement.Load(library, _testMode ? library.TestUnit(kind) : name, {this, [name] { OnAdLoaded(name); }});
+}
+
+void FallbackAdsController::OnAdLoaded(const std::string& placementId) {
+    Trace("Ad Loaded: " + placementId);
 }
 
 void FallbackAdsController::LoadRewardedAd() {

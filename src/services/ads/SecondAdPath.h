@@ -85,6 +85,7 @@ private:
     void OnStart() override;
     void OnInitializationComplete(const std::vector<AdapterStatus>& adapters);
     void Load(AdPlacement& placement, AdKind kind, const char* name);
+    static void OnAdLoaded(const std::string& placementId);
 
     AdPlacement interstitial{AdKind::Interstitial};
     AdPlacement rewarded{AdKind::Rewarded};

@@ -55,7 +55,7 @@ void PrivacyPolicy::PrivacyPolicyAccepted() {
     Prefs::SetString(PolicyKey, "Yes");
     Prefs::Save();
     ppPanel->SetOn(false);
-    switchScene->SetOn(true);
+    switchScene->SetOn(true);  // or the first acceptance would leave the player on this screen
 }
 
 void PrivacyPolicy::PP() {

@@ -16,6 +16,9 @@ void Achievement::SaveAchiev() {
 void Achievement::LoadAchiev() {
     if (const auto record = StoredRecord()) {
         achiveParams = *record;
+        // A goal spoiled past what the record can hold reads as none: a kind with a goal of its own keeps it, or the
+        // next event would finish and pay what was never earned.
+        if (Target() > 0 && achiveParams.achiveTarget <= 0) achiveParams.achiveTarget = Target();
     } else {
         Init();
         SaveAchiev();

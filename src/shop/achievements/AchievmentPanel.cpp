@@ -21,6 +21,15 @@ void AchievementPanelItem::Show(const Achievement& achievement,
 }
 
 void AchievmentPanel::OnSwitchedOn() {
+    if (isMainMenu) {
+        for (const Ref<Achievement>& achievement : MenuAchievements) {
+            AchievementPanelItem& row = AddRow();
+            row.Init(*achievement);
+            row.InitInfo(*achievement);
+            row.ProgressBar->Object().SetOn(true);
+        }
+        return;
+    }
     for (const auto& achievement : GameEventManager::Instance()->allAchievements)
         AddRow().Init(*achievement.As<Achievement>());
 }

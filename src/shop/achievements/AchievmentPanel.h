@@ -27,6 +27,9 @@ class AchievmentPanel : public Component {
 public:
     TemplateOf<AchievementPanelItem> RowPrefab;
     Ref<SceneObject> Rows;
+    /// Lists `MenuAchievements` instead, with what the profile holds of each, and every progress bar shown.
+    bool isMainMenu = false;
+    std::vector<Ref<Achievement>> MenuAchievements;
 
 protected:
     AchievementPanelItem& AddRow();

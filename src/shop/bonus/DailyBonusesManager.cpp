@@ -20,6 +20,7 @@ Ref<GameItem> ItemOf(const DailyBonus& bonus) {
 
 void DailyBonusesManager::OnStart() {
     currentBonusIndex = BaseProfile::ResolveValue(IndexKey, 0);
+    // A stored day past a shortened calendar would name no day at all.
     if (currentBonusIndex < 0 || currentBonusIndex >= std::ssize(Bonuses)) currentBonusIndex = 0;
     bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(TimeKey, 0);
     if (!SomeBonusAvailable()) return;
@@ -70,7 +71,7 @@ void DailyBonusesManager::AddRewardLine(std::string text, TexturePtr sprite) {
 }
 
 void DailyBonusesManager::ProceedCurrentBonus() {
-    if (!SomeBonusAvailable()) return;
+    if (!SomeBonusAvailable()) return;  // a second press on the same day would pay the next day too
     const DailyBonus& bonus = Bonuses[currentBonusIndex];
     PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::Money, bonus.Money);
     PlayerInfoManager::Instance->ChangeInfoValue(PlayerInfoType::Gems, bonus.Gems);

@@ -82,7 +82,13 @@ void PlayerStoreProfile::SaveLoadout() {
 }
 
 void PlayerStoreProfile::LoadLoadout() {
-    const auto stored = BaseProfile::ResolveValueWitoutDefault<std::optional<Loadout>>(LoadoutKey);
+    std::optional<Loadout> stored;
+    try {
+        stored = BaseProfile::ResolveValueWitoutDefault<std::optional<Loadout>>(LoadoutKey);
+    } catch (const std::exception& error) {
+        if (!BaseProfile::IsConversionError(error)) throw;
+        BaseProfile::LogUnreadable(LoadoutKey);  // another kind of value is as good as a damaged one
+    }
     if (!stored) Log::Warning("Cant find saved loadout. Creating new one.");
     CurrentLoadout = stored.value_or(Loadout());
     CurrentLoadout->ActiveSuperpowers.resize(Loadout::ActiveSlotCount);

@@ -52,11 +52,8 @@ void CollectionPickUpsManager::RenewElement(ObjectRespawner& respawner) {
 }
 
 void CollectionPickUpsManager::LoadCollections() {
-    try {
-        collectinBools = BaseProfile::ResolveArray<bool>(StoredKey);
-    } catch (const std::exception&) {
-        collectinBools.clear();
-    }
+    // A damaged element reads as not taken, and costs no other.
+    collectinBools = BaseProfile::ResolveArray<bool>(StoredKey);
     if (collectinBools.size() != collectionRespauners.size()) ResetCollections();
 }
 

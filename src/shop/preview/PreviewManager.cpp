@@ -52,7 +52,12 @@ void PreviewManager::OnCreate() {
 }
 
 void PreviewManager::CopyHerosDressingPoints() {
-    const StuffHelper& hero = *PlayerManager::Instance()->DefaultStuffHelper;
+    PlayerManager& players = *PlayerManager::Instance();
+    if (!players.DefaultStuffHelper) {
+        Log::Info("Default null Assigning null");
+        players.DefaultStuffHelper = players.CurrentStuffHelper;
+    }
+    const StuffHelper& hero = *players.DefaultStuffHelper;
     previewHelper->DefaultClotheses = hero.DefaultClotheses;
     for (size_t i = 0; i < hero.Placeholders.size(); ++i)
         CopyTransform(*hero.Placeholders[i], *previewHelper->Placeholders.at(i));
@@ -130,6 +135,7 @@ void PreviewManager::TryOn(const GameItemSkin& skin) {
             PreviewLoadout.PutSkin(worn->OccupiedSlots, 0);
     }
     PreviewLoadout.PutSkin(skin.OccupiedSlots, skin.ID);
+    // As the hero wears them: a piece such as the winged heels shows only through its accessories.
     if (const auto* clothes = dynamic_cast<const GameItemClothes*>(&skin)) {
         for (const auto& accessory : clothes->RelatedAccesories) TryOn(*accessory);
     }

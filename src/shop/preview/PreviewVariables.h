@@ -24,6 +24,8 @@ enum class PreviewAnimType {
     ShowMeThatShit, AXE, IronFly, ShootRope, SuperLanding, ClimbWalls, SuperKick,
 };
 // clang-format on
+/// Nothing chooses by it.
+enum class PreviewAnimationType { Idle };
 
 /// How the shop's room presents an item.
 struct PreviewVariables {

@@ -31,7 +31,8 @@ void DialogSlotHelper::OnClick() {
 
 void DialogSlotHelper::UpdateSlot(bool isAvailable, TexturePtr sprite, bool highlighted) {
     Button->Interactable = isAvailable;
-    ButtonIcon->Color = highlighted ? HighlightedColor : isAvailable ? AvailavleColor : NotAvailavleColor;
+    const Color available = BuyFirst ? LockedColor : AvailavleColor;
+    ButtonIcon->Color = highlighted ? HighlightedColor : isAvailable ? available : NotAvailavleColor;
     if (!ItemIcon) return;
     ItemIcon->Sprite = sprite ? sprite : EmptySlotIcon;
     ItemIcon->Object().SetOn(ItemIcon->Sprite != nullptr);

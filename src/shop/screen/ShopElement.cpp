@@ -48,6 +48,7 @@ void ShopItem::ShowStatus() {
     }
 
     const float sale = SalesManager::GetSale(GameItem->ID);
+    // Only over a discount there is: a badge on every entry would promise sales that do not exist.
     SaleImage->Object().SetOn(forSale && sale > 0);
     SaleImage->Object().FindBelow<Text>()->SetText(fmt::format("-{}%", sale));
 }

@@ -37,16 +37,45 @@ constexpr std::array<MessagePreset, 16> MessagePresets{{
 void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString) {
     try {
         const MessagePreset& preset = MessagePresets.at(static_cast<int>(messageType));
-        const Ref<Text> line = PoolManager::Instance().GetFromPool(TextSample);
-        line->Object().SetOn(false);
-        line->Object().SetParent(InGameLogPanel, Keep::LocalPose);
-        line->Object().SetLocalScale(Vec3(1));
-        line->SetText(fmt::format(fmt::runtime(preset.Format), specificString));
-        line->Color = preset.Color;
-        messageStack.push_back(line);
+        Queue(messageType, fmt::format(fmt::runtime(preset.Format), specificString));
     } catch (const std::exception& error) {
         Log::Error("The message \"{}\" cannot be shown: {}", specificString, error.what());
     }
+}
+
+void InGameLogManager::Queue(MessageType messageType, std::string text) {
+    if (messageType == MessageType::RadioName) DropOlder(messageType);
+    const Ref<Text> line = PoolManager::Instance().GetFromPool(TextSample);
+    line->Object().SetOn(false);
+    line->Object().SetParent(InGameLogPanel, Keep::LocalPose);
+    line->Object().SetLocalScale(Vec3(1));
+    line->SetText(std::move(text));
+    line->Color = MessagePresets.at(static_cast<int>(messageType)).Color;
+    messageStack.push_back({line, messageType});
+}
+
+void InGameLogManager::DropOlder(MessageType messageType) {
+    for (auto waiting = messageStack.begin(); waiting != messageStack.end();) {
+        if (waiting->Type != messageType) {
+            ++waiting;
+            continue;
+        }
+        PoolManager::Instance().ReturnToPool(waiting->Line);
+        waiting = messageStack.erase(waiting);
+    }
+    std::vector<Ref<Text>> outdated;
+    for (const ShowedMessage& showed : showedMessage) {
+        if (showed.Type == messageType) outdated.push_back(showed.Line);
+    }
+    for (const Ref<Text>& line : outdated) RemoveMessageImmediate(line);
+}
+
+void InGameLogManager::KeepWaitingLinesForNextScene() {
+    for (const QueuedMessage& waiting : messageStack) carriedOver->push_back({waiting.Type, waiting.Line->GetText()});
+}
+
+void InGameLogManager::OnStart() {
+    for (Waiting& waiting : std::exchange(*carriedOver, {})) Queue(waiting.Type, std::move(waiting.Text));
 }
 
 void InGameLogManager::OnFrame() {
@@ -58,11 +87,11 @@ void InGameLogManager::OnFrame() {
 }
 
 void InGameLogManager::ShowNext() {
-    const Ref<Text> line = messageStack.front();
+    const auto [line, type] = messageStack.front();
     messageStack.pop_front();
     line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     line->Object().SetOn(true);
-    showedMessage.push_back({line, StartRoutine(RemoveLater(line))});
+    showedMessage.push_back({line, type, StartRoutine(RemoveLater(line))});
     lastMessageShowedTime = Time::Now();
 }
 

@@ -46,22 +46,39 @@ public:
     void RegisterNewMessage(MessageType messageType, std::string_view specificString);
     bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
     void RemoveMessageImmediate(Ref<Text> line);
+    /// Hands the lines that have not appeared yet to the feed of the scene loaded next, which shows them first. A
+    /// death's reload would otherwise lose what it costs.
+    void KeepWaitingLinesForNextScene();
 
 private:
+    struct QueuedMessage {
+        Ref<Text> Line;
+        MessageType Type;
+    };
     struct ShowedMessage {
         Ref<Text> Line;
+        MessageType Type;
         RoutineHandle Removal;
+    };
+    struct Waiting {
+        MessageType Type;
+        std::string Text;
     };
 
     void OnCreate() override { instance = this; }
+    void OnStart() override;
     void OnFrame() override;
+    void Queue(MessageType messageType, std::string text);
     void ShowNext();
     Routine RemoveLater(Ref<Text> line);
+    /// A station's name is out of date once the radio is tuned to another.
+    void DropOlder(MessageType messageType);
 
     static inline Ref<InGameLogManager> instance;
+    static inline PerRun<std::vector<Waiting>> carriedOver;
 
     float lastMessageShowedTime = -Infinity;
-    std::deque<Ref<Text>> messageStack;
+    std::deque<QueuedMessage> messageStack;
     std::vector<ShowedMessage> showedMessage;
 };
 

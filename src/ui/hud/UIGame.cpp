@@ -73,6 +73,7 @@ void UIGame::BackToGame() {
 }
 
 void UIGame::OnClickMainMenu() {
+    // Saves as the exit question's yes does, or the achievements and collectibles since the last save would be lost.
     OnExitInMenu();
     Scenes::Load("Menu");  // the shop's room goes with the scene
 }

@@ -8,9 +8,83 @@ namespace game {
 namespace {
 
 constexpr Vec3 CenterViewPort{0.5f, 0.5f, 0};
-constexpr float FarOffScreen = 20;  ///< viewports
+constexpr float FarOffScreen = 20;        ///< viewports
+constexpr float LargestObstacle = 0.25f;  ///< of the screen's area: anything bigger is a pad or a backdrop
+constexpr float RimStep = 4;              ///< pixels between the places tried along the rim
+
+/// Round the rectangle from its bottom left corner, anticlockwise.
+struct Rim {
+    Rect Box;
+
+    float Length() const { return 2 * (Box.Size().x + Box.Size().y); }
+    Vec2 At(float along) const {
+        const Vec2 size = Box.Size();
+        along = std::fmod(std::fmod(along, Length()) + Length(), Length());
+        if (along < size.x) return {Box.Min.x + along, Box.Min.y};
+        if ((along -= size.x) < size.y) return {Box.Max.x, Box.Min.y + along};
+        if ((along -= size.y) < size.x) return {Box.Max.x - along, Box.Max.y};
+        return {Box.Min.x, Box.Max.y - (along - size.x)};
+    }
+    /// Of the point on the rim nearest to `point`.
+    float Along(Vec2 point) const {
+        const Vec2 size = Box.Size();
+        const Vec2 from = glm::clamp(point, Box.Min, Box.Max) - Box.Min;
+        const float sides[] = {from.y, size.x - from.x, size.y - from.y, from.x};  // bottom, right, top, left
+        switch (std::ranges::min_element(sides) - std::begin(sides)) {
+            case 0: return from.x;
+            case 1: return size.x + from.y;
+            case 2: return size.x + size.y + size.x - from.x;
+            default: return 2 * size.x + size.y + size.y - from.y;
+        }
+    }
+};
+
+/// Of the view and what is on below it, around the view's own position.
+Rect Footprint(const UIMarkViewBase& view) {
+    const Vec2 at(view.Object().Position());
+    Rect box = view.Object().Find<RectTransform>()->ScreenRect();
+    for (SceneObject* child : view.Object().Children()) {
+        const Ref<RectTransform> element = child->Find<RectTransform>();
+        if (!child->IsOn() || !element) continue;
+        const Rect part = element->ScreenRect();
+        box = {glm::min(box.Min, part.Min), glm::max(box.Max, part.Max)};
+    }
+    return {box.Min - at, box.Max - at};
+}
+
+void CollectShown(SceneObject& object, const SceneObject* skipped, float alpha, float largest,
+                  std::vector<Rect>& into) {
+    if (!object.IsOn() || &object == skipped) return;
+    if (const Ref<Group> group = object.Find<Group>()) alpha *= group->Alpha;
+    if (alpha <= 0) return;
+    const Ref<Graphic> graphic = object.Find<Graphic>();
+    if (graphic && graphic->Color.a > 0) {
+        const Rect box = graphic->Frame().ScreenRect();
+        if (box.Size().x * box.Size().y <= largest) into.push_back(box);
+    }
+    for (SceneObject* child : object.Children()) CollectShown(*child, skipped, alpha, largest, into);
+}
 
 }  // namespace
+
+void UIMarkViewBase::ShowPinned(std::optional<Vec2> outward) {
+    pinned = outward.has_value();
+    if (!m_EdgeArrow) return;
+    m_EdgeArrow->Object().SetOn(pinned);
+    if (!pinned) return;
+    const Vec2 way = Normalized(*outward);
+    m_EdgeArrow->Frame().SetAnchoredPosition(way * m_EdgeArrowDistance);
+    m_EdgeArrow->Object().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
+}
+
+void UIMarkView::ShowPinned(std::optional<Vec2> outward) {
+    UIMarkViewBase::ShowPinned(outward);
+    RectTransform& label = m_DistanceLabel->Frame();
+    const bool above = outward && Normalized(*outward).y < -0.5f;
+    label.AnchorMin.y = label.AnchorMax.y = above ? 1.f : 0.f;
+    const Vec2 at = label.AnchoredPosition();
+    label.SetAnchoredPosition({at.x, above ? std::abs(at.y) : -std::abs(at.y)});
+}
 
 int MarkListBase::GetIndexByType(std::string_view type) const {
     const auto found = std::ranges::find(m_Details, type, &MarkDetails::markType);
@@ -55,11 +129,21 @@ void UIMarkManager::OnLateFrame() {
     for (const MarkContainerPtr& mark : m_DinamicMarks) Refresh(*mark, mark->Target && mark->Target->IsOnInHierarchy());
 }
 
-bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) const {
+bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
     const bool shows = hasTarget && IsCanViewMark() && DistanceTo(mark) >= mark.MinDistanceView;
-    mark.mark->Hide(!shows);
-    if (shows) mark.mark->Object().SetPosition(Vec3(Vec2(ViewportPlace(mark)) * m_Camera->PixelSize(), 0));
-    return shows;
+    UIMarkViewBase& view = *mark.mark;
+    view.Hide(!shows);
+    if (!shows) return false;
+    Placement place = Place(mark);
+    const auto behind = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
+    if (!place.Outward && std::ranges::any_of(Obstacles(), behind)) {
+        // A target in sight but behind the HUD is as good as out of sight.
+        const Vec2 fromMiddle = place.Pixel - m_Camera->PixelSize() / 2.f;
+        place.Outward = Length(fromMiddle) > 1 ? fromMiddle : Vec2(0, -1);
+    }
+    view.ShowPinned(place.Outward);
+    view.Object().SetPosition(Vec3(place.Outward ? KeptClear(view, place.Pixel) : place.Pixel, 0));
+    return true;
 }
 
 float UIMarkManager::DistanceTo(const MarkContainer& mark) const {
@@ -68,9 +152,10 @@ float UIMarkManager::DistanceTo(const MarkContainer& mark) const {
     return Distance(from, mark.Target->Position());
 }
 
-Vec3 UIMarkManager::ViewportPlace(const MarkContainer& mark) const {
+UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
+    const Vec2 pixels = m_Camera->PixelSize();
     Vec3 point = m_Camera->WorldToViewportPoint(mark.Target->Position() + mark.offset);
-    if (point.z >= 0 && FastMath::PointInRect(point, m_RectView)) return point;
+    if (point.z >= 0 && FastMath::PointInRect(point, m_RectView)) return {Vec2(point) * pixels, {}};
     if (point.z < 0) {
         // What is behind the camera projects to the opposite side.
         const Vec2 away = Vec2(CenterViewPort - m_Camera->WorldToViewportPoint(mark.Target->Position()));
@@ -78,7 +163,38 @@ Vec3 UIMarkManager::ViewportPlace(const MarkContainer& mark) const {
         point = CenterViewPort + FastMath::SetVectorLength(direction, FarOffScreen);
     }
     point.z = 0;
-    return FastMath::LineIntersectionRect(CenterViewPort, point, m_RectView);
+    const Vec2 rim(FastMath::LineIntersectionRect(CenterViewPort, point, m_RectView));
+    return {rim * pixels, Vec2(point - CenterViewPort) * pixels};
+}
+
+bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel) {
+    const Rect footprint = Footprint(view);
+    const Rect box{pixel + footprint.Min, pixel + footprint.Max};
+    return std::ranges::none_of(Obstacles(), [&](const Rect& other) { return other.Overlaps(box); });
+}
+
+Vec2 UIMarkManager::KeptClear(const UIMarkViewBase& view, Vec2 pixel) {
+    if (IsClear(view, pixel)) return pixel;
+    const Vec2 pixels = m_Camera->PixelSize();
+    const Rim rim{{m_RectView.Min * pixels, m_RectView.Max * pixels}};
+    const float from = rim.Along(pixel);
+    for (float step = 0; step < rim.Length() / 2; step += RimStep) {
+        for (const float along : {from + step, from - step}) {
+            if (IsClear(view, rim.At(along))) return rim.At(along);
+        }
+    }
+    return pixel;
+}
+
+const std::vector<Rect>& UIMarkManager::Obstacles() {
+    if (std::exchange(obstaclesFrame, Time::FrameCount()) == Time::FrameCount()) return obstacles;
+    obstacles.clear();
+    const Vec2 pixels = m_Camera->PixelSize();
+    for (const Ref<SceneObject>& root : m_KeepClearOf) {
+        if (!root || !root->IsOnInHierarchy()) continue;
+        CollectShown(*root, m_MarkParent.Get(), 1, LargestObstacle * pixels.x * pixels.y, obstacles);
+    }
+    return obstacles;
 }
 
 }  // namespace game

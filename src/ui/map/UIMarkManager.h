@@ -53,6 +53,9 @@ public:
     MarkContainer m_StaticMark;
     Rect m_RectView{{0.1f, 0.1f}, {0.9f, 0.9f}};  ///< of the viewport
     Ref<SceneObject> m_DialogWindow;              ///< no mark shows while this does
+    /// What a mark on the rim keeps off, by sliding along the rim: whatever shows under these but the marks. Too big a
+    /// thing, such as a pad that takes the whole screen, is not counted.
+    std::vector<Ref<SceneObject>> m_KeepClearOf;
     MarkListBase m_MarksData;
     Ref<SceneObject> m_MarkParent;
     Template m_UIMarkSimplePrefab;
@@ -69,12 +72,23 @@ private:
     void OnCreate() override { instance = this; }
     void OnLateFrame() override;
     /// Returns whether it shows.
-    bool Refresh(const MarkContainer& mark, bool hasTarget) const;
+    bool Refresh(const MarkContainer& mark, bool hasTarget);
     float DistanceTo(const MarkContainer& mark) const;
-    Vec3 ViewportPlace(const MarkContainer& mark) const;
+    struct Placement {
+        Vec2 Pixel;
+        std::optional<Vec2> Outward;  ///< on the rim: the way to the target, in pixels
+    };
+    Placement Place(const MarkContainer& mark) const;
+    /// Whether the mark there would cover none of what it keeps clear of.
+    bool IsClear(const UIMarkViewBase& view, Vec2 pixel);
+    /// The nearest such point along the rim.
+    Vec2 KeptClear(const UIMarkViewBase& view, Vec2 pixel);
+    const std::vector<Rect>& Obstacles();
 
     static inline Ref<UIMarkManager> instance;
     std::vector<MarkContainerPtr> m_DinamicMarks;
+    std::vector<Rect> obstacles;
+    int obstaclesFrame = -1;
 };
 
 }  // namespace game

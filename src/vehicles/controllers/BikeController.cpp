@@ -71,10 +71,15 @@ void BikeController::Inputs() {
         player->stats.stamina.Change(-StaminaPerJump);
         MainRigidbody->AddForce(Axis::Up * jumpForce);
     }
-    MotorInput = crashed ? 0 : Controls::GetAxis("Vertical");
+    // Sinking stops the pedals as it stops an engine.
+    MotorInput = crashed || !engineEnabled ? 0 : Controls::GetAxis("Vertical");
     steerInput = crashed ? 0 : Controls::GetAxis("Horizontal");
     Speed = DrivableVehicle->Speed();
     reversing = MotorInput < 0 && Speed < 0.1f;  // not 0: held by its brakes, it would never begin to roll back
+}
+
+void BikeController::RegenerateStats() {
+    player->Health.DoFixedUpdate();
 }
 
 void BikeController::SpendStamina() {
@@ -102,6 +107,11 @@ void BikeController::Drive() {
 void BikeController::Braking() {
     float& front = FrontWheelCollider->BrakeTorque;
     float& rear = RearWheelCollider->BrakeTorque;
+    // Sinking, it is held as a car is: coasting, it would roll on along the sea bed.
+    if (IsDrowning()) {
+        front = rear = Brake;
+        return;
+    }
     if (std::abs(MotorInput) <= CoastingThrottle) {
         front = rear = Brake / 25;
         return;
@@ -130,6 +140,7 @@ void BikeController::DropFromSpeed(float relativeSpeed) {
 }
 
 void BikeController::DropFrom() {
+    // While he may not get out (still mounting), the fall would throw his ragdoll off a bicycle he never left.
     if (IsInitialized && PlayerInteractionsManager::Instance()->IsPossibleGetOut()) StartRoutine(Fall());
 }
 

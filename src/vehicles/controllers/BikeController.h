@@ -37,8 +37,8 @@ public:
 private:
     void OnFrame() override;
     void OnLateFrame() override;
-    /// Not the base's, which would give back the stamina that pedalling takes.
-    void OnPhysicsStep() override {}
+    /// Health only: stamina comes back in the frame, while he does not pedal, and twice over if here too.
+    void RegenerateStats() override;
 
     void Inputs();
     void SpendStamina();

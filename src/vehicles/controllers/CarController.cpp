@@ -114,7 +114,8 @@ void CarController::OnPhysicsStep() {
     const float throttle = engineEnabled ? pedal : 0;
     ShiftGears(throttle);
     ProceedEnginePitchSound(throttle);
-    if (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0) Push(throttle);
+    // Sinking, it keeps the brakes that `Drowning` has just put on.
+    if (!IsDrowning() && (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0)) Push(throttle);
 
     const float steer = Controls::GetAxis("Horizontal");
     MainRigidbody->AddRelativeTorque(Axis::Up * Sign(speed) * steer * RotateForce * Time::Delta());
@@ -150,7 +151,8 @@ void CarController::Drowning() {
     if (!IsInitialized) return;
     VehicleController::Drowning();
     if (EngineAudioSource) EngineAudioSource->Stop();
-    SetWheelTorques(0, BrakeTorque);
+    // Locked: with a parked car's brake, one that plunged in at speed would roll on along the sea bed for 100 m.
+    SetWheelTorques(0, LockingBrakeTorque);
 }
 
 void CarController::ShiftGears(float throttle) {
@@ -218,6 +220,7 @@ void CarController::ProceedEnginePitchSound(float throttle) {
     } else {
         pitch = OnGround() ? Clamp(target, low, high) : Lerp(pitch, high / 2, high * Time::Step);
     }
+    // The volumes are left alone: each source's sound controller keeps it at its share of the player's setting.
 }
 
 void CarController::ProceedEngineSound(int gear) {

@@ -25,7 +25,7 @@ void MechAnimationController::OnCreate() {
 void MechAnimationController::StandUp() {
     CancelCall("DisableAnimator");
     SceneObject& mech = drivableMech->Object();
-    mech.SetRotation(Euler(0, Heading(mech.Forward()), 0));
+    mech.SetRotation(Euler(0, Heading(mech.Forward()), 0));  // upright, but facing as it stood: not snapped north
     animator->SetEnabled(true);
     animator->ResetTrigger("Down");
     animator->SetTrigger("Up");

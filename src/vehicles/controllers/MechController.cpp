@@ -110,7 +110,7 @@ void MechSpiderController::OnPhysicsStep() {
     if (!IsInitialized) return;
     const auto ground =
         Physics::Raycast(MainRigidbody->WorldCenterOfMass(), -Object().Up(), RayDistance, GroundMask, Triggers::Ignore);
-    groundNormal = ground ? ground->Normal : Axis::Up;
+    groundNormal = ground ? ground->Normal : Axis::Up;  // in the air it levels, keeping its heading
 }
 
 void MechSpiderController::OnFrame() {
@@ -119,6 +119,7 @@ void MechSpiderController::OnFrame() {
     const Quat aligned = FromToRotation(body.Up(), groundNormal) * body.Rotation();
     body.SetRotation(Lerp(body.Rotation(), aligned, AlignRate * Time::Delta()));
     const SceneObject& camera = CameraManager::Instance()->CameraObject();
+    // Our mechs' heads face along their forward axis, so the head looks where the camera does, not away from it.
     drivableMech->rotatedPart->LookAt(camera.Position() + camera.Forward() * LookDistance);
 }
 

@@ -1,6 +1,5 @@
 #include "vehicles/controllers/MotorcycleController.h"
 
-#include "core/session/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Wheel.h"
@@ -63,7 +62,7 @@ void MotorcycleController::DeInit(Listener<> callbackAfterDeInit) {
 }
 
 void MotorcycleController::SwithDriverModel(bool isGetin) {
-    if (isGetin && GameManager::ShowDebugs) Log::Info("IsONBikeDriver {}", player->Object().Name);
+    if (isGetin) Log::Info("IsONBikeDriver {}", player->Object().Name);
     if (const auto hands = motorcycleSpecific->HandsController) hands->Bind(isGetin ? player->GetMetarig() : nullptr);
 }
 
@@ -111,6 +110,7 @@ void MotorcycleController::Drive() {
         torque = std::abs(speed) < MaxReverseSpeed ? MotorInput * EngineTorque * ReverseTorqueShare : 0;
     } else {
         torque = EngineTorque * Clamp01(MotorInput) * Clamp(gearEffect, 0.1f, 2);
+        // The throttle as `Inputs` left it, not "Vertical": a sinking motorcycle's engine is off and must not push it.
         const float push = DrivableVehicle->Acceleration * PlayerStat(StatsList::CarAcceleration) * Clamp01(MotorInput);
         if (AnyWheelGrounded()) PushForwards(PushForce * push);
     }

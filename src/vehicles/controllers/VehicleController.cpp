@@ -78,10 +78,7 @@ void VehicleController::SetCameraFollowTarget(game::DrivableVehicle& vehicle) {
 
 void VehicleController::OnPhysicsStep() {
     if (!DrivableVehicle) return;
-    if (player) {
-        player->stats.stamina.DoFixedUpdate();
-        player->Health.DoFixedUpdate();
-    }
+    if (player) RegenerateStats();
     isDrowning = DrivableVehicle->IsSinking();
     if (isDrowning) {
         Drowning();
@@ -89,6 +86,11 @@ void VehicleController::OnPhysicsStep() {
         EnableEngine();
     }
     if (player) ShowDrowning(isDrowning);
+}
+
+void VehicleController::RegenerateStats() {
+    player->stats.stamina.DoFixedUpdate();
+    player->Health.DoFixedUpdate();
 }
 
 float VehicleController::PlayerStat(StatsList stat) const {

@@ -51,9 +51,13 @@ public:
     virtual bool EnabledToExit() const { return true; }
     /// Throws the rider off.
     virtual void DropFrom() {}
+    /// It sinks in deep water, as of the latest physics step.
+    bool IsDrowning() const { return isDrowning; }
 
 protected:
     void OnPhysicsStep() override;
+    /// The hero's stats come back while he sits. A kind that spends one of them itself gives that one back there.
+    virtual void RegenerateStats();
     virtual void Drowning() { DisableEngine(); }
     virtual void SetCameraFollowTarget(game::DrivableVehicle& vehicle);
     /// This class's `DeInit`, after an exit animation of so many seconds.

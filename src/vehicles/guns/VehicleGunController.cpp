@@ -189,6 +189,7 @@ void MechGunController::ShootFromRangedWeapons() {
 
 bool MechGunController::DirectionPermittedForShooting(Vec3 direction) const {
     if (!LimitedShotDirections) return true;
+    // Our mechs face along their forward axis: the cone opens ahead of them.
     const Vec3 ahead = Object().Forward(), along = Normalized(direction);
     const float aside = std::asin(Clamp(Cross(along, ahead).y, -1, 1)) * RadToDeg;
     return Dot(ahead, along) >= LeastForwardShare && std::abs(aside) <= static_cast<float>(PermittedAngleForShooting);

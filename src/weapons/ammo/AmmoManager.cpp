@@ -19,8 +19,10 @@ void RefreshAmmoText() {
 
 void JointAmmoContainer::OnStart() {
     const std::string firstRunKey = std::to_string(GameItemAmmo->ID);
-    if (Prefs::GetInt(firstRunKey) != 0) return;
+    // A marker that a damaged file holds in another form was still written once the start was given.
+    if (Prefs::HasKey(firstRunKey) && Prefs::GetInt(firstRunKey, 1) != 0) return;
     Prefs::SetInt(firstRunKey, 1);
+    // On top of what is stored, not in its place: rounds bought before the first game would be lost.
     UpdateAmmo();
     Add(Starting_DefaultAmmo);
 }
@@ -42,6 +44,7 @@ void JointAmmoContainer::AddStack() {
     Add(GameItemAmmo->ShopVariables.PerStackAmount);
 }
 
+/// Saved at once: a pick-up would be lost if the game ended before his next reload.
 void JointAmmoContainer::Add(int rounds) {
     ammoCount = static_cast<int>(std::min<int64_t>(int64_t{ammoCount} + rounds, std::numeric_limits<int>::max()));
     SaveAmmo();
@@ -83,7 +86,7 @@ void AmmoManager::CreateContainer(Ref<GameItemAmmo> item) {
     if (GetContainer(item->AmmoType)) return;
     auto& container = Object().AddChild(EnumName(item->AmmoType)).Add<JointAmmoContainer>();
     container.GameItemAmmo = item;
-    container.UpdateAmmo();
+    container.UpdateAmmo();  // the stored stock, not one stack: his next reload would save that over it
     ammoContainers.push_back(container);
 }
 

@@ -1,5 +1,6 @@
 #include "weapons/effects/HeroEffects.h"
 
+#include "core/session/GameManager.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Particles.h"
 #include "player/body/Player.h"
@@ -14,10 +15,12 @@ void TriggerableVFX::OnStart() {
 }
 
 void TriggerableVFX::StartVFX() {
+    if (ShowDebug && GameManager::ShowDebugs) Log::Info("We are starting..");
     for (const Ref<Particles>& system : ParticleSystems) system->Play();
 }
 
 void TriggerableVFX::StopVFX() {
+    if (ShowDebug && GameManager::ShowDebugs) Log::Info("We are stopping..");
     for (const Ref<Particles>& system : ParticleSystems) system->Stop();
 }
 

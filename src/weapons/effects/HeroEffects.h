@@ -11,6 +11,7 @@ namespace game {
 /// Particles that events start and stop. A subclass subscribes to them.
 class TriggerableVFX : public Component {
 public:
+    bool ShowDebug = false;
     std::vector<Ref<Particles>> ParticleSystems;
 
     void StartVFX();

@@ -1,8 +1,10 @@
 #include "weapons/hud/WeaponPanel.h"
 
+#include "core/session/GameManager.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
+#include "shop/items/GameItem.h"
 #include "shop/screen/ShopDialogPanel.h"
 #include "ui/hud/UIGame.h"
 #include "weapons/feedback/WeaponManager.h"
@@ -41,8 +43,10 @@ void UIWeaponHelper::UpdateImage() {
 
 void UIWeaponHelper::OnClick() {
     const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
-    if (!slot.Available())
+    if (!slot.Available()) {
+        if (GameManager::ShowDebugs) Log::Info("{}", slot.BuyToUnlock->ShopVariables.Name);
         return WeaponDialogPanel::BuyWeaponSlot(slot.BuyToUnlock, {this, &UIWeaponHelper::UpdateImage});
+    }
     Holder().ChooseSlot(RelatedSlotIndex);
     WeaponManager::Instance()->CloseWeaponPanel();
 }

@@ -1,5 +1,6 @@
 #include "weapons/melee/MeleeWeapon.h"
 
+#include "core/session/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "npc/EntityManager.h"
 #include "npc/factions/FactionsManager.h"
@@ -27,6 +28,7 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     const Ref<HitEntity> owner = parentWeapon ? parentWeapon->WeaponOwner : nullptr;
     if (!victim || !owner || victim == owner) return;
     if (std::ranges::find(hitedObjectsList, victim) != hitedObjectsList.end()) return;
+    if (DebugLog && GameManager::ShowDebugs) Log::Info("Boom");
     if (FactionsManager::Instance().AreFriendly(owner->Faction, victim->Faction)) return;
 
     hitedObjectsList.push_back(victim);

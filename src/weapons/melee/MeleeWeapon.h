@@ -11,6 +11,7 @@ class Player;
 /// On the collider that strikes. It hits each victim once per opening.
 class MeleeDamageTrigger : public Component {
 public:
+    bool DebugLog = false;
     Ref<Collider> DamageTrigger;  ///< the one beside it if empty
 
     void Init(MeleeWeapon& weapon);

@@ -15,8 +15,10 @@ namespace {
 constexpr std::string_view EnemyTag = "AiEnemy";
 constexpr float MemorySeconds = 5;  ///< for which an enemy who has left is remembered
 constexpr float ActSeconds = 2.5f;
-constexpr float SecondsToBlow = 1;  ///< after the act
-constexpr float LyingSeconds = 3;   ///< of the victim's double, after the blow
+constexpr float SecondsToBlow = 1;       ///< after the act
+constexpr float LyingSeconds = 3;        ///< of the victim's double, after the blow
+constexpr float SecondsToForget = 0.5f;  ///< after the stage goes, the man in reach is forgotten
+constexpr float TailSeconds = 3;         ///< after which the stage is put away for good
 
 }  // namespace
 
@@ -64,9 +66,11 @@ void FlankHit::OnPhysicsStep() {
 
 void FlankHit::OnClickFlank_Btn() {
     Player& hero = Hero();
+    // In a car, getting in or dead his model would be shown again mid-scene; off the ground the doubles would act in
+    // the air and the victim be set down there.
     const bool isFree = hero.IsActive() && !hero.IsDead() && !hero.MoveToCar && hero.Motor()->AnimOnGround;
     if (!CurrentAi || !CurrentAi->IsOnInHierarchy() || flankAttack || !isFree) return;
-    EndTakeDown();
+    EndTakeDown();  // also ends the last one's tail, which would put this stage away
 
     flankAttack = true;
     LastAi = CurrentAi->FindAbove<AiEnemyInfo>()->Object().Find<HitEntity>();
@@ -76,6 +80,7 @@ void FlankHit::OnClickFlank_Btn() {
     StealthAction->SetPose(hero.Object().Position(), hero.Object().Rotation());
     StealthAction->SetOn(true);
     hero.rootModel->SetOn(false);
+    // The whole man is put away, not only his model: left on, he would walk off or strike the held hero unseen.
     LastAi->Object().SetOn(false);
     Forget();
     sequence = StartRoutine(Sequence());
@@ -89,8 +94,13 @@ Routine FlankHit::Sequence() {
     co_await NextFrame();
     DealBlow();
     flankAttack = false;
-    if (corpse) co_await Seconds(LyingSeconds);
-    EndTakeDown();
+    if (!corpse) CloseStage();  // who gets up stands in his own body at once, and his double would lie beside him
+    co_await Seconds(LyingSeconds);
+    CloseStage();
+    co_await Seconds(SecondsToForget);
+    Forget();
+    co_await Seconds(TailSeconds);
+    CloseStage();
 }
 
 /// The victim takes his double's place and pose first, so that his body lies where he was seen to fall.
@@ -115,8 +125,12 @@ void FlankHit::ShowVictim() {
 }
 
 void FlankHit::EndTakeDown() {
+    StopRoutine(std::exchange(sequence, {}));
+    CloseStage();
+}
+
+void FlankHit::CloseStage() {
     if (!StealthAction || !StealthAction->IsOn()) return;
-    StopRoutine(sequence);
     flankAttack = false;
     StealthAction->SetOn(false);
     Hero().rootModel->SetOn(true);
@@ -146,7 +160,13 @@ void TestAttack::OnSwitchedOn() {
 }
 
 void TestAttack::StartAttack() {
+    StopRoutines();
+    StartRoutine(Act());
+}
+
+Routine TestAttack::Act() {
     attacker->SetTrigger("Attack");
+    co_await NextFrame();
     victom->SetTrigger("Attack");
 }
 

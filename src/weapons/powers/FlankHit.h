@@ -30,7 +30,8 @@ public:
 
     static bool IsRunning() { return Instance && Instance->flankAttack; }
     void OnClickFlank_Btn();
-    /// Clears the stage and shows whoever is hidden. A blow that is still to come is not dealt.
+    /// Clears the stage and shows whoever is hidden. A blow that is still to come is not dealt, and the man in reach is
+    /// not forgotten.
     void EndTakeDown();
 
 private:
@@ -45,6 +46,7 @@ private:
     Routine Sequence();
     void DealBlow();
     void ShowVictim();
+    void CloseStage();
 
     Ref<HitEntity> LastAi;        ///< the victim, while he is hidden
     Ref<SkinnedRenderer> corpse;  ///< hidden while his double lies there
@@ -71,6 +73,7 @@ public:
 
 private:
     void OnSwitchedOn() override;
+    Routine Act();
 };
 
 }  // namespace game

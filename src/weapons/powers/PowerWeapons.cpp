@@ -1,5 +1,6 @@
 #include "weapons/powers/PowerWeapons.h"
 
+#include "core/session/GameManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Particles.h"
@@ -52,16 +53,24 @@ void BeamLaser::DisablePrepare() {
 
 void ThrowController::OnTriggerEnter(Collider& other) {
     SceneObject& struck = other.Object();
+    if (GameManager::ShowDebugs) Log::Info("{}", struck.Layer());
     if (other.IsTrigger() || !HasLayer(layer, struck.Layer())) return;
+    if (GameManager::ShowDebugs) Log::Info("{}", struck.Name);
     Object().SetOn(false);  // or it would catch a second person in the same step
     Object().Destroy();
     if (Burst) Burst.Copy(Object().Position(), {});
     const Ref<HitEntity> victim = struck.Find<HitEntity>();
-    if (victim && struck.Tag != "Player") Strike(*victim, struck.Position());
+    if (!victim || struck.Tag == "Player") return;
+    if (GameManager::ShowDebugs) Log::Info("component");
+    Strike(*victim, struck.Position());
 }
 
 void harmless::NetThrowController::OnTriggerEnter(Collider& other) {
-    if (other.Object().Layer() != Layer::Roof) Object().Destroy();
+    const SceneObject& struck = other.Object();
+    if (GameManager::ShowDebugs) Log::Info("{}", struck.Layer());
+    if (struck.Layer() == Layer::Roof) return;
+    if (GameManager::ShowDebugs) Log::Info("{}", struck.Name);
+    Object().Destroy();
 }
 
 }  // namespace game

@@ -86,6 +86,8 @@ void RangedWeapon::Discharge() {
 
 void RangedWeapon::OnSwitchedOn() {
     CheckAmmos = true;
+    // Until its own check, two seconds on. Only for the hero's: another man's gun says nothing of his reserve.
+    if (UiManager::instance && Object().FindAbove<Player>()) UiManager::instance->GettingOutoFAmmo(false);
 }
 
 void RangedWeapon::OnPhysicsStep() {
@@ -94,6 +96,7 @@ void RangedWeapon::OnPhysicsStep() {
 
 void RangedWeapon::CheckRemainingAmmos() const {
     if (!UiManager::instance) return;
+    // Hidden again once he has enough: a warning that only shows would stay up after he has bought more.
     UiManager::instance->GettingOutoFAmmo(AmmoContainer && IsFiniteAmmo && Reserve() < CheckAmmountCounter);
 }
 

@@ -57,6 +57,7 @@ void OrbitCameraMode::ReadInput() {
     if (const auto pointer = Written<Vec2>(InputType::Pan)) {
         PanCamera(*pointer);
     } else {
+        // The drag ends with the pointer's pan, whether a stick moves or not: else turning would stay blocked.
         panValid = false;
         if (const auto move = Written<Vec2>(InputType::Move)) PanCameraDelta(*move * KeyPanStep);
     }
@@ -180,6 +181,7 @@ void FPSCameraMode::SetCameraTarget(Ref<SceneObject> target) {
 
 void FPSCameraMode::Reset() {
     constexpr float ResetSeconds = 0.1f;
+    // A reset follows every activation, which holds the target's heading for longer.
     activateTimeout = std::max(activateTimeout, ResetSeconds);
 }
 

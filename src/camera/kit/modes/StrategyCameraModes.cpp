@@ -144,6 +144,7 @@ void RTSCameraMode::DragCamera(Vec2 pointer) {
     if (!panning) {
         panCameraTarget = cameraTarget;
         panCameraPos = View().Position();
+        // The plane is dragged at the height of the ground that was grabbed, not at its mirror below the zero level.
         if (const auto ground = GameInput::FindWaypointPosition(pointer)) groundHeight = ground->y;
         panMousePosition = GroundUnder(pointer);
         return;

@@ -83,6 +83,7 @@ Vec2 BaseControl::Flipped(Vec2 point) {
 
 const SimTouch* BaseControl::DetectTouches() {
     if (TouchIndex != NoTouch && !touchProcessor->GetTouch(TouchIndex).IsValid()) TouchIndex = NoTouch;
+    // Every record, not only as many as are down: with the first finger lifted the second would never be taken.
     for (const SimTouch& touch : touchProcessor->GetTouches()) {
         if (TouchIndex == NoTouch && touch.IsValid() && IsSide(touch.StartPosition)) TouchIndex = touch.FingerId;
     }

@@ -162,6 +162,7 @@ BoxedMap MobileControls::Serialize() const {
 }
 
 void MobileControls::Deserialize(const BoxedMap& dic) {
+    // Every entry is read once on its own first, so a malformed layout leaves the old controls rather than half a set.
     ForEachEntry(dic, [](BaseControl&& trial, const BoxedMap& entry) { trial.DeserializeJSON(entry); });
 
     for (const Ref<BaseControl>& control : LiveControls()) RemoveControl(*control);

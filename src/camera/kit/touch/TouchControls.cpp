@@ -21,7 +21,7 @@ float RadiansOf(Vec2 direction) {
     return std::atan2(direction.y, direction.x);
 }
 
-/// The shorter way round.
+/// The shorter way round: a twist through the leftward direction would otherwise read as a whole turn.
 float RadiansBetween(Vec2 from, Vec2 to) {
     return std::remainder(RadiansOf(to) - RadiansOf(from), 2 * Pi);
 }
@@ -70,6 +70,7 @@ void CameraPanel::DescribeOwn(LayoutEntry& entry) {
 }
 
 void Button::GameUpdate() {
+    // Every record, as a stick picks: a press by the second finger counts while the first is lifted.
     for (const SimTouch& touch : touchProcessor->GetTouches()) {
         if (touch.Status != TouchStatus::Start || !ContainPoint(touch.StartPosition)) continue;
         Press();

@@ -213,7 +213,8 @@ private:
 
     void Awning(Site& wall, float x, float width, Color color) {
         const int stripes = dice.Chance(0.6f) ? int(width / 1.3f) * 2 + 1 : 1;
-        const Vec3 root(0, ShopWindowHeight - 0.05f, 0.05f), edge(0, 2.75f, 1.5f), hem(0, 2.5f, 1.5f);
+        // High enough that a camera under it, behind the hero, sees it as a strip along the top of the view.
+        const Vec3 root(0, ShopWindowHeight - 0.05f, 0.05f), edge(0, 3.05f, 1.5f), hem(0, 2.85f, 1.5f);
         const auto across = [&](int stripe) {
             return Vec3(x + width / 2 - width * float(stripe) / float(stripes), 0, 0);
         };
@@ -227,6 +228,8 @@ private:
             .Quad(left + heel, left + root, left + edge, left + hem)
             .Quad(right + hem, right + edge, right + root, right + heel);
         wall.Detail.Paint(color.Shaded(0.7f)).Quad(left + heel, left + hem, right + hem, right + heel);
+        wall.CameraHull(
+            {left + root, left + edge, left + hem, left + heel, right + root, right + edge, right + hem, right + heel});
     }
 
     // Roofs. Their middle stays free.
@@ -337,6 +340,7 @@ private:
         MeshBuilder& mesh = wall.Detail;
         const auto landing = [&](Vec3 at, float length, Color color) {
             mesh.Paint(color).Box(at + Vec3(0, 0, 0.45f), {length, 0.14f, 0.9f}, Side::All & ~Side::Back);
+            wall.CameraBox(at + Vec3(0, -0.07f, 0.45f), {length, 1, 0.9f});
             mesh.Paint(Iron).Box(at + Vec3(0, 0.9f, 0.86f), {length, 0.06f, 0.06f},
                                  Side::Front | Side::Top | Side::Bottom);
             for (float along : Spread(length, 0.04f, 0.45f))
@@ -366,6 +370,7 @@ private:
                   HeadingOf(Turned(side, 1)));
         const float height = 1.1f * float(text.size()) + 0.4f;
         sign.Mass.Paint(Navy).Box({0, height / 2, 0}, {1.3f, height, 0.3f});
+        sign.CameraBox({}, {1.3f, height, 0.3f});
         for (float turn : {0.0f, 180.0f}) {
             sign.Decals.Push().Turn(Vec3(0, turn, 0)).Paint(neon).Glow(neon.Shaded(0.75f));
             for (size_t i = 0; i < text.size(); ++i)

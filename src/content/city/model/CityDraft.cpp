@@ -66,6 +66,31 @@ void Site::Hull(std::vector<Vec3> points, int layer) {
     City.Shapes.push_back({std::move(points), layer});
 }
 
+void Site::CameraBox(Vec3 foot, Vec3 size) {
+    std::vector<Vec3> corners;
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float y : {0.0f, 1.0f}) {
+            for (const float z : {-0.5f, 0.5f}) corners.push_back(foot + Vec3(x, y, z) * size);
+        }
+    }
+    CameraHull(std::move(corners));
+}
+
+void Site::CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more) {
+    // The corners of an octahedron and of the cube round it, pulled in to the surface: 14 points.
+    std::vector<Vec3> points = std::move(more);
+    for (const Vec3& axis : {Axis::Right, Axis::Up, Axis::Forward}) {
+        points.push_back(centre + axis * radii);
+        points.push_back(centre - axis * radii);
+    }
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) points.push_back(centre + Normalized(Vec3(x, y, z)) * radii);
+        }
+    }
+    CameraHull(std::move(points));
+}
+
 void Site::LightPool(Vec3 centre, float radius, Color color) {
     constexpr float Lift = 0.05f;      ///< above markings and paving
     constexpr float Strength = 0.62f;  ///< pools add up, and three of them must not bleach a pavement

@@ -76,6 +76,12 @@ public:
     void SmallBox(Color color, Vec3 foot, Vec3 size);
     /// A convex collider that paths know nothing of: for what is above the street.
     void Hull(std::vector<Vec3> points, int layer);
+    /// Unseen shapes that only the camera keeps out of, round what hangs over the pavement or the road: the camera
+    /// comes in in front of them rather than going into them, or behind them and losing the hero.
+    void CameraHull(std::vector<Vec3> points) { Hull(std::move(points), Layer::CameraOnly); }
+    void CameraBox(Vec3 foot, Vec3 size);
+    /// Round an ellipsoid of these radii, and any further points.
+    void CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more = {});
     /// A round patch of light on the ground at night.
     void LightPool(Vec3 centre, float radius, Color color);
 

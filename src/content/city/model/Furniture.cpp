@@ -36,12 +36,14 @@ void AddLamp(CityDraft& city, const Spot& spot) {
         site.Detail.Lathe({0, height + 0.5f, 0}, {{0.38f, 0}, {0, 0.28f}}, 4);
         site.Detail.Paint(Cream).NightGlow(light);
         AddStem(site.Detail, {0, height, 0}, {0, height + 0.5f, 0}, 0.15f, 0.29f);
+        site.CameraBox({0, height, 0}, {0.8f, 0.85f, 0.8f});
         site.LightPool({}, 6.5f, light);
     } else {
         site.Detail.Beam({0, height - 0.05f, 0}, {0, height + 0.45f, 1.7f}, {0.09f, 0.09f});
         site.Detail.Taper({0, height + 0.42f, 2.1f}, {0.42f, 1}, {0, height + 0.58f, 2.05f}, {0.25f, 0.8f});
         site.Detail.Paint(Cream).NightGlow(light).Box({0, height + 0.37f, 2.15f}, {0.3f, 0.1f, 0.7f},
                                                       Side::Walls | Side::Bottom);
+        site.CameraBox({0, height - 0.1f, 1.3f}, {0.5f, 0.75f, 2.6f});
         site.LightPool({0, 0, 2}, 9.5f, light);
     }
 }
@@ -58,6 +60,7 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     site.Detail.Mirrored([&] { site.Detail.Paint(Iron).Box({1.85f, 1.25f, -0.45f}, {0.1f, 2.5f, 0.1f}, Side::Walls); });
     AddSignBoard(site.Detail, "Bus", {0, 2.85f, 0.3f}, {1.3f, 0.46f}, Navy, White);
     site.Solid({0, 0, -0.35f}, {3.8f, 2.5f, 0.3f}, Layer::SimpleStaticObject);
+    site.CameraBox({0, 2.45f, 0}, {4, 0.7f, 1.3f});
 }
 
 void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
@@ -72,23 +75,45 @@ void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
                                       TrafficSignal::LampRadius + 0.03f, Axis::Forward, 8);
     }
     site.Post({}, 0.28f, head.y);
+    std::vector<Vec3> arm;
+    for (const Vec3 end : {Vec3(0, head.y + 0.2f, 0), head}) {
+        for (const Vec3 corner : {Vec3(-0.3f, -0.75f, -0.35f), Vec3(0.3f, -0.75f, -0.35f), Vec3(-0.3f, 0.75f, 0.05f),
+                                  Vec3(0.3f, 0.75f, 0.05f)}) {
+            arm.push_back(end + corner);
+        }
+    }
+    site.CameraHull(std::move(arm));
+}
+
+/// `trunk` is metres of bare trunk below the crown, on top of what the height gives.
+void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float trunk) {
+    Site site(city, foot, dice.Between(0, 360));
+    const Color color = dice.Pick(std::array{Leaf, Leaf, Leaf, Leaf, LightLeaf, LightLeaf, LightLeaf,
+                                             Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
+    const float radius = height * 0.27f;
+    const Vec3 crown(0, height - radius * 0.9f + trunk, 0);
+    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
+    AddFoliage(site.Greenery, color, crown, radius, 6, dice);
+    // The camera keeps out from under the crown too, where it would see nothing but leaves overhead: behind a car on
+    // the pavement it rides at the height of the lowest boughs.
+    constexpr float Skirt = 2.3f;  ///< metres above the foot
+    std::vector<Vec3> under;
+    for (float heading = 0; heading < 360; heading += 60)
+        under.push_back(WithY(DirectionOfHeading(heading) * radius, Skirt));
+    site.CameraBall(crown, Vec3(1, 0.9f, 1) * radius, std::move(under));
+    for (float heading : {0.0f, 160.0f}) {
+        const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
+        const float lobe = radius * dice.Between(0.58f, 0.72f);
+        AddFoliage(site.Detail, color, crown + offset * radius, lobe, 6, dice);
+        site.CameraBall(crown + offset * radius, Vec3(1, 0.9f, 1) * lobe);
+    }
+    site.Post({}, height * 0.055f, crown.y);
 }
 
 }  // namespace
 
 void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
-    Site site(city, foot, dice.Between(0, 360));
-    const Color color = dice.Pick(std::array{Leaf, Leaf, Leaf, Leaf, LightLeaf, LightLeaf, LightLeaf,
-                                             Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
-    const float radius = height * 0.27f;
-    const Vec3 crown(0, height - radius * 0.9f, 0);
-    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
-    AddFoliage(site.Greenery, color, crown, radius, 6, dice);
-    for (float heading : {0.0f, 160.0f}) {
-        const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
-        AddFoliage(site.Detail, color, crown + offset * radius, radius * dice.Between(0.58f, 0.72f), 6, dice);
-    }
-    site.Post({}, height * 0.055f, crown.y);
+    AddBroadleaf(city, foot, height, dice, 0);
 }
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
@@ -100,6 +125,10 @@ void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
         site.Greenery.Lathe({0, height * (0.22f + 0.21f * tier), 0},
                             {{height * (0.24f - 0.05f * tier), 0}, {0, height * 0.38f}}, 6);
     }
+    std::vector<Vec3> boughs{{0, height * 1.02f, 0}};
+    for (float heading = 0; heading < 360; heading += 60)
+        boughs.push_back(WithY(DirectionOfHeading(heading) * height * 0.24f, height * 0.22f));
+    site.CameraHull(std::move(boughs));
     site.Post({}, height * 0.05f, height * 0.7f);
 }
 
@@ -123,6 +152,13 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
             .Triangle(ridge, tip, right);
         mesh.Triangle({}, right, left).Triangle(left, right, tip).Pop();
     }
+    std::vector<Vec3> fronds{top + Vec3(0, 1.3f, 0)};
+    for (float heading = 0; heading < 360; heading += 45) {
+        const Vec3 out = DirectionOfHeading(heading);
+        for (const auto [reach, lift] : {std::pair{3.1f, -0.9f}, {1.6f, -1.9f}, {2.6f, 0.8f}})
+            fronds.push_back(top + out * reach + Vec3(0, lift, 0));
+    }
+    site.CameraHull(std::move(fronds));
     site.Post({}, 0.4f, bend.y);
 }
 
@@ -145,13 +181,18 @@ void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
 }
 
 void AddParasol(Site& site, Color color) {
-    site.Detail.Paint(White).Beam({0, -0.2f, 0}, {0, 2.5f, 0}, {0.06f, 0.06f});
+    constexpr float Rim = 2.45f;  ///< metres; lower, and a camera that follows the hero under one sees nothing else
+    site.Detail.Paint(White).Beam({0, -0.2f, 0}, {0, Rim + 0.4f, 0}, {0.06f, 0.06f});
     for (int panel = 0; panel < 8; ++panel) {
-        const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, 2.1f),
-                   b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, 2.1f);
-        site.Mass.Paint(panel % 2 ? White : color).Triangle(a, b, {0, 2.7f, 0});
-        site.Detail.Paint(panel % 2 ? White : color).Triangle(b, a, {0, 2.65f, 0});
+        const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, Rim),
+                   b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, Rim);
+        site.Mass.Paint(panel % 2 ? White : color).Triangle(a, b, {0, Rim + 0.6f, 0});
+        site.Detail.Paint(panel % 2 ? White : color).Triangle(b, a, {0, Rim + 0.55f, 0});
     }
+    std::vector<Vec3> canopy{{0, Rim + 0.65f, 0}};
+    for (float heading = 0; heading < 360; heading += 45)
+        canopy.push_back(WithY(DirectionOfHeading(heading) * 1.65f, Rim - 0.05f));
+    site.CameraHull(std::move(canopy));
 }
 
 void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice) {
@@ -190,6 +231,7 @@ void AddFloodlight(Site& site, Vec3 foot) {
     site.Mass.Paint(Iron).Box(top, {2.2f, 0.3f, 0.9f});
     site.Mass.Paint(White).NightGlow(Headlight).Box(top - Vec3(0, 0.3f, 0), {1.9f, 0.3f, 0.7f});
     site.Post(foot, 0.4f, 12);
+    site.CameraBox(top - Vec3(0, 0.5f, 0), {2.3f, 0.9f, 1});
     site.LightPool(foot, 17, CoolWindowLight);
 }
 
@@ -249,7 +291,8 @@ void ModelFixtures(CityDraft& city) {
         if (kind == FixtureKind::Lamp) AddLamp(city, spot);
         if (kind == FixtureKind::BusShelter) AddBusShelter(city, spot);
         if (kind == FixtureKind::Palm) AddPalm(city, spot.Position, dice);
-        if (kind == FixtureKind::Tree) AddTree(city, spot.Position, dice.Between(5.6f, 7), dice);
+        // Their crowns clear the camera behind a car on the pavement.
+        if (kind == FixtureKind::Tree) AddBroadleaf(city, spot.Position, dice.Between(5.6f, 7), dice, 1.2f);
         if (kind == FixtureKind::Palm || kind == FixtureKind::Tree) {
             Site(city, spot).Decals.Paint(Earth.Shaded(0.75f)).Panel({0, 0.015f, 0}, {1.3f, 0.95f}, Axis::Up);
         }

@@ -40,6 +40,7 @@ void AddFlag(Site& site, Vec3 foot, Color color) {
     site.Detail.Paint(color).Beam(foot + Vec3(0, 8.2f, 0), foot + Vec3(1.2f, 8.1f, 0.25f), {0.03f, 1.3f});
     site.Detail.Beam(foot + Vec3(1.2f, 8.1f, 0.25f), foot + Vec3(2.3f, 7.95f, 0), {0.03f, 1.3f});
     site.Post(foot, 0.2f, 9);
+    site.CameraBox(foot + Vec3(1.15f, 7.4f, 0.12f), {2.4f, 1.45f, 0.45f});
 }
 
 void AddBackYard(CityDraft& city, const OpenSpace& yard, Dice& dice) {
@@ -64,6 +65,7 @@ void AddBackYard(CityDraft& city, const OpenSpace& yard, Dice& dice) {
     site.SmallBox(Iron, hoop, {0.15f, 3.3f, 0.15f});
     site.Detail.Paint(White).Box(hoop + Vec3(0, 3.4f, 0.12f), {1.7f, 1.1f, 0.06f});
     site.Detail.Paint(Orange).Torus(hoop + Vec3(0, 3.05f, 0.42f), Axis::Up, 0.25f, 0.03f, 6, 3);
+    site.CameraBox(hoop + Vec3(0, 2.85f, 0.25f), {1.7f, 1.1f, 0.7f});
     site.LightPool({0, 0, -8}, 8, LampLight.Shaded(0.7f));
 }
 
@@ -128,6 +130,7 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
     for (float side : {-1.0f, 1.0f}) {
         site.SmallBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
         site.Detail.Paint(Livery).Box({side * (Half + 0.2f), 2.2f, 0.2f}, {0.22f, 2.4f, 0.22f});
+        site.Post({side * (Half + 0.2f), 1, 0.2f}, 0.22f, 2.4f);
         site.Detail.Paint(Cream).NightGlow(LampLight).Ellipsoid({side * (Half + 0.2f), 4.55f, 0.2f}, Vec3(0.28f), 6);
         site.Detail.Paint(Steel).Beam({side * (Half - 0.1f), 0.9f, 0}, {side * (Half - 0.1f), 0.9f - Depth, Run},
                                       {0.06f, 0.06f});
@@ -138,6 +141,7 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
         AddSignBoard(site.Mass, station.Name, {0, 3.05f, 0.15f}, {2 * Half + 0.1f, 0.5f}, Cream, Livery);
         site.Mass.Pop();
     }
+    site.CameraBox({0, 2.75f, 0.2f}, {2 * Half + 1, 2.1f, 0.5f});
     site.LightPool({0, 0, -2}, 5, LampLight);
 }
 
@@ -235,6 +239,7 @@ void AddPark(CityDraft& city, Dice& dice) {
             AddFlowerBed(gate, {end * 4.6f, 0, -14}, {1.8f, 12}, dice);
         }
         AddSignBoard(gate.Detail, "Linden Park", {0, 4.3f, -0.5f}, {7.8f, 0.9f}, DarkLeaf, Cream);
+        gate.CameraBox({0, 3.85f, -0.5f}, {7.8f, 0.9f, 0.3f});
     }
     for (float east : Spread(lot.Size().x, 7, 11)) {
         for (float north : Spread(lot.Size().y, 7, 11)) {
@@ -297,6 +302,7 @@ void AddMilitaryYard(CityDraft& city, Dice& dice) {
         AddCrates(gate, {end * 26 - 2, 0, -27}, Olive);
     }
     AddSignBoard(gate.Mass, "Fort Granite", {0, 7.3f, -0.25f}, {GateWidth, 1.4f}, Olive.Shaded(0.8f), Cream);
+    gate.CameraBox({0, 6.6f, -0.25f}, {GateWidth, 1.4f, 0.3f});
     AddFlag(gate, {6, 0, -27}, Gold);
     gate.Mass.Paint(Asphalt.Shaded(1.3f)).Panel({0, 0.02f, -14}, {9, 28}, Axis::Up);
     for (float x : {-26.0f, -29.0f, -32.0f}) AddContainer(gate, {x, 0, -41}, dice.Chance(0.5f) ? Olive : Khaki, dice);
@@ -324,6 +330,7 @@ void AddFillingStation(CityDraft& city) {
     }
     site.SmallBox(Steel, {-9, 0, 11}, {0.4f, 8, 0.4f});
     AddSignBoard(site.Mass, "Fuel", {-9, 8.8f, 11}, {4.4f, 1.9f}, Red.Shaded(0.8f), White);
+    site.CameraBox({-9, 7.85f, 11}, {4.4f, 1.9f, 0.3f});
     site.LightPool({}, 13, Headlight);
 }
 

@@ -301,7 +301,9 @@ void main() {
 }
 )";
 
-/// Ink lines on tinted paper: the darker the picture, the more directions are hatched.
+/// A pen drawing on cream paper: the picture's outlines inked, its darks hatched in one direction more for each step
+/// down, a wash of its colours left faintly under the ink, and the strokes wavering a few times a second. Widths are
+/// for a picture 720 pixels high and grow with it.
 inline constexpr std::string_view CrosshatchFragment = R"(
 in vec2 vScreen;
 out vec4 result;
@@ -309,18 +311,37 @@ out vec4 result;
 uniform sampler2D picture;
 uniform vec2 hatch;  // line width in pixels, seconds
 
-float Stroke(float across) {
-    return 1.0 - smoothstep(0.0, 1.0, abs(mod(across, hatch.x * 5.0) - hatch.x * 2.5) - hatch.x * 0.5 + 0.5);
+float Stroke(float across, float width) {
+    return 1.0 - smoothstep(0.0, 1.0, abs(mod(across, width * 5.0) - width * 2.5) - width * 0.5 + 0.5);
+}
+
+float Brightness(vec2 uv) {
+    return dot(texture(picture, uv).rgb, vec3(0.3, 0.59, 0.11));
 }
 
 void main() {
-    vec3 source = texture(picture, vScreen * 0.5 + 0.5).rgb;
+    vec2 size = vec2(textureSize(picture, 0));
+    float width = hatch.x * max(1.0, size.y / 720.0);
+    vec2 uv = vScreen * 0.5 + 0.5;
+    vec3 source = texture(picture, uv).rgb;
     float brightness = dot(source, vec3(0.3, 0.59, 0.11));
-    vec2 at = gl_FragCoord.xy + sin(gl_FragCoord.yx * 0.04 + floor(hatch.y * 6.0)) * 0.8;
-    float rising = at.x - at.y, falling = at.x + at.y, between = hatch.x * 2.5;
-    vec4 strokes = vec4(Stroke(rising), Stroke(falling), Stroke(rising + between), Stroke(falling + between));
-    float ink = min(dot(strokes, step(brightness, vec4(0.7, 0.52, 0.36, 0.2))), 1.0);
-    result = vec4(mix(mix(vec3(0.97, 0.95, 0.9), source, 0.45), source * 0.3, ink), 1.0);
+
+    vec2 offset = vec2(width, 0.0) / size;
+    float across = Brightness(uv + offset.xy) - Brightness(uv - offset.xy);
+    float along = Brightness(uv + offset.yx) - Brightness(uv - offset.yx);
+    float outline = smoothstep(0.07, 0.2, length(vec2(across, along)));
+
+    vec2 at = gl_FragCoord.xy + sin(gl_FragCoord.yx * 0.04 + floor(hatch.y * 6.0)) * 0.8 * width / hatch.x;
+    float rising = at.x - at.y, falling = at.x + at.y, between = width * 2.5;
+    vec4 strokes = vec4(Stroke(rising, width), Stroke(falling, width), Stroke(rising + between, width),
+                        Stroke(falling + between, width));
+    float shading = min(dot(strokes, step(brightness, vec4(0.62, 0.46, 0.32, 0.18))), 1.0);
+
+    vec3 paper = vec3(0.96, 0.93, 0.85);
+    vec3 wash = mix(paper, paper * mix(vec3(brightness), source, 0.35), 0.3);
+    float edge = smoothstep(0.35, 0.75, length(vScreen * vec2(0.8, 1.0)));
+    vec3 ink = vec3(0.1, 0.11, 0.17);
+    result = vec4(mix(wash * (1.0 - 0.35 * edge), ink, max(shading * 0.85, outline)), 1.0);
 }
 )";
 
