@@ -10,19 +10,21 @@
 namespace game {
 namespace {
 
+using Names = ThirdPersonInput;
+
 constexpr std::pair<InputType, const char*> HeroButtons[] = {
-    {InputType::Reset, "Reset"},
-    {InputType::Aim, "Aim"},
-    {InputType::Fire, "Fire"},
-    {InputType::Crouch, "Crouch"},
-    {InputType::Walk, "Walk"},
-    {InputType::Jump, "Jump"},
-    {InputType::Sprint, "Sprint"},
-    {InputType::MeleeArm, "Jab"},
-    {InputType::MeleeFoot, "Cross"},
-    {InputType::ShootRope, "ShootRope"},
-    {InputType::Fly, "Fly"},
-    {InputType::Action, "Action"},
+    {InputType::Reset, Names::ResetName},
+    {InputType::Aim, Names::AimName},
+    {InputType::Fire, Names::FireName},
+    {InputType::Crouch, Names::CrouchName},
+    {InputType::Walk, Names::WalkName},
+    {InputType::Jump, Names::JumpName},
+    {InputType::Sprint, Names::SprintName},
+    {InputType::MeleeArm, Names::JabName},
+    {InputType::MeleeFoot, Names::CrossName},
+    {InputType::ShootRope, Names::ShootRopeName},
+    {InputType::Fly, Names::FlyName},
+    {InputType::Action, Names::ActionName},
     {InputType::Laser, "Laser"},
     {InputType::Flame, "Flame"},
     {InputType::Webthrow, "Webthrow"},

@@ -36,6 +36,18 @@ public:
     static constexpr const char* VerticalRName = "Vertical_R";
     static constexpr const char* MouseXName = "Mouse X";
     static constexpr const char* MouseYName = "Mouse Y";
+    static constexpr const char* ResetName = "Reset";
+    static constexpr const char* AimName = "Aim";
+    static constexpr const char* FireName = "Fire";
+    static constexpr const char* CrouchName = "Crouch";
+    static constexpr const char* WalkName = "Walk";
+    static constexpr const char* JumpName = "Jump";
+    static constexpr const char* SprintName = "Sprint";
+    static constexpr const char* JabName = "Jab";
+    static constexpr const char* CrossName = "Cross";
+    static constexpr const char* ShootRopeName = "ShootRope";
+    static constexpr const char* FlyName = "Fly";
+    static constexpr const char* ActionName = "Action";
 
     /// This frame's turn on the camera axes.
     static Vec2 CameraAxes();

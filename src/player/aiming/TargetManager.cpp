@@ -24,7 +24,8 @@ bool AreFriendly(Faction shooter, Faction target) {
     return FactionsManager::Instance().AreFriendly(shooter, target);
 }
 
-/// The first thing along a ray, but for the vehicle that the shooter sits in.
+/// The first thing along a ray, but for the vehicle that the shooter sits in: a gun that fires from inside a
+/// helicopter, a tank or a mech would otherwise hit its own hull and nothing else.
 std::optional<RaycastHit> CastFor(Ref<HitEntity> shooter, const Ray& ray, float distance, LayerMask mask) {
     const Ref<DrivableVehicle> ridden = shooter ? shooter->Object().FindAbove<DrivableVehicle>() : nullptr;
     if (!ridden) return Physics::Raycast(ray.Origin, ray.Direction, distance, mask);
