@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "player/aiming/TargetManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "player/stats/CharacterStatDisplay.h"
 #include "support/HeroTest.h"
 
 namespace game {
@@ -124,6 +125,23 @@ TEST_F(HeroOnFootTest, AJumpCostsStaminaOnceAndRestBringsItBack) {
     EXPECT_FLOAT_EQ(Hero().stats.stamina.Current, 100 - Hero().StaminaPerJump);
     driver->Wait(5);
     EXPECT_EQ(Hero().stats.stamina.Current, 100);
+}
+
+TEST_F(HeroOnFootTest, OutOfBreathHisStaminaBarPulsesUntilHeRecovers) {
+    GoToArena();
+    Hero().StaminaAduioSource = nullptr;  // the warning on the bar does not wait for his breath
+    Hero().stats.stamina.Set(5);
+    const Image& flash = *Hero().stats.stamina.StatDisplay.As<StatBar>()->blinkingImage;
+    int dark = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        driver->Frames(1);
+        if (flash.Color.a == 0) ++dark;
+    }
+    EXPECT_LE(dark, 10);
+
+    Hero().stats.stamina.Setup();
+    driver->Wait(1);
+    EXPECT_EQ(flash.Color.a, 0);
 }
 
 TEST_F(HeroOnFootTest, ALongFallHurtsByItsSpeed) {

@@ -154,12 +154,13 @@ void Player::UpdateStamina() {
 void Player::WarnOfLowStamina() {
     constexpr float LowShare = 0.15f;
     const bool isLow = stats.stamina.Current < LowShare * stats.stamina.Max;
-    if (!StaminaAduioSource || StaminaAduioSource->IsPlaying() == isLow) return;
+    const bool isBreathing = StaminaAduioSource && StaminaAduioSource->IsPlaying();
     if (!isLow) {
-        StaminaAduioSource->Stop();
+        if (isBreathing) StaminaAduioSource->Stop();
         return;
     }
-    StaminaAduioSource->Play();
+    if (StaminaAduioSource && !isBreathing) StaminaAduioSource->Play();
+    // In every step while it lasts: the bar keeps pulsing until he has got his breath back.
     if (const Ref<StatBar> bar = stats.stamina.StatDisplay.As<StatBar>()) bar->Blink(bar->BarColor);
 }
 

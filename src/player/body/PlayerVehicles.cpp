@@ -162,9 +162,10 @@ void Player::WalkToCar() {
     constexpr float BlocketMoveToCarSpeed = 7;  // km/h
     PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
     const Ref<DrivableVehicle> vehicle = interactions.LastDrivableVehicle;
-    if (!vehicle || !CarToMove || Distance(Object().Position(), CarToMove->Position()) > RangeToStop ||
+    if (!vehicle || !CarToMove || Distance(Object().Position(), vehicle->Object().Position()) > RangeToStop ||
         inputs.moveInput != Vec2()) {
         StopWalkingToCar();
+        // Also when he walks off: the car he no longer comes for would keep its hole in the walking mesh.
         interactions.RemoveObstacles();
         return;
     }
