@@ -51,9 +51,8 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
 }
 
 void InputManager::SetInputPreset(game::InputPreset preset) {
-    // A switched-off preset is not driven: a scene can stand another preset of the same kind in for it.
     for (const Ref<GameInput>& candidate : GameInputs) {
-        if (!candidate->IsEnabled() || candidate->PresetType() != preset) continue;
+        if (candidate->PresetType() != preset) continue;
         currInput = candidate;
         InputPreset = preset;
         return;

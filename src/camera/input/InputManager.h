@@ -49,7 +49,7 @@ public:
     void ResetInputArray();
     void EnableInputGroup(InputGroup group, bool status);
 
-    /// Does nothing unless an enabled component of the hub's object provides the preset.
+    /// The first component of the hub's object that provides the preset; nothing changes if none does.
     void SetInputPreset(game::InputPreset preset);
     Ref<GameInput> GetInputPresetCurrent() const { return currInput; }
 

@@ -109,7 +109,6 @@ void AddMode(SceneObject& rig, std::string name) {
 }
 
 void AddPresets(SceneObject& hub) {
-    hub.Find<ThirdPersonInput>()->SetEnabled(false);
     hub.Add<kit::DemoThirdPersonInput>();
     hub.Add<kit::RTSInput>();
     hub.Add<kit::RPGInput>();
@@ -120,7 +119,7 @@ void AddPresets(SceneObject& hub) {
 
 /// The game's rig with the kit's modes, presets and touch controls.
 void BuildKitRig(SceneObject& target) {
-    CameraManager& manager = BuildCameraRig();
+    CameraManager& manager = BuildCameraRig(false);
     manager.CameraTarget = target;
     manager.CameraObject().SetPosition(target.TransformPoint({0, 2.2f, -4}));
 

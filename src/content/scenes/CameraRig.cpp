@@ -21,9 +21,9 @@ Camera& AddCamera(SceneObject& rig) {
     return camera;
 }
 
-void AddInputHub(SceneObject& rig) {
+void AddInputHub(SceneObject& rig, bool withGamePreset) {
     SceneObject& hub = rig.AddChild("CameraInput");
-    hub.Add<ThirdPersonInput>();
+    if (withGamePreset) hub.Add<ThirdPersonInput>();
     hub.Add<CustomInput>();
     hub.Add<InputManager>();
 }
@@ -103,11 +103,11 @@ void AddEffects(SceneObject& rig) {
 
 }  // namespace
 
-CameraManager& BuildCameraRig() {
+CameraManager& BuildCameraRig(bool withGamePreset) {
     // The order matters: the manager starts its first mode when it is created, and that needs all that precedes it.
     SceneObject& rig = SceneObject::Create(CameraInstance::RootName);
     Camera& camera = AddCamera(rig);
-    AddInputHub(rig);
+    AddInputHub(rig, withGamePreset);
     AddCollision(rig);
     AddEffects(rig);
     CameraMode& startMode = AddModes(rig);
