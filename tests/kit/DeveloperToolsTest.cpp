@@ -1,4 +1,5 @@
 #include "core/developer/Diagnostics.h"
+#include "core/session/GameManager.h"
 #include "engine/storage/Prefs.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "quests/GameEventManager.h"
@@ -29,6 +30,15 @@ TEST_F(Cheats, ButtonsDoWhatTheySay) {
     quests.activeAchievements.clear();
     driver->TapKey(Key::F1);
     driver->Frames(2);
+
+    ASSERT_EQ(quests.MarkedQwest, nullptr);
+    driver->Click("Complete task");
+    EXPECT_EQ(Logged("no marked qwest"), 0);
+    driver->Click("Show debug log lines");
+    driver->Click("Complete task");
+    EXPECT_EQ(Logged("no marked qwest"), 1);
+    driver->Click("Hide debug log lines");
+    EXPECT_FALSE(*GameManager::ShowDebugs);
 
     const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
     Hero().stats.stamina.Set(1);
