@@ -4,6 +4,7 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
+#include "shop/items/ItemsManager.h"
 #include "support/HeroTest.h"
 #include "ui/map/MiniMap.h"
 
@@ -68,6 +69,21 @@ TEST_F(Cheats, ButtonsDoWhatTheySay) {
 
     driver->Click("Add experience");
     EXPECT_GT(PlayerInfoManager::Level(), 20);
+}
+
+TEST_F(Cheats, TheCatalogueCanBeListedAndEmptied) {
+    EngineOptions options = DefaultOptions();
+    options.Developer = true;
+    Restart(options);
+    driver->Start();
+    driver->TapKey(Key::F4);
+    driver->Frames(2);
+    const auto& items = ItemsManager::Instance()->Items;
+    const auto& [id, item] = *items.begin();
+    driver->Click("Show all items");
+    EXPECT_EQ(Logged(fmt::format("name {} ID {}", item->ShopVariables.Name, id)), 1);
+    driver->Click("Clear all items");
+    EXPECT_TRUE(items.empty());
 }
 
 TEST_F(Diagnostics, SphereWithTheFewestFramesLeftIsReused) {

@@ -443,6 +443,30 @@ TEST_F(ShopTest, APowerUpRunsItsTimeHoldsInTheShopAndCoolsDownAcrossARestart) {
     EXPECT_EQ(Item<GameItemPowerUp>(ItemId::Zephyr)->RemainingDuration, 60);
 }
 
+TEST_F(ShopTest, AnotherHeroNeedsRoomFromWallsAndCarsButNotFromAKerb) {
+    GetRich();
+    GoToArena();
+    Buy(ItemId::Zephyr);
+    ToggleShop();
+    const auto changer = Item<GameItemPlayerChanger>(ItemId::Zephyr);
+    ASSERT_TRUE(changer->CanBeEquiped());
+    struct Case {
+        int layer;
+        float height;
+        bool fits;
+    };
+    for (const auto [layer, height, fits] : {Case{Layer::Terrain, 0.15f, true}, Case{Layer::BigDynamic, 1.5f, false},
+                                             Case{Layer::SimpleStaticObject, 3, false}}) {
+        // On his left, where the sideways ray looks.
+        SceneObject& beside = SceneObject::Create("Beside", Arena + Vec3(-0.9f, 0, 0)).SetLayer(layer);
+        beside.Add<BoxCollider>(Vec3(0.2f, height, 3), Vec3(0, height / 2, 0));
+        driver->Wait(0.1f);
+        EXPECT_EQ(changer->CanBeEquiped(), fits) << layer;
+        beside.Destroy();
+        driver->Frames(1);
+    }
+}
+
 TEST_F(ShopTest, TheRoomGlidesAndTurnsWhileTheGameIsPausedAndADragSpinsItForAWhile) {
     ToggleShop();
     driver->Click("Vehicles");
