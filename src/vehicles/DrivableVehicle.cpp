@@ -97,7 +97,7 @@ Routine DrivableVehicle::WatchWater() {
 void DrivableVehicle::DrowningDummyDriver() {
     if (!DeepInWater || !DummyDriver) return;
     DummyDriver->DropRagdoll({}, {}, false, true, waterDepth);
-    if (!controller) ResetDriver();
+    if (!controller) ResetDriver();  // the hero at the wheel keeps his seat, his status and his faction
 }
 
 void DrivableVehicle::VerySlowUpdate() {
@@ -154,6 +154,8 @@ bool DrivableVehicle::IsAbleToEnter() const {
 }
 
 bool DrivableVehicle::PointOnTheLeft(Vec3 point) const {
+    // On the left side, as its name and its callers have it: nearer the side that lies against the right vector
+    // would send the hero round to the far door.
     return Dot(point - Object().Position(), Object().Right()) < 0;
 }
 
@@ -184,6 +186,7 @@ void DrivableVehicle::Drive(Player& driver) {
     if (!VehicleControllerPrefab || controller) return;
     FinishPendingExit();
     ChangeSubstrate(false);
+    if (!vehStatus) GetVehicleStatus()->Initialization(true);
     GetVehicleStatus()->SetCameraIgnoreCollision();
     GetVehicleStatus()->Faction = driver.Faction;
     MainRigidbody()->SetVelocity({});
@@ -197,12 +200,13 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetOn(false);
 
-    GameEventManager::Events().GetIntoVehicleEvent(*this);
     pool.ReturnToPool(Object().FindBelow<TrafficDriver>());
+    GameEventManager::Events().GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
 
 void DrivableVehicle::GetOut() {
+    CurrentDriver = {};
     if (controller) {
         oldController = std::exchange(controller, {});
         oldController->DeInit({this, &DrivableVehicle::CompleteExit});

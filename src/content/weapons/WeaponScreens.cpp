@@ -39,7 +39,6 @@ void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
     slot.WeaponIcon = Ui::Picture(tile, "Icon", Ui::Fill(28, 64, 28, 52), nullptr);
     slot.WeaponIcon->PreserveAspect = true;
     slot.EmptySlotIcon = Icon("minus");
-    slot.LockedSlotIcon = Icon("lock");
     slot.WeaponName = Ui::Label(tile, "", Ui::BottomStrip(42, 14, 12), Ui::Heading.OfSize(32));
     slot.WaterMark = Ui::Label(tile, "See the shop", Ui::BottomStrip(42, 14, 12), Ui::Note).Object();
     button.Clicked.Add(&slot, &UIWeaponHelper::OnClick);
