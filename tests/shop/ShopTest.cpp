@@ -381,6 +381,10 @@ TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {
     EXPECT_EQ(Hero().Health.Max, health);
     for (const auto& piece : PlayerManager::Instance()->DefaultStuffHelper->DefaultClotheses)
         EXPECT_TRUE(HeroWears(piece->ID));
+
+    Select(ItemId::WingedHeels);  // seen only through the wings that come with them
+    EXPECT_TRUE(Shows(*PreviewManager::Instance()->PreviewDummy->Find<StuffHelper>(),
+                      *Item<GameItemSkin>(ItemId::WingedHeels)));
 }
 
 TEST_F(ShopTest, WithoutTheHerosOwnOutfitTheDummyTakesTheOneHeWears) {
