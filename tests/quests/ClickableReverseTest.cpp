@@ -61,5 +61,19 @@ TEST_F(ClickableReverseTest, APressThroughThePanelEndsWhenThePointerLeavesIt) {
     EXPECT_EQ(below->Ups, 1);
 }
 
+TEST_F(ClickableReverseTest, AFingerThatLeavesThePanelLetsGoOfOnlyWhatItPressed) {
+    const auto finger = [this](int id, TouchPhase phase, Vec2 position) {
+        InputFeed::FingerChanged(id, phase, position);
+        Frames(1);
+    };
+    finger(0, TouchPhase::Began, {150, 150});
+    finger(1, TouchPhase::Began, {250, 250});
+    ASSERT_EQ(below->Downs, 2);
+    finger(1, TouchPhase::Ended, {250, 250});  // lifted, it leaves the panel too
+    EXPECT_EQ(below->Ups, 1) << "the other finger still holds the control";
+    finger(0, TouchPhase::Ended, {150, 150});
+    EXPECT_EQ(below->Ups, 2);
+}
+
 }  // namespace
 }  // namespace game
