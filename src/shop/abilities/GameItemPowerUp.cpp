@@ -52,7 +52,9 @@ void GameItemPowerUp::Deactivate() {
 
 void GameItemPowerUp::UpdateItem() {
     if (!ShopManager::Instance()->BoughtAlredy(this)) return;
-    cdStartTime = BaseProfile::ResolveValue<std::int64_t>(CooldownKey(ID), 0);
+    // A cool-down starts when a run ends, so one that starts further ahead than a cool-down lasts no clock explains.
+    cdStartTime =
+        TimeManager::ResolveMoment(CooldownKey(ID), Cooldawn * TimeManager::TicksPerSecond, TimeManager::Now());
     RemainingDuration = BaseProfile::ResolveValue(DurationKey(ID), 0);
     RemainingCooldawn = IsCoolingDown() ? TimeManager::RemainingCooldawn(cdStartTime, Cooldawn) : 0;
     if (!isActive && !IsCoolingDown()) ResetDuration();
