@@ -301,9 +301,7 @@ testing::AssertionResult IsOutsideAndAboveGround() {
     return testing::AssertionResult(isAboveGround && isOutside) << body.x << " " << body.y << " " << body.z;
 }
 
-// Kept aside while it fails: the random player now drives, and jumping out of a moving car that scrapes a wall can
-// leave him half a metre inside it, short of the building's guard that puts him back outside.
-TEST_F(HeroOnFootTest, DISABLED_FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
+TEST_F(HeroOnFootTest, FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
     for (int second = 0; second < 300; ++second) {
         driver->Monkey(1);
         if (!PlayerInteractionsManager::Instance()) {  // the monkey found the way to the menu
