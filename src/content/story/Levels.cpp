@@ -77,7 +77,7 @@ constexpr LevelRow Levels[] = {
 }  // namespace
 
 void WriteLevels(Script& script, std::string_view parent) {
-    const Spot start{Place(Landmark::Hospital).At({-5.5f, 0, 7})};
+    const Spot start = FirstJobPlace();
     int index = 0;
     for (const LevelRow& level : Levels) {
         script.Quest(level.Title, start).After(parent).Level(index++);
