@@ -10,6 +10,14 @@ namespace {
 using namespace Cast;
 using enum Armament;
 
+/// Where the park's hedge leaves a way in: the gate in the middle of a side, or the corner that the side ends at.
+Spot ParkGate(Compass side) {
+    return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Middle(side), CityPlan::PavementLevel)};
+}
+Spot ParkCorner(Compass side) {
+    return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
+}
+
 struct LevelRow {
     const char* Title;
     int Money;
@@ -22,8 +30,8 @@ constexpr LevelRow Levels[] = {
         level.Say({{Tamsin, "Stretch your legs, dear. Three markers, and keep off my begonias."}})
             .Teleport(Pavement(-165, 8))
             .Walk("Go to the fountain", Place(Landmark::Park))
-            .Walk("Go to the east side", Pavement(-98, 50))
-            .Walk("Go to the corner", Pavement(-110, 8));
+            .Walk("Go to the east side", ParkGate(Compass::East))
+            .Walk("Go to the corner", ParkCorner(Compass::South));
     }},
     {"Test drive", 600, [](Script& level) {
         level.Say({{Bex, "I've fixed the brakes on this one. Probably. Let me know."}})
