@@ -10,9 +10,11 @@ namespace {
 using namespace Cast;
 using enum Armament;
 
-/// Where the park's hedge leaves a way in: the gate in the middle of a side, or the corner that the side ends at.
+/// Where the park's hedge leaves a way in: the gate in the middle of a side, facing in, or the corner that the side
+/// ends at.
 Spot ParkGate(Compass side) {
-    return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Middle(side), CityPlan::PavementLevel)};
+    const Vec2 gate = CityPlan::Get().BlockOf(BlockUse::Park).Lot.Middle(side);
+    return {Raised(gate, CityPlan::PavementLevel), HeadingOf(Turned(side, 2))};
 }
 Spot ParkCorner(Compass side) {
     return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
@@ -28,7 +30,7 @@ struct LevelRow {
 constexpr LevelRow Levels[] = {
     {"Walk in the park", 400, [](Script& level) {
         level.Say({{Tamsin, "Stretch your legs, dear. Three markers, and keep off my begonias."}})
-            .Teleport(Pavement(-165, 8))
+            .Teleport(ParkGate(Compass::South))
             .Walk("Go to the fountain", Place(Landmark::Park))
             .Walk("Go to the east side", ParkGate(Compass::East))
             .Walk("Go to the corner", ParkCorner(Compass::South));
