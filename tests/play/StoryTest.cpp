@@ -222,11 +222,15 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
     driver->Click("Level 1");
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Missions"); }, 10));
     std::vector<Vec3> markers;
+    const auto add = [&](Vec3 marker) {
+        if (std::ranges::none_of(markers, [&](Vec3 known) { return testing::Near(known, marker, 1); }))
+            markers.push_back(marker);
+    };
     for (const Qwest* qwest : Quests().AllQwests()) {
         if (qwest->LevelIndex < 0) continue;
-        markers.push_back(qwest->StartPosition);
+        add(qwest->StartPosition);
         for (const BaseTask* task : qwest->TasksList) {
-            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) markers.push_back(reach->PointPosition);
+            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) add(reach->PointPosition);
         }
     }
 
