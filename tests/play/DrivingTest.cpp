@@ -544,6 +544,11 @@ protected:
         return {};
     }
 
+    /// The first solid face that a ray a metre above the ground meets, facing back along it.
+    static std::optional<RaycastHit> FaceAhead(Vec3 from, Vec3 along, float reach, LayerMask solids) {
+        return Physics::Raycast(from + Axis::Up * 1.f, along, reach, solids, Triggers::Ignore);
+    }
+
     static bool HasAWheelUpOnAKerb(const DrivableVehicle& vehicle) {
         constexpr float Road = 0.05f;  // metres; the pavement is 0.12 up
         return std::ranges::any_of(vehicle.Object().FindAllBelow<Wheel>(), [](const Ref<Wheel>& wheel) {
@@ -562,6 +567,107 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbClimbsIt) {
             const SceneObject& object = vehicle.Object();
             EXPECT_TRUE(Hold(
                 Key::W, [&] { return object.Position().x > kerb.x + 1 && object.Position().y > 0.06f; }, 2));
+            GetOutAndScrap();
+        }
+    }
+}
+
+TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
+    // What a nose that has stopped against something may be held by: the containers on the quay, a beach hut and a
+    // tree at the kerb, hit square on, at a slant, or by one corner of the nose.
+    struct Obstacle {
+        const char* name;
+        Vec3 face;    ///< where the nose meets it, a metre up
+        Vec3 out;     ///< the face's normal
+        float slant;  ///< degrees off square on
+        int corner;   ///< the nose's left corner meets it (1), its right (-1), or its middle (0)
+    };
+    std::vector<Obstacle> obstacles;
+    const LayerMask buildings = MaskOf({Layer::ComplexStaticObject});
+
+    // The southern end of the westernmost container of the row that the quay's south edge looks at.
+    const content::Plot& quay = Plan().Quay;
+    constexpr float Stride = 0.05f;  // metres: finer than the gap between two containers
+    std::optional<RaycastHit> west, east;
+    for (float x = quay.Min.x + 1; x < quay.Max.x && !east; x += Stride) {
+        const auto end = FaceAhead(content::Raised({x, quay.Min.y + 1}, 0.12f), Axis::Forward, 12, buildings);
+        if (!west) {
+            west = end;
+        } else if (!end || end->Distance > west->Distance + Stride) {
+            east = FaceAhead(content::Raised({x - Stride, quay.Min.y + 1}, 0.12f), Axis::Forward, 12, buildings);
+        }
+    }
+    ASSERT_TRUE(west && east) << "no containers at the south end of the quay";
+    obstacles.push_back({"the end of a container", (west->Point + east->Point) / 2.f, west->Normal, 0, 0});
+    obstacles.push_back({"the corner of a container", west->Point, west->Normal, 0, -1});
+
+    for (const content::CityPlan::ShoreLine& line : Plan().Shore) {
+        if (line.Sand < 30) continue;  // a beach, not the harbour's edge
+        const auto grass =
+            Physics::Raycast(content::Raised(line.At(line.Grass), 5), Axis::Down, 10, MaskOf({Layer::Terrain}));
+        if (!grass) continue;
+        if (const auto hut = FaceAhead(grass->Point, content::Raised(line.Outward, 0), line.Sand / 2, buildings)) {
+            obstacles.push_back({"a beach hut", hut->Point, hut->Normal, 25, 0});
+            break;
+        }
+    }
+    ASSERT_EQ(obstacles.size(), 3u) << "no hut on the beach";
+
+    for (const content::Fixture& tree : Plan().Fixtures) {
+        if (tree.Kind != content::FixtureKind::Tree) continue;
+        const Vec3 street = tree.Where.Rotation() * Axis::Forward;
+        const Vec3 road = WithY(tree.Where.Position + street * 3.f, 0);
+        const auto trunk = FaceAhead(road, -street, 4, MaskOf({Layer::SimpleStaticObject}));
+        if (!trunk || Distance(content::OnPlan(trunk->Point), content::OnPlan(tree.Where.Position)) > 0.5f) continue;
+        const content::Spot parking = Plan().NearestSpot(content::SpotKind::Parking, tree.Where.Position);
+        if (Distance(content::OnPlan(parking.Position), content::OnPlan(tree.Where.Position)) < 8) continue;
+        obstacles.push_back({"a tree at the kerb", trunk->Point, trunk->Normal, 0, 1});
+        break;
+    }
+    ASSERT_EQ(obstacles.size(), 4u) << "no tree at a kerb with nothing parked beside it";
+
+    for (const auto& [name, face, out, slant, corner] : obstacles) {
+        const Vec3 ahead = Euler(0, slant, 0) * -Flat(out);
+        const Vec3 right = Cross(Axis::Up, ahead);
+        driver->Go(face + Flat(out) * 6.f - Axis::Up);
+        driver->Wait(2);  // for the sectors round him
+        for (const VehicleList model : CarsAndMotorcycles()) {
+            SCOPED_TRACE(fmt::format("{} at {}", EnumName(model), name));
+            const VehicleSpecific& specific = *content::VehicleTemplate(model)->VehicleSpecificPrefab;
+            constexpr float Overlap = 0.3f;  // metres of the nose's width on it, when a corner meets it
+            const Vec3 nose = face + right * (static_cast<float>(corner) * (specific.MaxWidth / 2 - Overlap));
+            const Vec3 start = nose - ahead * (specific.MaxLength / 2 + 1.5f) - Axis::Up;
+            DrivableVehicle& vehicle =
+                *Pool().GetFromPool(content::VehicleTemplate(model), start, Euler(0, Heading(ahead), 0));
+            driver->Wait(0.3f);
+            Interactions().InstantEnterVehicle(vehicle, false);
+            driver->Wait(1);
+            const SceneObject& object = vehicle.Object();
+
+            driver->KeyDown(Key::W);
+            float fastest = 0;
+            const bool isHeld = driver->WaitUntil(
+                [&] {
+                    fastest = std::max(fastest, vehicle.Speed());
+                    return fastest > 3 && vehicle.Speed() < 1;
+                },
+                4);
+            EXPECT_GT(fastest, 3);
+            bool isFree = !isHeld;  // a nose that only grazed it went on past
+            if (isHeld) {
+                driver->Wait(0.3f);
+                EXPECT_GT(object.Up().y, 0.97f) << "lifted onto it";
+                const auto wheels = object.FindAllBelow<Wheel>();
+                EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "hung on it";
+                const Vec3 held = object.Position();
+                const auto hasLeft = [&] { return Distance(object.Position(), held) > 1; };
+                // With the wheels turned away from it, as a player tries first, then backing off.
+                isFree = Hold(corner < 0 ? Key::A : Key::D, hasLeft, 2);
+                driver->KeyUp(Key::W);
+                if (!isFree) isFree = Hold(Key::S, hasLeft, 2);
+            }
+            driver->KeyUp(Key::W);
+            EXPECT_TRUE(isFree);
             GetOutAndScrap();
         }
     }
