@@ -26,6 +26,10 @@ ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) 
     return respawner;
 }
 
+Spot BackYard(float x, float z) {
+    return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
+}
+
 }  // namespace
 
 Spot Pavement(float x, float z) {
@@ -38,10 +42,6 @@ Spot Kerb(float x, float z) {
     return CityPlan::Get().NearestSpot(SpotKind::Parking, {x, 0, z});
 }
 
-Spot BackYard(float x, float z) {
-    return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
-}
-
 Spot Junction(float x, float z) {
     const auto distance = [&](const Crossing& crossing) {
         return Distance(Raised(crossing.Surface.Centre(), 0), {x, 0, z});
@@ -51,6 +51,14 @@ Spot Junction(float x, float z) {
 
 Spot Place(Landmark landmark) {
     return CityPlan::Get().At(landmark);
+}
+
+Spot ThievesYard() {
+    return BackYard(130, -130);
+}
+
+Spot Quay() {
+    return BackYard(330, -20);
 }
 
 // The quest
