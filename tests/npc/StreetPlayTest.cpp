@@ -1,5 +1,6 @@
 #include "PeopleTest.h"
 #include "content/city/plan/CityPlan.h"
+#include "content/story/Story.h"
 #include "engine/physics/Physics.h"
 #include "npc/controllers/PedestrianHumanoidController.h"
 #include "shop/pickups/PickUp.h"
@@ -17,7 +18,9 @@ TEST_F(Street, EveryGangCornerFillsAsTheHeroComesAndHostileGangsSetOnHim) {
     Hero().Immortal = true;
     driver->Go(content::CityPlan::Get().At(content::Landmark::Lighthouse).Position);  // lets the emptied sectors sleep
     driver->Wait(3);
+    const std::vector<Vec3> storyYards = content::StoryYards();  // their people come with the jobs fought there
     for (const content::Spot& corner : content::CityPlan::Get().Spots(content::SpotKind::GangCorner)) {
+        if (std::ranges::count(storyYards, corner.Position) > 0) continue;
         driver->Go(corner.At({0, 0, 3.5f}));
         driver->Wait(4);
         const auto people = SceneObject::FindAllInScene<HumanoidStatusNPC>();

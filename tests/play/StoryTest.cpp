@@ -5,8 +5,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "quests/QwestProfile.h"
+#include "quests/levels/LevelItems.h"
 #include "quests/levels/LevelsProfile.h"
 #include "support/QuestTest.h"
+#include "world/respawn/ObjectRespawner.h"
 
 namespace game {
 namespace {
@@ -149,6 +151,44 @@ TEST_F(Story, ACarOnFireCanBeLeftInTheMiddleOfAJob) {
     EXPECT_FALSE(Hero().Dead);
     EXPECT_TRUE(driver->WaitUntil([&] { return qwest.GetCurrentTask() == steal; }, 5))
         << "another car will do, not " << qwest.GetQwestStatus();
+}
+
+TEST_F(Story, AJobIsFoughtAgainstItsOwnPeopleAlone) {
+    // A job asks for its number of foes. Anybody else who fights and stands where they come out joins in: a gang's
+    // corner there doubles them, with a gun and a lookout among them.
+    constexpr float Reach = 25;  // metres, well beyond what a lookout sees
+    const auto fighterOf = [](const ObjectRespawner& respawner) -> const HitEntity* {
+        if (!respawner.ObjectPrefab) return nullptr;
+        const auto person = respawner.ObjectPrefab.Object().FindBelow<HumanoidStatusNPC>(Search::IncludeOff);
+        return person && person->Faction != Faction::Civilian ? person.Get() : nullptr;
+    };
+    const auto jobOf = [&](int item) {
+        for (const Qwest* qwest : Quests().AllQwests()) {
+            for (const BaseTask* task : qwest->TasksList) {
+                if (std::ranges::count(task->LevelItemsId, item) > 0) return qwest->Name;
+            }
+        }
+        return std::string("no job");
+    };
+
+    std::vector<Ref<ObjectRespawner>> others = SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff);
+    std::erase_if(others, [&](const auto& respawner) {
+        return respawner->Object().IsUnder(Quests().Object()) || !fighterOf(*respawner);
+    });
+    int fights = 0;
+    std::vector<std::string> crowded;
+    for (const auto& item : Quests().LevelsData->Levelitems) {
+        const auto own = item->Object().FindAllBelow<ObjectRespawner>(Search::IncludeOff);
+        if (std::ranges::none_of(own, [&](const auto& respawner) { return fighterOf(*respawner); })) continue;
+        ++fights;
+        for (const auto& other : others) {
+            if (Distance(other->Object().Position(), item->Object().Position()) < Reach) {
+                crowded.push_back(fmt::format("{} in \"{}\"", other->ObjectPrefab.Object().Name, jobOf(item->id)));
+            }
+        }
+    }
+    EXPECT_GE(fights, 10);
+    EXPECT_THAT(crowded, testing::IsEmpty());
 }
 
 TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {

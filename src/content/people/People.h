@@ -46,8 +46,8 @@ void BuildFactions();
 
 /// Adds a respawner below `parent`. `StashManager::UpdateObjects` lists it.
 ObjectRespawner& AddRespawner(SceneObject& parent, const Spot& spot, Template prefab, float respawnSeconds);
-/// People standing about, gang corners and guards.
-void BuildStreetLife();
+/// People standing about, gang corners and guards. No corner stands in `storyYards`, which the jobs fought there fill.
+void BuildStreetLife(std::span<const Vec3> storyYards);
 /// After the screens, where they show their progress.
 void BuildCashMachines();
 

@@ -51,12 +51,15 @@ Role GangOf(const Spot& corner) {
     return corner.Position.x < 0 ? Role::Mafioso : Role::Redneck;
 }
 
-/// Three in a ring, one with a gun. In the gangs that hate the hero, the one who faces the street keeps watch.
-void AddGangCorners(SceneObject& parent) {
+/// Three in a ring, one with a gun. In the gangs that hate the hero, the one who faces the street keeps watch. A job
+/// that is fought in a yard brings the yard's people, as many as it asks for, so that yard has no corner of its own.
+void AddGangCorners(SceneObject& parent, std::span<const Vec3> storyYards) {
     constexpr int Members = 3;
     constexpr float RingRadius = 1.5f;
     int look = 0;
     for (const Spot& corner : CityPlan::Get().Spots(SpotKind::GangCorner)) {
+        const auto isThere = [&](Vec3 yard) { return Distance(yard, corner.Position) < 1; };
+        if (std::ranges::any_of(storyYards, isThere)) continue;
         const Role gang = GangOf(corner);
         for (int i = 0; i < Members; ++i) {
             const float facing = 360.f * i / Members;
@@ -93,10 +96,10 @@ ObjectRespawner& AddRespawner(SceneObject& parent, const Spot& spot, Template pr
     return respawner;
 }
 
-void BuildStreetLife() {
+void BuildStreetLife(std::span<const Vec3> storyYards) {
     SceneObject& life = SceneObject::Create("StreetLife");
     AddBystanders(life);
-    AddGangCorners(life);
+    AddGangCorners(life, storyYards);
     AddGuards(life);
 }
 

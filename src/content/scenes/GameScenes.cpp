@@ -74,7 +74,7 @@ void BuildGameScene() {
 
     // The city
     StashManager::Instance()->RootCity = BuildCity();
-    BuildStreetLife();
+    BuildStreetLife(StoryYards());
     BuildParkedVehicles();
     BuildGarage();
     PlacePickups();

@@ -52,7 +52,7 @@ void WriteNewInTown(Script& script) {
               {Bex, "Here's some money. Buy a bat and go and ask about the licence."}})
         .Buy("Buy the Slugger bat in the shop", WeaponNameList::Bat, 400)
         .Walk("Pick the bat from your weapons, and find the thieves", Pavement(130, -162))
-        .Fight("Ask about the licence", 3).Against(3, Role::Gangster, Melee, BackYard(130, -130))
+        .Fight("Ask about the licence", 3).Against(3, Role::Gangster, Melee, ThievesYard())
         .Say({{Wren, "Afternoon! I've come about a hair dryer."}})
         .Ending({{Wren, "They had a receipt. \"Doldrum Air Holdings. Every breath counts.\""},
                  {Bex, "Counts? Who's counting?"}});
@@ -146,7 +146,7 @@ void WriteTheStillness(Script& script) {
         .Pays({.ExperienceReward = 1000, .MoneyReward = 3000, .RelationRewards = {{Faction::Yakuza, -1}}})
         .Say({{Bex, "A million empty tins just came in by sea, with a very unfriendly escort."},
               {Bex, "Borrow my shotgun. It's for stubborn wheel nuts, so I want it back."}})
-        .Fight("Clear the quay", 6, WeaponNameList::Shotgun).Against(4, Role::Yakuza, Melee, BackYard(330, -20))
+        .Fight("Clear the quay", 6, WeaponNameList::Shotgun).Against(4, Role::Yakuza, Melee, Quay())
         .Ending({{Wren, "Quay's clear. There's a docker under all these tins, though, and he looks dented."}});
 
     script.Quest("Bedside manner", Pavement(302, -45)).After("Cargo cult").Within(45)

@@ -73,7 +73,7 @@ constexpr LevelRow Levels[] = {
     {"Harbour war", 2500, [](Script& level) {
         level.Say({{Holloway, "Smugglers have taken the quay. I've left a rifle lying about, carelessly."}})
             .Teleport(Place(Landmark::Port))
-            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(3, Role::Yakuza, Gun, BackYard(330, -20));
+            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(3, Role::Yakuza, Gun, Quay());
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})

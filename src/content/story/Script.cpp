@@ -26,6 +26,10 @@ ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) 
     return respawner;
 }
 
+Spot BackYard(float x, float z) {
+    return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
+}
+
 }  // namespace
 
 Spot Pavement(float x, float z) {
@@ -36,10 +40,6 @@ Spot Pavement(float x, float z) {
 
 Spot Kerb(float x, float z) {
     return CityPlan::Get().NearestSpot(SpotKind::Parking, {x, 0, z});
-}
-
-Spot BackYard(float x, float z) {
-    return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
 }
 
 Spot Junction(float x, float z) {
@@ -57,6 +57,14 @@ Spot FirstJobPlace() {
     // Far enough that its mark on the corner map is clear of his own, near enough that its marker is seen whole.
     constexpr float Ahead = 20;
     return {Place(Landmark::Hospital).At({0, 0, Ahead})};
+}
+
+Spot ThievesYard() {
+    return BackYard(130, -130);
+}
+
+Spot Quay() {
+    return BackYard(330, -20);
 }
 
 // The quest

@@ -30,4 +30,8 @@ GameEventManager& BuildStory() {
     return quests;
 }
 
+std::vector<Vec3> StoryYards() {
+    return {ThievesYard().Position, Quay().Position};
+}
+
 }  // namespace game::content
