@@ -77,6 +77,9 @@ struct CarHandling {
     float Health;
     Sfx Engine;
     float Pitch;
+    /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once, so soft tyres
+    /// keep a short car from swinging round at town speed, and the turn from overshooting before the player lets go.
+    float FrontSlip = 20;
 };
 
 struct CarModel {
