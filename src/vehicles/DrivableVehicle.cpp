@@ -38,6 +38,20 @@ bool HasHeadroom(const SceneObject& driver, LayerMask blocked) {
     return !Physics::Raycast(top, Axis::Down, HeadroomShare * capsule->Height(), blocked);
 }
 
+/// Whether the driver's capsule, standing at `feet`, meets none of the blocking solids but the vehicle's own.
+bool FitsAt(const SceneObject& driver, const SceneObject& vehicle, Vec3 feet, LayerMask blocked) {
+    constexpr float Step = 0.2f;  // a kerb or a doorstep that he steps on
+    const Ref<CapsuleCollider> capsule = driver.Find<CapsuleCollider>();
+    if (!capsule) return true;
+    const float radius = capsule->Radius();
+    const Vec3 base = feet + Axis::Up * (radius + Step);
+    const Vec3 head = feet + Axis::Up * std::max(radius + Step, capsule->Height() - radius);
+    const auto solids = Physics::OverlapCapsule(base, head, radius, blocked, Triggers::Ignore);
+    return std::ranges::all_of(solids, [&](const Ref<Collider>& solid) {
+        return solid->Object().IsUnder(vehicle) || solid->Object().IsUnder(driver);
+    });
+}
+
 }  // namespace
 
 Ref<BoxCollider> VehicleSource::SourceCollider() const {
@@ -97,7 +111,7 @@ Routine DrivableVehicle::WatchWater() {
 void DrivableVehicle::DrowningDummyDriver() {
     if (!DeepInWater || !DummyDriver) return;
     DummyDriver->DropRagdoll({}, {}, false, true, waterDepth);
-    if (!controller) ResetDriver();
+    if (!controller) ResetDriver();  // the hero at the wheel keeps his seat, his status and his faction
 }
 
 void DrivableVehicle::VerySlowUpdate() {
@@ -154,6 +168,8 @@ bool DrivableVehicle::IsAbleToEnter() const {
 }
 
 bool DrivableVehicle::PointOnTheLeft(Vec3 point) const {
+    // On the left side, as its name and its callers have it: nearer the side that lies against the right vector
+    // would send the hero round to the far door.
     return Dot(point - Object().Position(), Object().Right()) < 0;
 }
 
@@ -180,10 +196,28 @@ bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blocked, const SceneObject& 
     return true;
 }
 
+Vec3 DrivableVehicle::FreeExitPlace(LayerMask blocked, const SceneObject& driver, Vec3 wished) const {
+    if (FitsAt(driver, Object(), wished, blocked)) return wished;
+    const Ref<CapsuleCollider> capsule = driver.Find<CapsuleCollider>();
+    const float stride = capsule ? 2 * capsule->Radius() : 1.f;
+    std::vector<Vec3> places;
+    for (const bool left : {true, false}) {
+        const Vec3 door = GetExitPosition(left);
+        const Vec3 out = Flat(door - Object().Position());
+        places.push_back(door);
+        places.push_back(door + Normalized(IsZero(out) ? (left ? -Object().Right() : Object().Right()) : out) * stride);
+    }
+    places.push_back(Object().Position() + Axis::Up * ExitUpMinDistance);
+    const auto free =
+        std::ranges::find_if(places, [&](Vec3 place) { return FitsAt(driver, Object(), place, blocked); });
+    return free == places.end() ? wished : *free;
+}
+
 void DrivableVehicle::Drive(Player& driver) {
     if (!VehicleControllerPrefab || controller) return;
     FinishPendingExit();
     ChangeSubstrate(false);
+    if (!vehStatus) GetVehicleStatus()->Initialization(true);
     GetVehicleStatus()->SetCameraIgnoreCollision();
     GetVehicleStatus()->Faction = driver.Faction;
     MainRigidbody()->SetVelocity({});
@@ -197,12 +231,13 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetOn(false);
 
-    GameEventManager::Events().GetIntoVehicleEvent(*this);
     pool.ReturnToPool(Object().FindBelow<TrafficDriver>());
+    GameEventManager::Events().GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
 
 void DrivableVehicle::GetOut() {
+    CurrentDriver = {};
     if (controller) {
         oldController = std::exchange(controller, {});
         oldController->DeInit({this, &DrivableVehicle::CompleteExit});

@@ -125,6 +125,9 @@ public:
     /// `offset` is the way from the vehicle to a free place.
     virtual bool IsDoorBlockedOffset(LayerMask blocked, const SceneObject& driver, Vec3& offset,
                                      bool horizontalCheckOnly = false) const;
+    /// Where the driver gets out when he would stand at `wished`: there when his body fits, else at the first of the
+    /// two doors, a step further out from them and the roof where it does, so that he never lands inside a wall.
+    Vec3 FreeExitPlace(LayerMask blocked, const SceneObject& driver, Vec3 wished) const;
     virtual void OpenVehicleDoor(VehicleDoor, [[maybe_unused]] bool isGettingIn) {}
     virtual void Drive(Player& driver);
     virtual void GetOut();

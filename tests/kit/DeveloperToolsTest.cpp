@@ -1,8 +1,10 @@
 #include "core/developer/Diagnostics.h"
+#include "core/session/GameManager.h"
 #include "engine/storage/Prefs.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
+#include "shop/items/ItemsManager.h"
 #include "support/HeroTest.h"
 #include "ui/map/MiniMap.h"
 
@@ -29,6 +31,15 @@ TEST_F(Cheats, ButtonsDoWhatTheySay) {
     quests.activeAchievements.clear();
     driver->TapKey(Key::F1);
     driver->Frames(2);
+
+    ASSERT_EQ(quests.MarkedQwest, nullptr);
+    driver->Click("Complete task");
+    EXPECT_EQ(Logged("no marked qwest"), 0);
+    driver->Click("Show debug log lines");
+    driver->Click("Complete task");
+    EXPECT_EQ(Logged("no marked qwest"), 1);
+    driver->Click("Hide debug log lines");
+    EXPECT_FALSE(*GameManager::ShowDebugs);
 
     const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
     Hero().stats.stamina.Set(1);
@@ -58,6 +69,21 @@ TEST_F(Cheats, ButtonsDoWhatTheySay) {
 
     driver->Click("Add experience");
     EXPECT_GT(PlayerInfoManager::Level(), 20);
+}
+
+TEST_F(Cheats, TheCatalogueCanBeListedAndEmptied) {
+    EngineOptions options = DefaultOptions();
+    options.Developer = true;
+    Restart(options);
+    driver->Start();
+    driver->TapKey(Key::F4);
+    driver->Frames(2);
+    const auto& items = ItemsManager::Instance()->Items;
+    const auto& [id, item] = *items.begin();
+    driver->Click("Show all items");
+    EXPECT_EQ(Logged(fmt::format("name {} ID {}", item->ShopVariables.Name, id)), 1);
+    driver->Click("Clear all items");
+    EXPECT_TRUE(items.empty());
 }
 
 TEST_F(Diagnostics, SphereWithTheFewestFramesLeftIsReused) {

@@ -130,6 +130,35 @@ TEST_F(Driving, LeavingAFastCarThrowsHimOutAndTheCarStops) {
     EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
 }
 
+TEST_F(Driving, JumpingFromACarThatScrapesAWallLandsHimOutsideIt) {
+    // The wall runs along the driver's side from behind the car, or begins a few metres ahead of its door, which then
+    // carries him into it during the jump.
+    for (const float ahead : {-10.f, 6.f}) {
+        SCOPED_TRACE(ahead);
+        DrivableVehicle& car = SitIn(Alpine);
+        const BoxCollider& hull = *car.GetVehicleSource()->SourceCollider();
+        const float face = car.Object().TransformPoint(hull.Center() - Axis::Right * hull.Size().x / 2.f).x - 0.05f;
+        ASSERT_LT(car.GetExitPosition(true).x, face - 0.4f);  // the door opens into the wall
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(driver->WaitUntil([&] { return car.Speed() > 60; }, 10));
+        const Vec3 door = car.GetExitPosition(true);
+        SceneObject& wall = Wall({face - StartLine.x - 1, 2, door.z - StartLine.z + ahead + 110}, {2, 4, 220});
+        const int jumps = Logged("Jump Vehicle");
+        driver->TapKey(Key::F);
+        driver->KeyUp(Key::W);
+        const auto isInWall = [&] {
+            const Vec3 body = Interactions().GetPlayerPosition() + Axis::Up * 0.4f;
+            return !Physics::OverlapSphere(body, 0.02f, MaskOf({Layer::ComplexStaticObject})).empty();
+        };
+        EXPECT_FALSE(driver->WaitUntil([&] { return Logged("Jump Vehicle") > jumps && isInWall(); }, 4));
+        EXPECT_GT(Interactions().GetPlayerPosition().x, face);
+        ASSERT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
+        wall.Destroy();
+        car.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, ABlockedDoorPutsHimOutOnTheOtherSide) {
     for (const VehicleList model : {Taxi, Skull}) {
         DrivableVehicle& vehicle = SitIn(model);

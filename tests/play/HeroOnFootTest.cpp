@@ -1,6 +1,7 @@
 #include "content/screens/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "player/aiming/TargetManager.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -203,6 +204,53 @@ TEST_F(HeroOnFootTest, AResetDropsHisAimButNotTheWeaponInHisHand) {
     EXPECT_FALSE(Motor().input.jump);
 }
 
+TEST_F(HeroOnFootTest, HeSteersInTheAirAsFastOnARopeAsInAFall) {
+    using Stage = AnimationController::RopeShootState;
+    GoToArena();
+    Motor().useRope = false;  // so that only the motor reads the rope's stage
+    driver->Frames(2);
+    std::vector<float> sideways;
+    for (const Stage stage : {Stage::Default, Stage::Flying}) {
+        driver->Go(Arena + Axis::Up * 5.f, 0);  // too low and too short a fall to glide
+        driver->Frames(2);
+        Motor().ropeState = stage;
+        Hold(
+            Key::D, [] { return false; }, 0.4f);
+        sideways.push_back(Hero().rigidbody->Velocity().x);
+        Motor().ropeState = Stage::Default;
+        ASSERT_TRUE(driver->WaitUntil([] { return Motor().AnimOnGround; }, 2));
+    }
+    EXPECT_GT(sideways[0], 2);
+    EXPECT_NEAR(sideways[1], sideways[0], 0.3f);
+}
+
+TEST_F(HeroOnFootTest, ForTheDeveloperAJumpShowsWhereItLookedForACeiling) {
+    const auto raysUp = [] {
+        return SceneObject::FindWhere([](const SceneObject& object) {
+                   const Ref<LineRenderer> line = object.Find<LineRenderer>();
+                   return object.Name == "DebugRay" && line && line->Points.size() == 2 &&
+                          line->Points[1].y - line->Points[0].y > 0.6f;
+               })
+            .size();
+    };
+    const auto jump = [this] {
+        GoToArena();
+        driver->TapKey(Key::Space);
+        driver->Wait(0.2f);
+    };
+    jump();
+    EXPECT_EQ(raysUp(), 0u);
+
+    EngineOptions options = DefaultOptions();
+    options.Developer = true;
+    Restart(options);
+    driver->Start();
+    jump();
+    EXPECT_GE(raysUp(), 1u);
+    driver->Wait(10);
+    EXPECT_EQ(raysUp(), 0u);
+}
+
 TEST_F(HeroOnFootTest, AnOffsetMovesHimAtTheEndOfTheFrameAndIsNotAskedOfHimWhileHeIsAway) {
     GoToArena();
     const Vec3 start = Position();
@@ -253,9 +301,7 @@ testing::AssertionResult IsOutsideAndAboveGround() {
     return testing::AssertionResult(isAboveGround && isOutside) << body.x << " " << body.y << " " << body.z;
 }
 
-// Kept aside while it fails: the random player now drives, and jumping out of a moving car that scrapes a wall can
-// leave him half a metre inside it, short of the building's guard that puts him back outside.
-TEST_F(HeroOnFootTest, DISABLED_FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
+TEST_F(HeroOnFootTest, FiveMinutesOfMonkeyLeaveHimOutsideAndAboveGround) {
     for (int second = 0; second < 300; ++second) {
         driver->Monkey(1);
         if (!PlayerInteractionsManager::Instance()) {  // the monkey found the way to the menu

@@ -119,6 +119,12 @@ TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     driver->Frames(1);
     EXPECT_NEAR(mark->mark->Object().Position().y, marks.m_RectView.Min.y * App::ScreenSize().y, 1)
         << "straight behind";
+    // Looking up, what is behind and on the ground is still shown low.
+    for (int step = 0; step < 20 && view.Forward().y < 0.3f; ++step) driver->MoveMouse({0, -40});
+    ASSERT_GT(view.Forward().y, 0.3f);
+    target.SetPosition(Position() - Normalized(Flat(view.Forward())) * 30.f);
+    driver->Frames(1);
+    EXPECT_LT(mark->mark->Object().Position().y, 0.2f * App::ScreenSize().y);
     target.SetOn(false);
     driver->Frames(1);
     EXPECT_EQ(mark->mark->m_CanvasGroup->Alpha, 0);
@@ -151,6 +157,13 @@ TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsN
     EXPECT_FALSE(view.Object().Find<RectTransform>()->ScreenRect().Overlaps(
         content::Ui::Find("Canvas/Game/Main/Minimap").Find<RectTransform>()->ScreenRect()));
 
+    // Just past the camera's side, the point above the target is behind it while the target is not.
+    mark->offset = eye.Forward() * -3.f;
+    target.SetPosition(eye.Position() + eye.Right() * 20.f + eye.Forward() * 1.f);
+    driver->Frames(1);
+    EXPECT_GT(place().x, 0.5f * screen.x) << "on the target's side";
+    mark->offset = {};
+
     const Rect rim{marks.m_RectView.Min * screen, marks.m_RectView.Max * screen};
     for (const auto& [away, way] : {std::pair(eye.Forward() * -60.f, Vec2(0, -1)),
                                     {eye.Right() * 300.f + eye.Forward() * 5.f, Vec2(1, 0)},
@@ -168,6 +181,61 @@ TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsN
     marks.RemoveDinamicMarks(mark);
 }
 
+TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
+    Take(Named("A clean bill of health"));
+    Listen();
+    ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    const Camera& camera = *Camera::Main();
+    SceneObject& target = SceneObject::Create("Target");
+    marks.SetTargetStaticMark(target);
+    const UIMarkViewBase& view = *marks.m_StaticMark.mark;
+    const auto rect = [](const SceneObject& element) { return element.Find<RectTransform>()->ScreenRect(); };
+    const Rect card = rect(content::Ui::Find("Canvas/Game/Main/Quest/Tracker"));
+    const auto& lines = content::Ui::Find("Canvas/Game/Main/Feed").Children();
+    const auto shown = std::ranges::find_if(lines, [](const SceneObject* line) {
+        const Ref<Text> text = line->Find<Text>();
+        return line->IsOnInHierarchy() && text && text->GetText() == "'A clean bill of health' starting.";
+    });
+    ASSERT_NE(shown, lines.end());
+    const Rect line = rect(**shown);
+    const Vec2 screen = App::ScreenSize();
+    for (const auto& [hidden, hud] : {std::pair(Vec2(card.Max.x - 6, card.Center().y), card),
+                                      {Vec2(card.Center().x, card.Min.y + 4), card},
+                                      {Vec2(line.Center().x, line.Center().y), line}}) {
+        target.SetPosition(camera.ViewportToWorldPoint(Vec3(hidden / screen, 30)) - marks.m_StaticMark.offset);
+        driver->Frames(2);
+        const Rect place = rect(view.Object());
+        EXPECT_FALSE(place.Overlaps(hud));
+        EXPECT_LT(Distance(place.Center(), hidden), 0.2f * screen.y) << "not somewhere else on the screen";
+        ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
+        const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position()) - place.Center();
+        EXPECT_GT(Dot(Normalized(arrow), Normalized(hidden - place.Center())), 0.9f) << "it points at what hides it";
+    }
+    marks.SetTargetStaticMark({});
+}
+
+TEST_F(MapTest, TheQuestArrowOverTheHeroDoesNotHideTheMarkOfATargetFarAhead) {
+    Take(Named("A clean bill of health"));
+    Listen();
+    const Vec3 target = Quests().MarkedTarget()->Position();
+    const Vec3 from = target + Vec3(0, 0, 60);
+    driver->Go(from, Heading(target - from));
+    driver->Wait(1);
+    const Camera& camera = *Camera::Main();
+    const SceneObject& arrow = *driver->Find("DirectionArrow").front();
+    const UIMarkViewBase& view = *UIMarkManager::Instance()->m_StaticMark.mark;
+    ASSERT_FALSE(view.IsPinned());
+    // The camera looks past the hero's shoulder, so a target a little to one side is behind the arrow unless the
+    // arrow is above or below the mark.
+    for (int step = 0; step < 30; ++step) {  // through its bobbing
+        driver->Frames(1);
+        const Rect mark = view.Object().Find<RectTransform>()->ScreenRect().Grown(0.03f * App::ScreenSize().y);
+        const float seen = camera.WorldToScreenPoint(arrow.Position()).y;
+        EXPECT_TRUE(seen < mark.Min.y || seen > mark.Max.y) << seen << " within " << mark.Min.y << " to " << mark.Max.y;
+    }
+}
+
 TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
     Take(Named("A clean bill of health"));
     Listen();
@@ -176,6 +244,7 @@ TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
     marks.SetTargetStaticMark(target);
     marks.ActivateStaticMark(true);
     SceneObject& view = marks.m_StaticMark.mark->Object();
+    const Text& distance = *view.Find<UIMarkView>()->m_DistanceLabel;
     const SceneObject& camera = Camera::Main()->Object();
     const auto hud = [] {
         std::vector<std::pair<std::string, Rect>> shown;
@@ -189,6 +258,8 @@ TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
         for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Powers"})
             add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name));
         for (const SceneObject* line : content::Ui::Find("Canvas/Game/Main/Feed").Children()) add(*line);
+        const SceneObject& keys = *content::Ui::Find("Canvas/Game/Controls/Character").FindDescendant("MoveKeys");
+        for (const SceneObject* key : keys.Children()) add(key->Child(0));  // its cap
         return shown;
     };
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
@@ -205,7 +276,13 @@ TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
             if (!marks.m_StaticMark.mark->IsPinned()) continue;  // on the target
             ++pinned;
             const Rect place = view.Find<RectTransform>()->ScreenRect();
-            for (const auto& [name, box] : hud()) ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
+            // Nor does its distance touch a key hint.
+            const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
+                                            distance.PreferredSize(Infinity) * Canvas::Scale());
+            for (const auto& [name, box] : hud()) {
+                ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
+                ASSERT_FALSE(label.Grown(3).Overlaps(box)) << distance.GetText() << " by " << name << " at " << turned;
+            }
         }
     }
     EXPECT_GT(pinned, 60);

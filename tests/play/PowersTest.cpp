@@ -263,6 +263,22 @@ TEST_F(PowersTest, NothingLeavesTheRopeStuck) {
     EXPECT_TRUE(Motor().SprintButton->IsOn());
 }
 
+TEST_F(PowersTest, InFlightTheRopeButtonsShowOnlyWithTheSkyHook) {
+    GoToArena();
+    TakeOff();
+    const auto shown = [] {
+        return std::ranges::any_of(Motor().ShootRopeButtons,
+                                   [](const Ref<SceneObject>& button) { return button->IsOn(); });
+    };
+    for (const bool hook : {false, true}) {
+        SCOPED_TRACE(hook);
+        Motor().UseRopeWhileFlying = hook;
+        driver->Wait(1);
+        ASSERT_TRUE(Motor().IsSuperFlying);
+        EXPECT_EQ(shown(), hook);
+    }
+}
+
 TEST_F(PowersTest, HeHoversCruisesAndSprintsInFlight) {
     GoToArena();
     TakeOff();

@@ -1,4 +1,6 @@
 #include "camera/CameraManager.h"
+#include "camera/config/Config.h"
+#include "camera/modes/CameraMode.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Body.h"
@@ -8,6 +10,7 @@
 #include "support/HeroTest.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
+#include "world/traffic/TrafficManager.h"
 
 #include <unordered_map>
 
@@ -342,20 +345,29 @@ constexpr float PavementLine = 2.4f, LaneLine = 8.7f;
 class StreetViewTest : public testing::HeroTest, public ::testing::WithParamInterface<Look> {
 protected:
     static constexpr float MousePixelsPerDegree = 5;
-    static constexpr float MeasuredEvery = 6;  ///< frames
-    static constexpr float Settle = 1.3f;      ///< seconds for the camera to take its place after a jump
+    static constexpr float MousePixelsPerPitchDegree = 6.2f;  ///< down the screen looks further down
+    static constexpr float MeasuredEvery = 6;                 ///< frames
+    static constexpr float Settle = 1.3f;                     ///< seconds for the camera to take its place after a jump
     static constexpr float MostCovered = 1 / 3.f;
     static constexpr float MostHidden = 2 / 3.f;
 
     static Camera& ViewCamera() { return *CameraManager::Instance()->ViewCamera; }
 
-    /// Keeps the camera looking `turn` degrees from the way, and a little towards the line when he strays.
-    void SteerCamera(const Stretch& stretch, Vec3 at, float turn) {
+    /// Keeps the camera looking `turn` degrees from the way, and a little towards the line when he strays; and, when
+    /// given, `pitch` degrees down, as a player holds it. Let go for a moment, a car's camera starts turning back
+    /// behind the car, over the top when it looks back, so that holding the heading alone leaves it looking down from
+    /// on high.
+    void SteerCamera(const Stretch& stretch, Vec3 at, float turn, std::optional<float> pitch = {}) {
         const Vec3 way = stretch.Direction();
+        const Vec3 forward = ViewCamera().Object().Forward();
         const float astray = Dot(at - stretch.From, Cross(Axis::Up, way));
         const float wanted = Heading(way) + turn - Clamp(astray * 12, -25.f, 25.f);
-        const float delta = DeltaAngle(Heading(ViewCamera().Object().Forward()), wanted);
-        if (std::abs(delta) > 0.2f) driver->MoveMouse({Clamp(delta * MousePixelsPerDegree, -200.f, 200.f), 0});
+        const float delta = DeltaAngle(Heading(forward), wanted);
+        const float down = pitch ? *pitch - std::asin(-forward.y) * RadToDeg : 0;
+        if (std::abs(delta) > 0.2f || std::abs(down) > 0.2f) {
+            driver->MoveMouse({Clamp(delta * MousePixelsPerDegree, -200.f, 200.f),
+                               Clamp(down * MousePixelsPerPitchDegree, -200.f, 200.f)});
+        }
     }
 
     void Expect(const ViewSurvey::Frame& frame, const std::string& where) {
@@ -431,6 +443,8 @@ protected:
         Body& body = *car.MainRigidbody();
         const Quat facing = LookRotation(stretch.Direction());
         SceneObject& object = car.Object();
+        const float pitch =
+            CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("DefaultYRotation");
         constexpr float RunUp =
             2;  ///< seconds at speed before the stretch, for the camera to settle as it would on the road
         float progress = -Speed * RunUp;
@@ -439,7 +453,7 @@ protected:
             object.SetPose(stretch.From + stretch.Direction() * progress, facing);
             body.SetVelocity(stretch.Direction() * Speed);
             body.SetAngularVelocity({});
-            SteerCamera(stretch, object.Position(), look.Turn);
+            SteerCamera(stretch, object.Position(), look.Turn, pitch);
             driver->Frames(1);
             if (frame % int(MeasuredEvery) == 0 && progress > 0)
                 Expect(survey.Measure(ViewCamera(), object, CarPoints(object)), Where(stretch, object.Position()));
@@ -480,6 +494,12 @@ protected:
         // It is carried along the line, through whatever stands on the pavement, as no driver could keep to it.
         car.MainRigidbody()->SetKinematic(true);
         car.GetVehicleStatus()->Immortal = true;
+        // Nor could it pass through the traffic: a van it drove into would stand round the camera's look point.
+        TrafficManager& traffic = TrafficManager::Instance();
+        traffic.MaxCountVehicles = 0;
+        for (const auto& vehicle : std::vector(traffic.SpawnedVehicles())) {
+            if (vehicle.Get() != &car) PoolManager::Instance().ReturnToPool(vehicle);
+        }
         for (const float out : {PavementLine, LaneLine}) {
             for (const Stretch& stretch : ShopFronts(out)) DriveAlong(car, stretch, GetParam());
         }
@@ -487,23 +507,13 @@ protected:
     }
 };
 
-class StreetViewDrivingAheadTest : public StreetViewDrivingTest {};
-
-TEST_P(StreetViewDrivingAheadTest, NothingHidesTheCarOrFillsTheView) {
-    DriveTheLengthOfTheShops();
-}
-
-// Still fails with the camera turned to a side or to the front of the car: it rides at the height of the awnings and
-// the low crowns, and under them one fills more than a third of the view; a van in traffic can also pass between.
-TEST_P(StreetViewDrivingTest, DISABLED_NothingHidesTheCarOrFillsTheView) {
+TEST_P(StreetViewDrivingTest, NothingHidesTheCarOrFillsTheView) {
     DriveTheLengthOfTheShops();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),
-                         [](const auto& info) { return std::string(info.param.Name); });
-INSTANTIATE_TEST_SUITE_P(LookingAhead, StreetViewDrivingAheadTest, ::testing::Values(Looks[0]),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

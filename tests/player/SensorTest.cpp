@@ -47,6 +47,34 @@ TEST_F(SensorTest, ALostWallCountsForTenMoreChecks) {
     }
 }
 
+TEST_F(SensorTest, TheDeveloperSeesWhereTheSearchesLooked) {
+    const auto shown = [](std::string_view name) {
+        return SceneObject::FindWhere([name](const SceneObject& o) { return o.Name == name; }).size();
+    };
+    const auto search = [] { ObstacleHelper::FindObstacle({}, Axis::Forward, 3, 3, AllLayers); };
+    Block({0, 0.5f, 2}, {2, 1, 1});
+    search();
+    EXPECT_EQ(shown("DebugRay"), 0u);
+
+    run.reset();
+    EngineOptions options = DefaultOptions();
+    options.Developer = true;
+    run.emplace(options);
+    Block({0, 0.5f, 2}, {2, 1, 1});
+    search();
+    EXPECT_EQ(shown("DebugRay"), 2u);  // ahead, and down onto the top
+    Wait(1.1f);
+    EXPECT_EQ(shown("DebugRay"), 0u);
+
+    SceneObject& climber = SceneObject::Create("Climber");
+    ClimbingSensors& sensors = climber.Add<ClimbingSensors>();
+    sensors.TopPoint = climber.AddChild("Top", {0, 1.7f, 0});
+    sensors.BottomPoint = climber.AddChild("Bottom", {0, 0.5f, 0});
+    sensors.DrawDebug = true;
+    Frames(1);
+    EXPECT_EQ(shown("Sphere"), 2u);
+}
+
 class Swimmer : public HitEntity {
 public:
     int Gulps = 0;

@@ -1,3 +1,4 @@
+#include "engine/gui/Graphic.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "quests/GameEventManager.h"
@@ -95,6 +96,64 @@ TEST_F(Tutorial, WithFingersOnly) {
     Expect("first job");
     Touch(Middle, {}, 0);
     Finish();
+}
+
+/// A key hint: a box with round corners, in pixels.
+struct Cap {
+    Rect Box;
+    float Radius;
+
+    /// Of the cap's nearest and farthest points from a point.
+    std::pair<float, float> Reach(Vec2 from) const {
+        const Rect inner = Box.Grown(-Radius);
+        const Vec2 nearest = glm::clamp(from, inner.Min, inner.Max);
+        const Vec2 farthest(from.x < inner.Center().x ? inner.Max.x : inner.Min.x,
+                            from.y < inner.Center().y ? inner.Max.y : inner.Min.y);
+        return {std::max(Distance(from, nearest) - Radius, 0.f), Distance(from, farthest) + Radius};
+    }
+};
+
+Cap CapOf(const SceneObject& hint) {
+    return {hint.Find<RectTransform>()->ScreenRect(), hint.Find<Image>()->CornerRadius * Canvas::Scale()};
+}
+
+// What a ring surrounds must lie inside its rim, and every other key hint outside it.
+TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
+    for (const Vec2 size : {Vec2(960, 540), Vec2(1920, 1080)}) {
+        engine::EngineOptions options = DefaultOptions();
+        options.Width = static_cast<int>(size.x);
+        options.Height = static_cast<int>(size.y);
+        Restart(options);
+        Play();
+        Expect("Welcome");
+        TrainingManager& manager = *TrainingManager::Instance;
+        const auto hints = manager.TutorialControls->FindAllBelow<RectTransform>(Search::IncludeOff);
+        std::vector<Ref<TrainingBase>> steps = manager.StartTrainings;
+        steps.insert(steps.end(), manager.OnActiveTrainings.begin(), manager.OnActiveTrainings.end());
+        for (const Ref<TrainingBase>& step : steps) {
+            if (!step->usePointer) continue;
+            SCOPED_TRACE(fmt::format("{} at {}x{}", step->TrainingName, size.x, size.y));
+            manager.StartTraining(*step);
+            driver->Frames(1);
+            const Rect ring = manager.Pointers.front()->ScreenRect();
+            const float outer = ring.Size().x / 2;
+            const float inner = outer - manager.Pointers.front()->Object().Find<Image>()->Outline * Canvas::Scale();
+            EXPECT_NEAR(ring.Size().x, ring.Size().y, 0.5f);
+
+            const SceneObject& control = *step->ObjectForActive->Object().Parent();
+            const Rect disc = control.Find<RectTransform>()->ScreenRect();
+            EXPECT_LE(Distance(ring.Center(), disc.Center()) + disc.Size().x / 2, inner) << control.Name;
+            for (const Ref<RectTransform>& element : hints) {
+                if (element->Object().Name != "KeyHint") continue;
+                const auto [nearest, farthest] = CapOf(element->Object()).Reach(ring.Center());
+                if (element->Object().Parent() == &control) {
+                    EXPECT_LE(farthest, inner) << "its own key";
+                } else {
+                    EXPECT_GE(nearest, outer) << "the key of " << element->Object().Parent()->Name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Tutorial, TheSettingAndANewGameBringItBackAndQuestsFollowIt) {

@@ -1,3 +1,4 @@
+#include "core/performance/PerformanceDetecting.h"
 #include "core/util/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "player/body/Player.h"
@@ -19,9 +20,20 @@ protected:
 };
 
 TEST_F(Rewards, ThePrivacyPanelComesOnlyOnTheFirstLaunch) {
-    driver->Wait(5);
-    EXPECT_TRUE(driver->Sees("sends nothing off this machine"));
-    driver->ToMenu();
+    {
+        struct Listener : Tracked {
+            std::vector<std::string> loaded;
+        } listener;
+        Scenes::Loaded().Add(&listener, [&](const std::string& name) { listener.loaded.push_back(name); });
+        driver->Wait(5);
+        EXPECT_TRUE(driver->Sees("sends nothing off this machine"));
+        driver->Click("Accept");
+        // The first menu sends him on to measure the computer, and the measurement brings him back to a new one.
+        ASSERT_TRUE(
+            driver->WaitUntil([] { return PerformanceDetecting::IsDetected() && Scenes::ActiveName() == "Menu"; }, 10));
+        driver->Wait(2);
+        EXPECT_THAT(listener.loaded, testing::ElementsAre("Menu", "PerformanceDetecting", "Menu"));
+    }
     Restart();
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
 }

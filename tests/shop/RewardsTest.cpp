@@ -2,6 +2,7 @@
 #include "content/people/People.h"
 #include "content/rewards/Rewards.h"
 #include "core/profile/BaseProfile.h"
+#include "core/profile/TimeManager.h"
 #include "core/sectors/SectorManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -402,18 +403,20 @@ TEST_F(DrivingAchievements, TheIslandsTankCanBeDrivenIntoTheSea) {
         Key::W, [&] { return submarine.IsDone(); }, 30));
 }
 
-using DailyBonusTest = testing::PlayTest;
-
-TEST_F(DailyBonusTest, ItPaysOnceADayAndStartsOverAfterAWeek) {
-    driver->ToMenu();
-    const auto launchOnDay = [this](int day) {
+class DailyBonusTest : public testing::PlayTest {
+protected:
+    void LaunchOnDay(int day) {
         EngineOptions options = DefaultOptions();
         *options.SimulatedClock += std::chrono::days(day);
         Restart(options);
         driver->Wait(1);
-    };
+    }
+};
+
+TEST_F(DailyBonusTest, ItPaysOnceADayAndStartsOverAfterAWeek) {
+    driver->ToMenu();
     for (const int day : {0, 1, 2, 5, 6, 7, 8, 9}) {
-        launchOnDay(day);
+        LaunchOnDay(day);
         driver->Click("Collect");
         DailyBonusesManager::Instance()->ProceedCurrentBonus();
     }
@@ -422,11 +425,31 @@ TEST_F(DailyBonusTest, ItPaysOnceADayAndStartsOverAfterAWeek) {
     EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(content::ItemId::Shades));
 
     for (const int day : {9, 3}) {
-        launchOnDay(day);
+        LaunchOnDay(day);
         driver->Click("Calendar");
         driver->Wait(0.5f);
         EXPECT_TRUE(driver->Sees("Money: 500"));
         EXPECT_FALSE(driver->CanClick("Collect"));
+    }
+}
+
+TEST_F(DailyBonusTest, ADayCollectedFarAheadOfTheClockIsTakenForToday) {
+    constexpr int64_t Day = TimeManager::TicksPerDay;
+    driver->ToMenu();
+    const int64_t today = TimeManager::Today();
+    struct Case {
+        int64_t collected;
+        bool isMended;  // else the calendar stays shut until that day has come
+    };
+    for (const auto [collected, isMended] : {Case{today + 3 * Day, false}, Case{today + 366 * Day, false},
+                                             Case{today + 367 * Day, true}, Case{INT64_MAX, true}}) {
+        const int mends = Logged("v1_3_BonusReceiving lies");
+        BaseProfile::StoreValue(collected, "BonusReceiving");
+        LaunchOnDay(0);
+        EXPECT_FALSE(DailyBonusesManager::Instance()->SomeBonusAvailable()) << collected;
+        LaunchOnDay(1);
+        EXPECT_EQ(DailyBonusesManager::Instance()->SomeBonusAvailable(), isMended) << collected;
+        EXPECT_EQ(Logged("v1_3_BonusReceiving lies"), mends + (isMended ? 1 : 0)) << collected;
     }
 }
 

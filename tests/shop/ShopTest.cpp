@@ -1,5 +1,6 @@
 #include "content/catalogue/ItemIds.h"
 #include "core/profile/BaseProfile.h"
+#include "core/profile/TimeManager.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -381,6 +382,10 @@ TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {
     EXPECT_EQ(Hero().Health.Max, health);
     for (const auto& piece : PlayerManager::Instance()->DefaultStuffHelper->DefaultClotheses)
         EXPECT_TRUE(HeroWears(piece->ID));
+
+    Select(ItemId::WingedHeels);  // seen only through the wings that come with them
+    EXPECT_TRUE(Shows(*PreviewManager::Instance()->PreviewDummy->Find<StuffHelper>(),
+                      *Item<GameItemSkin>(ItemId::WingedHeels)));
 }
 
 TEST_F(ShopTest, WithoutTheHerosOwnOutfitTheDummyTakesTheOneHeWears) {
@@ -443,6 +448,30 @@ TEST_F(ShopTest, APowerUpRunsItsTimeHoldsInTheShopAndCoolsDownAcrossARestart) {
     EXPECT_EQ(Item<GameItemPowerUp>(ItemId::Zephyr)->RemainingDuration, 60);
 }
 
+TEST_F(ShopTest, AnotherHeroNeedsRoomFromWallsAndCarsButNotFromAKerb) {
+    GetRich();
+    GoToArena();
+    Buy(ItemId::Zephyr);
+    ToggleShop();
+    const auto changer = Item<GameItemPlayerChanger>(ItemId::Zephyr);
+    ASSERT_TRUE(changer->CanBeEquiped());
+    struct Case {
+        int layer;
+        float height;
+        bool fits;
+    };
+    for (const auto [layer, height, fits] : {Case{Layer::Terrain, 0.15f, true}, Case{Layer::BigDynamic, 1.5f, false},
+                                             Case{Layer::SimpleStaticObject, 3, false}}) {
+        // On his left, where the sideways ray looks.
+        SceneObject& beside = SceneObject::Create("Beside", Arena + Vec3(-0.9f, 0, 0)).SetLayer(layer);
+        beside.Add<BoxCollider>(Vec3(0.2f, height, 3), Vec3(0, height / 2, 0));
+        driver->Wait(0.1f);
+        EXPECT_EQ(changer->CanBeEquiped(), fits) << layer;
+        beside.Destroy();
+        driver->Frames(1);
+    }
+}
+
 TEST_F(ShopTest, TheRoomGlidesAndTurnsWhileTheGameIsPausedAndADragSpinsItForAWhile) {
     ToggleShop();
     driver->Click("Vehicles");
@@ -481,6 +510,45 @@ TEST_F(ShopTest, SalesHoldForTheDay) {
     EXPECT_EQ(Sales(), today);
     ResumeAfterRestart(std::chrono::hours(13));  // past midnight, well short of a day
     EXPECT_NE(Sales(), today);
+}
+
+TEST_F(ShopTest, ADrawDatedFarAheadOfTheClockHoldsOnlyForToday) {
+    constexpr int64_t Day = TimeManager::TicksPerDay;
+    struct Case {
+        int64_t daysAhead;
+        bool isMended;  // else the sales hold until that day has come
+    };
+    for (const auto [daysAhead, isMended] : {Case{1, false}, Case{2, true}, Case{10'000'000, true}}) {
+        const int mends = Logged("v1_3_SalesUpdateTime lies");
+        BaseProfile::StoreValue(OrderedMap<int, int>(), "CurrentSales");  // a day with no sales
+        BaseProfile::StoreValue(TimeManager::Today() + daysAhead * Day, "SalesUpdateTime");
+        ResumeAfterRestart();
+        EXPECT_TRUE(Sales().empty()) << daysAhead;
+        EXPECT_EQ(Logged("v1_3_SalesUpdateTime lies"), mends + (isMended ? 1 : 0)) << daysAhead;
+        ResumeAfterRestart(std::chrono::hours(24));
+        EXPECT_EQ(std::ssize(Sales()), isMended ? SalesManager::Instance()->SalesCount : 0) << daysAhead;
+    }
+}
+
+TEST_F(ShopTest, ACoolDownStartedFarAheadOfTheClockIsOneCoolDownFromNow) {
+    constexpr int64_t Second = TimeManager::TicksPerSecond;
+    GetRich();
+    Buy(ItemId::Zephyr);  // which cools down for 5 minutes
+    const auto zephyr = Item<GameItemPowerUp>(ItemId::Zephyr);
+    struct Case {
+        int64_t start;
+        int remaining;
+    };
+    const int64_t now = TimeManager::Now();
+    for (const auto [start, remaining] :
+         {Case{now + 200 * Second, 500}, Case{now + 301 * Second, 300}, Case{INT64_MAX, 300}}) {
+        BaseProfile::StoreValue(start, fmt::format("cdStart{}", ItemId::Zephyr));
+        BaseProfile::StoreValue(0, fmt::format("duration{}", ItemId::Zephyr));
+        zephyr->UpdateItem();  // as selecting it in the shop does
+        EXPECT_NEAR(zephyr->RemainingCooldawn, remaining, 2) << start;
+        EXPECT_FALSE(zephyr->CanBeEquiped()) << start;
+    }
+    EXPECT_EQ(Logged("v1_3_cdStart"), 2);
 }
 
 TEST_F(ShopTest, ADrawEndsWhenTooFewItemsAreLeftAndPricesAreTruncated) {

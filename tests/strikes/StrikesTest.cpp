@@ -207,6 +207,14 @@ TEST_F(StrikesTest, AHarmlessNetVanishesOnWhatItMeets) {
     driver->Wait(0.1f);
     EXPECT_FALSE(net);
     EXPECT_EQ(wall.Health.Current, wall.Health.Max);
+
+    const Vec3 high = Position() + Vec3(0, 30, 0);
+    SceneObject::Create("Roof", high).SetLayer(Layer::Roof).Add<BoxCollider>(Vec3(4, 1, 4));
+    const Ref<SceneObject> onRoof = SceneObject::Create("Net", high);
+    onRoof->Add<SphereCollider>(0.5f).SetTrigger();
+    onRoof->Add<harmless::NetThrowController>();
+    driver->Wait(0.1f);
+    EXPECT_FALSE(onRoof);
 }
 
 TEST_F(StrikesTest, EachThrowFindsItsManAndShowsItsOwnEnding) {

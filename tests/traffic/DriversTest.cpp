@@ -105,6 +105,21 @@ TEST_F(Drivers, AtOneStarAnOfficerDrivesUpGetsOutAndFights) {
     EXPECT_EQ(Taken().Cops, 0);
 }
 
+TEST_F(Drivers, AnOfficerWhoArrivesAfterTheStarsHaveGoneLeavesTheHeroAlone) {
+    SetStars(1);
+    DrivableVehicle& car = Spawn();
+    ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);  // as the police calm down
+    const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
+    ASSERT_TRUE(officer);
+    EXPECT_EQ(FactionsManager::Instance().Stars(), 0);
+
+    EXPECT_FALSE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
+    EXPECT_TRUE(driver->WaitUntil(
+        [&] { return officer->BaseNPC->CurrentControllerType() == NPCControllerType::Pedestrian; }, 20))
+        << "he goes on his way";
+}
+
 TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {
     const auto getOut = [&](DrivableVehicle& car) {
         car.Object().FindBelow<Autopilot>()->DropPassangers();

@@ -33,12 +33,22 @@ TEST_F(ControlsTest, TwoFingersMoveAndLookAtOnce) {
     EXPECT_EQ(Look(), Vec2());
 }
 
+/// How opaque the element is drawn, by the groups that it lies in.
+float AlphaOf(SceneObject& element) {
+    float alpha = 1;
+    for (Ref<SceneObject> object = &element; object; object = object->Parent()) {
+        if (const auto group = object->Find<Group>()) alpha *= group->Alpha;
+    }
+    return alpha;
+}
+
 TEST_F(ControlsTest, AButtonFadesInForFingersAndBackForKeys) {
-    SceneObject& jump = OnFoot("Jump");
+    SceneObject& jump = OnFoot("Jump/Disc");
     ASSERT_TRUE(jump.Find<DeviceFade>());
     const Group& group = *jump.Find<Group>();
     const float forKeys = group.Alpha;
     ASSERT_LT(forKeys, 1);
+    EXPECT_EQ(AlphaOf(OnFoot("Jump/KeyHint/Label")), 1) << "nothing behind the button shows through its key";
 
     driver->Finger(0, Began, {960, 100});
     driver->Frames(1);

@@ -236,6 +236,8 @@ TEST_F(GunTest, ALockedSlotIsBoughtFromTheWeaponPanel) {
     PlayerInfoManager::SetGems(slot.BuyToUnlock->ShopVariables.price);
     driver->TapKey(Key::Tab);
     driver->Wait(0.5f);
+    const UIWeaponHelper& button = *driver->Find("WeaponSlot5").at(0)->Find<UIWeaponHelper>();
+    EXPECT_EQ(button.WeaponIcon->Sprite, ShopManager::Instance()->ShopIcons.LockedSlotSprite);
     driver->Click("WeaponSlot5");
     driver->Wait(0.5f);
     EXPECT_FALSE(slot.Available());
@@ -244,7 +246,6 @@ TEST_F(GunTest, ALockedSlotIsBoughtFromTheWeaponPanel) {
 
     EXPECT_TRUE(slot.Available());
     EXPECT_EQ(PlayerInfoManager::Gems(), 0);
-    const UIWeaponHelper& button = *driver->Find("WeaponSlot5").at(0)->Find<UIWeaponHelper>();
     EXPECT_EQ(button.WeaponIcon->Sprite, button.EmptySlotIcon);
     EXPECT_EQ(Time::Scale(), 0) << "the panel is still open";
     driver->TapKey(Key::Tab);

@@ -1,4 +1,6 @@
 #include "WeaponTest.h"
+#include "content/screens/Ui.h"
+#include "engine/gui/Graphic.h"
 #include "weapons/melee/MeleeWeapon.h"
 
 namespace game {
@@ -27,6 +29,17 @@ TEST_F(MeleeTest, EveryBlowOfEveryWeaponLandsOnce) {
             EXPECT_EQ(Lost(enemy), weapon.Damage);
         }
     }
+}
+
+TEST_F(MeleeTest, TheAttackButtonShowsWhatIsInHand) {
+    const Image& icon = *content::Ui::Find("Canvas/Game/Controls/Character/OnGroundControls/Fire/Icon").Find<Image>();
+    EXPECT_EQ(icon.Sprite, content::WeaponIcon(WeaponNameList::Fists));
+    Take(WeaponNameList::Baton);
+    driver->Frames(1);
+    EXPECT_EQ(icon.Sprite, content::WeaponIcon(WeaponNameList::Baton));
+    Holder().ActivateFists();
+    driver->Frames(1);
+    EXPECT_EQ(icon.Sprite, content::WeaponIcon(WeaponNameList::Fists));
 }
 
 TEST_F(MeleeTest, SparesFriends) {

@@ -7,6 +7,8 @@ namespace game {
 namespace {
 
 constexpr float fadeoutTimerMax = 0.1f;  ///< seconds without a report after which an object comes back
+// Within one step of an 8-bit colour, an alpha is drawn as the original: the smoothing never reaches the float's own
+// smallest step, and an entry waiting for that would stay for good.
 constexpr float UnseenAlpha = 1 / 255.f;
 
 MaterialPtr MaterialOf(const SceneObject& object) {
@@ -41,9 +43,12 @@ void TransparencyManager::UpdateObject(const SceneObject& obj) {
     }
 }
 
+/// The pass ends where an entry is done with: those after it wait for the next frame.
 void TransparencyManager::OnFrame() {
-    for (auto entry = objects.begin(); entry != objects.end();) {
-        entry = Fade(*entry) ? objects.erase(entry) : entry + 1;
+    for (auto entry = objects.begin(); entry != objects.end(); ++entry) {
+        if (!Fade(*entry)) continue;
+        objects.erase(entry);
+        return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/screens/KeyTable.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "player/services/PlayerSetuper.h"
 #include "shop/ShopManager.h"
@@ -39,7 +40,7 @@ BuiltShop BuildShop(bool inMenu) {
 
     SceneObject& catalogue = root.AddChild("Catalogue");
     catalogue.Add<ItemsManager>();
-    catalogue.Add<TestItemSystem>();
+    if (App::IsDeveloper()) catalogue.Add<TestItemSystem>();
     for (const auto add : {AddArms, AddWardrobe, AddPowers, AddVehicles, AddBonuses}) add(catalogue);
 
     const BuiltShop built{shop, catalogue, BuildShopScreen(shop, catalogue), BuildUpgrades(inMenu)};

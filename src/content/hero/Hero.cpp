@@ -126,6 +126,7 @@ void AddSensors(SceneObject& hero, Player& player) {
     climbing.BottomPoint = climbing.Object().AddChild("Bottom", {0, 0.6f, 0});
     climbing.playerTransform = hero;
     climbing.HookLayerMask = MaskOf({Layer::ComplexStaticObject});
+    climbing.DrawDebug = App::IsDeveloper();
 }
 
 void AddEffects(SceneObject& hero) {

@@ -5,6 +5,7 @@
 #include "content/hero/Powers.h"
 #include "content/people/Cast.h"
 #include "content/screens/ControlPanels.h"
+#include "content/screens/Icons.h"
 #include "content/screens/Ui.h"
 #include "content/sounds/SoundObjects.h"
 #include "engine/physics/Collider.h"
@@ -98,6 +99,22 @@ void LeaveAt(SceneObject& parent, const Spot& spot, const Ride& ride) {
     prop.Add<PropPickUpDummy>().type = ride.Kind;
 }
 
+/// Shows on the get-on button what lies in reach.
+class PropIcon : public Component {
+public:
+    PropIcon(const CharacterPropsController& riding, Image& icon) : riding(riding), icon(icon) {}
+
+private:
+    void OnSwitchedOn() override {
+        const Ref<PropPickUpDummy> prop = riding.PropInReach();
+        const bool wheels = prop && (prop->type == SmallBicycle || prop->type == Gyro);
+        icon.Sprite = Icon(wheels ? "bicycle" : "skateboard");
+    }
+
+    const CharacterPropsController& riding;
+    Image& icon;
+};
+
 void LinkButtons(CharacterPropsController& riding) {
     const SceneObject& panel = Ui::Find("Canvas/Game/Controls/Character/OnGroundControls");
     for (const char* name : {"Jump", "Crouch", "Walk", "Aim", "Fire", "Powers"}) {
@@ -105,7 +122,9 @@ void LinkButtons(CharacterPropsController& riding) {
     }
     riding.GetOffBtn = panel.FindChild("GetOffButton");
     riding.GetOffBtn->Find<Button>()->Clicked.Add(&riding, [&riding] { riding.PropHandles(false); });
-    panel.FindChild("GetInPropsButton")->Find<Button>()->Clicked.Add(&riding, [&riding] { riding.PropHandles(true); });
+    SceneObject& getOn = *panel.FindChild("GetInPropsButton");
+    getOn.Find<Button>()->Clicked.Add(&riding, [&riding] { riding.PropHandles(true); });
+    getOn.Add<PropIcon>(riding, *getOn.FindDescendant("Icon")->Find<Image>());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace game::content {
 
 void BuildCoreServices() {
     SceneObject::Create("PlayerInfo").Add<PlayerInfoManager>();
-    SceneObject::Create("PoolManager").Add<PoolManager>();
+    SceneObject::Create("PoolManager").Add<PoolManager>().IsDebug = App::IsDeveloper();
     AddPointSounds(SceneObject::Create("PointSoundManager"));
     SceneObject::Create("MainThreadExecuter").Add<MainThreadExecuter>();
 }

@@ -59,7 +59,6 @@ SceneObject& LeftThumbArea(SceneObject& panel, std::string name, AxisOption axes
         hint({0, 38}, "Vertical", 1);
         hint({0, 0}, "Vertical", -1);
     }
-    hints.Add<Group>().Alpha = FadedForKeys;
 
     SceneObject& area = TouchArea(panel, std::move(name), {Anchor::BottomLeft, {0.36f, 0.55f}, Anchor::BottomLeft});
     area.Add<DeviceFade>(1.f, 0.f);
@@ -96,9 +95,11 @@ void AddSteeringWheel(SceneObject& panel) {
 
 // Buttons
 
+/// For the keyboard its face fades, but not what is added to it later: a key hint stays solid, so that nothing behind
+/// the button (the golden guide line) can tint the hint and make it look switched on.
 SceneObject& FadingButton(SceneObject& panel, std::string name, std::string_view icon, const Ui::Place& place) {
     SceneObject& button = Ui::HudButton(panel, std::move(name), icon, place).Object();
-    button.Add<DeviceFade>(1.f, FadedForKeys);
+    for (SceneObject* face : button.Children()) face->Add<DeviceFade>(1.f, FadedForKeys);
     return button;
 }
 

@@ -68,16 +68,17 @@ MeshPtr Ring() {
     return mesh.Build();
 }
 
-/// Seen over the roofs.
+/// Seen over the roofs, and against the night sky.
 MeshPtr Beam() {
     MeshBuilder mesh;
-    AddGlowWall(mesh, 0.3f, 45, 0.3f);
+    AddGlowWall(mesh, 0.55f, 45, 0.55f);
     return mesh.Build();
 }
 
 MeshPtr ExclamationMark() {
     MeshBuilder mesh;
-    mesh.Paint(Yellow).Glow(Dimmed(Yellow)).BevelBox({0, 0, 0}, Vec3(0.34f), 0.06f);
+    // Lit from within, so that it does not go dull at night beside the lit shop windows.
+    mesh.Paint(Yellow).Glow(Yellow).BevelBox({0, 0, 0}, Vec3(0.34f), 0.06f);
     return mesh.Taper({0, 0.34f, 0}, Vec2(0.24f), {0, 1.3f, 0}, Vec2(0.46f)).Build();
 }
 
@@ -195,7 +196,8 @@ void AddDirectionArrow(SceneObject& parent) {
     AddMesh(arrow, model).CastsShadows = false;
     DirectionArrow& pointer = arrow.Add<DirectionArrow>();
     arrow.SetLocalScale(Vec3(0.85f));
-    pointer.Shift = {0, 1, 0};
+    // Well over his head, where it cannot hide the screen mark of a target far ahead at the height of the eye.
+    pointer.Shift = {0, 1.5f, 0};
     pointer.AnimSpeed = 0.08f;
 }
 

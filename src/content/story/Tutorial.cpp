@@ -13,12 +13,19 @@ namespace {
 
 using Test = TrainingInput::TestAxis;
 
+/// The ring round a control, in canvas units. Measured on the tutorial's layout: it surrounds the control and its key
+/// hint, and clears the other hints and buttons, which lie close, by 4 units or more.
+struct Ring {
+    float Drop;  ///< of its middle below the control's, for the key hint under the control
+    float Diameter;
+};
+
 struct Lesson {
     const char* Name;
     const char* Element;  ///< below the tutorial's controls
     const char* Message;
     Test Exercise;
-    bool IsFramed = true;
+    std::optional<Ring> Framed;
 };
 
 Test Press(std::string button, float seconds) {
@@ -33,9 +40,15 @@ Step& AddStep(SceneObject& parent, const SceneObject& controls, const Lesson& le
     Step& step = parent.AddChild(lesson.Name).Add<Step>();
     step.TrainingName = lesson.Name;
     step.ObjectDescription = lesson.Message;
-    step.ObjectForActive = controls.FindChild(lesson.Element)->Find<RectTransform>();
-    step.usePointer = lesson.IsFramed;
-    step.AdditionalPointerScalling = 0.6f;  // round the key hint too
+    const Ref<SceneObject> element = controls.FindChild(lesson.Element);
+    step.ObjectForActive = element->Find<RectTransform>();
+    step.usePointer = lesson.Framed.has_value();
+    if (lesson.Framed) {
+        const Ring ring = *lesson.Framed;
+        step.ObjectForActive =
+            Ui::Element(*element, "Ring", Ui::Around(Anchor::Center, {0, -ring.Drop}, Vec2(ring.Diameter)))
+                .Find<RectTransform>();
+    }
     step.timeAfterInputDone = 1;
     step.Object().SetOn(false);
     if constexpr (std::is_same_v<Step, TrainingInput>) step.TestableAxis = {lesson.Exercise};
@@ -52,18 +65,21 @@ void AddSteps(TrainingManager& manager) {
                                "MoveKeys",
                                "Welcome to the island, hero. One minute to find your feet, and it is all yours.",
                                {},
-                               false});
+                               std::nullopt});
     welcome.Object().Add<NeedsPointer>();
     manager.StartTrainings = {welcome};
 
+    // The stick's ring goes with its base when the stick floats to the thumb, and stays clear of W A S D.
     const Lesson lessons[] = {
-        {"Move", "MoveJoystick/Base", "Run with W A S D, or with your left thumb.", Push("Vertical", 1)},
+        {"Move", "MoveJoystick/Base", "Run with W A S D, or with your left thumb.", Push("Vertical", 1), Ring{0, 296}},
         {"Look", "LookPad", "Look around: move the mouse, or drag on the right of the screen.",
-         Push("Horizontal_R", 0.3f), false},
-        {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1)},
-        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall and you will climb it.", Press("Jump", 0)},
+         Push("Horizontal_R", 0.3f), std::nullopt},
+        {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1),
+         Ring{12, 164}},
+        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall and you will climb it.", Press("Jump", 0),
+         Ring{13, 184}},
         {"Attack", "Fire", "Throw a few punches with the left mouse button, or this one. Mind the bystanders.",
-         Press("Fire", 0.3f)},
+         Press("Fire", 0.3f), Ring{10, 224}},
     };
     for (const Lesson& lesson : lessons)
         manager.StartTrainings.push_back(AddStep<TrainingInput>(panel, controls, lesson));
@@ -72,7 +88,7 @@ void AddSteps(TrainingManager& manager) {
         panel, controls,
         {"Rope", "ShootRope",
          "Put the crosshair high on a building and press E, or this button: the rope pulls you there.",
-         Press("ShootRope", 0)});
+         Press("ShootRope", 0), Ring{9, 160}});
     rope.timeAfterInputDone = 2.5f;
     rope.TrainingObject = controls.FindChild("Crosshair");
     manager.OnActiveTrainings = {rope};
@@ -83,7 +99,7 @@ void AddSteps(TrainingManager& manager) {
                                                      "That is all. In the city, a golden line will lead you to your "
                                                      "first job. The map and the shop are at the top.",
                                                      {},
-                                                     false});
+                                                     std::nullopt});
     onwards.Object().SetOn(true);
     onwards.TrainingObject = panel.AddChild("FreeMouse");
     onwards.TrainingObject->Add<NeedsPointer>();

@@ -29,6 +29,27 @@ private:
     }
 };
 
+/// On an attack button: shows what the hero attacks with, as the weapon card does, so that a baton in hand is not
+/// drawn as a fist.
+class AttackIcon : public Component {
+public:
+    Ref<Image> Card;  ///< the weapon card's icon, which the holder keeps up to date
+
+private:
+    void OnLateFrame() override {
+        Image& icon = *Object().Find<Image>();
+        if (Card->Sprite && icon.Sprite != Card->Sprite) icon.Sprite = Card->Sprite;
+    }
+};
+
+void ShowWeaponOnAttackButtons(Image& card) {
+    for (const char* panel : {"OnGroundControls", "InAirControls"}) {
+        SceneObject& icon = Ui::Find(fmt::format("Canvas/Game/Controls/Character/{}/Fire/Icon", panel));
+        icon.Find<Image>()->PreserveAspect = true;
+        icon.Add<AttackIcon>().Card = card;
+    }
+}
+
 void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
     Button& button = Ui::BlankButton(grid, fmt::format("WeaponSlot{}", index), Ui::Sized(0));
     SceneObject& tile = button.Object();
@@ -39,7 +60,6 @@ void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
     slot.WeaponIcon = Ui::Picture(tile, "Icon", Ui::Fill(28, 64, 28, 52), nullptr);
     slot.WeaponIcon->PreserveAspect = true;
     slot.EmptySlotIcon = Icon("minus");
-    slot.LockedSlotIcon = Icon("lock");
     slot.WeaponName = Ui::Label(tile, "", Ui::BottomStrip(42, 14, 12), Ui::Heading.OfSize(32));
     slot.WaterMark = Ui::Label(tile, "See the shop", Ui::BottomStrip(42, 14, 12), Ui::Note).Object();
     button.Clicked.Add(&slot, &UIWeaponHelper::OnClick);
@@ -98,6 +118,7 @@ void BuildWeaponScreens() {
     ChooseWeaponPanel& panel = AddSlotPanel(holder.WeaponSet);
     Built<WeaponManager>().chooseWeaponPanel = panel.Object();
     AddWeaponButton(holder, panel);
+    ShowWeaponOnAttackButtons(*holder.WeaponImage);
     AddComboMeter(Built<ComboManager>());
 }
 

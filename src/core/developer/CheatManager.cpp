@@ -111,6 +111,8 @@ void CheatPanel::DrawButtons() {
     for (const auto& [label, cheat] : CheatButtons) {
         if (DevPanel::Button(label)) ((*Cheats).*cheat)();
     }
+    bool& showDebugs = *GameManager::ShowDebugs;
+    if (DevPanel::Button(showDebugs ? "Hide debug log lines" : "Show debug log lines")) showDebugs = !showDebugs;
     DevPanel::Separator("Tests");
     if (DevPanel::Button("Damage")) Tests->SetDamage();
     if (DevPanel::Button("Ragdoll")) Tests->ChangeOnRagdoll();

@@ -3,10 +3,20 @@
 #include "camera/CameraInstance.h"
 #include "core/util/OrderedMap.h"
 #include "engine/gui/Graphic.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
 namespace {
+
+/// One for each colour, so that the rays share it.
+PerRun<std::vector<std::pair<Color, MaterialPtr>>> rayMaterials;
+
+const MaterialPtr& RayMaterial(Color color) {
+    const auto known = std::ranges::find(*rayMaterials, color, &std::pair<Color, MaterialPtr>::first);
+    if (known != rayMaterials->end()) return known->second;
+    return rayMaterials->emplace_back(color, Materials::Unlit(color)).second;
+}
 
 struct TimeSegment {
     double Begin = 0;
@@ -29,6 +39,16 @@ void DebugDraw::Sphere(Vec3 pos, float scale, Color color, int time) {
     slot.obj->SetLocalScale(Vec3(scale));
     slot.obj->Find<MeshRenderer>()->Tint = color;
     slot.timer = time;
+}
+
+void DebugDraw::Ray(Vec3 from, Vec3 to, Color color, float seconds) {
+    constexpr float Width = 0.03f;  // metres
+    SceneObject& ray = SceneObject::Create("DebugRay");
+    LineRenderer& line = ray.Add<LineRenderer>();
+    line.SetMaterial(RayMaterial(color));
+    line.Points = {from, to};
+    line.StartWidth = line.EndWidth = Width;
+    ray.Destroy(seconds);
 }
 
 DebugDraw::DbgObject& DebugDraw::TakeSlot() {

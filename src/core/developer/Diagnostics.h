@@ -19,6 +19,8 @@ public:
     static Ref<DebugDraw> Instance();
     /// `time` is in frames. With all spheres in use, the one with the fewest frames left is taken.
     static void Sphere(Vec3 pos, float scale, Color color, int time);
+    /// A thin line that goes after `seconds` of game time.
+    static void Ray(Vec3 from, Vec3 to, Color color, float seconds);
 
 private:
     struct DbgObject {

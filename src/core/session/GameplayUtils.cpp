@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Prefs.h"
+#include "player/progress/PlayerInfoManager.h"
 
 namespace game::GameplayUtils {
 namespace {
@@ -20,6 +21,7 @@ void PauseGame() {
     if (Time::Scale() > 0) currentTimeScale = Time::Scale();
     Time::SetScale(0);
     SoundManager::Instance().SetGameSoundMuted(true);
+    if (PlayerInfoManager::Instance) Prefs::SetInt("Money", PlayerInfoManager::Money());
 }
 
 void ResumeGame() {
@@ -32,7 +34,7 @@ void PerformScreenshot(int superSize) {
     const glm::ivec2 size = glm::ivec2(App::ScreenSize()) * multiple;
     const std::string name =
         fmt::format("screen-{}x{}-{}.png", size.x, size.y, Clock::Format(Clock::Now(), "%y%m%d-%I%M%S"));
-    Graphics::SaveScreenshot(App::Options().DataDir / name, multiple);
+    Graphics::SaveScreenshot(App::Options().DataDir / name, multiple);  // which says where once the file is written
 }
 
 }  // namespace game::GameplayUtils

@@ -17,6 +17,7 @@ inline void SetCursorVisible(bool status) {
     Mouse::SetVisible(status);
 }
 
+// It really locks: the cursor lock calls it for that, and a lock that did nothing would leave the mouse free in play.
 inline void LockCursor(bool status) {
     Mouse::SetLocked(status);
 }

@@ -77,7 +77,12 @@ void SmartHumanoidController::ProceedMove() {
         inputMove = {1, 0, 0};
         strafeTimer -= Time::Delta();
     }
-    AnimationController->Move({direction * moveSpeed, inputMove, lookPoint + TargetHeightOffset, currentAttackState});
+    AnimationController->Move({.CamMove = direction * moveSpeed,
+                               .InputMove = inputMove,
+                               .LookPos = lookPoint + TargetHeightOffset,
+                               .SmoothAimRotation = true,
+                               .AimTurn = true,
+                               .AttackState = currentAttackState});
     DropSensorStatus();
 }
 

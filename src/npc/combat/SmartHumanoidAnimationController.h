@@ -24,6 +24,8 @@ public:
         Vec3 CamMove;    ///< in the world: direction times speed
         Vec3 InputMove;  ///< while aiming: x sideways, y forward
         Vec3 LookPos;
+        bool SmoothAimRotation = false;
+        bool AimTurn = false;
         game::AttackState AttackState;
     };
 

@@ -53,7 +53,8 @@ void Player::SetBodyInVehicle(bool isInside) {
 void Player::AnimateGetInOut(bool isInOut, bool force, DrivableVehicle& vehicle, Vec3 offset) {
     vehicle.AnimateGetInOut = true;
     const bool left = vehicle.PointOnTheLeft(Object().Position() + offset);
-    if (!isInOut && !IsTransformer) Object().SetPosition(vehicle.GetExitPosition(left));
+    if (!isInOut && !IsTransformer)
+        Object().SetPosition(vehicle.FreeExitPlace(BlockedLayerMask, Object(), vehicle.GetExitPosition(left)));
     animController->GetInOutVehicle(vehicle.GetVehicleType(), isInOut, force, left);
 }
 
@@ -71,7 +72,7 @@ void Player::EnterToVehicleInstantly(DrivableVehicle& vehicle) {
 
 void Player::ForcedOutOfTheVehicle(Vec3 position, DrivableVehicle& vehicle) {
     Object().SetParent({});
-    Object().SetPosition(position);
+    Object().SetPosition(vehicle.FreeExitPlace(BlockedLayerMask, Object(), position));
     animController->MainAnimator->Rebind();
     vehicle.AnimateGetInOut = false;
     animController->ExitAnimStart();
@@ -95,9 +96,15 @@ Routine Player::PlayJumpOut(JumpOut jump, Ref<DrivableVehicle> vehicle) {
     co_await NextPhysicsStep();
 
     const Ref<SceneObject> jumpPoint = vehicle ? vehicle->VehiclePoints.JumpOutPosition : nullptr;
-    if (jumpPoint && !Dead) Object().SetPosition(jumpPoint->Position());
+    if (jumpPoint && !Dead)
+        Object().SetPosition(vehicle->FreeExitPlace(BlockedLayerMask, Object(), jumpPoint->Position()));
     camera.SetCameraTarget(GetHips());
-    co_await Seconds(jump.Seconds);
+    // The car carries him meanwhile, maybe along a wall: wherever it takes him, he stays where he fits.
+    for (const double end = Time::Precise() + jump.Seconds; Time::Precise() + 1e-6 < end;) {
+        co_await NextPhysicsStep();
+        if (vehicle && Object().Parent())
+            Object().SetPosition(vehicle->FreeExitPlace(BlockedLayerMask, Object(), Object().Position()));
+    }
 
     EndJumpOut();
     camera.SetCameraTarget(Object());

@@ -1,8 +1,8 @@
 // The motor on the ground and in the air.
 
+#include "core/developer/Diagnostics.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/LineRenderer.h"
 #include "player/motor/AnimationController.h"
 #include "player/motor/MotorAbility.h"
 #include "player/sensors/SurfaceSensor.h"
@@ -16,13 +16,7 @@ constexpr float ProbeLength = 0.7f;  ///< of the rays that look for a step ahead
 /// For the developer: where a jump looked for a ceiling.
 void ShowHeadroomRay(Vec3 from, Vec3 direction) {
     constexpr float ShownSeconds = 10;
-    constexpr float Width = 0.03f;  // metres
-    SceneObject& ray = SceneObject::Create("HeadroomRay");
-    LineRenderer& line = ray.Add<LineRenderer>();
-    line.SetMaterial(Materials::Unlit(Color::Hex(0xffeb04)));
-    line.Points = {from, from + direction * ProbeLength};
-    line.StartWidth = line.EndWidth = Width;
-    ray.Destroy(ShownSeconds);
+    DebugDraw::Ray(from, from + direction * ProbeLength, Color::Hex(0xffeb04), ShownSeconds);
 }
 
 }  // namespace

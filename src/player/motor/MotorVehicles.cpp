@@ -27,6 +27,7 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
     // Each clears the other: a trigger that no state has used would wait for the next vehicle.
     animator.SetBool("GetIn", isGettingIn);
     animator.SetBool("GetOut", !isGettingIn);
+    // A late end of the last exit would take him out of this vehicle; a late grip, bind his hands to a bike he left.
     CancelCall("ExitAnimEnd");
     ReleaseHandlebar();
     if (isGettingIn) {

@@ -87,8 +87,9 @@ void SuperFlight::OnMotorStep() {
 }
 
 void SuperFlight::AutoResetButtonsState() {
-    if (Time::Now() < FlyInputsCDstart + FlyInputsCD) return;
-    for (const Ref<SceneObject>& button : Motor().FlyInputs) button->SetOn(true);
+    const std::vector<Ref<SceneObject>>& buttons = Motor().FlyInputs;
+    if (buttons.empty() || buttons.front()->IsOn() || Time::Now() < FlyInputsCDstart + FlyInputsCD) return;
+    for (const Ref<SceneObject>& button : buttons) button->SetOn(true);
 }
 
 // Walls

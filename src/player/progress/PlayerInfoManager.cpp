@@ -70,7 +70,8 @@ void PlayerInfoManager::OnCreate() {
     Object().KeepAcrossLoads();
 
     // Nobody listens yet, so these do not count towards the lifetime totals. A plain value below what the game ever
-    // writes comes from a damaged file: clamped, it would empty the wallet and then overwrite the good copy.
+    // writes comes from a damaged file: clamped, it would empty the wallet and then overwrite the good copy. Without a
+    // plain value the profile's stands, rather than 0, for the same reason.
     for (const PlayerInfoType infoType : {PlayerInfoType::Money, PlayerInfoType::Gems}) {
         const int plain = Prefs::GetInt(EnumName(infoType), GetInfoValue(infoType));
         SetInfoValue(infoType, plain < Item(infoType).minValue ? GetInfoValue(infoType) : plain);
@@ -89,6 +90,7 @@ void PlayerInfoManager::BuildItems() {
         }
         Item(infoType) = item;
     }
+    // At least 1, but not back to 1: a bought VIP level is given once, when it is bought, and would be lost.
     InfoItem& vipLevel = Item(PlayerInfoType::VipLvL);
     vipLevel.currentValue = std::max(vipLevel.currentValue, 1);
 }

@@ -99,6 +99,7 @@ void CharacterPropsController::DropProp() {
 }
 
 void CharacterPropsController::ShowRidingControls(bool riding) {
+    // Only those he had come back: showing them all would offer him controls he has not earned, such as the rope.
     if (riding) std::ranges::copy_if(BtnOnOff, std::back_inserter(hiddenControls), [](auto& c) { return c->IsOn(); });
     for (const Ref<SceneObject>& control : hiddenControls) control->SetOn(!riding);
     if (!riding) hiddenControls.clear();

@@ -44,6 +44,8 @@ public:
     static void Dismount();
     /// From the start of getting on.
     bool HasProp() const { return ridden != nullptr; }
+    /// What the get-on button would get him on, if anything.
+    Ref<PropPickUpDummy> PropInReach() const { return dummyProp; }
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "player/sensors/ClimbingSensors.h"
 
+#include "core/developer/Diagnostics.h"
 #include "engine/physics/Physics.h"
 
 namespace game {
@@ -25,6 +26,13 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
 void ClimbingSensors::DisableSensorsForJumpOffTheWall() {
     disabled = true;
     CallLater("EnableSensors", disableTime, &ClimbingSensors::EnableSensors);
+}
+
+void ClimbingSensors::OnFrame() {
+    constexpr Color Green{0, 1, 0, 1};
+    constexpr float Size = 0.1f;
+    if (!DrawDebug) return;
+    for (const Ref<SceneObject>& point : {TopPoint, BottomPoint}) DebugDraw::Sphere(point->Position(), Size, Green, 1);
 }
 
 bool ClimbingSensors::SeesWallFrom(const SceneObject& point) const {

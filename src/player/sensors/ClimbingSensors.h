@@ -13,6 +13,7 @@ public:
     };
 
     float RaycastLength = 1;
+    bool DrawDebug = false;  ///< shows the two points
     Ref<SceneObject> TopPoint;
     Ref<SceneObject> BottomPoint;
     Ref<SceneObject> playerTransform;  ///< the rays follow its forward direction
@@ -25,6 +26,7 @@ public:
     void EnableSensors() { disabled = false; }
 
 private:
+    void OnFrame() override;
     bool SeesWallFrom(const SceneObject& point) const;
 
     bool prevHasWall = false;

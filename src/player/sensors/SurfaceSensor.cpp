@@ -1,5 +1,7 @@
 #include "player/sensors/SurfaceSensor.h"
 
+#include "core/developer/Diagnostics.h"
+#include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -14,6 +16,8 @@ void SurfaceSensor::CheckSurface() {
 
     // The nearest hit of each kind is the highest.
     const Vec3 start = Object().Position() + TransformPositionOffset;
+    if (App::IsDeveloper())
+        DebugDraw::Ray(start, start + Axis::Down * CheckingRayLenght, Color{1, 0, 0, 1}, Time::Step);
     for (const RaycastHit& hit : Physics::RaycastAll(start, Axis::Down, CheckingRayLenght, SurfaceLayerMask)) {
         if (hit.Object->Layer() == Layer::Water) {
             if (state.InWater || state.AboveWater) continue;

@@ -279,6 +279,7 @@ Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool) {
     if (const auto carrier = hero.Object().FindAbove<DrivableVehicle>()) LastDrivableVehicle = carrier;
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
     if (vehicle->controller) vehicle->controller->StopVehicle(true);
+    // A walk to a car or a seated pose still under way would otherwise pull him back towards the seat.
     MovePlayerToVehicle = false;
     StopTweakingSkeleton();
     RestoreFigure();

@@ -103,7 +103,7 @@ Routine QwestCompletePanel::Hide() {
     LevelMode::OpenListInMenu(isLevelWon);
     if (!isLevelWon) co_return;
     LevelMode::Advance();
-    UIGame::Instance->OnExitInMenu();
+    UIGame::Instance->OnExitInMenu();  // as when the player leaves: the achievements are saved before the scene goes
     Scenes::Load(EnumName(Constants::Scenes::Menu));
 }
 

@@ -94,6 +94,8 @@ void MassacreTask::TaskStart() {
     search.Start<HitEntity>("MassacreTask", MarksCount, MarksTypeNPC, [](HitEntity&) { return true; });
 }
 
+// These listeners hear their events straight from the game, so they keep the rule of the quest engine's own
+// dispatch: while a time quest runs no other quest hears a thing, since it could not be completed then.
 void MassacreTask::CheckForComplite(HitEntity& victim) {
     if (!isRunning || !HearsEvents() || dynamic_cast<VehicleStatus*>(&victim)) return;
     if (++currVictimsCount < RequiredVictimsCount) return;

@@ -115,6 +115,8 @@ void DriveToPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, Driv
 
 void LeaveACarAtPointTask::TaskStart() {
     BaseTask::TaskStart();
+    // The get-out button stays, unlike on a drive: getting out is what this task asks, and a hidden button
+    // would keep the hero in the vehicle for good.
     Interactions().IsDrivingAVehicle() ? PlaceMarker() : FallBack();
 }
 

@@ -58,9 +58,19 @@ void ClickableReverse::OnBeginDrag(const PointerPtr& pointer) {
     }
 }
 
+// What lies under the finger takes the drag up too: a step that ended under a held finger let go of the stick, and
+// the next step's panel hands the drag back to it, so that the thumb follows the finger again.
 void ClickableReverse::OnDrag(const PointerPtr& pointer) {
     for (const auto& hold : std::vector(dragedComponents)) {
         if (hold.Pointer == pointer && hold.Target) hold.Target->OnDrag(pointer);
+    }
+    for (const auto& handler : HandlersAt<DragHandler>(pointer->Position)) {
+        const bool held = std::ranges::any_of(
+            dragedComponents, [&](const auto& hold) { return hold.Pointer == pointer && hold.Target == handler; });
+        if (held) continue;
+        dragedComponents.push_back({handler, pointer});
+        handler->OnBeginDrag(pointer);
+        handler->OnDrag(pointer);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/profile/TimeManager.h"
 #include "engine/physics/Physics.h"
 #include "player/body/Player.h"
+#include "player/powers/Vaulting.h"
 #include "player/services/PlayerManager.h"
 #include "shop/ShopManager.h"
 #include "shop/abilities/PlayerAbilityManager.h"
@@ -51,7 +52,9 @@ void GameItemPowerUp::Deactivate() {
 
 void GameItemPowerUp::UpdateItem() {
     if (!ShopManager::Instance()->BoughtAlredy(this)) return;
-    cdStartTime = BaseProfile::ResolveValue<std::int64_t>(CooldownKey(ID), 0);
+    // A cool-down starts when a run ends, so one that starts further ahead than a cool-down lasts no clock explains.
+    cdStartTime =
+        TimeManager::ResolveMoment(CooldownKey(ID), Cooldawn * TimeManager::TicksPerSecond, TimeManager::Now());
     RemainingDuration = BaseProfile::ResolveValue(DurationKey(ID), 0);
     RemainingCooldawn = IsCoolingDown() ? TimeManager::RemainingCooldawn(cdStartTime, Cooldawn) : 0;
     if (!isActive && !IsCoolingDown()) ResetDuration();
@@ -91,11 +94,13 @@ bool GameItemPlayerChanger::CanBeEquiped() const {
 }
 
 bool GameItemPlayerChanger::ModelFits() const {
-    constexpr LayerMask Obstacles = MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof});
     const SceneObject& hero = PlayerManager::Instance()->Player->Object();
+    const Ref<Vaulting> vault = hero.Find<Vaulting>();
+    // The hero's obstacles but for the ground: a ray 5 cm up would meet every kerb and ramp beside him.
+    const LayerMask obstacles = (vault ? vault->ObstaclesLayerMask : Layer::Scenery) & ~MaskOf({Layer::Terrain});
     const Vec3 centre = hero.Position() + Vec3(0, 0.05f, 0);
-    const auto blocked = [](Vec3 from, Vec3 direction, float length) {
-        return static_cast<bool>(Physics::Raycast(from, direction, length, Obstacles, Triggers::Ignore));
+    const auto blocked = [obstacles](Vec3 from, Vec3 direction, float length) {
+        return static_cast<bool>(Physics::Raycast(from, direction, length, obstacles, Triggers::Ignore));
     };
     return !blocked(centre - hero.Right(), hero.Right(), ModelSizeVector.x) &&
            !blocked(centre, hero.Up(), ModelSizeVector.y) &&

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* IndexKey = "BonusIndex";
 constexpr const char* TimeKey = "BonusReceiving";
+// The calendar stays shut while the clock is behind the day last collected, as a clock put back to collect again should
+// find it. A day more than a year ahead no clock put back explains, and it would keep the calendar shut for good.
+constexpr int64_t FarthestDayAhead = 366 * TimeManager::TicksPerDay;
 
 Ref<GameItem> ItemOf(const DailyBonus& bonus) {
     return bonus.ItemID != 0 ? ItemsManager::Instance()->GetItem(bonus.ItemID) : nullptr;
@@ -22,7 +25,7 @@ void DailyBonusesManager::OnStart() {
     currentBonusIndex = BaseProfile::ResolveValue(IndexKey, 0);
     // A stored day past a shortened calendar would name no day at all.
     if (currentBonusIndex < 0 || currentBonusIndex >= std::ssize(Bonuses)) currentBonusIndex = 0;
-    bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(TimeKey, 0);
+    bonusReceivingTime = TimeManager::ResolveMoment(TimeKey, FarthestDayAhead, TimeManager::Today());
     if (!SomeBonusAvailable()) return;
     Log::Info("DailyBonusActive");
     ShowBonusesPanel();
@@ -78,7 +81,7 @@ void DailyBonusesManager::ProceedCurrentBonus() {
     if (const auto item = ItemOf(bonus)) ShopManager::Instance()->Give(item, false);
 
     currentBonusIndex = (currentBonusIndex + 1) % static_cast<int>(Bonuses.size());
-    bonusReceivingTime = Clock::ToFileTime(floor<std::chrono::days>(Clock::Now()));
+    bonusReceivingTime = TimeManager::Today();
     BaseProfile::StoreValue(currentBonusIndex, IndexKey);
     BaseProfile::StoreValue(bonusReceivingTime, TimeKey);
     GetBonusButton->SetOn(false);

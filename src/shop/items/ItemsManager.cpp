@@ -1,5 +1,8 @@
 #include "shop/items/ItemsManager.h"
 
+#include "engine/gui/DevPanel.h"
+#include "engine/input/Devices.h"
+
 namespace game {
 
 void ItemsManager::Init() {
@@ -46,6 +49,15 @@ void TestItemSystem::ShowAllItems() const {
 void TestItemSystem::ClearAllItems() const {
     ItemsManager::Instance()->Items.clear();
     ShowAllItems();
+}
+
+void TestItemSystem::OnDeveloperPanel() {
+    if (Keys::WentDown(Key::F4)) isOpen = !isOpen;
+    if (!isOpen) return;  // an open panel keeps the mouse free
+    DevPanel::Window("Catalogue", Rect::FromSize({260, 480}, {220, 110}), [this] {
+        if (DevPanel::Button("Show all items")) ShowAllItems();
+        if (DevPanel::Button("Clear all items")) ClearAllItems();
+    });
 }
 
 }  // namespace game

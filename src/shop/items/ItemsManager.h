@@ -29,11 +29,16 @@ private:
     bool inited = false;
 };
 
-/// A developer's view of the catalogue.
+/// A developer's view of the catalogue. F4 opens its panel.
 class TestItemSystem : public Component {
 public:
     void ShowAllItems() const;
     void ClearAllItems() const;
+
+private:
+    void OnDeveloperPanel() override;
+
+    bool isOpen = false;
 };
 
 }  // namespace game

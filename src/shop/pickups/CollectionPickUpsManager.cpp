@@ -4,6 +4,7 @@
 
 #include "core/pool/PoolManager.h"
 #include "core/profile/BaseProfile.h"
+#include "core/session/GameManager.h"
 #include "core/sound/PointSoundManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -98,7 +99,9 @@ void CollectionPickUpsManager::ElementWasTaken(SceneObject& elem) {
     InGameLogManager::Instance().RegisterNewMessage(
         MessageType::Collect, fmt::format("You have collected {} / {} of {}", TakenOf(type), TotalOf(type), name));
     OnElementTakenEvent(type);
-    if (TakenOf(type) == TotalOf(type)) GameEventManager::Events().PickUpCollectionEvent(EnumName(type));
+    if (TakenOf(type) != TotalOf(type)) return;
+    if (type == CollectionTypes::Quendral && GameManager::ShowDebugs) Log::Info("Quendral collection is complete");
+    GameEventManager::Events().PickUpCollectionEvent(EnumName(type));
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* UpdateTimeKey = "SalesUpdateTime";
 constexpr const char* SalesKey = "CurrentSales";
+// A draw is stored as the day it was made, so anything further ahead than a day (the most a time zone can move it) came
+// from a clock that was far wrong and would hold the same sales for good.
+constexpr int64_t FarthestDrawAhead = TimeManager::TicksPerDay;
 
 std::vector<int> EligibleItems() {
     std::vector<int> ids;
@@ -26,7 +29,7 @@ std::vector<int> EligibleItems() {
 
 void SalesManager::Init() {
     if (std::exchange(inited, true)) return;
-    lastSalesUpdateTime = BaseProfile::ResolveValue<std::int64_t>(UpdateTimeKey, 0);
+    lastSalesUpdateTime = TimeManager::ResolveMoment(UpdateTimeKey, FarthestDrawAhead, TimeManager::Today());
     UpdateSales();
 }
 
@@ -52,7 +55,7 @@ void SalesManager::DrawSales() {
         currentSales->Append(id) = Random().Pick(SalesValues);
     }
     BaseProfile::StoreValue(*currentSales, SalesKey);
-    lastSalesUpdateTime = Clock::ToFileTime(floor<std::chrono::days>(Clock::Now()));
+    lastSalesUpdateTime = TimeManager::Today();
     BaseProfile::StoreValue(lastSalesUpdateTime, UpdateTimeKey);
 }
 

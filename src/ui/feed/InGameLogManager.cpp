@@ -43,7 +43,7 @@ void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_v
     }
 }
 
-void InGameLogManager::Queue(MessageType messageType, std::string text) {
+void InGameLogManager::Queue(MessageType messageType, std::string text, bool carried) {
     if (messageType == MessageType::RadioName) DropOlder(messageType);
     const Ref<Text> line = PoolManager::Instance().GetFromPool(TextSample);
     line->Object().SetOn(false);
@@ -51,7 +51,7 @@ void InGameLogManager::Queue(MessageType messageType, std::string text) {
     line->Object().SetLocalScale(Vec3(1));
     line->SetText(std::move(text));
     line->Color = MessagePresets.at(static_cast<int>(messageType)).Color;
-    messageStack.push_back({line, messageType});
+    messageStack.push_back({line, messageType, carried});
 }
 
 void InGameLogManager::DropOlder(MessageType messageType) {
@@ -75,28 +75,42 @@ void InGameLogManager::KeepWaitingLinesForNextScene() {
 }
 
 void InGameLogManager::OnStart() {
-    for (Waiting& waiting : std::exchange(*carriedOver, {})) Queue(waiting.Type, std::move(waiting.Text));
+    for (Waiting& waiting : std::exchange(*carriedOver, {})) Queue(waiting.Type, std::move(waiting.Text), true);
 }
 
 void InGameLogManager::OnFrame() {
-    if (!StartTextPosition->Object().IsOnInHierarchy()) return;
-    if (!messageStack.empty() && LogFree()) ShowNext();
-    if (!showedMessage.empty() && std::ssize(showedMessage) >= MaxMessageCount) {
-        RemoveMessageImmediate(showedMessage.front().Line);
+    if (!StartTextPosition->Object().IsOnInHierarchy()) {
+        inViewSince = Infinity;
+        return;
     }
+    inViewSince = std::min(inViewSince, Time::Now());
+    if (CanShowNext()) ShowNext();
+    if (!showedMessage.empty() && std::ssize(showedMessage) >= MaxMessageCount)
+        RemoveMessageImmediate(OldestToPushOut());
+}
+
+bool InGameLogManager::CanShowNext() const {
+    if (messageStack.empty() || !LogFree()) return false;
+    return !messageStack.front().Carried || Time::Now() >= inViewSince + CarriedLineDelay;
 }
 
 void InGameLogManager::ShowNext() {
-    const auto [line, type] = messageStack.front();
+    const auto [line, type, carried] = messageStack.front();
     messageStack.pop_front();
     line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     line->Object().SetOn(true);
-    showedMessage.push_back({line, type, StartRoutine(RemoveLater(line))});
+    const RoutineHandle removal = StartRoutine(RemoveLater(line, carried ? CarriedLineLifeTime : MessageLifeTime));
+    showedMessage.push_back({line, type, removal, carried});
     lastMessageShowedTime = Time::Now();
 }
 
-Routine InGameLogManager::RemoveLater(Ref<Text> line) {
-    co_await Seconds(MessageLifeTime);
+Ref<Text> InGameLogManager::OldestToPushOut() const {
+    const auto own = std::ranges::find(showedMessage, false, &ShowedMessage::Carried);
+    return (own != showedMessage.end() ? *own : showedMessage.front()).Line;
+}
+
+Routine InGameLogManager::RemoveLater(Ref<Text> line, float seconds) {
+    co_await Seconds(seconds);
     RemoveMessageImmediate(line);
 }
 

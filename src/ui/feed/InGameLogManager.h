@@ -39,6 +39,10 @@ public:
     int MaxMessageCount = 4;       ///< the line that would make so many pushes the oldest out
     float StartedShowTime = 0.5f;  ///< seconds between two lines
     float MessageLifeTime = 4;
+    /// For a line from the last life: seconds of play that the feed has been in view before it comes, so that it
+    /// does not arrive with the whole new picture, and the seconds that it then stays.
+    float CarriedLineDelay = 1;
+    float CarriedLineLifeTime = 8;
 
     static InGameLogManager& Instance() { return RequireInstance(instance, "InGameLogManager is not initialized"); }
 
@@ -46,19 +50,22 @@ public:
     void RegisterNewMessage(MessageType messageType, std::string_view specificString);
     bool LogFree() const { return Time::Now() > lastMessageShowedTime + StartedShowTime; }
     void RemoveMessageImmediate(Ref<Text> line);
-    /// Hands the lines that have not appeared yet to the feed of the scene loaded next, which shows them first. A
-    /// death's reload would otherwise lose what it costs.
+    /// Hands the lines that have not appeared yet to the feed of the scene loaded next, which shows them first, once
+    /// that scene has been in view for a moment, and for longer than its own lines. A death's reload would otherwise
+    /// lose what it costs, or show it as the player finds his way in the new picture.
     void KeepWaitingLinesForNextScene();
 
 private:
     struct QueuedMessage {
         Ref<Text> Line;
         MessageType Type;
+        bool Carried = false;  ///< over from the last scene
     };
     struct ShowedMessage {
         Ref<Text> Line;
         MessageType Type;
         RoutineHandle Removal;
+        bool Carried = false;
     };
     struct Waiting {
         MessageType Type;
@@ -68,9 +75,12 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnFrame() override;
-    void Queue(MessageType messageType, std::string text);
+    void Queue(MessageType messageType, std::string text, bool carried = false);
+    bool CanShowNext() const;
     void ShowNext();
-    Routine RemoveLater(Ref<Text> line);
+    /// The oldest line, but one from the last scene only when all are.
+    Ref<Text> OldestToPushOut() const;
+    Routine RemoveLater(Ref<Text> line, float seconds);
     /// A station's name is out of date once the radio is tuned to another.
     void DropOlder(MessageType messageType);
 
@@ -78,6 +88,7 @@ private:
     static inline PerRun<std::vector<Waiting>> carriedOver;
 
     float lastMessageShowedTime = -Infinity;
+    float inViewSince = Infinity;  ///< game time; infinite while the feed is hidden
     std::deque<QueuedMessage> messageStack;
     std::vector<ShowedMessage> showedMessage;
 };

@@ -62,7 +62,7 @@ void DangerIndicator::OnFrame() {
 
 void UiManager::OnStart() {
     outOffAmmo->SetOn(false);
-    TimerTextParent->SetOn(Start_Timer);
+    TimerTextParent->SetOn(Start_Timer);  // a countdown started before this must not run unseen
 }
 
 void UiManager::RestandStartTimer(bool start) {
@@ -98,7 +98,7 @@ void CurrentRelationsView::Refresh() {
 }
 
 void CurrentRelationsView::Show(float relation) {
-    const float stars = PlayerRelations::StarsOf(relation);
+    const float stars = PlayerRelations::StarsOf(relation);  // none for a good standing, which is not wanted
     RelationSubSlider->SetValue(m_ClampInverted ? stars : relation);
     RelationSlider->SetValue(m_ClampInverted ? std::floor(stars) : relation);
 }

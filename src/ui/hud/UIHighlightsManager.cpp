@@ -12,6 +12,7 @@ void UIHighlightsManager::SetTargetItem(Ref<GameItem> item) {
         const ItemsTypes kind = category->GameItem->Type;
         category->Object().SetOn(!target.Item || category == target.Category || kind == ItemsTypes::Bonus ||
                                  kind == ItemsTypes::Money);
+        // Not while the shop shows: its open list would vanish and leave the player nothing to choose from.
         if (target.Item && !ShopManager::IsOpen()) category->Container->SetOn(false);
     }
 }

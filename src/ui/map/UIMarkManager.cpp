@@ -11,6 +11,9 @@ constexpr Vec3 CenterViewPort{0.5f, 0.5f, 0};
 constexpr float FarOffScreen = 20;        ///< viewports
 constexpr float LargestObstacle = 0.25f;  ///< of the screen's area: anything bigger is a pad or a backdrop
 constexpr float RimStep = 4;              ///< pixels between the places tried along the rim
+constexpr float Clearance = 12;           ///< units kept between a mark and what it keeps clear of
+constexpr float SideBias = 0.25f;         ///< of the screen's height: how much nearer the other way must be to change
+constexpr int Ways = 16;                  ///< directions tried round a target that the HUD hides
 
 /// Round the rectangle from its bottom left corner, anticlockwise.
 struct Rim {
@@ -135,14 +138,26 @@ bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
     view.Hide(!shows);
     if (!shows) return false;
     Placement place = Place(mark);
-    const auto behind = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
-    if (!place.Outward && std::ranges::any_of(Obstacles(), behind)) {
-        // A target in sight but behind the HUD is as good as out of sight.
-        const Vec2 fromMiddle = place.Pixel - m_Camera->PixelSize() / 2.f;
-        place.Outward = Length(fromMiddle) > 1 ? fromMiddle : Vec2(0, -1);
+    Vec2 at = place.Pixel;
+    if (place.Outward) {
+        view.ShowPinned(place.Outward);
+        at = KeptClear(view, place.Pixel);
+    } else {
+        view.ShowPinned({});
+        view.RimSide = 0;
+        if (!IsClear(view, at)) {
+            // In sight but under the HUD, or so near it that the mark would cover some: it goes just beside, and
+            // points at the target when that is hidden.
+            at = Beside(view, place.Pixel);
+            const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
+            if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
+                view.ShowPinned(place.Pixel - at);  // the arrow takes room too
+                at = Beside(view, place.Pixel);
+                view.ShowPinned(place.Pixel - at);
+            }
+        }
     }
-    view.ShowPinned(place.Outward);
-    view.Object().SetPosition(Vec3(place.Outward ? KeptClear(view, place.Pixel) : place.Pixel, 0));
+    view.Object().SetPosition(Vec3(at, 0));
     return true;
 }
 
@@ -157,8 +172,14 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     Vec3 point = m_Camera->WorldToViewportPoint(mark.Target->Position() + mark.offset);
     if (point.z >= 0 && FastMath::PointInRect(point, m_RectView)) return {Vec2(point) * pixels, {}};
     if (point.z < 0) {
-        // What is behind the camera projects to the opposite side.
-        const Vec2 away = Vec2(CenterViewPort - m_Camera->WorldToViewportPoint(mark.Target->Position()));
+        // What is behind the camera projects to the opposite side. The target itself may still be in front while the
+        // point above it is not, and then it is on the side where it projects.
+        const Vec3 plain = m_Camera->WorldToViewportPoint(mark.Target->Position());
+        Vec2 away = plain.z < 0 ? Vec2(CenterViewPort - plain) : Vec2(plain - CenterViewPort);
+        // A camera tilted up or down turns "behind" over the top or under the bottom: what is behind and lower than
+        // the eye is shown low, and what is behind and higher is shown high.
+        const bool lower = mark.Target->Position().y < m_Camera->Object().Position().y;
+        if (plain.z < 0 && (away.y > 0) == lower) away.y = -away.y;
         const Vec3 direction = Length(away) > 1e-3f ? Vec3(away, 0) : Axis::Down;
         point = CenterViewPort + FastMath::SetVectorLength(direction, FarOffScreen);
     }
@@ -169,19 +190,49 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
 
 bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel) {
     const Rect footprint = Footprint(view);
-    const Rect box{pixel + footprint.Min, pixel + footprint.Max};
+    const Rect box = Rect{pixel + footprint.Min, pixel + footprint.Max}.Grown(Clearance * Canvas::Scale());
     return std::ranges::none_of(Obstacles(), [&](const Rect& other) { return other.Overlaps(box); });
 }
 
-Vec2 UIMarkManager::KeptClear(const UIMarkViewBase& view, Vec2 pixel) {
-    if (IsClear(view, pixel)) return pixel;
+Vec2 UIMarkManager::KeptClear(UIMarkViewBase& view, Vec2 pixel) {
+    if (IsClear(view, pixel)) {
+        view.RimSide = 0;
+        return pixel;
+    }
     const Vec2 pixels = m_Camera->PixelSize();
     const Rim rim{{m_RectView.Min * pixels, m_RectView.Max * pixels}};
     const float from = rim.Along(pixel);
-    for (float step = 0; step < rim.Length() / 2; step += RimStep) {
-        for (const float along : {from + step, from - step}) {
-            if (IsClear(view, rim.At(along))) return rim.At(along);
+    // How far the nearest clear place is each way round; the way it went last keeps it unless the other is much
+    // nearer, so that a mark behind a wide button does not hop from one end of it to the other.
+    const auto nearest = [&](int side) -> std::optional<float> {
+        for (float step = RimStep; step < rim.Length() / 2; step += RimStep) {
+            if (IsClear(view, rim.At(from + side * step))) return step;
         }
+        return {};
+    };
+    const std::optional<float> ahead = nearest(1), back = nearest(-1);
+    if (!ahead && !back) return pixel;
+    const float bias = SideBias * pixels.y;
+    const float aheadCost = ahead.value_or(Infinity) - (view.RimSide > 0 ? bias : 0);
+    const float backCost = back.value_or(Infinity) - (view.RimSide < 0 ? bias : 0);
+    view.RimSide = aheadCost <= backCost ? 1 : -1;
+    return rim.At(from + view.RimSide * (view.RimSide > 0 ? *ahead : *back));
+}
+
+Vec2 UIMarkManager::Beside(const UIMarkViewBase& view, Vec2 pixel) {
+    const Vec2 pixels = m_Camera->PixelSize();
+    const Rect band{m_RectView.Min * pixels, m_RectView.Max * pixels};
+    const Vec2 inward = Normalized(pixels / 2.f - pixel + Vec2(0, 1e-3f));
+    for (float step = RimStep; step < pixels.y / 2; step += RimStep) {
+        std::optional<Vec2> best;
+        for (int way = 0; way < Ways; ++way) {
+            const float angle = 2 * Pi * way / Ways;
+            const Vec2 tried = pixel + Vec2(std::cos(angle), std::sin(angle)) * step;
+            if (!band.Grown(1).Contains(tried) || !IsClear(view, tried)) continue;
+            // Of the places as near, the one towards the middle of the screen.
+            if (!best || Dot(tried - pixel, inward) > Dot(*best - pixel, inward)) best = tried;
+        }
+        if (best) return *best;
     }
     return pixel;
 }

@@ -82,7 +82,9 @@ private:
     /// Whether the mark there would cover none of what it keeps clear of.
     bool IsClear(const UIMarkViewBase& view, Vec2 pixel);
     /// The nearest such point along the rim.
-    Vec2 KeptClear(const UIMarkViewBase& view, Vec2 pixel);
+    Vec2 KeptClear(UIMarkViewBase& view, Vec2 pixel);
+    /// The nearest such point inside the rim, round a target in sight.
+    Vec2 Beside(const UIMarkViewBase& view, Vec2 pixel);
     const std::vector<Rect>& Obstacles();
 
     static inline Ref<UIMarkManager> instance;

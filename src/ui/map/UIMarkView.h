@@ -27,6 +27,8 @@ public:
     virtual void ShowPinned(std::optional<Vec2> outward);
     bool IsPinned() const { return pinned; }
 
+    int RimSide = 0;  ///< which way round the rim it last slid to keep clear: 1 anticlockwise, -1 clockwise, 0 not
+
 private:
     bool pinned = false;
 };

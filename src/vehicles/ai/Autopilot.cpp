@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
@@ -67,6 +68,14 @@ const Body& HerosBody() {
     const PlayerInteractionsManager& hero = *PlayerInteractionsManager::Instance();
     return hero.IsDrivingAVehicle() ? *hero.LastDrivableVehicle->MainRigidbody()
                                     : *hero.Player()->Object().Find<Body>();
+}
+
+/// Whom the officer who gets out is to fight: the hero while the police still want him, as the tank's gun does, and
+/// nobody once they have forgiven him. A chase outlives the wanted level that sent it, and its officer would otherwise
+/// shoot a man whose stars are gone.
+Ref<HitEntity> WantedHero() {
+    if (FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police) >= 0) return {};
+    return PlayerInteractionsManager::Instance()->Player();
 }
 
 }  // namespace
@@ -147,7 +156,7 @@ void Autopilot::DropPassangers() {
     Halt();
     if (const Ref<DummyDriver> driver = car.Vehicle->DummyDriver) {
         DriverWasKilled = driver->DriverDead;
-        driver->InitOutOfVehicle(false, PlayerInteractionsManager::Instance()->Player(), false);
+        driver->InitOutOfVehicle(false, WantedHero(), false);
         car.Vehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
         instanceDriver = driver->InitedStatusNPC();
     }

@@ -98,6 +98,7 @@ void BikeController::Drive() {
     FrontWheelCollider->SteerAngle = steerInput * SteerAngle;
     float& torque = RearWheelCollider->MotorTorque;
     if (reversing) {
+        // Its size, not the signed speed, which is below the limit for as long as it rolls backwards at any speed.
         torque = std::abs(Speed) < MaxReverseSpeed ? MotorInput * EngineTorque / 5 : 0;
     } else {
         torque = Speed > maxSpeed ? 0 : EngineTorque * Clamp01(MotorInput);

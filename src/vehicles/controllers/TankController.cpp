@@ -72,6 +72,7 @@ void TankController::DeInit(Listener<> callbackAfterDeInit) {
 }
 
 void TankController::EnableEngine() {
+    // Not while it burns: restarted at the next step, a burning tank would go on turning its turret and firing.
     if (!engineEnabled && !tank->GetVehicleStatus()->IsBurning()) StartEngine();
 }
 

@@ -188,7 +188,7 @@ void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool can
     if (!IsSeated()) return;
     BaseNPC& npc = TakeCharacter();
     SceneObject& metarig = *npc.RootModel->FindChild("metarig");
-    const Vec3 stature = metarig.LocalScale();
+    const Vec3 stature = metarig.LocalScale();  // his own: the seat's figure is of one size for everybody
     CopyTransformRecurse(localDrivableVehicle->VehicleSpecificPrefab->Skeleton, npc.RootModel);
     metarig.SetLocalScale(stature);
     npc.RootModel->SetLocalPosition({});

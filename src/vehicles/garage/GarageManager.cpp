@@ -99,6 +99,8 @@ void GarageSensor::OnTriggerEnter(Collider& other) {
 }
 
 void GarageSensor::OnTriggerStay(Collider& other) {
+    // Anything but a vehicle: the wheels and panels of one parked in the bay have no source box of their own, and
+    // would keep the bay taken for good, so that it was never cleared.
     if (other.Object().Layer() != Layer::BigDynamic) garageOccupied = true;
 }
 

@@ -61,7 +61,8 @@ void DrivableHelicopter::CheckLocationOnGround() {
 void DrivableHelicopter::OnPhysicsStep() {
     ArmedVehicle::OnPhysicsStep();
     SpinRotors();
-    // All helicopters share the one button, so only the flown one may write it.
+    // All helicopters share the one button, so only the flown one may write it. Not while the cabin still opens, when
+    // leaving would cut the entry short; and always while it sinks, or he would go down with it.
     const Ref<HelicopterControlPanel> panel = controller ? HelicopterControlPanel::Instance() : nullptr;
     if (panel) panel->GetOutButton->SetOn((controller->IsInitialized && OnGround) || DeepInWater);
 }

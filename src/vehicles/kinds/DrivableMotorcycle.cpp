@@ -84,6 +84,7 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blocked, const SceneObjec
     if (left && right) {
         offset = Axis::Up * ExitUpMinDistance;
     } else {
+        // Towards the side that is free: to the blocked side's own point would put him in the wall.
         offset = left || right ? GetExitPosition(right) - driver.Position() : Vec3();
     }
     return left && right;

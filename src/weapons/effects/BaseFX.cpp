@@ -1,5 +1,6 @@
 #include "weapons/effects/BaseFX.h"
 
+#include "core/session/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Particles.h"
@@ -48,6 +49,7 @@ void BaseGameObjectsVFX::DeactivateFX() {
 }
 
 void AreaVFX::OnStart() {
+    if (DebugLog_AreaVFX && GameManager::ShowDebugs) Log::Info("AreaVFX {} started", Object().Name);
     if (!IsEffectActive()) StartEffect();
 }
 

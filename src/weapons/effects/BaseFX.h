@@ -53,6 +53,7 @@ public:
 /// Particles that are scaled to fill a sphere.
 class AreaVFX : public BaseFX, public GrowingRadius {
 public:
+    bool DebugLog_AreaVFX = false;
     std::vector<Ref<SceneObject>> GameObjects;  ///< with particle systems
     Vec3 ScaleMultiplier{1};                    ///< per metre of radius; 0 leaves that axis unscaled
     Ref<SphereCollider> SampleCollider;         ///< its radius is followed; without one the effect grows by itself

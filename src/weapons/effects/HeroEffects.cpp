@@ -14,6 +14,11 @@ void TriggerableVFX::OnStart() {
     SetTriggerEvent();
 }
 
+void TriggerableVFX::OnDestroy() {
+    StopVFX();
+    UnsetTriggerEvent();
+}
+
 void TriggerableVFX::StartVFX() {
     if (ShowDebug && GameManager::ShowDebugs) Log::Info("We are starting..");
     for (const Ref<Particles>& system : ParticleSystems) system->Play();
@@ -31,6 +36,17 @@ void VFXTriggerableOnFly::SetTriggerEvent() {
     motor.StartSuperFlyEvent.Add(this, &TriggerableVFX::StartVFX);
     for (Event<>* event : {&motor.StopSuperFlyEvent, &hero.PlayerDisableEvent, &hero.PlayerEnableEvent}) {
         event->Add(this, &TriggerableVFX::StopVFX);
+    }
+}
+
+void VFXTriggerableOnFly::UnsetTriggerEvent() {
+    const Ref<PlayerManager> heroes = PlayerManager::Instance();
+    if (!heroes || !heroes->DefaulPlayer || !heroes->DefaulAnimationController) return;  // the scene is going
+    Player& hero = *heroes->DefaulPlayer;
+    AnimationController& motor = *heroes->DefaulAnimationController;
+    motor.StartSuperFlyEvent.Remove(this, &TriggerableVFX::StartVFX);
+    for (Event<>* event : {&motor.StopSuperFlyEvent, &hero.PlayerDisableEvent, &hero.PlayerEnableEvent}) {
+        event->Remove(this, &TriggerableVFX::StopVFX);
     }
 }
 

@@ -19,12 +19,15 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     virtual void SetTriggerEvent() {}
+    virtual void UnsetTriggerEvent() {}
 };
 
 /// Plays while the default hero flies.
 class VFXTriggerableOnFly : public TriggerableVFX {
     void SetTriggerEvent() override;
+    void UnsetTriggerEvent() override;
 };
 
 /// Lines in front of the camera that come into view as the hero gathers speed.

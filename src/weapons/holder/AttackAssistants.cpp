@@ -1,5 +1,6 @@
 #include "weapons/holder/AttackAssistants.h"
 
+#include "core/session/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "weapons/holder/WeaponController.h"
 
@@ -8,9 +9,10 @@ namespace {
 
 constexpr float RearmTime = 0.9f;  ///< of a pass through the shooting state
 
-Ref<WeaponController> HolderOf(const Animator& animator) {
+/// A blow's state says a missing holder only with the diagnostics on; the shooting state always says it.
+Ref<WeaponController> HolderOf(const Animator& animator, bool quiet = false) {
     const auto holder = animator.Object().Find<WeaponController>();
-    if (!holder) Log::Error("Can't find WeaponController");
+    if (!holder && (!quiet || GameManager::ShowDebugs)) Log::Error("Can't find WeaponController");
     return holder;
 }
 
@@ -23,7 +25,7 @@ void MeleeHitAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo
 
 void MeleeHitAssistant::OnStateUpdate(Animator& animator, const AnimatorStateInfo&) {
     if (std::exchange(hasStruck, true)) return;
-    if (const auto holder = HolderOf(animator)) holder->MeleeWeaponAttack(meleeAttackState);
+    if (const auto holder = HolderOf(animator, true)) holder->MeleeWeaponAttack(meleeAttackState);
 }
 
 void ShootingAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {

@@ -4,6 +4,7 @@
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
+#include "shop/ShopManager.h"
 #include "shop/items/GameItem.h"
 #include "shop/screen/ShopDialogPanel.h"
 #include "ui/hud/UIGame.h"
@@ -36,7 +37,8 @@ void UIWeaponHelper::UpdateImage() {
     const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
     const Ref<Weapon> weapon = slot.WeaponInstance;
     Button->Interactable = weapon || !slot.Available();
-    WeaponIcon->Sprite = weapon ? weapon->image : slot.Available() ? EmptySlotIcon : LockedSlotIcon;
+    const TexturePtr& locked = ShopManager::Instance()->ShopIcons.LockedSlotSprite;
+    WeaponIcon->Sprite = weapon ? weapon->image : slot.Available() ? EmptySlotIcon : locked;
     WaterMark->SetOn(!weapon);
     if (WeaponName) WeaponName->SetText(weapon ? weapon->Name : "");
 }

@@ -19,9 +19,8 @@ public:
     int RelatedSlotIndex = 0;
     Ref<engine::Button> Button;  ///< the one beside it if empty
     Ref<Image> WeaponIcon;
-    Ref<Text> WeaponName;  ///< optional
-    TexturePtr EmptySlotIcon;
-    TexturePtr LockedSlotIcon;
+    Ref<Text> WeaponName;        ///< optional
+    TexturePtr EmptySlotIcon;    ///< a locked slot shows the shop's lock
     Ref<SceneObject> WaterMark;  ///< shown in a slot without a weapon
 
     /// Chooses the slot, or offers to unlock it.

@@ -49,7 +49,7 @@ void FlankHit::OnTriggerEnter(Collider& other) {
 void FlankHit::OnTriggerExit(Collider& other) {
     if (other.Object().Tag != EnemyTag) return;
     if (Flank_Btn) Flank_Btn->SetOn(false);
-    CallLater("Forget", MemorySeconds, &FlankHit::Forget);  // even if he is back by then
+    if (!isonclickattack_btn) CallLater("Forget", MemorySeconds, &FlankHit::Forget);  // even if he is back by then
 }
 
 void FlankHit::Forget() {
@@ -99,6 +99,7 @@ Routine FlankHit::Sequence() {
     CloseStage();
     co_await Seconds(SecondsToForget);
     Forget();
+    isonclickattack_btn = false;
     co_await Seconds(TailSeconds);
     CloseStage();
 }

@@ -24,7 +24,8 @@ public:
 
     Ref<SceneObject> CurrentAi;  ///< the "AiEnemy" in reach
     int CurrentEnemyId = 0;
-    bool flankAttack = false;  ///< from the press to the blow
+    bool flankAttack = false;          ///< from the press to the blow
+    bool isonclickattack_btn = false;  ///< a template's: who leaves is not forgotten; the end of a take-down clears it
 
     FlankHit() : PowerWeapon(DamageType::Flank) {}
 

@@ -18,6 +18,7 @@ void PowerWeapon::Strike(HitEntity& victim, Vec3 point) {
     if (whole && whole->DeadByDamage(Damage)) whole->KilledByAbillity = WeaponNameList::Ability;
     victim.OnHit(WeaponDamageType, player, Damage, point, {}, DefenceIgnorence);
     EntityManager::Instance().OverallAlarm(player, whole, point, AlarmRange);
+    // The hit is dealt in every frame; a sound for each would be a drone that takes every voice the game has.
     if (IsOnCooldown()) return;
     lastAttackTime = Time::Now();
     PlayHitSound(point);
@@ -29,10 +30,13 @@ Vec3 RayPower::Burn() {
     const Vec3 end = hit ? hit->Point : ray.At(MaxLength);
     if (HitEffect) {
         HitEffect->SetPose(hit ? end + hit->Normal * HitOffset : end, {});
+        // Played again on the next touch: stopped for good at the first miss, the sparks would never come back.
         for (const Ref<Particles>& effect : HitEffect->FindAllBelow<Particles>()) hit ? effect->Play() : effect->Stop();
     }
     const Ref<HitEntity> victim = hit ? hit->Object->Find<HitEntity>() : nullptr;
-    if (victim && victim != player && Time::Delta() > 0) Strike(*victim, end);
+    if (!victim || victim == player || Time::Delta() <= 0) return end;
+    if (logsVictims && GameManager::ShowDebugs) Log::Info("component");
+    Strike(*victim, end);
     return end;
 }
 
@@ -43,6 +47,7 @@ void BeamLaser::OnLateFrame() {
     Material& material = Laser->OwnMaterial();
     material.MainTiling.Scale.x = MainTextureLength * length;
     material.NoiseTiling.Scale.x = NoiseTextureLength * length;
+    if (!Laser->IsEnabled() && !std::exchange(LaserSaver, true)) Laser->SetEnabled(true);
 }
 
 void BeamLaser::DisablePrepare() {
@@ -54,6 +59,8 @@ void BeamLaser::DisablePrepare() {
 void ThrowController::OnTriggerEnter(Collider& other) {
     SceneObject& struck = other.Object();
     if (GameManager::ShowDebugs) Log::Info("{}", struck.Layer());
+    // The scenery ends a throw, and so do people: their capsules have a layer of their own, which the ground's four
+    // alone would let every throw fly through.
     if (other.IsTrigger() || !HasLayer(layer, struck.Layer())) return;
     if (GameManager::ShowDebugs) Log::Info("{}", struck.Name);
     Object().SetOn(false);  // or it would catch a second person in the same step
@@ -68,8 +75,7 @@ void ThrowController::OnTriggerEnter(Collider& other) {
 void harmless::NetThrowController::OnTriggerEnter(Collider& other) {
     const SceneObject& struck = other.Object();
     if (GameManager::ShowDebugs) Log::Info("{}", struck.Layer());
-    if (struck.Layer() == Layer::Roof) return;
-    if (GameManager::ShowDebugs) Log::Info("{}", struck.Name);
+    if (struck.Layer() != Layer::Roof && GameManager::ShowDebugs) Log::Info("{}", struck.Name);
     Object().Destroy();
 }
 

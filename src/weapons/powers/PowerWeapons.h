@@ -41,12 +41,18 @@ protected:
     /// Returns where the ray ends.
     Vec3 Burn();
 
+    bool logsVictims = false;  ///< says "component" as it burns one
+
 private:
     /// After whatever aims it.
     int Priority() const override { return 1; }
 };
 
 class FlameController : public RayPower {
+public:
+    FlameController() { logsVictims = true; }
+
+private:
     void OnLateFrame() override { Burn(); }
 };
 
@@ -62,6 +68,7 @@ public:
 private:
     void OnLateFrame() override;
 
+    bool LaserSaver = false;  ///< the line has been switched on once
     bool UpdateSaver = false;
 };
 
@@ -89,7 +96,7 @@ struct BubbleThrowController : ThrowController {
 };
 
 namespace harmless {
-/// A net that only vanishes on whatever it meets, short of a roof.
+/// A net that only vanishes on whatever it meets.
 class NetThrowController : public Component {
     void OnTriggerEnter(Collider& other) override;
 };

@@ -97,6 +97,7 @@ void EffectAreaProjectile::onHit() {
 
 void HomingProjectile::Init(Ref<HitEntity> projectileOwner, float, float projectileDamage, DamageType damageType,
                             float damageReduction) {
+    // A direct hit given as "keep" keeps the template's damage: stored as it stands, it would be a hit of -1.
     Projectile::Init(projectileOwner, KeepValue, projectileDamage, damageType, damageReduction);
     BeginLeg(Leg::Unguided);
 }

@@ -23,7 +23,9 @@ public:
     float ProjectileDamage = 0;  ///< of a direct hit
     DamageType HitDamageType = DamageType::Explosion;
     float DefenceIgnorance = 0;
-    float Lifetime = 8;  ///< seconds after which one that has touched nothing is taken back
+    /// Seconds after which one that has touched nothing is taken back: else every shot into the sky would stay out of
+    /// its pool for good, and the launchers would run dry of rockets.
+    float Lifetime = 8;
 
     /// A blast that pushes and does no damage.
     void Init(Ref<HitEntity> projectileOwner) { Init(projectileOwner, 0, KeepValue, DamageType::Explosion, 0); }

@@ -12,7 +12,7 @@
 namespace game {
 
 void RangedWeapon::OnStart() {
-    Archetype = WeaponArchetype::Ranged;
+    Archetype = WeaponArchetype::Ranged;  // before the defaults, so that a gun never gets a melee weapon's 1 m reach
     Weapon::OnStart();
     if (!Muzzle) Muzzle = Object().FindChild("Muzzle");
     if (!Muzzle) Log::Error("Can't find Muzzle");
@@ -57,6 +57,7 @@ Ref<HitEntity> RangedWeapon::FriendInSights() const {
                            : Ray(MuzzlePosition(), WeaponOwner->Object().Forward());
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, AttackDistance, MaskOf({Layer::Character}));
     const Ref<HitEntity> entity = hit ? Rerouted(hit->Object->Find<HitEntity>()) : nullptr;
+    // A ray from the muzzle may meet its own holder, who is a friend of himself: he would never fire.
     if (!entity || entity == WeaponOwner) return nullptr;
     return FactionsManager::Instance().AreFriendly(entity->Faction, WeaponOwner->Faction) ? entity : nullptr;
 }

@@ -88,6 +88,7 @@ void CutscenePanel::Open() {
 }
 
 void CutscenePanel::Close() {
+    // Only its own panel: one opened over it meanwhile, such as the death screen, stays.
     if (MenuManager->GetCurrentPanel() == CutsceneAnimator) MenuManager->OpenPanel(mainAnimator);
 }
 

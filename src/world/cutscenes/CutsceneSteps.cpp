@@ -39,6 +39,7 @@ void CutscenePlayerMoveToPoint::SetSteered(bool steered) {
     player->agent->SetEnabled(steered);
 }
 
+// In the physics step, as the hero's own controller does: the motor's moves are made per step, not per frame.
 void CutscenePlayerMoveToPoint::OnPhysicsStep() {
     if (!isSteering || !player->Object().IsOnInHierarchy()) return;
     const Vec3 end = EndPosition->Position();

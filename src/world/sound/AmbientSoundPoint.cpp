@@ -23,6 +23,7 @@ void AmbientSoundPoint::OnStart() {
 
 void AmbientSoundPoint::Init() {
     ambientSoundPoints = Object().FindAllBelow<AmbientSoundPoint>();
+    // Before the sources are made: a box's sources must be heard across the box, not only near its middle.
     if (CurrZoneType == ZoneType::Box) SwitchingDistance = (BoxRect.x + BoxRect.y + BoxRect.z) / 3;
     const Ref<SceneObject> pointsParent = Object().Root().FindChild(PointsParetName);
     for (int index = 0; AmbientPoint & point : AmbientPoints) {

@@ -22,6 +22,7 @@ int RandomOtherIndex(int current, size_t count) {
 void RadioManager::OnCreate() {
     instance = this;
     audioSource = Object().Find<AudioSource>();
+    // Scaled by the music volume, or a player who has turned the music off would still hear the radio.
     audioSource->Volume = Loudness * SoundManager::Instance().GetMusicValue();
     SoundManager::Instance().MusicChanged.Add(this, [this](float volume) { audioSource->Volume = Loudness * volume; });
 }

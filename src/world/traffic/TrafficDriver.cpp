@@ -133,8 +133,12 @@ void TrafficDriver::Honk() {
 }
 
 void TrafficDriver::ReleaseBlock() {
-    stayTimeout = std::max(0.f, stayTimeout - Time::Delta());
-    if (stayTimeout == 0) roadBlocked = false;
+    if (stayTimeout < 0) {
+        stayTimeout = 0;
+        roadBlocked = false;
+    } else if (stayTimeout > 0) {
+        stayTimeout -= Time::Delta();
+    }
 }
 
 void TrafficDriver::FindLane() {

@@ -40,17 +40,24 @@ public:
 private:
     void OnCreate() override { emitter = Object().Find<Particles>(); }
     void OnSwitchedOn() override {
-        timeLeft = DelayBeforeFade + StartedFadeProgress;
+        delayTimer = DelayBeforeFade;
+        fadeOutProgress = StartedFadeProgress;
         emitter->Play();
     }
     void OnFrame() override {
         if (!emitter->IsPlaying()) return;
-        if (timeLeft <= 0) return emitter->Stop();
-        timeLeft -= Time::Delta();
+        if (delayTimer > 0) {
+            delayTimer -= Time::Delta();
+        } else if (fadeOutProgress > 0) {
+            fadeOutProgress -= Time::Delta();
+        } else {
+            emitter->Stop();
+        }
     }
 
     Ref<Particles> emitter;
-    float timeLeft = 0;
+    float delayTimer = 0;
+    float fadeOutProgress = 0;
 };
 
 /// Only records the scale that an effect was made for.

@@ -49,7 +49,10 @@ void AddLamp(CityDraft& city, const Spot& spot) {
 }
 
 void AddBusShelter(CityDraft& city, const Spot& spot) {
-    Site site(city, spot);
+    // Nearer the kerb than the lamps and trees, so that a car going along the pavement clears its back wall, and the
+    // camera turned towards it comes in short of the roof rather than under it.
+    constexpr float Kerbward = 0.35f;
+    Site site(city, spot.At({0, 0, Kerbward}), spot.Heading);
     site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, 2.55f, 0}, {4, 0.14f, 1.3f});
     site.Detail.Paint(PowderBlue).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
     site.Detail.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box({1.05f, 1.5f, -0.45f}, {1.2f, 1.6f, 0.1f});
@@ -195,9 +198,10 @@ void AddParasol(Site& site, Color color) {
     site.CameraHull(std::move(canopy));
 }
 
-void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice) {
+void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice, bool hasParasol) {
     Site site(city, foot, dice.Between(0, 180));
-    AddParasol(site, dice.Pick(std::array{Brick, Verdigris, Ochre}));
+    const Color canvas = dice.Pick(std::array{Brick, Verdigris, Ochre});
+    if (hasParasol) AddParasol(site, canvas);
     site.Detail.Paint(White).Lathe({}, {{0.05f, 0.68f}, {0.55f, 0.75f}}, 8);
     site.Detail.Mirrored([&] {
         site.Detail.Paint(Wood)

@@ -12,7 +12,7 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice);
 void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice);
 /// On the site's origin.
 void AddParasol(Site& site, Color color);
-void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice);
+void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice, bool hasParasol);
 void AddCrates(Site& site, Vec3 foot, Color color);
 /// A shipping container that lies along the site's z.
 void AddContainer(Site& site, Vec3 foot, Color color, Dice& dice);

@@ -89,12 +89,33 @@ void AddGarden(CityDraft& city, const OpenSpace& garden, Dice& dice) {
     if (dice.Chance(0.55f)) (dice.Chance(0.7f) ? AddTree : AddPine)(city, corner, dice.Between(5.5f, 8), dice);
 }
 
+/// Metres from the nearest shop front that faces onto the plaza; infinite when none does.
+float FromShopsFacing(const CityPlan& plan, const Plot& plaza, Vec2 point) {
+    float nearest = Infinity;
+    for (const Building& building : plan.Buildings) {
+        const Plot& outline = building.Tiers.front().Outline;
+        for (const Compass side : building.Fronts) {
+            if (!plaza.Inset(-0.5f).Contains(outline.Middle(side))) continue;
+            const Vec2 from = outline.Corner(side), to = outline.Corner(Turned(side, 1));
+            const float along = Clamp01(Dot(point - from, to - from) / LengthSquared(to - from));
+            nearest = std::min(nearest, Distance(point, from + (to - from) * along));
+        }
+    }
+    return nearest;
+}
+
 void AddPlaza(CityDraft& city, const OpenSpace& plaza, Dice& dice) {
+    // Beyond where a car in front of the shops, and the camera behind it, ride: a parasol any nearer would fill the
+    // view from beside them or take the camera in under it.
+    constexpr float ParasolsFromShops = 13.5f;
     AddPaving(city, plaza.Outline.Inset(-0.2f), Lerp(Limestone, Rose, 0.3f));
     Site terrace(city, plaza.Outline, plaza.Front, Level);
     const float half = plaza.Outline.Length(plaza.Front) / 2;
     for (float back : Spread(plaza.Outline.Length(Turned(plaza.Front, 1)), 7, 5)) {
-        for (float side : {-1.0f, 1.0f}) AddCafeTable(city, terrace.ToWorld({side * (half - 3.4f), 0, -back}), dice);
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 foot = terrace.ToWorld({side * (half - 3.4f), 0, -back});
+            AddCafeTable(city, foot, dice, FromShopsFacing(city.Plan, plaza.Outline, OnPlan(foot)) > ParasolsFromShops);
+        }
     }
     for (Compass side : AllSides) {
         Site planter(city, Raised(plaza.Outline.Inset(3).Corner(side), Level));
@@ -126,22 +147,27 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
                             site.ToWorld(top + across));
     city.AddGround(station.Stairwell, CityPlan::SeaBedLevel, Level - Depth);
 
+    // The signs hang above the camera that rides behind a car, which would otherwise come to rest under their edge
+    // and find them filling the view.
+    constexpr float SignBottom = 3.7f;
+    constexpr float PostTop = SignBottom + 0.6f;
     site.SmallBox(Limestone, {0, 0, End + 0.2f}, {2 * Half + 0.8f, 1, 0.4f});
     for (float side : {-1.0f, 1.0f}) {
         site.SmallBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
-        site.Detail.Paint(Livery).Box({side * (Half + 0.2f), 2.2f, 0.2f}, {0.22f, 2.4f, 0.22f});
-        site.Post({side * (Half + 0.2f), 1, 0.2f}, 0.22f, 2.4f);
-        site.Detail.Paint(Cream).NightGlow(LampLight).Ellipsoid({side * (Half + 0.2f), 4.55f, 0.2f}, Vec3(0.28f), 6);
+        site.Detail.Paint(Livery).Box({side * (Half + 0.2f), (1 + PostTop) / 2, 0.2f}, {0.22f, PostTop - 1, 0.22f});
+        site.Post({side * (Half + 0.2f), 1, 0.2f}, 0.22f, PostTop - 1);
+        site.Detail.Paint(Cream).NightGlow(LampLight).Ellipsoid({side * (Half + 0.2f), PostTop + 1.15f, 0.2f},
+                                                                Vec3(0.28f), 6);
         site.Detail.Paint(Steel).Beam({side * (Half - 0.1f), 0.9f, 0}, {side * (Half - 0.1f), 0.9f - Depth, Run},
                                       {0.06f, 0.06f});
     }
     for (float turn : {0.0f, 180.0f}) {
         site.Mass.Push().Move({0, 0, 0.2f}).Turn(Vec3(0, turn, 0));
-        AddSignBoard(site.Mass, "Metro", {0, 3.8f, 0.15f}, {2 * Half + 0.9f, 1}, Livery, White);
-        AddSignBoard(site.Mass, station.Name, {0, 3.05f, 0.15f}, {2 * Half + 0.1f, 0.5f}, Cream, Livery);
+        AddSignBoard(site.Mass, "Metro", {0, SignBottom + 1, 0.15f}, {2 * Half + 0.9f, 1}, Livery, White);
+        AddSignBoard(site.Mass, station.Name, {0, SignBottom + 0.25f, 0.15f}, {2 * Half + 0.1f, 0.5f}, Cream, Livery);
         site.Mass.Pop();
     }
-    site.CameraBox({0, 2.75f, 0.2f}, {2 * Half + 1, 2.1f, 0.5f});
+    site.CameraBox({0, SignBottom - 0.05f, 0.2f}, {2 * Half + 1, 2.1f, 0.5f});
     site.LightPool({0, 0, -2}, 5, LampLight);
 }
 
