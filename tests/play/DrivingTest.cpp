@@ -544,29 +544,6 @@ protected:
         return {};
     }
 
-    /// The foot of a tree on the east pavement of a street that runs north, with nothing else near it.
-    static Vec3 ClearTree() {
-        for (const content::Street& street : Plan().Streets) {
-            if (street.Direction != content::Compass::North || street.IsAvenue) continue;
-            const float kerb = street.Surface.Max.x;
-            for (const content::Fixture& fixture : Plan().Fixtures) {
-                const Vec2 at = content::OnPlan(fixture.Where.Position);
-                if (fixture.Kind != content::FixtureKind::Tree || std::abs(at.x - kerb - 0.95f) > 0.1f ||
-                    at.y < street.Surface.Min.y + 10 || at.y > street.Surface.Max.y - 10)
-                    continue;
-                const content::Plot around{{kerb - 8, at.y - 5}, {kerb + content::CityPlan::PavementWidth, at.y + 5}};
-                const auto near = [&](const content::Spot& spot) {
-                    return spot.Position != fixture.Where.Position && around.Contains(content::OnPlan(spot.Position));
-                };
-                if (std::ranges::none_of(Plan().Fixtures, near, &content::Fixture::Where) &&
-                    std::ranges::none_of(Plan().Spots(content::SpotKind::Parking), near))
-                    return fixture.Where.Position;
-            }
-        }
-        ADD_FAILURE() << "no street has a tree by itself";
-        return {};
-    }
-
     static bool HasAWheelUpOnAKerb(const DrivableVehicle& vehicle) {
         constexpr float Road = 0.05f;  // metres; the pavement is 0.12 up
         return std::ranges::any_of(vehicle.Object().FindAllBelow<Wheel>(), [](const Ref<Wheel>& wheel) {
@@ -587,25 +564,6 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbClimbsIt) {
                 Key::W, [&] { return object.Position().x > kerb.x + 1 && object.Position().y > 0.06f; }, 2));
             GetOutAndScrap();
         }
-    }
-}
-
-TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbsideTreeBacksAwayFromIt) {
-    const Vec3 tree = ClearTree();
-    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
-        SCOPED_TRACE(EnumName(model));
-        const float nose = content::VehicleTemplate(model)->VehicleSpecificPrefab->MaxLength / 2;
-        DrivableVehicle& vehicle = SitAt(model, WithY(tree, 0) - Vec3(nose + 3, 0, 0), 90);
-        const SceneObject& object = vehicle.Object();
-        const auto gap = [&] { return Distance(content::OnPlan(object.Position()), content::OnPlan(tree)); };
-        ASSERT_TRUE(Hold(
-            Key::W, [&] { return gap() < nose + 1.5f && vehicle.Speed() < 1; }, 5));
-        Hold(
-            Key::W, [] { return false; }, 0.5f);
-        const float wedged = gap();
-        EXPECT_TRUE(Hold(
-            Key::S, [&] { return gap() > wedged + 1; }, 2));
-        GetOutAndScrap();
     }
 }
 

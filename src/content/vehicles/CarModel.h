@@ -77,8 +77,8 @@ struct CarHandling {
     float Health;
     Sfx Engine;
     float Pitch;
-    /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once, so soft tyres
-    /// keep a short car from swinging round at town speed, and the turn from overshooting before the player lets go.
+    /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once: soft tyres let a
+    /// short car's turn build up more slowly at town speed, so that it overshoots less before the player lets go.
     float FrontSlip = 20;
 };
 
