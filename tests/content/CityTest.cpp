@@ -3,6 +3,7 @@
 #include "content/scenes/LayerMatrix.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 #include "world/roads/LaneGeometry.h"
 #include "world/roads/RoadGraph.h"
@@ -146,6 +147,29 @@ TEST_F(CityTest, TheMapIsNorthUpAndToScale) {
     EXPECT_EQ(colorAt(-pierEnd), sea);
     EXPECT_NE(colorAt(plan.Quay.Min + Vec2(65, 5)), sea);
     EXPECT_EQ(colorAt(plan.Quay.Min + Vec2(80, 5)), sea);
+}
+
+TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNowhereElse) {
+    std::vector<Vec3> lamps;
+    for (const Fixture& fixture : plan.Fixtures) {
+        if (fixture.Kind == FixtureKind::Lamp) lamps.push_back(fixture.Where.Position);
+    }
+    const Vec3 first = lamps.front();
+    const Vec3 farthest = *std::ranges::max_element(lamps, {}, [&](Vec3 lamp) { return Distance(lamp, first); });
+    const auto aroundHead = [](Vec3 lamp) {
+        return Physics::OverlapSphere(lamp + Vec3(0, 5, 0), 3, MaskOf({Layer::CameraOnly})).size();
+    };
+    SceneObject& eye = SceneObject::Create("Camera", first + Vec3(0, 3, 0));
+    eye.Tag = "MainCamera";
+    eye.Add<Camera>();
+    Frames(1);
+    EXPECT_GT(aroundHead(first), 0u);
+    EXPECT_EQ(aroundHead(farthest), 0u);
+
+    eye.SetPosition(farthest + Vec3(0, 3, 0));
+    Frames(2);
+    EXPECT_GT(aroundHead(farthest), 0u);
+    EXPECT_EQ(aroundHead(first), 0u);
 }
 
 }  // namespace

@@ -351,5 +351,43 @@ TEST_F(HeroOnFootTest, HeKeepsHisFeetOnKerbsAndStairs) {
     }
 }
 
+TEST_F(HeroOnFootTest, HeGoesOverAHedgeAndCannotWalkAlongItsTop) {
+    // The park's south hedge, a third of the way along from the west, across its top from the park side out.
+    const content::Plot& park = CityPlan::Get().BlockOf(content::BlockUse::Park).Lot;
+    const Vec2 edge = park.At(0.33f, 0);
+    const float ground = CityPlan::PavementLevel;
+    std::vector<Vec3> top;
+    for (float in = 0; in < 1.5f; in += 0.1f) {
+        const Vec3 above = content::Raised(edge + Vec2(0, in), ground + 3);
+        if (const auto hit = Physics::Raycast(above, Axis::Down, 3, Layer::Scenery, Triggers::Ignore);
+            hit && hit->Point.y > ground + 0.5f) {
+            top.push_back(hit->Point);
+        }
+    }
+    ASSERT_GE(top.size(), 5u) << "no hedge there";
+
+    const auto isDown = [&] { return Position().y < ground + 0.1f; };
+    for (const Vec3& point : top) {
+        for (const float heading : {90.0f, 270.0f}) {
+            driver->Go(point + Axis::Up * 0.05f, heading);
+            EXPECT_TRUE(Hold(Key::W, isDown, 1.5f))
+                << "still on it " << point.z - edge.y << " m in, walking " << heading;
+        }
+    }
+
+    // From the park, a jump at it carries him over and out.
+    for (const float run : {0.5f, 1.5f, 3.0f}) {
+        driver->Go(content::Raised(edge + Vec2(0, 1.5f + run), ground), 180);
+        driver->Wait(0.5f);
+        driver->KeyDown(Key::W);
+        driver->Wait(run / 5);
+        driver->TapKey(Key::Space);
+        driver->Wait(1.5f);
+        driver->KeyUp(Key::W);
+        EXPECT_LT(Position().z, edge.y) << "from " << run << " m";
+        EXPECT_LT(Position().y, ground + 0.1f) << "from " << run << " m";
+    }
+}
+
 }  // namespace
 }  // namespace game

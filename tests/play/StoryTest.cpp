@@ -2,6 +2,7 @@
 
 #include "content/catalogue/ItemIds.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "quests/QwestProfile.h"
 #include "quests/levels/LevelsProfile.h"
@@ -210,6 +211,53 @@ TEST_F(Story, ItsMarkersCanBeWalkedToAndLieInEveryDistrict) {
                                         typeid(CounterTask),
                                         typeid(BuyGameItemTask)};
     EXPECT_TRUE(std::ranges::includes(kinds, all)) << "some kind of task is in no quest";
+}
+
+TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
+    constexpr float Away = 6;
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    driver->Wait(0.5f);
+    driver->Click("Level 1");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Missions"); }, 10));
+    std::vector<Vec3> markers;
+    const auto add = [&](Vec3 marker) {
+        if (std::ranges::none_of(markers, [&](Vec3 known) { return testing::Near(known, marker, 1); }))
+            markers.push_back(marker);
+    };
+    for (const Qwest* qwest : Quests().AllQwests()) {
+        if (qwest->LevelIndex < 0) continue;
+        add(qwest->StartPosition);
+        for (const BaseTask* task : qwest->TasksList) {
+            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) add(reach->PointPosition);
+        }
+    }
+
+    // Each marker in turn becomes the first level's first walk, which starts again for every way in.
+    Qwest& level = *Quests().AvailableQwests().front();
+    Take(level);
+    Listen();
+    auto* const walk = dynamic_cast<ReachPointTask*>(level.GetCurrentTask());
+    ASSERT_TRUE(walk);
+    const auto hasArrived = [&] { return level.GetCurrentTask() != walk; };
+    int ways = 0;
+    for (const Vec3& marker : markers) {
+        for (float heading = 0; heading < 360; heading += 45) {
+            const Vec3 from = marker + Euler(0, heading, 0) * Vec3(0, 0, Away);
+            const auto ground =
+                Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
+            if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a building, a hedge, a bench
+            walk->PointPosition = marker;
+            level.MoveToTask(walk);
+            driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
+            driver->Wait(0.3f);
+            EXPECT_TRUE(Hold(Key::W, hasArrived, 3))
+                << "the marker at " << marker.x << " " << marker.z << " from " << from.x << " " << from.z;
+            ++ways;
+        }
+    }
+    EXPECT_GE(ways, int(markers.size()) * 4);
 }
 
 }  // namespace

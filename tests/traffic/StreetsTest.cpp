@@ -158,6 +158,50 @@ TEST_F(Streets, NobodyIsSpawnedWhereTheMixHoldsNoCharacter) {
     EXPECT_EQ(Logged("not suitable prefab = Lamp post"), 1);
 }
 
+TEST_F(Streets, TheHerosFirstStreetsAreLeftToThoseWhoLeaveHimAloneAndTheDocksKeepTheirGang) {
+    constexpr float Reach = 50;  // metres
+    constexpr int Rounds = 4;    // of new walkers at each place
+    const auto isHostile = [](const HitEntity& person) {
+        return FactionsManager::Instance().GetPlayerRelations(person.Faction) == Relations::Hostile;
+    };
+    const auto meet = [&](Vec3 place, const std::function<void()>& look) {
+        GoToPavementNear(place);
+        Traffic().MaxCountPedestrians = 8;
+        for (int round = 0; round < Rounds; ++round) {
+            driver->Wait(4);
+            look();
+            ClearStreets();
+        }
+        Traffic().MaxCountPedestrians = 0;
+    };
+
+    // Where he starts and comes back after a fall, and where his first jobs lead him. The third job's thieves are
+    // met in their own yard, which lies beyond this reach of the garage.
+    const std::pair<const char*, Vec3> firstStreets[] = {
+        {"the hospital", At(content::Landmark::Hospital).Position},
+        {"the first corner", {-12, 0, -162}},
+        {"across the street", {25, 0, -162}},
+        {"the car thief's corner", {-10, 0, -188}},
+        {"the garage", At(content::Landmark::Garage).Position},
+    };
+    std::set<std::string> hostiles;
+    for (const auto& [name, place] : firstStreets) {
+        meet(place, [&, name = name] {
+            for (const auto& person : SceneObject::FindAllInScene<HumanoidStatusNPC>()) {
+                if (isHostile(*person) && Distance(person->Object().Position(), Position()) < Reach)
+                    hostiles.insert(fmt::format("{} near {}", person->Object().Name, name));
+            }
+        });
+    }
+    EXPECT_THAT(hostiles, testing::IsEmpty());
+
+    int gangsters = 0;
+    meet({318, 0, -120}, [&] {
+        for (const auto& walker : Traffic().SpawnedNpcs()) gangsters += isHostile(*walker->StatusNpc);
+    });
+    EXPECT_GT(gangsters, 0) << "on the docks' waterfront";
+}
+
 TEST_F(Streets, SlotsAndPoolsHoldThroughTwentyMinutesOfMayhem) {
     constexpr int Stops = 60;
     constexpr int SecondsAtEach = 20;

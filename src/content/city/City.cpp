@@ -6,6 +6,7 @@
 #include "content/effects/EffectMaterials.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "player/aids/Guards.h"
 #include "world/respawn/PseudoDynamicObject.h"
@@ -27,6 +28,21 @@ struct Reach {
 };
 
 constexpr Reach PropReach{60, 30};
+
+/// Metres: the side of the squares of the grid in which the camera's shapes come and go.
+constexpr float CameraSquareSize = 50;
+
+using CameraSquare = std::pair<int, int>;
+
+/// The points of the shapes in one square, one shape after the other.
+struct CameraShapePoints {
+    std::vector<Vec3> Points;
+    std::vector<size_t> Ends;  ///< where each shape's points end
+};
+
+CameraSquare CameraSquareOf(Vec3 point) {
+    return {FloorToInt(point.x / CameraSquareSize), FloorToInt(point.z / CameraSquareSize)};
+}
 
 Reach ReachOf(Stratum stratum) {
     switch (stratum) {
@@ -53,8 +69,17 @@ struct CityAssets {
         }
         for (auto& [square, shapes] : draft.Meshes)
             Meshes.emplace_back(std::get<Stratum>(square), std::exchange(shapes, {}).Build());
-        for (const auto& shape : draft.Shapes)
-            Shapes.push_back({std::make_shared<CollisionMesh>(shape.Points, shape.Indices), shape.Layer});
+        for (const auto& shape : draft.Shapes) {
+            if (shape.Layer == Layer::CameraOnly) {
+                Vec3 middle{};
+                for (const Vec3& point : shape.Points) middle += point / float(shape.Points.size());
+                CameraShapePoints& square = CameraShapes[CameraSquareOf(middle)];
+                square.Points.insert(square.Points.end(), shape.Points.begin(), shape.Points.end());
+                square.Ends.push_back(square.Points.size());
+            } else {
+                Shapes.push_back({std::make_shared<CollisionMesh>(shape.Points, shape.Indices), shape.Layer});
+            }
+        }
         for (const Fixture& fixture : draft.Plan.Fixtures) {
             if (fixture.IsLoose() && !Props.contains(fixture.Kind)) Props[fixture.Kind] = ModelProp(fixture.Kind);
         }
@@ -68,6 +93,9 @@ struct CityAssets {
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;
     std::vector<CityDraft::Solid> Solids;
     std::vector<Shape> Shapes;
+    /// The convex shapes that only the camera keeps out of, by the square that holds the middle of each. Only their
+    /// points are kept: their hulls are worked out afresh whenever they come into the scene.
+    std::map<CameraSquare, CameraShapePoints> CameraShapes;
     std::map<FixtureKind, PropModel> Props;
     MeshPtr Sea;
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
@@ -95,6 +123,52 @@ void AddColliders(SceneObject& solids) {
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
+
+/// Keeps the shapes that only the camera keeps out of in the squares round the camera, and none elsewhere: the city
+/// has thousands, each of which takes kilobytes while it is in the scene, and the camera only ever meets those within
+/// a few metres of it.
+class CameraShapesNearby : public Component {
+    static constexpr int Reach = 1;  ///< squares from the camera's up to which they are there
+    /// Those of a square stay until the camera is this many squares away, so that a camera that goes to and fro over
+    /// the edge of a square does not bring them and take them away each time.
+    static constexpr int KeptReach = 2;
+
+    void OnStart() override { Follow(); }
+    void OnFrame() override { Follow(); }
+
+    void Follow() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const CameraSquare centre = CameraSquareOf(camera->Object().Position());
+        if (centre == last) return;
+        last = centre;
+        const auto away = [&](CameraSquare square) {
+            return std::max(std::abs(square.first - centre.first), std::abs(square.second - centre.second));
+        };
+        std::erase_if(present, [&](const auto& entry) {
+            if (away(entry.first) <= KeptReach) return false;
+            if (entry.second) entry.second->Destroy();
+            return true;
+        });
+        for (int x = centre.first - Reach; x <= centre.first + Reach; ++x) {
+            for (int z = centre.second - Reach; z <= centre.second + Reach; ++z) {
+                const auto shapes = assets->CameraShapes.find({x, z});
+                if (shapes == assets->CameraShapes.end() || present.contains({x, z})) continue;
+                // One object for the square's shapes, which lie where their points say.
+                SceneObject& square = Object().AddChild("Camera Shapes").SetLayer(Layer::CameraOnly);
+                const std::span<const Vec3> points = shapes->second.Points;
+                for (size_t begin = 0; const size_t end : shapes->second.Ends) {
+                    square.Add<MeshCollider>(std::make_shared<CollisionMesh>(points.subspan(begin, end - begin)), true);
+                    begin = end;
+                }
+                present.emplace(CameraSquare{x, z}, square);
+            }
+        }
+    }
+
+    std::optional<CameraSquare> last;
+    std::map<CameraSquare, Ref<SceneObject>> present;
+};
 
 /// Well inside each building, so that only a hero who has got through its wall sets one off. Every one is solid all
 /// through: a hero left inside would be pushed out through its floor, under the street.
@@ -160,7 +234,9 @@ SceneObject& BuildCity() {
     city.Add<NavSurface>().Mesh = assets->Walkable;
     AddLandmarks(city.AddChild("Landmarks"));
     AddScenery(city.AddChild("Scenery"));
-    AddColliders(city.AddChild("Colliders"));
+    SceneObject& colliders = city.AddChild("Colliders");
+    AddColliders(colliders);
+    colliders.Add<CameraShapesNearby>();
     AddProps(city.AddChild("Props"));
     AddBuildingGuards(city.AddChild("Interiors"));
     AddSea(city);

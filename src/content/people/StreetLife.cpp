@@ -38,9 +38,15 @@ void AddBystanders(SceneObject& parent) {
     }
 }
 
+/// Round the hospital, where a new hero finds his feet and comes back after every fall, the corners are the rednecks',
+/// who leave alone whoever leaves them alone. The hostile gangs hold their quarters further off.
+constexpr float QuietRadius = 125;
+
 Role GangOf(const Spot& corner) {
     if (corner.District == District::Docks) return Role::Yakuza;
-    if (corner.District == District::Suburb || corner.District == District::RobotQuarter) return Role::Redneck;
+    const bool isQuiet = Distance(corner.Position, CityPlan::Get().At(Landmark::Hospital).Position) < QuietRadius;
+    if (isQuiet || corner.District == District::Suburb || corner.District == District::RobotQuarter)
+        return Role::Redneck;
     if (corner.Position.z < 0) return Role::Gangster;
     return corner.Position.x < 0 ? Role::Mafioso : Role::Redneck;
 }

@@ -16,7 +16,7 @@ using Item = QwestPickupType;
 // clang-format off
 
 void WriteNewInTown(Script& script) {
-    script.Quest("A clean bill of health", {Place(Landmark::Hospital).At({-5.5f, 0, 7})})
+    script.Quest("A clean bill of health", FirstJobPlace())
         .Pays({.ExperienceReward = 200, .MoneyReward = 500})
         .Say({{Odile, "A gust threw you over four blocks and a bus, and you haven't a bruise. I need the bed."},
               {Wren, "I feel light. Is light normal?"},
@@ -24,7 +24,7 @@ void WriteNewInTown(Script& script) {
         .Walk("Walk to the corner", Pavement(-12, -162))
         .Walk("Cross the street", Pavement(25, -162))
         .Say({{Wren, "Odd. Not a breath of wind. They must starch the flags."}})
-        .Walk("Report back to Nurse Odile", {Place(Landmark::Hospital).At({-5.5f, 0, 7})})
+        .Walk("Report back to Nurse Odile", FirstJobPlace())
         .Ending({{Odile, "Discharged. The bus company has paid you not to mention the bus."},
                  {Odile, "My sister Bex needs a driver. Don't ask her whose car it is."}});
 
@@ -38,6 +38,14 @@ void WriteNewInTown(Script& script) {
         .Deliver("Leave the car at the garage", Place(Landmark::Garage), {{Bex, "Stop there and hop out. Mind my mug."}})
         .Ending({{Bex, "Most of it arrived! You're hired."}});
 
+    // Written before the story goes on, so that the path line leads to Bex's next job rather than to this one.
+    script.Quest("The meter is running", Pavement(-82, -130)).After("Borrowed wheels").Repeatable().Within(60)
+        .Pays({.ExperienceReward = 100, .MoneyReward = 600})
+        .Say({{Bex, "Short of cash? My cousin's taxi is free whenever he's asleep. He's always asleep."}})
+        .Steal("Take the taxi", VehicleList::Taxi, Kerb(-86, -115))
+        .Route("Pick up the fares", {{-90, -90}, {0, -90}, {0, 90}, {90, 90}}, 12)
+        .Deliver("Drop them off and get out", Junction(90, 170)).Gains(15);
+
     script.Quest("Tools of the trade", Pavement(178, -140)).After("Borrowed wheels")
         .Pays({.ExperienceReward = 400, .MoneyReward = 1000})
         .Say({{Bex, "Some lads took the fan off my roof. Then my hair dryer. They said I wasn't licensed for wind."},
@@ -48,13 +56,6 @@ void WriteNewInTown(Script& script) {
         .Say({{Wren, "Afternoon! I've come about a hair dryer."}})
         .Ending({{Wren, "They had a receipt. \"Doldrum Air Holdings. Every breath counts.\""},
                  {Bex, "Counts? Who's counting?"}});
-
-    script.Quest("The meter is running", Pavement(-82, -130)).After("Borrowed wheels").Repeatable().Within(60)
-        .Pays({.ExperienceReward = 100, .MoneyReward = 600})
-        .Say({{Bex, "Short of cash? My cousin's taxi is free whenever he's asleep. He's always asleep."}})
-        .Steal("Take the taxi", VehicleList::Taxi, Kerb(-86, -115))
-        .Route("Pick up the fares", {{-90, -90}, {0, -90}, {0, 90}, {90, 90}}, 12)
-        .Deliver("Drop them off and get out", Junction(90, 170)).Gains(15);
 }
 
 void WriteWestSide(Script& script) {

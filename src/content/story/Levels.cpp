@@ -10,6 +10,16 @@ namespace {
 using namespace Cast;
 using enum Armament;
 
+/// Where the park's hedge leaves a way in: the gate in the middle of a side, facing in, or the corner that the side
+/// ends at.
+Spot ParkGate(Compass side) {
+    const Vec2 gate = CityPlan::Get().BlockOf(BlockUse::Park).Lot.Middle(side);
+    return {Raised(gate, CityPlan::PavementLevel), HeadingOf(Turned(side, 2))};
+}
+Spot ParkCorner(Compass side) {
+    return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
+}
+
 struct LevelRow {
     const char* Title;
     int Money;
@@ -20,10 +30,10 @@ struct LevelRow {
 constexpr LevelRow Levels[] = {
     {"Walk in the park", 400, [](Script& level) {
         level.Say({{Tamsin, "Stretch your legs, dear. Three markers, and keep off my begonias."}})
-            .Teleport(Pavement(-165, 8))
+            .Teleport(ParkGate(Compass::South))
             .Walk("Go to the fountain", Place(Landmark::Park))
-            .Walk("Go to the east side", Pavement(-98, 50))
-            .Walk("Go to the corner", Pavement(-110, 8));
+            .Walk("Go to the east side", ParkGate(Compass::East))
+            .Walk("Go to the corner", ParkCorner(Compass::South));
     }},
     {"Test drive", 600, [](Script& level) {
         level.Say({{Bex, "I've fixed the brakes on this one. Probably. Let me know."}})
@@ -77,7 +87,7 @@ constexpr LevelRow Levels[] = {
 }  // namespace
 
 void WriteLevels(Script& script, std::string_view parent) {
-    const Spot start{Place(Landmark::Hospital).At({-5.5f, 0, 7})};
+    const Spot start = FirstJobPlace();
     int index = 0;
     for (const LevelRow& level : Levels) {
         script.Quest(level.Title, start).After(parent).Level(index++);

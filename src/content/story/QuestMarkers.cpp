@@ -52,6 +52,12 @@ class ArrowWaker : public Component {
     }
 };
 
+/// Each of these is taken from a pool, which makes spare copies as it runs low. One that came on as it was made would
+/// take the path line away from the one in use, to a spare that lies out of sight; so a copy waits, off, until taken.
+void WaitsInPool(SceneObject& copy) {
+    copy.SetOn(false);
+}
+
 /// An upright band that fades out towards its top.
 void AddGlowWall(MeshBuilder& mesh, float radius, float height, float alpha) {
     mesh.Paint(Color::White.WithAlpha(alpha)).Fade(Color::White.WithAlpha(0), {}, {0, height, 0});
@@ -143,6 +149,7 @@ TemplateOf<QwestStart> StartMarkerTemplate() {
                 static const MeshPtr emblem = ExclamationMark();
                 marker.Add<QwestStart>();
                 DressWalkIn(marker, Lerp(Yellow, Orange, 0.35f), emblem);
+                WaitsInPool(marker);
             }};
 }
 
@@ -151,6 +158,7 @@ TemplateOf<QwestPoint> PointMarkerTemplate() {
                 static const MeshPtr emblem = DownArrow(Cyan);
                 marker.Add<QwestPoint>();
                 DressWalkIn(marker, Cyan, emblem);
+                WaitsInPool(marker);
             }};
 }
 
@@ -162,6 +170,7 @@ TemplateOf<QwestVehiclePoint> VehicleMarkerTemplate() {
                 AddGameSound(marker).Clip = Clip(Sfx::Checkpoint);
                 Dress(marker, Green, emblem, 3).Add<TriggerWide>();
                 marker.FindChild("Emblem")->SetLocalScale(Vec3(1.6f));
+                WaitsInPool(marker);
             }};
 }
 
@@ -177,6 +186,7 @@ std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates() {
             AddPickupLook(item, model.Build(), Yellow);
             // It is dropped above the ground, where its halo belongs.
             for (SceneObject* part : object.Children()) part->Translate(Axis::Up * -QuestPickUp::QuestItemSpawnY);
+            WaitsInPool(object);
         });
     }
     return templates;

@@ -53,6 +53,12 @@ Spot Place(Landmark landmark) {
     return CityPlan::Get().At(landmark);
 }
 
+Spot FirstJobPlace() {
+    // Far enough that its mark on the corner map is clear of his own, near enough that its marker is seen whole.
+    constexpr float Ahead = 20;
+    return {Place(Landmark::Hospital).At({0, 0, Ahead})};
+}
+
 // The quest
 
 Script& Script::Quest(std::string title, const Spot& start) {

@@ -18,6 +18,8 @@ Spot Kerb(float x, float z);
 Spot BackYard(float x, float z);
 Spot Junction(float x, float z);
 Spot Place(Landmark landmark);
+/// In the middle of the hero's first view, a short walk ahead of where a game begins: the first job starts there.
+Spot FirstJobPlace();
 
 /// Writes quests as a hierarchy of nodes, and the level items that they need. Tasks follow each other in the order
 /// written, and each call that is not a task adds to the latest task, or to the quest if it has none yet.

@@ -44,6 +44,21 @@ constexpr Population Populations[] = {
     {District::RobotQuarter, 5, 30, Role::Gangster},
 };
 
+constexpr Vec2 FirstStreets{130, -130};  ///< the block between the hospital's and the garage's
+constexpr float OffTheQuay = 45;         ///< metres
+
+/// Where a district's mix is marked. A mark's mix reaches the 100 m sectors round it, and a sector that none reaches
+/// takes the mixes of the nearest marks. Midtown is marked on the hero's first streets too, so that they are walked by
+/// citizens and police as far as the garage. The docks' gangs are marked out at sea beyond the quay, so that they keep
+/// to the waterfront and out of reach of the garage's street.
+std::vector<Vec2> MarksOf(District district) {
+    const CityPlan& plan = CityPlan::Get();
+    const Vec2 middle = plan.BoundsOf(district).Centre();
+    if (district == District::Midtown) return {middle, FirstStreets};
+    if (district == District::Docks) return {plan.Quay.Middle(Compass::East) + Vec2(OffTheQuay, 0)};
+    return {middle};
+}
+
 SpawnVehicleList ListOf(Template pilot, const Models& models) {
     SpawnVehicleList list{std::move(pilot), {}};
     for (const VehicleList model : models) list.m_VehicleList.Add(VehicleTemplate(model));
@@ -86,8 +101,8 @@ PrefabDistribution MixOf(const Population& people) {
 
 SceneObject& AddPopulations(SceneObject& parent) {
     for (const Population& people : Populations) {
-        const Vec3 middle = Raised(CityPlan::Get().BoundsOf(people.District).Centre(), 0);
-        parent.AddChild("Population", middle).Add<CivilianWeightObject>().Distribution = MixOf(people);
+        for (const Vec2 mark : MarksOf(people.District))
+            parent.AddChild("Population", Raised(mark, 0)).Add<CivilianWeightObject>().Distribution = MixOf(people);
     }
     return parent;
 }

@@ -16,7 +16,11 @@ namespace game::content::VehicleParts {
 namespace {
 
 constexpr float DrawDistance = 130;
+/// Metres; further off, a vehicle's shadow is a few pixels beside it, and yet it costs as many triangles as the body.
+constexpr float ShadowDistance = 50;
 constexpr float WheelDrawDistance = 80;
+/// Metres; a wheel's shadow falls under the body's, and it shows only to a camera near enough to see under the car.
+constexpr float WheelShadowDistance = 20;
 constexpr float WreckMass = 750;  // whatever the model: the blast's push is always the same
 constexpr float LooseWheelMass = 20;
 constexpr float LooseWheelSpeed = 6;  // m/s
@@ -82,6 +86,7 @@ void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Co
     vehicle.SimpleModel = vehicle.Object().AddChild("SimpleModel");
     vehicle.BodyRenderers.push_back(AddPainted(*vehicle.SimpleModel, std::move(mesh), colors.at(0)));
     vehicle.BodyRenderers.back()->DrawDistance = DrawDistance;
+    vehicle.BodyRenderers.back()->ShadowDistance = ShadowDistance;
     for (const Color color : colors) vehicle.BodyMaterials.push_back(Paint(color));
 }
 
@@ -153,7 +158,9 @@ Wheel& AddWheel(SceneObject& parent, Vec3 hub, float travel, float load, MeshPtr
     wheel.TuneFor(load);
 
     SceneObject& tyre = parent.FindAbove<DrivableVehicle>()->Object().AddChild("Tyre", hub);
-    AddMesh(tyre, std::move(model)).DrawDistance = WheelDrawDistance;
+    MeshRenderer& renderer = AddMesh(tyre, std::move(model));
+    renderer.DrawDistance = WheelDrawDistance;
+    renderer.ShadowDistance = WheelShadowDistance;
     strut.Add<SimpleWheelController>().WheelModel = tyre;
     return wheel;
 }

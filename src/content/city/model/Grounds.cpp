@@ -17,13 +17,43 @@ void AddPaving(CityDraft& city, const Plot& plot, Color color) {
     for (const Plot& piece : city.AroundStairwells(plot)) AddFloorTiles(city, Tile::Paving, piece, Overlay, color);
 }
 
-/// A low wall or a hedge along one side of a plot, with a gap of that width in its middle.
+/// A low wall along one side of a plot, with a gap of that width in its middle.
 void AddBoundary(CityDraft& city, const Plot& plot, Compass side, Color color, Vec2 section, float gap) {
     Site site(city, plot.Inset(section.x / 2), side, Level);
     const float length = (plot.Length(side) - gap) / 2 - section.x;
     for (float end : {-1.0f, 1.0f}) {
         const Vec3 foot(end * (gap + length) / 2, 0, 0), size(length, section.y, section.x);
         section.y > 2 ? site.BigBox(color, foot, size) : site.SmallBox(color, foot, size);
+    }
+}
+
+/// A clipped hedge along one side of a plot, with a gap of that width in its middle and, at either end, one of `ends`
+/// before the corner. Its top rises to a ridge, which sheds whoever lands on it: a hedge is gone round or vaulted, not
+/// walked along like a wall. The ridge of its collider zigzags a little about the one that is seen, so that even a walk
+/// straight along the middle of the top comes off it.
+void AddHedge(CityDraft& city, const Plot& plot, Compass side, Color color, Vec2 section, float gap, float ends = 0) {
+    constexpr float Shoulder = 0.5f;   ///< of the height, where the sides start to lean in
+    constexpr float Zigzag = 0.08f;    ///< m either side of the middle
+    constexpr float ZigzagLength = 3;  ///< m from one turn to the next
+    Site site(city, plot.Inset(section.x / 2), side, Level);
+    const float length = (plot.Length(side) - gap) / 2 - section.x - ends;
+    const float half = section.x / 2, shoulder = section.y * Shoulder;
+    const MeshBuilder::Outline profile{{-half, 0}, {-half, shoulder}, {0, section.y}, {half, shoulder}, {half, 0}};
+    const int turns = std::max(1, int(std::round(length / ZigzagLength)));
+    for (float end : {-1.0f, 1.0f}) {
+        const float middle = end * (gap + length) / 2, from = middle - length / 2;
+        site.Detail.Paint(color).Push().Move({middle, 0, 0}).Extrude(profile, length).Pop();
+        for (int turn = 0; turn < turns; ++turn) {
+            std::vector<Vec3> points;
+            for (int at : {turn, turn + 1}) {
+                const float x = from + length * float(at) / float(turns);
+                const float ridge = at % 2 == 0 ? -Zigzag : Zigzag;
+                for (Vec2 point : profile) points.emplace_back(x, point.y, point.y == section.y ? ridge : point.x);
+            }
+            site.Hull(std::move(points), Layer::SimpleStaticObject);
+        }
+        city.Navigation.Solids.push_back(
+            {site.ToWorld({middle, section.y / 2, 0}), {length, section.y, section.x}, HeadingOf(side)});
     }
 }
 
@@ -79,9 +109,11 @@ void AddGarden(CityDraft& city, const OpenSpace& garden, Dice& dice) {
         AddPine(city, Raised(plot.At(0.75f, 0.7f), Level), dice.Between(10, 14), dice);
         return;
     }
-    const bool hasHedge = dice.Chance(0.6f);
-    AddBoundary(city, plot, garden.Front, hasHedge ? Lerp(Leaf, DarkLeaf, 0.5f) : White,
-                hasHedge ? Vec2(0.8f, 1.1f) : Vec2(0.25f, 0.7f), 2.6f);
+    if (dice.Chance(0.6f)) {
+        AddHedge(city, plot, garden.Front, Lerp(Leaf, DarkLeaf, 0.5f), {0.8f, 1.1f}, 2.6f);
+    } else {
+        AddBoundary(city, plot, garden.Front, White, {0.25f, 0.7f}, 2.6f);
+    }
     Site front(city, plot, garden.Front, Level);
     front.Decals.Paint(Gravel).Panel({0, 0.04f, -3.5f}, {1.6f, 7}, Axis::Up);
     AddFlowerBed(front, {dice.Chance(0.5f) ? 3.0f : -3.0f, 0, -2.4f}, {2.6f, 1}, dice);
@@ -247,6 +279,7 @@ void AddLawnStripes(CityDraft& city, const Plot& lawn) {
 
 void AddPark(CityDraft& city, Dice& dice) {
     constexpr float PathWidth = 6, PondRadius = 22;
+    constexpr float ParkCorner = 3;  ///< m of each side left open at a corner, to walk in by
     const Plot& lot = city.Plan.BlockOf(BlockUse::Park).Lot;
     const Vec2 pond = lot.At(0.25f, 0.74f), bandstand = lot.At(0.72f, 0.3f);
     Site centre(city, Raised(lot.Centre(), Level));
@@ -258,7 +291,7 @@ void AddPark(CityDraft& city, Dice& dice) {
     for (Compass side : AllSides) {
         const Vec2 across = Towards(Turned(side, 1)) * PathWidth / 2.0f;
         city.Cover(Plot::Between(lot.Centre() - across, lot.Middle(side) + across), Overlay, Gravel);
-        AddBoundary(city, lot, side, Lerp(Leaf, DarkLeaf, 0.6f), {0.9f, 0.9f}, 10);
+        AddHedge(city, lot, side, Lerp(Leaf, DarkLeaf, 0.6f), {0.9f, 1.1f}, 10, ParkCorner);
         Site gate(city, lot, side, Level);
         for (float end : {-1.0f, 1.0f}) {
             gate.SmallBox(Limestone, {end * 4.4f, 0, -0.5f}, {1, 4.8f, 1});

@@ -17,13 +17,42 @@
 
 namespace engine {
 
+/// A convex hull as its corners and the corners round each face, in order: all that is kept of the hull computer's
+/// answer, whose edges take several times the room.
+struct HullOutline {
+    std::vector<btVector3> Corners;
+    std::vector<int> Rounds;     ///< each face's corners, one face after the other
+    std::vector<int> RoundEnds;  ///< where each face's corners end in `Rounds`
+
+    bool IsEmpty() const { return Corners.empty(); }
+    void Compute(std::span<const Vec3> points);
+};
+
 struct CollisionMesh::Data {
     std::vector<Vec3> Vertices;
     std::vector<uint32_t> Indices;
     btTriangleIndexVertexArray Arrays;
     std::shared_ptr<btBvhTriangleMeshShape> Triangles;  ///< built on first use
-    btConvexHullComputer Hull;                          ///< likewise
+    HullOutline Hull;                                   ///< likewise
 };
+
+void HullOutline::Compute(std::span<const Vec3> points) {
+    btConvexHullComputer computed;
+    computed.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
+    for (int i = 0; i < computed.vertices.size(); ++i) Corners.push_back(computed.vertices[i]);
+    RoundEnds.reserve(computed.faces.size());
+    for (int i = 0; i < computed.faces.size(); ++i) {
+        // One edge's target is the next one's source.
+        const btConvexHullComputer::Edge* first = &computed.edges[computed.faces[i]];
+        const btConvexHullComputer::Edge* edge = first;
+        do {
+            Rounds.push_back(edge->getSourceVertex());
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first);
+        RoundEnds.push_back(static_cast<int>(Rounds.size()));
+    }
+    Rounds.shrink_to_fit();
+}
 
 CollisionMesh::CollisionMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices)
     : data(std::make_unique<Data>()) {
@@ -76,37 +105,36 @@ public:
     std::vector<Face> Faces;
 };
 
-/// The planes of the hull computer's faces, for the hull's points scaled by `scale`. None for a flat hull, which
-/// the planes would not close off.
-std::vector<HullWithFaces::Face> FacesOf(const btConvexHullComputer& computed, const btVector3& scale) {
-    const auto point = [&](int vertex) { return computed.vertices[vertex] * scale; };
+/// The planes of the hull's faces, for its corners scaled by `scale`. None for a flat hull, which the planes would not
+/// close off.
+std::vector<HullWithFaces::Face> FacesOf(const HullOutline& outline, const btVector3& scale) {
+    const auto point = [&](int corner) { return outline.Corners[corner] * scale; };
+    const int cornerCount = static_cast<int>(outline.Corners.size());
     btVector3 middle(0, 0, 0);
-    for (int i = 0; i < computed.vertices.size(); ++i) middle += point(i);
-    middle /= btScalar(std::max(computed.vertices.size(), 1));
+    for (int i = 0; i < cornerCount; ++i) middle += point(i);
+    middle /= btScalar(std::max(cornerCount, 1));
 
     std::vector<HullWithFaces::Face> faces;
-    for (int i = 0; i < computed.faces.size(); ++i) {
+    const std::span<const int> rounds = outline.Rounds;
+    for (size_t face = 0; face < outline.RoundEnds.size(); ++face) {
+        const int begin = face == 0 ? 0 : outline.RoundEnds[face - 1];
+        const std::span<const int> round = rounds.subspan(begin, outline.RoundEnds[face] - begin);
         // Newell's sum: the polygon's normal, whatever its corners' order or a mirroring scale.
         btVector3 normal(0, 0, 0);
         btVector3 centre(0, 0, 0);
-        int corners = 0;
-        const btConvexHullComputer::Edge* first = &computed.edges[computed.faces[i]];
-        const btConvexHullComputer::Edge* edge = first;
-        do {
-            const btVector3 a = point(edge->getSourceVertex());
-            const btVector3 b = point(edge->getTargetVertex());
+        for (size_t k = 0; k < round.size(); ++k) {
+            const btVector3 a = point(round[k]);
+            const btVector3 b = point(round[(k + 1) % round.size()]);
             normal += btVector3((a.y() - b.y()) * (a.z() + b.z()), (a.z() - b.z()) * (a.x() + b.x()),
                                 (a.x() - b.x()) * (a.y() + b.y()));
             centre += a;
-            ++corners;
-            edge = edge->getNextEdgeOfFace();
-        } while (edge != first);
+        }
         if (normal.length2() == 0) continue;
         normal.normalize();
-        if (normal.dot(centre / btScalar(corners) - middle) < 0) normal = -normal;
+        if (normal.dot(centre / btScalar(round.size()) - middle) < 0) normal = -normal;
         // The farthest point along the normal, so that every point is behind its plane despite rounding.
         btScalar distance = -BT_LARGE_FLOAT;
-        for (int j = 0; j < computed.vertices.size(); ++j) distance = std::max(distance, normal.dot(point(j)));
+        for (int j = 0; j < cornerCount; ++j) distance = std::max(distance, normal.dot(point(j)));
         if (normal.dot(middle) >= distance - SmallestExtent) return {};
         faces.push_back({normal, distance});
     }
@@ -116,13 +144,9 @@ std::vector<HullWithFaces::Face> FacesOf(const btConvexHullComputer& computed, c
 
 std::shared_ptr<btCollisionShape> MakeHull(const ShapeSpec& spec) {
     CollisionMesh::Data& mesh = spec.Mesh->Prepared();
-    if (mesh.Hull.vertices.size() == 0) {
-        mesh.Hull.compute(&mesh.Vertices[0].x, sizeof(Vec3), static_cast<int>(mesh.Vertices.size()), 0, 0);
-    }
+    if (mesh.Hull.IsEmpty()) mesh.Hull.Compute(mesh.Vertices);
     auto hull = std::make_shared<HullWithFaces>();
-    for (int i = 0; i < mesh.Hull.vertices.size(); ++i) {
-        hull->addPoint(mesh.Hull.vertices[i] * ToBullet(spec.Size), false);
-    }
+    for (const btVector3& corner : mesh.Hull.Corners) hull->addPoint(corner * ToBullet(spec.Size), false);
     hull->setMargin(EdgeRounding);
     hull->recalcLocalAabb();
     hull->Faces = FacesOf(mesh.Hull, ToBullet(spec.Size));
