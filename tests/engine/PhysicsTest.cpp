@@ -1063,6 +1063,31 @@ TEST_F(WheelTest, CornersOnSideGripAloneWithoutTipping) {
     EXPECT_GT(turned, 220);
 }
 
+TEST_F(WheelTest, SoftFrontTyresTurnItGentlyAtSpeedAndAsTightlyWhenSlow) {
+    // Degrees of heading gained in a second of steering at a steady speed.
+    const auto turned = [&](float peakSlip, float kmh, float steer) {
+        SetAll(&Wheel::SteerAngle, 0);
+        wheels[0]->PeakSlip = wheels[1]->PeakSlip = peakSlip * DegToRad;
+        car.SetPose({0, 0.1f, 0}, Quat());
+        body.SetVelocity({0, 0, kmh / 3.6f});
+        body.SetAngularVelocity({});
+        Wait(1);
+        wheels[0]->SteerAngle = wheels[1]->SteerAngle = steer;
+        float heading = 0;
+        for (int step = 0; step < 50; ++step) {
+            if (body.Speed() < kmh / 3.6f) body.AddRelativeForce({0, 0, 16'000});
+            Steps(1);
+            heading += body.AngularVelocity().y * Time::Step * RadToDeg;
+        }
+        return heading;
+    };
+    const float stiff = 5, soft = 25;  // degrees
+    const float quick = turned(stiff, 60, 10);
+    EXPECT_LT(turned(soft, 60, 10), 0.5f * quick);
+    const float slow = turned(stiff, 10, 30);
+    EXPECT_NEAR(turned(soft, 10, 30), slow, 0.15f * slow);
+}
+
 TEST_F(WheelTest, MotorSpinsItAndABrakeStopsWithoutReversing) {
     SetAll(&Wheel::MotorTorque, -300);
     Wait(3);

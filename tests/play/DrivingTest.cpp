@@ -676,15 +676,16 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
 /// Steers as a player does who holds A or D while the road ahead looks off to one side, and sees it a moment late.
 class KeySteering {
 public:
-    static constexpr float Reaction = 0.25f;  ///< seconds
-    static constexpr float LookAhead = 12;    ///< metres down the route
-    static constexpr float Slack = 3;         ///< degrees that he lets be
+    static constexpr float Reaction = 0.3f;  ///< seconds
+    static constexpr float LookAhead = 12;   ///< metres down the route
+    static constexpr float Slack = 3;        ///< degrees that he lets be
     static constexpr float Frame = 1 / 60.f;
 
     KeySteering(app::Driver& driver, std::vector<Vec2> route) : driver(driver), route(std::move(route)) {}
     ~KeySteering() {
         Press(steering, Key::None);
         Press(pedal, Key::None);
+        driver.Frames(1);
     }
 
     /// Metres to the left of the leg of the route that he is on.
@@ -724,10 +725,12 @@ private:
         return route[leg + 1] + Normalized(route[leg + 2] - route[leg + 1]) * beyond;
     }
 
-    void Press(Key& held, Key key) {
+    /// The game notices it in the next frame, so that each call of `Drive` is one frame and he sees exactly as late
+    /// as he should.
+    static void Press(Key& held, Key key) {
         if (held == key) return;
-        if (held != Key::None) driver.KeyUp(held);
-        if (key != Key::None) driver.KeyDown(key);
+        if (held != Key::None) InputFeed::KeyChanged(held, false);
+        if (key != Key::None) InputFeed::KeyChanged(key, true);
         held = key;
     }
 
@@ -738,7 +741,12 @@ private:
     Key steering = Key::None, pedal = Key::None;
 };
 
-TEST_F(DrivingInStreets, AKeySteeredCarKeepsToTheStreetAndTurnsAtACrossing) {
+/// Every car model in turn, each in a town of its own.
+class KeySteeredCar : public DrivingInStreets, public testing::WithParamInterface<VehicleList> {};
+INSTANTIATE_TEST_SUITE_P(EveryModel, KeySteeredCar, testing::ValuesIn(content::ModelsOf(VehicleType::Car)),
+                         [](const auto& model) { return EnumName(model.param); });
+
+TEST_P(KeySteeredCar, KeepsToTheStreetAndTurnsAtACrossing) {
     // Up a street in its lane, right at the crossing, and along the street beyond; near where a new player starts.
     const Vec2 start = content::OnPlan(At(content::Landmark::Hospital).Position);
     const auto turn = [](const content::Street& up, const content::Street& across) {
@@ -761,24 +769,19 @@ TEST_F(DrivingInStreets, AKeySteeredCarKeepsToTheStreetAndTurnsAtACrossing) {
     const float x = up->Surface.Centre().x + Lane, z = across->Surface.Centre().y - Lane;
     const std::vector<Vec2> route{{x, up->Surface.Min.y - 2}, {x, z}, {across->Surface.Max.x - 10, z}};
 
-    for (const VehicleList model : {Pregunta, Taxi, Cervo, Jeep, Longcarr, Ambulance}) {
-        SCOPED_TRACE(EnumName(model));
-        DrivableVehicle& car = SitAt(model, content::Raised(route[0], 0), 8);  // pulling out a little askew
-        const SceneObject& object = car.Object();
-        KeySteering player(*driver, route);
-        float widest = 0, onKerbs = 0;
-        for (float t = 0; t < 25 && !player.HasArrived(content::OnPlan(object.Position())); t += KeySteering::Frame) {
-            player.Drive(object, car.Speed());
-            const Vec2 at = content::OnPlan(object.Position());
-            if (Distance(at, route[1]) > 15) widest = std::max(widest, std::abs(player.Off(at)));
-            if (HasAWheelUpOnAKerb(car)) onKerbs += KeySteering::Frame;
-        }
-        EXPECT_TRUE(player.HasArrived(content::OnPlan(object.Position())));
-        EXPECT_LT(onKerbs, 0.1f)
-            << "seconds with a wheel up on the pavement: a long car may clip the kerb out of a turn";
-        EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
-        GetOutAndScrap();
+    DrivableVehicle& car = SitAt(GetParam(), content::Raised(route[0], 0), 8);  // pulling out a little askew
+    const SceneObject& object = car.Object();
+    KeySteering player(*driver, route);
+    float widest = 0, onKerbs = 0;
+    for (float t = 0; t < 25 && !player.HasArrived(content::OnPlan(object.Position())); t += KeySteering::Frame) {
+        player.Drive(object, car.Speed());
+        const Vec2 at = content::OnPlan(object.Position());
+        if (Distance(at, route[1]) > 15) widest = std::max(widest, std::abs(player.Off(at)));
+        if (HasAWheelUpOnAKerb(car)) onKerbs += KeySteering::Frame;
     }
+    EXPECT_TRUE(player.HasArrived(content::OnPlan(object.Position())));
+    EXPECT_LT(onKerbs, 0.1f) << "seconds with a wheel up on the pavement: a long car may clip the kerb out of a turn";
+    EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
 }
 
 using CityDriving = testing::HeroTest;

@@ -77,6 +77,9 @@ struct CarHandling {
     float Health;
     Sfx Engine;
     float Pitch;
+    /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once: soft tyres let a
+    /// short car's turn build up more slowly at town speed, so that it overshoots less before the player lets go.
+    float FrontSlip = 20;
 };
 
 struct CarModel {

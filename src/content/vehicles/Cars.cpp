@@ -111,6 +111,7 @@ void AddWheels(SceneObject& object, const CarModel& model) {
         const float share = (isFront ? -shape.RearAxle() : shape.FrontAxle()) / (shape.FrontAxle() - shape.RearAxle());
         Wheel& wheel = AddWheel(object, hub, Travel, model.Handling.Mass * share / 2, Meshes(model).Wheel);
         wheel.SideGrip = model.Handling.Grip * (isFront ? 1 : RearGripFactor);
+        if (isFront) wheel.PeakSlip = model.Handling.FrontSlip * DegToRad;
         wheel.ForwardGrip = 0.9f;
         wheel.ForceHeight = 0.6f;
         if (isFront) steering.Wheels.push_back(wheel);

@@ -24,6 +24,9 @@ public:
     float Mass = 20;                  ///< kg; only its spin feels it
     float ForwardGrip = 1.2f;         ///< the most force along the wheel, as a multiple of its load
     float SideGrip = 1.2f;            ///< and across it
+    /// Radians: the slip angle at which the side force reaches the grip, in proportion below it. A soft tyre, with a
+    /// wide angle, turns a car more gently for the same steer, until it grips its most.
+    float PeakSlip = 0.09f;
     /// Where the tyre pushes: 0 at the ground, as in life; 1 level with the centre of mass, where it tips nothing.
     float ForceHeight = 0.7f;
 

@@ -14,7 +14,6 @@ namespace {
 constexpr btScalar Step = Time::Step;
 constexpr int Passes = 8;
 constexpr btScalar SteepestGround = 0.25;      // the cosine between the ground's normal and the strut
-constexpr btScalar PeakSlipAngle = 0.09;       // rad, at which the side force reaches the grip
 constexpr btScalar RollingResistance = 0.015;  // as a share of the load
 constexpr btScalar AirDrag = 0.5;              // per second, on a free wheel's spin
 constexpr btScalar FastestSpin = 400;          // rad/s
@@ -75,7 +74,7 @@ struct WheelSolver::Tyre {
     void SolveSideGrip() {
         const btScalar grip = Owner->SideGrip * Support.Impulse();
         if (grip <= 0) return Across.Push(0);
-        const btScalar softness = std::abs(Along.FreeSpeed()) * PeakSlipAngle / grip;
+        const btScalar softness = std::abs(Along.FreeSpeed()) * Owner->PeakSlip / grip;
         Across.Push(Limited(-Across.FreeSpeed() / (Across.Response + softness), grip));
     }
 
