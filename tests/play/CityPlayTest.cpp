@@ -106,7 +106,14 @@ TEST_F(CityPlayTest, WhereverHeGetsIntoABuildingHeIsPutBackOutside) {
                                             MaskOf({Layer::ComplexStaticObject}), Triggers::Ignore)
                         .empty())
             << "still inside, at " << now.x << " " << now.y << " " << now.z;
-        EXPECT_GT(now.y, -0.05f) << "under the street";
+        // The search may end on a metro entrance's stairs, which are street too; he walks down into the station.
+        const bool onStairs = std::ranges::any_of(plan.MetroStations, [&](const MetroStation& station) {
+            return station.Stairwell.Inset(-0.5f).Contains(OnPlan(now));
+        });
+        if (!onStairs) {
+            EXPECT_GT(now.y, -0.05f) << "under the street";
+        }
+        if (driver->Sees("You are here")) driver->TapKey(Key::Escape);
     }
 }
 

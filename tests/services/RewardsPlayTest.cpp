@@ -91,6 +91,9 @@ TEST_F(Rewards, EveryKindOfOfferEndsInOneAnswerEvenWithNothingToHelp) {
 
 TEST_F(Rewards, RunningOutOfBreathBringsOneOffer) {
     driver->Start();
+    // Away from the first job, which starts straight ahead.
+    const SceneObject& hero = PlayerInteractionsManager::Instance()->Player()->Object();
+    driver->Go(hero.Position(), hero.EulerAngles().y + 180);
     CharacterStat& stamina = PlayerInteractionsManager::Instance()->Player()->stats.stamina;
     const auto sprintUntilOffered = [&] {
         stamina.Current = 6;
