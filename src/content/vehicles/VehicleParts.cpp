@@ -27,12 +27,14 @@ constexpr float LooseWheelSpeed = 6;  // m/s
 
 Template SmokeOf(SmokeState state) {
     static constexpr const char* Names[] = {"", "ThinEngineSmoke", "ThickEngineSmoke", "EngineFire"};
+    // Each stage plainer than the last: the flames stand above the windscreen, so that a fire reads from the wheel.
+    static constexpr float Scales[] = {0, 0.6f, 1, 1.6f};
     return {Names[static_cast<int>(state)], [state](SceneObject& object) {
                 Particles& effect =
                     state == SmokeState::Critical
                         ? Effects::Fire(object)
                         : Effects::Smoke(object, state == SmokeState::Low ? Palette::Smoke : Palette::Soot);
-                effect.Object().SetLocalScale(Vec3(state == SmokeState::Low ? 0.6f : 1));
+                effect.Object().SetLocalScale(Vec3(Scales[static_cast<int>(state)]));
             }};
 }
 
