@@ -24,6 +24,7 @@ public:
     struct Frame {
         float CoveredShare = 0;  ///< of the view: the largest joined patch nearer than the target, ground aside
         float HiddenShare = 0;   ///< of the points on the target that something drawn stands in front of
+        float InViewShare = 0;   ///< of the points on the target that are in the picture at all
         std::string CoveredBy;   ///< the renderer that most of that patch belongs to
         Vec3 CoverPoint{0};      ///< the middle of that patch, in the world
         std::string HiddenBy;    ///< what stands in front of the target, and where
@@ -48,8 +49,10 @@ public:
 
         hits.assign(Columns * Rows, {});
         pointRays.clear();
+        int inView = 0;
         for (const Vec3& point : targetPoints) {
             const Vec3 view = ToView(point);
+            if (view.z > near && InView(view)) ++inView;
             // A point out of the picture is not hidden by anything: the camera may stand at his shoulder.
             pointRays.push_back({view.z > near ? view / view.z : Vec3(0), view.z, view.z <= near});
         }
@@ -57,7 +60,9 @@ public:
             const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
             if (mesh && IsDrawnOpaque(*mesh, camera, target)) Survey(*mesh);
         }
-        return Summarise(static_cast<float>(targetPoints.size()));
+        Frame frame = Summarise(static_cast<float>(targetPoints.size()));
+        frame.InViewShare = static_cast<float>(inView) / static_cast<float>(targetPoints.size());
+        return frame;
     }
 
 private:
@@ -509,6 +514,57 @@ protected:
 
 TEST_P(StreetViewDrivingTest, NothingHidesTheCarOrFillsTheView) {
     DriveTheLengthOfTheShops();
+}
+
+/// Where a new player met the camera at its worst, and what he did there. He holds one key, and leaves the mouse alone.
+struct Moment {
+    std::string_view Name;
+    std::optional<Vec2> From;  ///< on the plan; none for where the hero starts
+    float Heading = 0;         ///< the way he and the camera face there, degrees
+    Key Holds{};
+    float Seconds = 0;
+    /// Nothing presses the camera against him there, so he must stay in the picture throughout. Backed against a
+    /// wall, the camera is at his head and he is out of it, as it must be.
+    bool IsOpen = false;
+};
+
+const Moment Moments[] = {
+    // S walks him towards the camera. Along the front of the Grill, south of the start, and round the corner of its
+    // block: the corner hid nearly half of him and filled two fifths of the view.
+    {"backing round the corner past the Grill", Vec2(-17.9f, -177.5f), 300, Key::S, 2, false},
+    // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
+    // camera into his head, and then filled the side of the view as the camera came out past it.
+    {"walking north from the start over the first crossing", std::nullopt, 0, Key::W, 10, true},
+};
+
+class StreetMomentsTest : public StreetViewTest {
+protected:
+    static constexpr float LeastInView = 1 / 2.f;
+
+    void Live(const Moment& moment) {
+        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel) : start, moment.Heading);
+        driver->Wait(Settle);
+        driver->KeyDown(moment.Holds);
+        for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
+            driver->Frames(1);
+            if (frame % int(MeasuredEvery)) continue;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            const Vec3 at = Hero().Object().Position();
+            const std::string where = fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x,
+                                                  at.y, at.z, float(frame) / 60);
+            Expect(seen, where);
+            if (moment.IsOpen && seen.InViewShare < LeastInView && faults++ < 12)
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of him is in the picture";
+        }
+        driver->KeyUp(moment.Holds);
+        driver->Wait(Settle);  // at rest, so that the next place is taken facing its way
+    }
+
+    const Vec3 start = Position();
+};
+
+TEST_F(StreetMomentsTest, BackingAndWalkingPastCornersAndPostsHeStaysInSight) {
+    for (const Moment& moment : Moments) Live(moment);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

@@ -29,7 +29,8 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, 
         const Vec3 lookPoint = Lerp(targetHead, cameraTarget, clearance.CollisionTarget);
         ViewCollision* algorithm = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
         clearance.CollisionDistance = (algorithm ? algorithm : &simpleCollision)->Process(lookPoint, dir, distance);
-        const float inwards = targetCollision.KeepSightOfHead(targetHead, lookPoint, dir, clearance.CollisionDistance);
+        const float inwards =
+            targetCollision.KeepSightOfTarget(targetHead, lookPoint, dir, clearance.CollisionDistance);
         clearance.CollisionDistance =
             std::max(clearance.CollisionDistance - inwards, std::min(config->GetFloat("MinDistance"), distance));
     }

@@ -14,6 +14,10 @@ constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
 /// Metres: the radius of the cast from the head to the camera. Thin, so that it finds the posts that would hide the
 /// head and leaves alone the parasols and awnings that the camera passes under.
 constexpr float SightRadius = 0.12f;
+/// The cast from his shoulders is as wide as he is, so that a corner he comes round hides no side of him. It starts
+/// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs.
+constexpr float ShouldersBelowHead = 0.6f;
+constexpr float ShouldersRadius = 0.3f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -118,13 +122,18 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
     return FreeDistance(hits, distance, tolerance + ConeClearance);
 }
 
-float TargetCollision::KeepSightOfHead(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
+float TargetCollision::KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
+    const Vec3 camera = cameraTarget - dir * distance;
+    return std::max(InwardsForSight(targetHead, SightRadius, camera),
+                    InwardsForSight(targetHead - Axis::Up * ShouldersBelowHead, ShouldersRadius, camera));
+}
+
+float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) const {
     const float tolerance = config->GetFloat("SphereCastTolerance");
-    const Vec3 sight = cameraTarget - dir * distance - targetHead;
+    const Vec3 sight = camera - from;
     const float length = Length(sight);
     const Classifier classify(*config);
-    for (const RaycastHit& hit :
-         Physics::SphereCastAll(targetHead, SightRadius, sight, length, InTheWay, PassOverTriggers)) {
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, sight, length, InTheWay, PassOverTriggers)) {
         if (classify.IsSolid(*hit.Collider)) return std::max(0.f, length - hit.Distance + tolerance);
     }
     return 0;

@@ -64,11 +64,14 @@ public:
     /// The share of the way from the head to the look point that is free.
     float CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const;
     /// How far the camera, `distance` behind `cameraTarget`, must come in along `dir` for nothing solid to stand
-    /// between it and the head. The look point is off to one side of the head, and a post that the casts along the
-    /// view pass by would otherwise hide the target.
-    float KeepSightOfHead(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const;
+    /// between it and the head, nor between it and his shoulders. The look point is off to one side of the head, and a
+    /// post or a corner that the casts along the view pass by would otherwise hide the target.
+    float KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const;
 
 private:
+    /// How far the camera must come in for a sphere of that radius to pass from `from` to it unhindered.
+    float InwardsForSight(Vec3 from, float radius, Vec3 camera) const;
+
     Ref<Config> config;
 };
 

@@ -13,6 +13,8 @@ constexpr std::array<float, 7> EastboundLines{-240, -170, -90, 0, 90, 170, 240};
 constexpr int Columns = NorthboundLines.size() - 1;
 constexpr int Rows = EastboundLines.size() - 1;
 
+constexpr float FurnitureInset = 0.95f;  ///< metres in from the kerb, where lamps, bins and signal posts stand
+
 // clang-format off
 /// The town as on a map, a letter for each cell of the grid.
 constexpr std::array<std::string_view, Rows> TownMap{
@@ -110,13 +112,18 @@ void AddStreet(CityPlan& plan, const Plot& from, const Plot& to, Compass directi
 void AddSignal(CityPlan& plan, size_t index, Compass arm) {
     constexpr float StopDistance = 7;  ///< before the crossing, behind the zebra
     constexpr float HeadHeight = 5.6f;
+    // Metres from the crossing: just past the zebra, in line with the fronts of the street across. Further out, it
+    // stood where one who walks past those fronts, or along a plaza beside them, brushes it with his shoulder.
+    constexpr float PostDistance = 4.5f;
+    constexpr float HeadDistance = PostDistance + 0.3f;
     const Plot& surface = plan.Crossings[index].Surface;
     const Vec2 out = Towards(arm);
     const Vec2 right = Towards(Turned(arm, -1));  // of the traffic that arrives
     const float halfWidth = surface.Length(arm) / 2;
     const Vec2 lane = surface.Middle(arm) + right * (halfWidth - ParkingWidth - CityPlan::LaneWidth / 2);
-    const Vec2 post = surface.Middle(arm) + right * (halfWidth + 0.8f) + out * 5.0f;
-    plan.Signals.push_back({index, arm, SpotAt(plan, post, arm), SpotAt(plan, lane + out * 5.3f, arm, HeadHeight),
+    const Vec2 post = surface.Middle(arm) + right * (halfWidth + FurnitureInset) + out * PostDistance;
+    plan.Signals.push_back({index, arm, SpotAt(plan, post, arm),
+                            SpotAt(plan, lane + out * HeadDistance, arm, HeadHeight),
                             SpotAt(plan, lane + out * StopDistance, Turned(arm, 2), 0)});
 }
 
@@ -180,7 +187,7 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
 
     size_t slot = 0;
     for (float distance : Spread(length, 9, district == District::Seafront ? 11.0f : 7.5f)) {
-        const Vec2 point = start + along * distance + inward * 0.95f;
+        const Vec2 point = start + along * distance + inward * FurnitureInset;
         const auto kind = pattern[slot++ % pattern.size()];
         if (kind && !IsDriveway(plan, point, 1)) plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
     }
