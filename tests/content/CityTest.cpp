@@ -76,6 +76,25 @@ TEST_F(CityTest, EverySpotHasRoomAndThoseOnTheGroundCanBeWalkedTo) {
     }
 }
 
+// A walk to the fountain ends at its rim, and nobody walks into the rim.
+TEST_F(CityTest, TheFountainIsWalledWhereItsRimIsDrawnAndThePlaceBesideItIsThere) {
+    const Spot& place = plan.At(Landmark::Park);
+    const Vec3 from = place.At({0, 0.3f, 0});
+    const auto basin = Physics::Raycast(from, place.At({0, 0.3f, 1}) - from, 20, Obstacles);
+    ASSERT_TRUE(basin);
+    EXPECT_LT(basin->Distance, 2.5f);
+
+    constexpr float RimCorner = 6.2f, RimFace = RimCorner * 0.9659f;  // of the twelve-sided rim, cos 15 degrees
+    const Vec2 middle = plan.BlockOf(BlockUse::Park).Lot.Centre();
+    for (float heading = 0; heading < 360; heading += 5) {
+        const Vec3 out = DirectionOfHeading(heading);
+        const auto wall = Physics::Raycast(Vec3(middle.x, 0.4f, middle.y) + out * 9.0f, -out, 9, Obstacles);
+        ASSERT_TRUE(wall) << heading;
+        const float reach = Distance(OnPlan(wall->Point), middle);
+        EXPECT_TRUE(reach > RimFace - 0.05f && reach < RimCorner + 0.05f) << heading << " degrees: " << reach;
+    }
+}
+
 TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {
     EXPECT_GE(plan.MetroStations.size(), 3u);
     for (const MetroStation& station : plan.MetroStations) {

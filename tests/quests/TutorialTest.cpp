@@ -117,12 +117,17 @@ Cap CapOf(const SceneObject& hint) {
     return {hint.Find<RectTransform>()->ScreenRect(), hint.Find<Image>()->CornerRadius * Canvas::Scale()};
 }
 
-// What a ring surrounds must lie inside its rim, and every other key hint outside it.
+// What a ring surrounds must lie inside its rim, and every other key hint outside it. The stick's step frames the
+// stick for fingers and W A S D for the keyboard.
 TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
-    for (const Vec2 size : {Vec2(960, 540), Vec2(1920, 1080)}) {
+    for (const auto& [size, fingers] : {std::pair{Vec2(960, 540), false},
+                                        {Vec2(1920, 1080), false},
+                                        {Vec2(960, 540), true},
+                                        {Vec2(1920, 1080), true}}) {
         engine::EngineOptions options = DefaultOptions();
         options.Width = static_cast<int>(size.x);
         options.Height = static_cast<int>(size.y);
+        options.MouseIsFinger = fingers;
         Restart(options);
         Play();
         Expect("Welcome");
@@ -132,7 +137,7 @@ TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
         steps.insert(steps.end(), manager.OnActiveTrainings.begin(), manager.OnActiveTrainings.end());
         for (const Ref<TrainingBase>& step : steps) {
             if (!step->usePointer) continue;
-            SCOPED_TRACE(fmt::format("{} at {}x{}", step->TrainingName, size.x, size.y));
+            SCOPED_TRACE(fmt::format("{} at {}x{}{}", step->TrainingName, size.x, size.y, fingers ? " by touch" : ""));
             manager.StartTraining(*step);
             driver->Frames(1);
             const Rect ring = manager.Pointers.front()->ScreenRect();
@@ -141,12 +146,16 @@ TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
             EXPECT_NEAR(ring.Size().x, ring.Size().y, 0.5f);
 
             const SceneObject& control = *step->ObjectForActive->Object().Parent();
+            if (step->TrainingName == "Move") {
+                EXPECT_EQ(control.Name, fingers ? "Base" : "MoveKeys");
+            }
+            EXPECT_GE(ring.Min.y, -0.5f) << "on the screen";
             const Rect disc = control.Find<RectTransform>()->ScreenRect();
             EXPECT_LE(Distance(ring.Center(), disc.Center()) + disc.Size().x / 2, inner) << control.Name;
             for (const Ref<RectTransform>& element : hints) {
                 if (element->Object().Name != "KeyHint") continue;
                 const auto [nearest, farthest] = CapOf(element->Object()).Reach(ring.Center());
-                if (element->Object().Parent() == &control) {
+                if (element->Object().IsUnder(control)) {
                     EXPECT_LE(farthest, inner) << "its own key";
                 } else {
                     EXPECT_GE(nearest, outer) << "the key of " << element->Object().Parent()->Name;

@@ -143,7 +143,8 @@ void AddCard(ShopManager& shop, SceneObject& body) {
     AddBuyPanel(shop, actions);
 
     const Ui::Place slot = Ui::BottomStrip(Theme::ButtonHeight);
-    Button& equip = Ui::TextButton(actions, "EquipButton", slot, Ui::Tone::Good, "check");
+    // In the colour of Buy: it also reads "Unequip" with a cross, which a green "yes" would contradict.
+    Button& equip = Ui::TextButton(actions, "EquipButton", slot, Ui::Tone::Primary, "check");
     Ui::OnClick(equip, [&shop] { shop.Equip(); });
     links.EquipButton = equip.Object();
     links.EquipIcon = equip.Object().FindChild("Icon")->Find<Image>();

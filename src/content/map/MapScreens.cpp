@@ -121,7 +121,7 @@ void AddMapPanel(MiniMap& map, Button& opener) {
     AddLegendLine(side, MapMarks::Waypoint.Icon, MapMarks::Waypoint.Color, "Waypoint");
     AddLegendLine(side, "metro", Color::White, "Metro");
     for (const LandmarkMark& row : LandmarkMarks) AddLegendLine(side, row.Icon, row.Color, row.Meaning);
-    Ui::Label(side, "Tap to set a waypoint, and again to clear it. Drag to move, pinch or scroll to zoom.",
+    Ui::Label(side, "Click or tap to set a waypoint, and again to clear it. Drag to move, scroll or pinch to zoom.",
               Ui::Sized(0, 150), Ui::Note, Anchor::Left);
 
     Ui::OnClick(opener, [&map, &panel = sheet.Panel] {

@@ -3,6 +3,7 @@
 #include "content/screens/CommonScreens.h"
 #include "content/screens/ControlPanels.h"
 #include "content/screens/KeyTable.h"
+#include "engine/input/Devices.h"
 #include "quests/tutorial/ClickableReverse.h"
 #include "quests/tutorial/TrainingManager.h"
 #include "ui/controls/MouseCapture.h"
@@ -55,6 +56,27 @@ Step& AddStep(SceneObject& parent, const SceneObject& controls, const Lesson& le
     return step;
 }
 
+/// Points its step at one element while fingers are in use and at another while the keyboard is.
+class FramesWhatIsInUse : public Component {
+public:
+    Ref<RectTransform> ForFingers, ForKeys;
+
+private:
+    void OnSwitchedOn() override { Point(); }
+    void OnFrame() override { Point(); }
+    void Point() { Object().Find<TrainingBase>()->ObjectForActive = Touches::InUse() ? ForFingers : ForKeys; }
+};
+
+/// The stick is not shown for the keyboard, so there its step frames W A S D. The ring's foot is on the screen's edge.
+void FrameTheKeysForTheKeyboard(TrainingBase& step, const SceneObject& controls) {
+    constexpr Ring AroundTheKeys{-24, 160};
+    FramesWhatIsInUse& framing = step.Object().Add<FramesWhatIsInUse>();
+    framing.ForFingers = step.ObjectForActive;
+    framing.ForKeys = Ui::Element(*controls.FindChild("MoveKeys"), "Ring",
+                                  Ui::Around(Anchor::Center, {0, -AroundTheKeys.Drop}, Vec2(AroundTheKeys.Diameter)))
+                          .Find<RectTransform>();
+}
+
 void AddSteps(TrainingManager& manager) {
     SceneObject& panel = *manager.TrainingPanel;
     const SceneObject& controls = *manager.TutorialControls;
@@ -71,7 +93,8 @@ void AddSteps(TrainingManager& manager) {
 
     // The stick's ring goes with its base when the stick floats to the thumb, and stays clear of W A S D.
     const Lesson lessons[] = {
-        {"Move", "MoveJoystick/Base", "Run with W A S D, or with your left thumb.", Push("Vertical", 1), Ring{0, 296}},
+        {"Move", "MoveJoystick/Base", "Run with W A S D, or drag on the left of the screen.", Push("Vertical", 1),
+         Ring{0, 296}},
         {"Look", "LookPad", "Look around: move the mouse, or drag on the right of the screen.",
          Push("Horizontal_R", 0.3f), std::nullopt},
         {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1),
@@ -81,8 +104,11 @@ void AddSteps(TrainingManager& manager) {
         {"Attack", "Fire", "Throw a few punches with the left mouse button, or this one. Mind the bystanders.",
          Press("Fire", 0.3f), Ring{10, 224}},
     };
-    for (const Lesson& lesson : lessons)
-        manager.StartTrainings.push_back(AddStep<TrainingInput>(panel, controls, lesson));
+    for (const Lesson& lesson : lessons) {
+        TrainingInput& step = AddStep<TrainingInput>(panel, controls, lesson);
+        manager.StartTrainings.push_back(step);
+        if (std::string_view(lesson.Name) == "Move") FrameTheKeysForTheKeyboard(step, controls);
+    }
 
     auto& rope = AddStep<TrainingInput>(
         panel, controls,

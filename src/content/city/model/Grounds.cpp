@@ -229,9 +229,12 @@ void AddFountain(Site& site) {
             {WithY(out * 2.3f, 2.6f), WithY(out * 3.1f, 2.5f), WithY(out * 3.7f, 1.7f), WithY(out * 4.0f, 0.5f)}, 0.07f,
             3);
     }
-    for (float heading : {0.0f, 30.0f, 60.0f}) {
+    // Six bars, each ending in a face of the drawn rim: together they wall it all round, so that nobody walks into it.
+    constexpr float RimFace = 6.2f * 0.9659f;  // m from the middle: the rim's corner times cos 15 degrees
+    constexpr float Tan15 = 0.2679f;
+    for (float heading = 0; heading < 180; heading += 30) {
         Site basin(site.City, site.ToWorld({}), heading);
-        basin.Solid({}, {8.7f, 0.6f, 8.7f}, Layer::SimpleStaticObject);
+        basin.Solid({}, {2 * RimFace * Tan15, 0.6f, 2 * RimFace}, Layer::SimpleStaticObject);
     }
     site.Post({}, 1.2f, 4.4f);
 }
