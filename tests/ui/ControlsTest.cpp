@@ -136,7 +136,7 @@ TEST_F(ControlsTest, EachPanelAnswersToItsOwnKeysAndTheMouse) {
         EXPECT_EQ(Controls::GetAxis(name), value);
         EXPECT_EQ(Controls::GetButton(name), value > 0);
         EXPECT_EQ(Move(), Vec2(1, 1));
-        EXPECT_EQ(Look().x, 96 / MousePixelsPerScreen);
+        EXPECT_EQ(Look().x, 0.05f);
         driver->KeyUp(key);
         driver->Frames(3);
     }

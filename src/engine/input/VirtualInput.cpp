@@ -23,7 +23,7 @@ float ValueOf(const KeyBinding& binding) {
     const MouseMotion motion = binding.Motion;
     if (motion == MouseMotion::Wheel) return Mouse::Wheel();
     if (motion == MouseMotion::None || !HearsMouse(binding)) return 0;
-    const Vec2 share = Mouse::Delta() / MousePixelsPerScreen;
+    const Vec2 share = Mouse::Delta() / std::max(App::ScreenSize().x, App::ScreenSize().y);
     return motion == MouseMotion::X ? share.x : share.y;
 }
 

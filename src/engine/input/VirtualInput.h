@@ -10,18 +10,13 @@ namespace engine {
 
 enum class MouseMotion { None, X, Y, Wheel };
 
-/// Mouse motion counts as a share of a screen this many pixels wide, whatever the size of the window, so that the same
-/// movement of the hand turns as far in a small window as in a full screen. It is the default window's width, where a
-/// mouse movement and a drag as long on the look pad turn alike.
-constexpr float MousePixelsPerScreen = 1280;
-
 /// Lets keys or the mouse stand in for the on-screen control of a name. A name may have several bindings. Mouse buttons
 /// and the X and Y motions count only while the cursor is locked.
 struct KeyBinding {
     std::string_view Name;
     Key Positive = Key::None;  ///< also presses the button of that name
     Key Negative = Key::None;
-    MouseMotion Motion = MouseMotion::None;  ///< X and Y in `MousePixelsPerScreen` per frame
+    MouseMotion Motion = MouseMotion::None;  ///< X and Y as a share of the longer screen side per frame
     float Scale = 1;                         ///< of the motion
     bool NeedsControl = true;                ///< works only while a control of that name is registered
     bool NeedsLock = true;                   ///< false lets a free mouse count, unless a developer panel has it
