@@ -57,6 +57,14 @@ TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
     Stroke(OnScreen(tapped), OnScreen(tapped));
     EXPECT_FALSE(Map().UserMark->IsOn());
 
+    // A mission's flag is drawn over a waypoint and the hero's arrow, which pulse round it: the map looks down.
+    const auto height = [](const SceneObject& mark) {
+        return mark.Find<MarkForMiniMap>()->Icon()->Object().Position().y;
+    };
+    const float flag = height(Quests().AvailableQwests().front()->MarkForMiniMap->Object());
+    EXPECT_GT(flag, height(*Map().UserMark));
+    EXPECT_GT(flag, height(*Map().PlayerMark));
+
     driver->TapKey(Key::M);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Map().IsFullScreen);
@@ -96,6 +104,32 @@ TEST_F(MapTest, AFarMarkIsAnArrowOnTheRimWithinItsRange) {
     object.Destroy();
     driver->Frames(2);
     EXPECT_FALSE(arrow || icon);
+}
+
+TEST_F(MapTest, TheCornerArrowPointsTheWayTheHeroRunsAndTheConeTheWayTheCameraLooks) {
+    GoToArena();
+    const SceneObject& hero = Hero().Object();
+    const SceneObject& camera = Camera::Main()->Object();
+    const auto arrow = [] { return -Map().PlayerIcon->LocalEulerAngles().z; };
+    const auto cone = [] { return -Map().VisibleAreaImage->LocalEulerAngles().z; };
+    for (int turn = 0; turn < 6; ++turn) {  // round the compass
+        driver->MoveMouse({300, 0});
+        driver->KeyDown(Key::W);
+        driver->Wait(1.5f);
+        const Vec3 from = hero.Position();
+        driver->Wait(0.5f);
+        const float ran = Heading(hero.Position() - from);
+        driver->KeyUp(Key::W);
+        EXPECT_LT(std::abs(DeltaAngle(ran, arrow())), 10) << "ran towards " << ran;
+        EXPECT_LT(std::abs(DeltaAngle(camera.EulerAngles().y, cone())), 1) << "ran towards " << ran;
+    }
+    // Standing, he does not turn with the camera, and nor does his arrow.
+    driver->Wait(0.5f);
+    const float facing = arrow();
+    driver->MoveMouse({300, 0});
+    driver->Wait(1);
+    EXPECT_LT(std::abs(DeltaAngle(facing, arrow())), 1);
+    EXPECT_LT(std::abs(DeltaAngle(camera.EulerAngles().y, cone())), 1);
 }
 
 TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
@@ -236,7 +270,7 @@ TEST_F(MapTest, TheQuestArrowOverTheHeroDoesNotHideTheMarkOfATargetFarAhead) {
     }
 }
 
-TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
+TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
     Take(Named("A clean bill of health"));
     Listen();
     UIMarkManager& marks = *UIMarkManager::Instance();
@@ -244,26 +278,41 @@ TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
     marks.SetTargetStaticMark(target);
     marks.ActivateStaticMark(true);
     SceneObject& view = marks.m_StaticMark.mark->Object();
+    // The cars a job asks for, far off round the quest's target and on the same side, as a theft marks them.
+    std::vector<MarkContainerPtr> cars;
+    for (const Vec3 aside : {Vec3(25, 0, 0), Vec3(-40, 0, 10), Vec3(0, 0, -30)}) {
+        cars.push_back(marks.AddDinamicMark(SceneObject::Create("Car"), "Vehicle"));
+        cars.back()->Target->SetParent(target);
+        cars.back()->Target->SetLocalPosition(aside);
+    }
     const Text& distance = *view.Find<UIMarkView>()->m_DistanceLabel;
     const SceneObject& camera = Camera::Main()->Object();
+    // What is drawn of each: a box may be wider than what shows in it.
     const auto hud = [] {
         std::vector<std::pair<std::string, Rect>> shown;
-        const auto add = [&](const SceneObject& element) {
-            if (element.IsOnInHierarchy())
-                shown.emplace_back(element.Name, element.Find<RectTransform>()->ScreenRect());
+        const std::function<void(const SceneObject&, const std::string&)> add = [&](const SceneObject& element,
+                                                                                    const std::string& name) {
+            const Ref<Group> group = element.Find<Group>();
+            if (!element.IsOnInHierarchy() || (group && group->Alpha == 0)) return;
+            if (const Ref<Graphic> graphic = element.Find<Graphic>(); graphic && graphic->Color.a > 0)
+                shown.emplace_back(name, graphic->Frame().ScreenRect());
+            for (const SceneObject* child : element.Children()) add(*child, name);
         };
         for (const char* name :
              {"Minimap", "Quest/Tracker", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
-            add(content::Ui::Find(std::string("Canvas/Game/Main/") + name));
-        for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Powers"})
-            add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name));
-        for (const SceneObject* line : content::Ui::Find("Canvas/Game/Main/Feed").Children()) add(*line);
-        const SceneObject& keys = *content::Ui::Find("Canvas/Game/Controls/Character").FindDescendant("MoveKeys");
-        for (const SceneObject* key : keys.Children()) add(key->Child(0));  // its cap
+            add(content::Ui::Find(std::string("Canvas/Game/Main/") + name), name);
+        for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Crouch", "Walk", "Powers"})
+            add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name), name);
+        add(content::Ui::Find("Canvas/Game/Main/Feed"), "Feed");
+        add(*content::Ui::Find("Canvas/Game/Controls/Character").FindDescendant("MoveKeys"), "MoveKeys");
         return shown;
     };
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
-    EXPECT_GE(hud().size(), 15u) << "the card and the feed are there to keep clear of";
+    const auto named = [&](const std::string& name) {
+        return std::ranges::count(hud(), name, &std::pair<std::string, Rect>::first);
+    };
+    EXPECT_TRUE(named("Quest/Tracker") && named("Feed") && named("Powers") && named("MoveKeys"))
+        << "the card and the feed are there to keep clear of";
 
     // Ahead and level, high up and below: the mark rides the sides, the top and the bottom of its rim.
     int pinned = 0;
@@ -273,20 +322,31 @@ TEST_F(MapTest, TheQuestMarkOnTheRimStaysClearOfTheHudAndTheFeed) {
             const float before = camera.EulerAngles().y;
             driver->MoveMouse({40, 0});
             turned += std::max(DeltaAngle(before, camera.EulerAngles().y), 0.5f);
-            if (!marks.m_StaticMark.mark->IsPinned()) continue;  // on the target
+            // A mark closer to a control than a third of its width reads as one more control.
+            const float room = 18 * Canvas::Scale();
+            std::vector<Rect> onRim;
+            for (const UIMarkViewBase* mark :
+                 {marks.m_StaticMark.mark.Get(), cars[0]->mark.Get(), cars[1]->mark.Get(), cars[2]->mark.Get()}) {
+                if (!mark->IsPinned() || mark->m_CanvasGroup->Alpha == 0) continue;  // on the target, or hidden
+                const Rect place = mark->Object().Find<RectTransform>()->ScreenRect();
+                for (const auto& [name, box] : hud())
+                    ASSERT_FALSE(place.Grown(room).Overlaps(box))
+                        << mark->Object().Name << " by " << name << " at " << turned;
+                for (const Rect& other : onRim) ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << turned;
+                onRim.push_back(place);
+            }
+            if (!marks.m_StaticMark.mark->IsPinned()) continue;
             ++pinned;
-            const Rect place = view.Find<RectTransform>()->ScreenRect();
             // Nor does its distance touch a key hint.
             const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
                                             distance.PreferredSize(Infinity) * Canvas::Scale());
-            for (const auto& [name, box] : hud()) {
-                ASSERT_FALSE(place.Overlaps(box)) << name << " at " << turned;
+            for (const auto& [name, box] : hud())
                 ASSERT_FALSE(label.Grown(3).Overlaps(box)) << distance.GetText() << " by " << name << " at " << turned;
-            }
         }
     }
     EXPECT_GT(pinned, 60);
     marks.ActivateStaticMark(false);
+    for (const MarkContainerPtr& car : cars) marks.RemoveDinamicMarks(car);
 }
 
 TEST_F(MapTest, ThePathLineGoesRoundTheBlocksOrStraightToWhatCannotBeWalkedTo) {

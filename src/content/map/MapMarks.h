@@ -14,8 +14,9 @@ struct MapMarkLook {
     bool Pulses = false;
 };
 
+// A mission's flag lies over everything else, even the hero's arrow: those that it may cover pulse round their edges.
 namespace MapMarks {
-inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 5, 260};
+inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 9, 260};
 inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
 inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};
 }  // namespace MapMarks

@@ -37,10 +37,12 @@ constexpr LandmarkMark LandmarkMarks[] = {
     {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
 };
 
+/// A dart pointing up. Its notch is deep and its rim thin, so that at the size of the corner view, turned any way,
+/// it still reads as pointing from its notch to its tip.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> head{{50, 16}, {76, 80}, {50, 66}, {24, 80}};
-        p.Ink(Theme::Ink).Polygon(head, 11).Ink(Color::White).Polygon(head, 3);
+        const std::vector<Vec2> head{{50, 8}, {82, 88}, {50, 62}, {18, 88}};
+        p.Ink(Theme::Ink).Polygon(head, 7).Ink(Color::White).Polygon(head, 1);
     });
 }
 
@@ -90,7 +92,7 @@ MiniMap& AddMap(SceneObject& root) {
 
     map.UserMark = AddMapMark(root.AddChild("Waypoint"), MapMarks::Waypoint).Object();
     map.UserMark->SetOn(false);
-    MarkForMiniMap& hero = AddMapMark(root.AddChild("PlayerMark"), {.Size = 28, .SortLayer = 9, .Pulses = true});
+    MarkForMiniMap& hero = AddMapMark(root.AddChild("PlayerMark"), {.Size = 28, .SortLayer = 8, .Pulses = true});
     hero.IconImage = HeroArrow();
     map.PlayerMark = hero.Object();
     map.PlayerMark->SetOn(false);
@@ -107,7 +109,7 @@ Button& AddCornerView(MiniMap& map) {
     view.CornerRadius = Image::Round;
     view.BlocksPointer = true;
     map.VisibleAreaImage = Ui::Picture(corner, "VisibleArea", Ui::Sized(190, 190), ViewCone()).Object();
-    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(36, 36), HeroArrow()).Object();
+    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(44, 44), HeroArrow()).Object();
     Ui::Label(corner, "N", Ui::Around(Anchor::Top, {0, -4}, {36, 36}), Ui::Hud.OfSize(26));
     Button& button = view.Object().Add<Button>();
     BindKey(button, "Map");

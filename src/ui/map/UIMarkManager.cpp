@@ -11,7 +11,7 @@ constexpr Vec3 CenterViewPort{0.5f, 0.5f, 0};
 constexpr float FarOffScreen = 20;        ///< viewports
 constexpr float LargestObstacle = 0.25f;  ///< of the screen's area: anything bigger is a pad or a backdrop
 constexpr float RimStep = 4;              ///< pixels between the places tried along the rim
-constexpr float Clearance = 12;           ///< units kept between a mark and what it keeps clear of
+constexpr float Clearance = 24;           ///< units kept off the HUD, half a mark: nearer, it reads as one more button
 constexpr float SideBias = 0.25f;         ///< of the screen's height: how much nearer the other way must be to change
 constexpr int Ways = 16;                  ///< directions tried round a target that the HUD hides
 
@@ -127,6 +127,7 @@ void UIMarkManager::RemoveDinamicMarks(const MarkContainerPtr& mark) {
 }
 
 void UIMarkManager::OnLateFrame() {
+    placedOnRim.clear();
     if (Refresh(m_StaticMark, static_cast<bool>(m_StaticMark.Target)))
         m_StaticMark.mark->Object().Find<UIMarkView>()->UpdateDistanceLabel(DistanceTo(m_StaticMark));
     for (const MarkContainerPtr& mark : m_DinamicMarks) Refresh(*mark, mark->Target && mark->Target->IsOnInHierarchy());
@@ -158,6 +159,10 @@ bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
         }
     }
     view.Object().SetPosition(Vec3(at, 0));
+    if (view.IsPinned()) {
+        const Rect footprint = Footprint(view);
+        placedOnRim.push_back({at + footprint.Min, at + footprint.Max});
+    }
     return true;
 }
 
@@ -190,8 +195,10 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
 
 bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel) {
     const Rect footprint = Footprint(view);
-    const Rect box = Rect{pixel + footprint.Min, pixel + footprint.Max}.Grown(Clearance * Canvas::Scale());
-    return std::ranges::none_of(Obstacles(), [&](const Rect& other) { return other.Overlaps(box); });
+    const Rect box{pixel + footprint.Min, pixel + footprint.Max};
+    const Rect roomy = box.Grown(Clearance * Canvas::Scale());
+    return std::ranges::none_of(Obstacles(), [&](const Rect& other) { return other.Overlaps(roomy); }) &&
+           std::ranges::none_of(placedOnRim, [&](const Rect& other) { return other.Overlaps(box); });
 }
 
 Vec2 UIMarkManager::KeptClear(UIMarkViewBase& view, Vec2 pixel) {

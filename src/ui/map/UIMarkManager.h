@@ -79,7 +79,7 @@ private:
         std::optional<Vec2> Outward;  ///< on the rim: the way to the target, in pixels
     };
     Placement Place(const MarkContainer& mark) const;
-    /// Whether the mark there would cover none of what it keeps clear of.
+    /// Whether the mark there would cover none of what it keeps clear of, nor another mark that points from the rim.
     bool IsClear(const UIMarkViewBase& view, Vec2 pixel);
     /// The nearest such point along the rim.
     Vec2 KeptClear(UIMarkViewBase& view, Vec2 pixel);
@@ -91,6 +91,7 @@ private:
     std::vector<MarkContainerPtr> m_DinamicMarks;
     std::vector<Rect> obstacles;
     int obstaclesFrame = -1;
+    std::vector<Rect> placedOnRim;  ///< this frame's marks pointing from the edge of the view: others keep off them
 };
 
 }  // namespace game
