@@ -8,7 +8,8 @@ namespace game {
 /// turns it a little towards the auto-aim target.
 class HeroCameraMode : public FollowCameraMode {
 public:
-    bool AutoReset = true;       ///< it returns behind the hero by itself
+    /// It returns behind the hero by itself; it also does so while its configuration's "AutoReset" is set.
+    bool AutoReset = true;
     float AutoResetTimeout = 1;  ///< seconds after the player last turned it
     float AutoResetSpeed = 1;
     float AutoAimSensitivity = 1;  ///< per second

@@ -99,8 +99,8 @@ void AddSteps(TrainingManager& manager) {
          Push("Horizontal_R", 0.3f), std::nullopt},
         {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1),
          Ring{12, 164}},
-        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall and you will climb it.", Press("Jump", 0),
-         Ring{13, 184}},
+        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall to climb it, and jump again to let go.",
+         Press("Jump", 0), Ring{13, 184}},
         {"Attack", "Fire", "Throw a few punches with the left mouse button, or this one. Mind the bystanders.",
          Press("Fire", 0.3f), Ring{10, 224}},
     };
