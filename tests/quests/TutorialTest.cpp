@@ -2,6 +2,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
 #include "quests/tutorial/TrainingManager.h"
 #include "support/PlayTest.h"
 
@@ -178,6 +179,34 @@ TEST_F(Tutorial, TheSettingAndANewGameBringItBackAndQuestsFollowIt) {
         Expect("Welcome");
         driver->Run("key Escape tap");
         ExpectTheOpenWorld();
+    }
+}
+
+// The level a new player picks waits for the tutorial: skipped or done, the scene it reloads offers that level alone.
+TEST_F(Tutorial, ALevelPickedOnANewProfileIsOfferedOnceTheTutorialIsSkippedOrDone) {
+    for (const bool skipped : {true, false}) {
+        SCOPED_TRACE(skipped ? "skipped" : "done");
+        engine::EngineOptions fresh = DefaultOptions();
+        fresh.DataDir = dataDir / (skipped ? "skipped" : "done");
+        std::filesystem::create_directories(fresh.DataDir);
+        Restart(fresh);
+        driver->ToMenu();
+        driver->Click("Levels");
+        driver->Wait(0.5f);
+        driver->Click("Level 1");
+        Expect("Welcome");
+        EXPECT_TRUE(GameEventManager::Instance()->AvailableQwests().empty());
+        if (skipped) {
+            driver->Click("Skip");
+        } else {
+            TrainingManager::Instance->TrainingComplete_Custom();
+            driver->Frames(2);
+            driver->Click("To the city");
+        }
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+        const std::vector<Qwest*>& offered = GameEventManager::Instance()->AvailableQwests();
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(offered.front()->LevelIndex, 0);
     }
 }
 
