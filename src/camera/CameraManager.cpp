@@ -47,9 +47,7 @@ void CameraManager::OnLateFrame() {
     // Blend and effects build on the pose that the mode has just made, so a pause holds all three: with the mode
     // still, a blend would meet its own last pose and end at once (the camera then jumps after the pause), and the
     // effects, which move the camera by so much each frame, would add up frame after frame.
-    if (!currMode) return;
-    if (Time::Delta() <= 0)
-        return currMode->PausedUpdate();  // which holds it still, unless its target is put elsewhere
+    if (!currMode || Time::Delta() <= 0) return;
     currMode->PostUpdate();
     if (transition) {
         transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());

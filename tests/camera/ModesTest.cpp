@@ -125,31 +125,6 @@ TEST_F(ModesTest, EachPressOfAimTurnsOnceTowardsTheAutoAimTarget) {
     EXPECT_LT(miss(), 1);
 }
 
-TEST_F(ModesTest, AHeroPutElsewhereInAPauseTakesTheCameraAlongAtOnce) {
-    Turn({1.5f, 0.3f});
-    Time::SetScale(0);
-    const Vec3 held = View().Position();
-    figure->Translate({0, 0, 1});
-    Frames(3);
-    EXPECT_EQ(View().Position(), held) << "a step aside is no reason to move";
-
-    figure->SetPose({300, 0, -120}, Euler(0, 90, 0));
-    Frames(3);
-    EXPECT_NEAR(Yaw(), 90, 0.01f) << "behind him, whichever way it looked before";
-    EXPECT_NEAR(Pitch(), Tuning().GetFloat("DefaultYRotation"), 0.01f);
-    const Vec3 head = manager->ViewCamera->WorldToViewportPoint(figure->Position() + Axis::Up * 1.6f);
-    EXPECT_NEAR(head.x, 0.5f, 0.1f);
-    EXPECT_GT(head.y, 0.4f);
-    EXPECT_NEAR(head.z, Tuning().GetFloat("Distance"), 0.5f);
-
-    const Vec3 placed = View().Position();
-    Time::SetScale(1);
-    for (int frame = 0; frame < 10; ++frame) {
-        Frames(1);
-        EXPECT_LT(Distance(View().Position(), placed), 0.2f) << "no glide from where he was";
-    }
-}
-
 TEST_F(ModesTest, DeadZoneLetsTheTargetRoam) {
     Tuning().SetVector2("Default", "DeadZone", {2, 1});
     Frames(2);

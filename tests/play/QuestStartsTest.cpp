@@ -128,12 +128,6 @@ TEST_F(QuestStarts, TheFirstJobIsAheadInTheMiddleOfTheFirstViewWhetherTheTutoria
     }
 }
 
-TEST_F(QuestStarts, EveryLevelOpensWithTheHeroInViewAboveTheDialog) {
-    // Most are taken to their place as the first words show.
-    for (Qwest* qwest : Quests().AllQwests())
-        if (qwest->LevelIndex >= 0) WalkIntoStart(*qwest, 1);
-}
-
 // Walked into from along the street and from across it. Kept off: a hero who walks in under a pavement tree's crown
 // or a shelter's roof has the camera pushed into his head by what hangs over him, and the words then freeze that view.
 TEST_F(QuestStarts, DISABLED_EveryJobOpensWithTheHeroInViewAboveTheDialog) {

@@ -38,8 +38,6 @@ public:
     virtual void FixedStepUpdate() {}
     /// Places the camera, late in each frame that is not paused.
     virtual void PostUpdate() {}
-    /// Late in each paused frame, in which the camera holds still unless its target is put somewhere else.
-    virtual void PausedUpdate() {}
 
     /// Empty before the first activation, and in a mode that has none.
     Ref<Config> Configuration() const { return config; }

@@ -139,18 +139,6 @@ void FollowCameraMode::UpdateSnap(float pitch) {
     }
 }
 
-void FollowCameraMode::PlaceAtOnce(Vec3 dir) {
-    View().SetRotation(LookRotation(dir));  // the look point's offset is taken in the new view
-    const float distance = config->GetFloat("Distance");
-    const auto [freeShare, freeDistance] =
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), dir, distance);
-    targetDistance = freeDistance;
-    currCollisionTargetDist = std::min(freeShare, freeDistance / distance);
-    collisionTargetVelocity = 0;
-    UpdateDistance();
-    PlaceCamera(dir);
-}
-
 void FollowCameraMode::CountDownToAutoReset(float delay) {
     resetTimeout = rotationInputTimeout < RecentInputSeconds ? delay : resetTimeout - Time::Delta();
 }

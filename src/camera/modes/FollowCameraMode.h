@@ -51,9 +51,6 @@ protected:
     void EndSnap() { activateTimeout = 0; }
     /// Counts `resetTimeout` down, or winds it up to `delay` while the player is turning the camera.
     void CountDownToAutoReset(float delay);
-    /// Looks along `dir` at once, from as far behind the target as the collision lets it stand, with nothing left to
-    /// glide towards.
-    void PlaceAtOnce(Vec3 dir);
     float TargetHeading() const;
 
     ViewAngles angles;

@@ -15,8 +15,6 @@ constexpr float MovingSpeed = 0.1f;        ///< m/s
 constexpr float FollowRate = 0.2f;         ///< radians for each metre moved sideways
 constexpr float AutoResetRate = 10;        ///< per second
 constexpr float ReturnedTolerance = 0.1f;  ///< radians
-/// Metres from where he was last followed: in a pause nothing else moves him so far.
-constexpr float PutElsewhere = 2;
 
 bool IsLaserOn() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
@@ -42,7 +40,6 @@ void HeroCameraMode::FixedStepUpdate() {
 }
 
 void HeroCameraMode::PostUpdate() {
-    isCutInPause = false;
     if (disableInput || !InputManager) return;
     CheckResetInput();
     UpdateFOV();
@@ -55,22 +52,6 @@ void HeroCameraMode::PostUpdate() {
     UpdateYRotation();
     UpdateDir();
     UpdateAutoAim();
-}
-
-void HeroCameraMode::PausedUpdate() {
-    if (!Target || !config || !collision) return;
-    if (!isCutInPause) {
-        if (Distance(Target->Position(), targetFilter.GetSamples().front()) <= PutElsewhere) return;
-        isCutInPause = true;
-        Init();   // follows him from where he is now, with nothing to glide across
-        Reset();  // and stays behind him for a moment after the pause
-    }
-    // Again in every frame of the pause: the shapes that only the camera keeps out of come in round its new place
-    // one frame after it gets there.
-    ViewAngles behind{TargetHeading()};
-    behind.SetPitch(config->GetFloat("DefaultYRotation"));
-    angles = behind;
-    PlaceAtOnce(behind.Direction());
 }
 
 void HeroCameraMode::UpdateFollow() {

@@ -19,9 +19,6 @@ public:
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
-    /// A hero put somewhere else while the game stands still, as a job that opens with words and then takes him to
-    /// its place does, takes the camera along at once: behind him, looking where he faces.
-    void PausedUpdate() override;
 
 protected:
     /// Whether it also keeps drifting behind the hero while the player has not turned it.
@@ -34,9 +31,8 @@ private:
     void UpdateAutoReset(Vec3& dir);
     void UpdateAutoAim();
 
-    bool hasRotated = false;    ///< the player has turned it since it last returned
-    bool isCutInPause = false;  ///< it has followed the hero to a new place in this pause
-    float targetVelocity = 0;   ///< level speed, m/s
+    bool hasRotated = false;   ///< the player has turned it since it last returned
+    float targetVelocity = 0;  ///< level speed, m/s
     float currentAutoAimDuration = 0;
     bool currentAutoAimPerformed = false;
 };
