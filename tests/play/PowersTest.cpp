@@ -150,36 +150,6 @@ TEST_F(PowersTest, AJumpOffTheWallIsNotCaughtAgainButTheRopeIs) {
     EXPECT_TRUE(IsUnhurt());
 }
 
-TEST_F(PowersTest, OnAWallTheCameraComesBackBehindHimAfterALookAwayAndOnFootItStays) {
-    GoToArena();
-    AddBlock({0, 0, 3}, {30, 40, 2});
-    const SceneObject& camera = CameraManager::Instance()->CameraObject();
-    const auto head = [] { return Position() + Vec3(0, 1.6f, 0); };
-    const auto looksAway = [&] { return Angle(Flat(camera.Forward()), Vec3(0, 0, -1)) < 10; };
-    driver->KeyDown(Key::W);
-    driver->Wait(0.5f);
-    driver->TapKey(Key::Space);
-    ASSERT_TRUE(driver->WaitUntil([] { return Position().y > Arena.y + 8; }, 5));
-    driver->KeyUp(Key::W);
-
-    // Turned away from the wall, the camera can only stand at his head, and he is out of the picture.
-    AimAt(head() + Vec3(0, -3, -20));
-    ASSERT_TRUE(looksAway());
-    EXPECT_LT(Distance(camera.Position(), head()), 1.5f);
-    driver->Wait(1.5f);
-    EXPECT_TRUE(Motor().IsWallClimbing());
-    EXPECT_LT(Angle(Flat(camera.Forward()), Flat(Hero().Object().Forward())), 15);
-    EXPECT_GT(Distance(camera.Position(), head()), 3);
-
-    driver->KeyDown(Key::S);
-    ASSERT_TRUE(driver->WaitUntil([] { return Motor().AnimOnGround; }, 10));
-    driver->KeyUp(Key::S);
-    EXPECT_EQ(Motor().animState, AnimState::Move);
-    AimAt(head() + Vec3(0, -3, -20));
-    driver->Wait(1.5f);
-    EXPECT_TRUE(looksAway());
-}
-
 TEST_F(PowersTest, HeVaultsWhatIsLowAndJumpsAtWhatIsNot) {
     GoToArena();
     Motor().EnableClimbWalls = false;

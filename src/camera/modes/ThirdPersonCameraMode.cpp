@@ -75,7 +75,7 @@ void HeroCameraMode::UpdateDir() {
     const Vec2 stick = InputManager->GetInput(InputType::Move, Vec2());
     if (stick.x != 0 || stick.y < 0) EndSnap();
     Vec3 dir = angles.Direction();
-    if ((AutoReset || config->GetBool("AutoReset")) && Target) UpdateAutoReset(dir);
+    if (AutoReset && Target) UpdateAutoReset(dir);
     PlaceCamera(dir);
 }
 

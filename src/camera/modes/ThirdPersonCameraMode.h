@@ -8,8 +8,7 @@ namespace game {
 /// turns it a little towards the auto-aim target.
 class HeroCameraMode : public FollowCameraMode {
 public:
-    /// It returns behind the hero by itself; it also does so while its configuration's "AutoReset" is set.
-    bool AutoReset = true;
+    bool AutoReset = true;       ///< it returns behind the hero by itself
     float AutoResetTimeout = 1;  ///< seconds after the player last turned it
     float AutoResetSpeed = 1;
     float AutoAimSensitivity = 1;  ///< per second

@@ -45,7 +45,6 @@ Mode& AddMode(SceneObject& rig, std::string name) {
 CameraMode& AddModes(SceneObject& rig) {
     // The hero runs where the camera points, so a camera that drifts behind him, untouched or a second after a turn,
     // chases its own tail: held sideways, he runs in a circle on the spot. It would pull the player's aim away too.
-    // On a wall he climbs by the stick alone, and there the "WallClimb" configuration brings it back behind him.
     auto& onFoot = AddMode<ThirdPersonCameraMode, ThirdPersonConfig>(rig, "ThirdPerson");
     onFoot.AutoReset = false;
     AddMode<ThirdPersonCameraModeBIG, ThirdPersonConfigBIG>(rig, "ThirdPersonBig").AutoReset = false;
