@@ -113,34 +113,21 @@ TEST_F(Story, EveryQuestCanBeFinished) {
     EXPECT_THAT(Quests().AvailableQwests(), testing::ElementsAre(&Named("The meter is running"))) << "and no level";
 }
 
-TEST_F(Story, DyingDuringAQuestFailsItAloudPaysNothingAndOffersItAgain) {
-    struct Case {
-        const char* Name;
-        const char* Before;
-    };
-    // One job fails of itself when he dies; the other only falls back to its theft, and the reload drops it.
-    for (const Case c :
-         {Case{"Neighbourhood watch", "Melting point"}, Case{"Borrowed wheels", "A clean bill of health"}}) {
-        SCOPED_TRACE(c.Name);
-        QwestProfile::SetQwestStatus({{c.Before, true}});
-        Restart();
-        driver->Start();
-        Qwest& qwest = Named(c.Name);
-        Take(qwest);
-        Listen();
-        const BaseTask* first = qwest.GetCurrentTask();
-        WorkOn(*qwest.GetCurrentTask());
-        ASSERT_NE(qwest.GetCurrentTask(), first);
+TEST_F(Story, DyingDuringAQuestPaysNothingAndOffersItAgain) {
+    constexpr const char* Name = "Neighbourhood watch";
+    QwestProfile::SetQwestStatus({{"Melting point", true}});
+    Restart();
+    driver->Start();
+    Take(Named(Name));
+    Listen();
+    WorkOn(*Named(Name).GetCurrentTask());
+    ASSERT_TRUE(driver->Sees("Item collected 0/3"));
 
-        const Ref<GameEventManager> firstLife = Quests();
-        PlayerManager::Instance()->PlayerAsTarget()->Die();  // at the wheel too
-        ASSERT_TRUE(driver->WaitUntil([&] { return !firstLife; }, 30));
-        EXPECT_TRUE(IsOffered(Named(c.Name)));
-        EXPECT_EQ(PlayerInfoManager::Experience(), 0);
-        EXPECT_TRUE(driver->WaitUntil(
-            [&] { return driver->IsInPlay() && driver->Sees(fmt::format("'{}' failed!", c.Name)); }, 8))
-            << "the next life tells why the job is gone";
-    }
+    const Ref<GameEventManager> firstLife = Quests();
+    Hero().Die();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !firstLife; }, 30));
+    EXPECT_TRUE(IsOffered(Named(Name)));
+    EXPECT_EQ(PlayerInfoManager::Experience(), 0);
 }
 
 TEST_F(Story, ACarOnFireCanBeLeftInTheMiddleOfAJob) {

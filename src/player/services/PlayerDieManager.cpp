@@ -13,7 +13,6 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
-#include "quests/Qwest.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/panels/MenuPanelManager.h"
 
@@ -106,12 +105,8 @@ DethType PlayerDieManager::TakeDeathType() {
 
 void PlayerDieManager::Announce(DethType type) {
     GameEventManager::Events().PlayerDeadEvent(type);
-    if (const auto quests = GameEventManager::Instance()) {
-        // The reload drops every job still under way: each fails aloud, so that the next life tells the player so.
-        for (Qwest* qwest : std::vector(quests->ActiveQwests)) qwest->Cancel();
-        // The reload would lose their progress.
-        quests->SaveAchievements();
-    }
+    // The reload would lose their progress.
+    if (const auto quests = GameEventManager::Instance()) quests->SaveAchievements();
     if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();  // a listener may have opened a dialog
 }
 
