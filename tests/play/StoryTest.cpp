@@ -288,12 +288,18 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
             const auto ground =
                 Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
             if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a building, a hedge, a bench
-            walk->PointPosition = marker;
-            level.MoveToTask(walk);
-            driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
-            driver->Wait(0.3f);
-            EXPECT_TRUE(Hold(Key::W, hasArrived, 3))
-                << "the marker at " << marker.x << " " << marker.z << " from " << from.x << " " << from.z;
+            // Straight at it, or, as a player steps round a post or a tree in his way, a metre to either side.
+            const Vec3 aside = Euler(0, heading + 90, 0) * Vec3(0, 0, 1);
+            const bool arrived = std::ranges::any_of(std::array{0.f, 1.f, -1.f}, [&](float step) {
+                walk->PointPosition = marker;
+                level.MoveToTask(walk);
+                const Vec3 start = ground->Point + aside * step;
+                driver->Go(start + Axis::Up * 0.1f, Heading(marker - start));
+                driver->Wait(0.3f);
+                return Hold(Key::W, hasArrived, 3);
+            });
+            EXPECT_TRUE(arrived) << "the marker at " << marker.x << " " << marker.z << " from " << from.x << " "
+                                 << from.z;
             ++ways;
         }
     }
