@@ -85,6 +85,34 @@ TEST_F(CollisionTest, APostThatTheViewPassesByButThatHidesTheHeadBringsTheCamera
     EXPECT_GT(free, 0.8f) << "no further in than it takes";
 }
 
+TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTheLineRunsIntoBringsItIn) {
+    // Looking down a little from behind him, as on foot: the line from his head rises towards the camera. The
+    // underside of a crown or a shelter's roof a metre behind him, just over that line, hides nothing of him.
+    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    const Vec3 dir = Normalized(Vec3(0, -0.2f, 1));
+    const auto collision = CameraCollision::Instance();
+    struct Roof {
+        float underside, nearEnd, farEnd;  // metres up; metres along the view from his head, behind him negative
+        bool isInTheWay;
+    };
+    for (const Roof roof : {Roof{2.35f, -0.4f, -1.2f, false}, Roof{2.2f, -0.4f, -1.2f, true},
+                            Roof{2.25f, 0.6f, -1.5f, true}}) {  // last: over his head, and the line rises into it
+        SCOPED_TRACE(roof.underside);
+        SceneObject& box =
+            Box({0, roof.underside + 0.25f, (roof.nearEnd + roof.farEnd) / 2}, {2, 0.5f, roof.nearEnd - roof.farEnd});
+        EXPECT_EQ(collision->GetCollisionAlgorithm("Spherical")->Process(lookPoint, dir, 3.9f), 3.9f)
+            << "the view itself passes under it";
+        const float free = collision->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;
+        if (roof.isInTheWay) {
+            EXPECT_LT(free, 3.5f);
+        } else {
+            EXPECT_EQ(free, 3.9f);
+        }
+        box.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
     Box({0.9f, 0, 0}, {1, 40, 40});
     Wait(1);

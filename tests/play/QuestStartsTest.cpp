@@ -33,6 +33,22 @@ protected:
         return start->Qwest;
     }
 
+    /// Whether a player could stand at `from` and walk straight to `marker`: no wall, hedge, bench or car where he
+    /// stands, nor at his knees or his chest on the way.
+    static bool IsWayIn(Vec3 from, Vec3 marker) {
+        constexpr float Width = 0.3f;  // metres, his half width
+        if (!Physics::OverlapCapsule(from + Axis::Up * 0.4f, from + Axis::Up * 1.6f, Width, Layer::Tangible,
+                                     Triggers::Ignore)
+                 .empty())
+            return false;
+        const Vec3 way = Flat(marker - from);
+        return std::ranges::none_of(std::array{0.6f, 1.2f}, [&](float height) {
+            return Physics::SphereCast(from + Axis::Up * height, Width, way, Length(way), Layer::Tangible,
+                                       Triggers::Ignore)
+                .has_value();
+        });
+    }
+
     /// Walks the hero into the quest's start from up to so many sides, and looks at what the first words leave in view.
     void WalkIntoStart(Qwest& qwest, int sides) {
         SCOPED_TRACE(qwest.Name);
@@ -45,15 +61,14 @@ protected:
             const Vec3 from = marker + Euler(0, heading, 0) * Vec3(0, 0, Away);
             const auto ground =
                 Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
-            if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a building, a hedge, a bench
-            if (Physics::Raycast(ground->Point + Axis::Up * 1.2f, marker - from, Away, Layer::Tangible,
-                                 Triggers::Ignore))
-                continue;
+            if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a roof, a step, the road below
+            if (!IsWayIn(ground->Point, marker)) continue;
             ++walked;
 
+            // Off the marker first: a quest given up puts its start back, and would start again under his feet.
+            driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
             for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
             if (!IsOffered(qwest)) Quests().PlaceQuestOnMap(qwest);
-            driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
             driver->Wait(1.1f);  // until the camera lets go of his back
             if (!Hold(
                     Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 5)) {
@@ -128,9 +143,8 @@ TEST_F(QuestStarts, TheFirstJobIsAheadInTheMiddleOfTheFirstViewWhetherTheTutoria
     }
 }
 
-// Walked into from along the street and from across it. Kept off: a hero who walks in under a pavement tree's crown
-// or a shelter's roof has the camera pushed into his head by what hangs over him, and the words then freeze that view.
-TEST_F(QuestStarts, DISABLED_EveryJobOpensWithTheHeroInViewAboveTheDialog) {
+// Walked into from along the street and from across it, under pavement trees' crowns and shelters' roofs too.
+TEST_F(QuestStarts, EveryJobOpensWithTheHeroInViewAboveTheDialog) {
     for (Qwest* qwest : Quests().AllQwests())
         if (qwest->LevelIndex < 0) WalkIntoStart(*qwest, 3);
 }

@@ -18,6 +18,10 @@ constexpr float SightRadius = 0.12f;
 /// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs.
 constexpr float ShouldersBelowHead = 0.6f;
 constexpr float ShouldersRadius = 0.3f;
+/// A cast that meets something only with its top, above this share of its radius over its middle, passes under it:
+/// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
+/// runs into does, and a thin cast along it finds that.
+constexpr float OverheadShare = 0.7f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -133,10 +137,18 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     const Vec3 sight = camera - from;
     const float length = Length(sight);
     const Classifier classify(*config);
-    for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, sight, length, InTheWay, PassOverTriggers)) {
-        if (classify.IsSolid(*hit.Collider)) return std::max(0.f, length - hit.Distance + tolerance);
-    }
-    return 0;
+    // How far a cast of that width gets before something solid that it does not merely pass under.
+    const auto firstSolid = [&](float width) {
+        for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
+            if (!classify.IsSolid(*hit.Collider)) continue;
+            const Vec3 centre = from + sight * (hit.Distance / length);
+            const bool isOverhead = width > 0 && hit.Point.y - centre.y > width * OverheadShare;
+            if (!isOverhead) return hit.Distance;
+        }
+        return length;
+    };
+    const float blocked = std::min(firstSolid(radius), firstSolid(0));
+    return blocked < length ? length - blocked + tolerance : 0;
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
