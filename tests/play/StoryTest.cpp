@@ -153,6 +153,50 @@ TEST_F(Story, ACarOnFireCanBeLeftInTheMiddleOfAJob) {
         << "another car will do, not " << qwest.GetQwestStatus();
 }
 
+TEST_F(Story, ACarThatDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
+    const Vec3 sea = WithY(At(content::Landmark::Pier).Position * 1.12f, content::CityPlan::SeaLevel);
+    const struct {
+        const char* name;
+        std::function<void(DrivableVehicle&)> put;
+    } cases[] = {
+        {"sinking in the sea", [&](DrivableVehicle& car) { car.Object().SetPosition(WithY(sea, 0)); }},
+        {"standing in water over its sills",  // too shallow for the engine to die
+         [&](DrivableVehicle& car) {
+             SceneObject::Create("Shallows", sea + Axis::Down * 0.5f)
+                 .SetLayer(Layer::Terrain)
+                 .Add<BoxCollider>(Vec3(30, 2, 30), Axis::Down);
+             car.Object().SetPose(sea + Axis::Down * 0.4f, Quat{});
+         }},
+        {"on its roof",
+         [](DrivableVehicle& car) {
+             car.Object().SetPose(car.Object().Position() + Axis::Up * 2.f, Euler(0, 0, 180));
+         }},
+    };
+    for (const auto& [name, put] : cases) {
+        SCOPED_TRACE(name);
+        QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
+        Restart();
+        driver->Start();
+        Qwest& qwest = Named("Borrowed wheels");
+        Take(qwest);
+        Listen();
+        BaseTask* steal = qwest.GetCurrentTask();
+        WorkOn(*steal);
+        ASSERT_NE(qwest.GetCurrentTask(), steal);
+        driver->Wait(6);
+        ASSERT_FALSE(driver->CanClick("GetOutButton")) << "the job keeps him at the wheel";
+
+        DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        put(car);
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 3));
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([] { return !Interactions().inVehicle; }, 2));
+        EXPECT_FALSE(Hero().Dead);
+        EXPECT_TRUE(driver->WaitUntil([&] { return qwest.GetCurrentTask() == steal; }, 5))
+            << "another car will do, not " << qwest.GetQwestStatus();
+    }
+}
+
 TEST_F(Story, AJobIsFoughtAgainstItsOwnPeopleAlone) {
     // A job asks for its number of foes. Anybody else who fights and stands where they come out joins in: a gang's
     // corner there doubles them, with a gun and a lookout among them.

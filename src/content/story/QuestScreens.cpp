@@ -7,6 +7,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/story/Cast.h"
 #include "content/story/Story.h"
+#include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
@@ -107,12 +108,19 @@ void WireGettingOut(SceneObject& managers) {
         button->Object().SetParent(holders.back(), Keep::LocalPose);
     }
     interactions.GetOutVehicleParentButton = managers.AddChild("MayGetOut");
-    // A task may keep him at the wheel, but never in a car on fire: its engine has died and it is about to blow up.
-    managers.AddChild("WayOut").Add<EachFrame>([holders, &interactions] {
+    // A task may keep him at the wheel, but never in a car that is killing him or can take him no further: one on
+    // fire (its engine has died and it is about to blow up), one in water that drowns him, one on its roof or side.
+    const auto isTrap = [&interactions] {
         const Ref<DrivableVehicle>& car = interactions.LastDrivableVehicle;
-        const Ref<VehicleStatus> status =
-            interactions.inVehicle && car ? car->GetVehicleStatus() : Ref<VehicleStatus>();
-        const bool open = interactions.GetOutVehicleParentButton->IsOn() || (status && status->IsBurning());
+        if (!interactions.inVehicle || !car) return false;
+        constexpr float MostTilt = 0.5f;  // the cosine of 60 degrees
+        const Ref<game::Player> hero = interactions.Player();
+        const Ref<VehicleStatus> status = car->GetVehicleStatus();
+        return (status && status->IsBurning()) || car->IsSinking() || (hero && hero->IsDrowning) ||
+               (!car->OnGround && car->Object().Up().y < MostTilt);
+    };
+    managers.AddChild("WayOut").Add<EachFrame>([holders, &interactions, isTrap] {
+        const bool open = interactions.GetOutVehicleParentButton->IsOn() || isTrap();
         for (const Ref<SceneObject>& holder : holders) {
             if (holder && holder->IsOn() != open) holder->SetOn(open);
         }

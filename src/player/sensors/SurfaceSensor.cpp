@@ -34,7 +34,7 @@ void PlayerSurfaceSensor::OnPhysicsStep() {
     CheckSurface();
     // The hero's own step does not run in a vehicle.
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-    if (player && interactions && interactions->inVehicle) player->CheckDrowning();
+    if (player && interactions && interactions->inVehicle) player->IsDrowning = player->CheckDrowning();
     if (UnderwaterEffect::Instance() && (AboveWater() || InWater()))
         UnderwaterEffect::Instance()->SetDepth(waterHeight);
 }
