@@ -387,5 +387,55 @@ TEST_F(PowersTest, GuardsKeepHimOutOfBuildingsAndAboveThinRoofs) {
     EXPECT_NEAR(Position().y, Arena.y + 10.1f, 0.1f);
 }
 
+TEST_F(PowersTest, UnderAnEntranceCanopyHeIsNeverLeftHangingAndBesideItHeClimbsPastIt) {
+    using content::BuildingKind;
+    constexpr BuildingKind WithCanopies[] = {BuildingKind::Hospital, BuildingKind::PoliceStation,
+                                             BuildingKind::HarbourOffice, BuildingKind::Terminal,
+                                             BuildingKind::Barracks};
+    constexpr float OffTheWall = 1.5f;
+    Hero().Immortal = true;  // soldiers guard the barracks
+    int entrances = 0;
+    for (const content::Building& building : CityPlan::Get().Buildings) {
+        if (std::ranges::count(WithCanopies, building.Kind) == 0) continue;
+        ++entrances;
+        const content::Compass front = building.Fronts.front();
+        const Vec3 out = content::Raised(content::Towards(front), 0), along = Cross(Axis::Up, out);
+        const Vec3 door = content::Raised(building.Tiers.front().Outline.Middle(front), building.Tiers.front().Bottom) +
+                          out * OffTheWall;
+        driver->Go(door, Heading(-out));
+        driver->Wait(0.5f);
+        // The top of what is over that point of the pavement.
+        const auto cover = [&](float x) {
+            return Physics::Raycast(door + along * x + Axis::Up * 10.f, Axis::Down, 10, Layer::Tangible)->Point.y;
+        };
+        const float top = cover(0);
+        ASSERT_GT(top, door.y + 3) << "no canopy over the door at " << door.x << ", " << door.z;
+        float end = 0;
+        while (cover(end + 0.05f) > top - 0.1f) end += 0.05f;
+
+        // Under it, at its middle and its ends (his shoulder still under it just past an end), he must not be left
+        // hanging; clear of it he climbs past it.
+        for (const auto& [x, clear] :
+             {std::pair{end + 1.6f, true}, {0.f, false}, {end - 0.3f, false}, {-end - 0.1f, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "the door at " << door.x << ", " << door.z << "; " << x << " m along its wall");
+            driver->Go(door + along * x, Heading(-out));
+            driver->Wait(0.5f);
+            driver->KeyDown(Key::W);
+            driver->Wait(0.1f);
+            driver->TapKey(Key::Space);
+            const bool above = driver->WaitUntil([&] { return Position().y > top + 2; }, 4);
+            const bool hangs = Position().y < top && !Motor().AnimOnGround;
+            driver->KeyUp(Key::W);
+            if (clear) {
+                EXPECT_TRUE(above);
+            } else {
+                EXPECT_FALSE(hangs) << (Motor().IsWallClimbing() ? "on the wall" : "in the air");
+            }
+        }
+    }
+    EXPECT_GE(entrances, 5);
+}
+
 }  // namespace
 }  // namespace game

@@ -120,8 +120,29 @@ private:
     }
 
     void AddCollider(const Tier& tier) {
+        if (&tier == &base && canopy) return AddColliderUnderCanopy();
         Site(city, Raised(tier.Outline.Centre(), tier.Bottom))
             .Solid({}, Raised(tier.Outline.Size(), tier.Top - tier.Bottom));
+    }
+
+    /// Under a canopy the front of the building, as deep as the hero's hands reach, is of a layer that he cannot take
+    /// hold of, as its posts are: climbing there he would come up against its roof and hang. Beside it and above it he
+    /// climbs as anywhere, and everything else meets the wall as before.
+    void AddColliderUnderCanopy() {
+        constexpr float Reach = 1;            // the climbing sensors look this far ahead of his middle
+        constexpr float ShoulderRoom = 0.6f;  // beyond each end of the canopy, more than he is broad
+        const Compass front = building.Fronts.front();
+        const float length = base.Outline.Length(front);
+        const float depth = base.Outline.Length(Turned(front, 1));
+        const float height = base.Top - base.Bottom;
+        const float width = std::min(length, canopy->Width + 2 * ShoulderRoom);
+        Site wall(city, base.Outline, front, base.Bottom);
+        wall.Solid({0, 0, -(depth + Reach) / 2}, {length, height, depth - Reach});
+        for (float side : {-1.0f, 1.0f}) {
+            wall.Solid({side * (length + width) / 4, 0, -Reach / 2}, {(length - width) / 2, height, Reach});
+        }
+        wall.Solid({0, canopy->Top, -Reach / 2}, {width, height - canopy->Top, Reach});
+        wall.Solid({0, 0, -Reach / 2}, {width, canopy->Top, Reach}, Layer::SimpleStaticObject);
     }
 
     /// The collider, the flat roof and the cornice. Sizes vary so that two neighbours' cornices never lie in one plane.
@@ -507,13 +528,17 @@ private:
 
     /// A public building: a lobby, a canopy over the door and its name above that.
     void Civic(const Look& civicLook, std::string_view name, Color board) {
+        constexpr float Underside = 3.7f;
+        constexpr float Thickness = 0.45f;
         look = civicLook;
+        const float width = std::min(14.0f, base.Outline.Length(building.Fronts.front()) * 0.45f);
+        canopy = Canopy{width, Underside + Thickness};
         Body(false);
         if (building.Kind != BuildingKind::Hospital) RoofClutter(building.Tiers.back(), false);
         Site door(city, base.Outline, building.Fronts.front(), base.Bottom);
-        const float width = std::min(14.0f, base.Outline.Length(building.Fronts.front()) * 0.45f);
-        door.BigBox(White, {0, 3.7f, 2}, {width, 0.45f, 4});
-        for (float end : {-1.0f, 1.0f}) door.SmallBox(White, {end * (width / 2 - 0.5f), 0, 3.5f}, {0.5f, 3.7f, 0.5f});
+        door.BigBox(White, {0, Underside, 2}, {width, Thickness, 4});
+        for (float end : {-1.0f, 1.0f})
+            door.SmallBox(White, {end * (width / 2 - 0.5f), 0, 3.5f}, {0.5f, Underside, 0.5f});
         AddSignBoard(door.Mass, name, {0, 5.05f, 3.8f}, {width, 1.8f}, board, White);
         AddWall(Glazed(door.Mass, board, 1), Tile::ShopDoor, {0, 0, 0.12f}, {8, 3.7f}, 1, dice, 4);
         door.Decals.Paint(board).Panel({0, 0.05f, 2.6f}, {5, 5}, Axis::Up);
@@ -551,6 +576,11 @@ private:
     const Tier& base = building.Tiers.front();
     Dice dice;
     Look look{};
+    struct Canopy {
+        float Width;
+        float Top;  ///< above the street
+    };
+    std::optional<Canopy> canopy;  ///< over the entrance
 };
 
 }  // namespace
