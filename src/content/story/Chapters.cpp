@@ -28,8 +28,7 @@ void WriteNewInTown(Script& script) {
         .Ending({{Odile, "Discharged. The bus company has paid you not to mention the bus."},
                  {Odile, "My sister Bex needs a driver. Don't ask her whose car it is."}});
 
-    // Ahead of him as he walks back to the nurse, across the forecourt, beside a car at the kerb.
-    script.Quest("Borrowed wheels", Pavement(-21, -100)).After("A clean bill of health")
+    script.Quest("Borrowed wheels", Pavement(-10, -188)).After("A clean bill of health")
         .Pays({.ExperienceReward = 300, .MoneyReward = 800})
         .Say({{Bex, "You're the one who fell on the bus? Lovely. Bring me a car."},
               {Wren, "Which one is yours?"},

@@ -14,8 +14,8 @@ constexpr std::uint64_t Seed = 7;
 /// At the kerbs nearest to where the hero starts.
 constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
 constexpr size_t FirstSpacing = 3;  // leaves room to pull out
-/// The story first asks for a car here, on the hospital's street, so one is waiting: a first choice or else a ZBird.
-constexpr Vec3 FirstJob{-25, 0, -95};
+/// The story first asks for a car here, so one is waiting.
+constexpr Vec3 FirstJob{-7, 0, -205};
 
 std::vector<VehicleList> CommonIn(District district) {
     switch (district) {
@@ -74,10 +74,9 @@ void BuildParkedVehicles() {
 
     RandomSource random(Seed);
     for (size_t i = 0; i < kerb.size(); ++i) {
-        const bool isNearStart = i < std::size(FirstChoice) * FirstSpacing;
-        if (isNearStart && i % FirstSpacing == 0) {
-            Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
-        } else if (!isNearStart && random.Chance(Occupancy)) {
+        if (i < std::size(FirstChoice) * FirstSpacing) {
+            if (i % FirstSpacing == 0) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
+        } else if (random.Chance(Occupancy)) {
             Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
         } else if (kerb[i].Position == firstJob) {
             Park(parked, ZBird, kerb[i]);
