@@ -57,16 +57,8 @@ void ChaseCameraMode::UpdateAutoReset() {
     autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
 
     const float turn = autoRotSpeed * Time::Delta();
-    TurnTowards(goal, remaining > turn ? turn / remaining : 1);
+    angles = ViewAngles::Of(RotateTowards(angles.Direction(), goal.Direction(), turn));
     if (std::min(turn, remaining) < ArrivedDegrees) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-}
-
-void ChaseCameraMode::TurnTowards(ViewAngles goal, float share) {
-    // The heading turns about the vertical and the pitch on its own, so that the camera swings round level. The
-    // shortest way to a heading behind it, as when reversing, would tip it over to look straight down, where the pitch
-    // limits would hold it for as long as the goal stayed behind.
-    angles.rotX += DeltaAngle(angles.rotX * RadToDeg, goal.rotX * RadToDeg) * DegToRad * share;
-    angles.rotY += (goal.rotY - angles.rotY) * share;
 }
 
 float ChaseCameraMode::ChooseHeading() {

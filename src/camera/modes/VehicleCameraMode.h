@@ -24,8 +24,6 @@ private:
     void UpdateAutoReset();
     /// The direction of travel at speed; otherwise the heading that the camera has.
     float ChooseHeading();
-    /// Moves the heading and the pitch that share of the way to the goal's.
-    void TurnTowards(ViewAngles goal, float share);
 
     Vec3 targetVelocity;
     float rollbackDistance = 0;           ///< metres added by speed
