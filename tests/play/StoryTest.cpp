@@ -130,35 +130,13 @@ TEST_F(Story, DyingDuringAQuestPaysNothingAndOffersItAgain) {
     EXPECT_EQ(PlayerInfoManager::Experience(), 0);
 }
 
-TEST_F(Story, ACarOnFireCanBeLeftInTheMiddleOfAJob) {
-    QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
-    Restart();
-    driver->Start();
-    Qwest& qwest = Named("Borrowed wheels");
-    Take(qwest);
-    Listen();
-    BaseTask* steal = qwest.GetCurrentTask();
-    WorkOn(*steal);
-    ASSERT_NE(qwest.GetCurrentTask(), steal);
-    driver->Wait(6);
-    EXPECT_FALSE(driver->CanClick("GetOutButton")) << "the job keeps him at the wheel";
-
-    Interactions().LastDrivableVehicle->GetVehicleStatus()->IgniteCar();
-    driver->Frames(2);
-    ASSERT_TRUE(driver->CanClick("GetOutButton"));
-    driver->TapKey(Key::F);
-    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsActive(); }, 10));
-    EXPECT_FALSE(Hero().Dead);
-    EXPECT_TRUE(driver->WaitUntil([&] { return qwest.GetCurrentTask() == steal; }, 5))
-        << "another car will do, not " << qwest.GetQwestStatus();
-}
-
-TEST_F(Story, ACarThatDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
+TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
     const Vec3 sea = WithY(At(content::Landmark::Pier).Position * 1.12f, content::CityPlan::SeaLevel);
     const struct {
         const char* name;
         std::function<void(DrivableVehicle&)> put;
     } cases[] = {
+        {"on fire", [](DrivableVehicle& car) { car.GetVehicleStatus()->IgniteCar(); }},
         {"sinking in the sea", [&](DrivableVehicle& car) { car.Object().SetPosition(WithY(sea, 0)); }},
         {"standing in water over its sills",  // too shallow for the engine to die
          [&](DrivableVehicle& car) {
