@@ -149,12 +149,75 @@ TEST_F(QuestStarts, EveryJobOpensWithTheHeroInViewAboveTheDialog) {
         if (qwest->LevelIndex < 0) WalkIntoStart(*qwest, 3);
 }
 
-TEST_F(QuestStarts, AfterBexsFirstJobThePathLineLeadsToHerNextRatherThanToTheSideJob) {
-    QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
-    Restart();
-    driver->Start();
+TEST_F(QuestStarts, BexsJobComesOnInViewAheadOfWhereTheFirstJobEndsBesideACar) {
+    constexpr float Near = 42;     // metres from where he stands: across the street from the forecourt
+    constexpr float CarReach = 8;  // metres from her marker
+    constexpr float GangReach = 30;
+    Qwest& first = Named("A clean bill of health");
+    Take(first);
+    Listen();
+    // The last walk is taken as the path line leads it, straight from the one before, and he stops where it ends.
+    const auto& last = dynamic_cast<const ReachPointTask&>(*first.TasksList.back());
+    while (IsActive(first) && first.GetCurrentTask() != &last) {
+        WorkOn(*first.GetCurrentTask());
+        Listen();
+    }
+    ASSERT_TRUE(IsActive(first));
+    const Vec3 way = Normalized(WithY(last.PointPosition - Position(), 0));
+    driver->Go(last.PointPosition - way * 6.f + Axis::Up * 0.1f, Heading(way));
+    ASSERT_TRUE(Hold(
+        Key::W, [&] { return !IsActive(first); }, 6));
+    Listen();
+    driver->Click("Collect");
+
     Qwest& wheels = Named("Borrowed wheels");
-    Take(wheels);
+    ASSERT_TRUE(driver->WaitUntil([&] { return IsOffered(wheels); }, 35)) << "after the countdown";
+    driver->Frames(2);
+    const Ref<QwestStart> start = StartOf(wheels);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(LedTo(), &wheels);
+    const Vec3 marker = start->Object().FindChild("Emblem")->Position();
+    EXPECT_LT(Distance(marker, Position()), Near);
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToViewportPoint(marker);
+    EXPECT_GT(seen.z, 0) << "behind him";
+    EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+        << "out of the picture at " << seen.x << " " << seen.y;
+    const Vec3 eye = camera.Object().Position();
+    const auto wall = Physics::Raycast(eye, marker - eye, Distance(eye, marker), Layer::Scenery, Triggers::Ignore);
+    EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+
+    // The way there crosses no avenue and passes no gang's yard.
+    const content::CityPlan& plan = content::CityPlan::Get();
+    constexpr int Steps = 20;
+    for (int step = 0; step <= Steps; ++step) {
+        const float share = float(step) / Steps;
+        const Vec2 point = Lerp(content::OnPlan(Position()), content::OnPlan(marker), share);
+        for (const content::Street& street : plan.Streets)
+            EXPECT_FALSE(street.IsAvenue && street.Surface.Contains(point)) << "on an avenue at " << share;
+        for (const content::Spot& yard : plan.Spots(content::SpotKind::GangCorner))
+            EXPECT_GT(Distance(content::OnPlan(yard.Position), point), GangReach) << "by a gang's yard at " << share;
+    }
+
+    // He walks straight in, takes the car nearest her, and pulls off the kerb without a knock.
+    driver->Go(Position(), Heading(WithY(marker - Position(), 0)));
+    ASSERT_TRUE(Hold(
+        Key::W, [&] { return IsActive(wheels); }, 15))
+        << "something stands in the way";
+    Listen();
+    WorkOn(*wheels.GetCurrentTask());
+    ASSERT_TRUE(Interactions().IsDrivingAVehicle());
+    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+    const Vec3 parked = car.Object().Position();
+    EXPECT_LT(Distance(parked, wheels.StartPosition), CarReach) << "no car beside her";
+    const float health = car.GetVehicleStatus()->Health.Current;
+    ASSERT_TRUE(Hold(
+        Key::W, [&] { return Distance(car.Object().Position(), parked) > CarReach; }, 3));
+    EXPECT_EQ(car.GetVehicleStatus()->Health.Current, health);
+}
+
+TEST_F(QuestStarts, AfterBexsFirstJobThePathLineLeadsToHerNextRatherThanToTheSideJob) {
+    Qwest& wheels = TakeBexsJob();
     Play(wheels);
     driver->Click("Collect");
     Qwest& next = Named("Tools of the trade");

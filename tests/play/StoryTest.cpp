@@ -152,11 +152,7 @@ TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
     };
     for (const auto& [name, put] : cases) {
         SCOPED_TRACE(name);
-        QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
-        Restart();
-        driver->Start();
-        Qwest& qwest = Named("Borrowed wheels");
-        Take(qwest);
+        Qwest& qwest = TakeBexsJob();
         Listen();
         BaseTask* steal = qwest.GetCurrentTask();
         WorkOn(*steal);

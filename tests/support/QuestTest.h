@@ -7,6 +7,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
+#include "quests/QwestProfile.h"
 #include "quests/dialogs/DialogManager.h"
 #include "quests/markers/QuestPickUp.h"
 #include "quests/panels/QwestCompletePanel.h"
@@ -57,6 +58,16 @@ protected:
     void Take(Qwest& qwest) {
         driver->Go(qwest.StartPosition + Axis::Up * 0.1f);
         ASSERT_TRUE(driver->WaitUntil([&] { return IsActive(qwest); }, 3)) << qwest.Name;
+    }
+
+    /// A new game in which the first job is done, and Bex's taken at her marker.
+    Qwest& TakeBexsJob() {
+        QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
+        Restart();
+        driver->Start();
+        Qwest& wheels = Named("Borrowed wheels");
+        Take(wheels);
+        return wheels;
     }
 
     /// Until the quest is over, one way or the other.

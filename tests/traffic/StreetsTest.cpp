@@ -181,7 +181,7 @@ TEST_F(Streets, TheHerosFirstStreetsAreLeftToThoseWhoLeaveHimAloneAndTheDocksKee
         {"the hospital", At(content::Landmark::Hospital).Position},
         {"the first corner", {-12, 0, -162}},
         {"across the street", {25, 0, -162}},
-        {"the car thief's corner", {-10, 0, -188}},
+        {"the car thief's corner", {-21, 0, -80}},
         {"the garage", At(content::Landmark::Garage).Position},
     };
     std::set<std::string> hostiles;

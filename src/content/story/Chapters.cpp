@@ -28,12 +28,13 @@ void WriteNewInTown(Script& script) {
         .Ending({{Odile, "Discharged. The bus company has paid you not to mention the bus."},
                  {Odile, "My sister Bex needs a driver. Don't ask her whose car it is."}});
 
-    script.Quest("Borrowed wheels", Pavement(-10, -188)).After("A clean bill of health")
+    // Ahead of him as he walks back to the nurse, across the street from the forecourt, with a car at the kerb beside her.
+    script.Quest("Borrowed wheels", Pavement(-21, -80)).After("A clean bill of health")
         .Pays({.ExperienceReward = 300, .MoneyReward = 800})
         .Say({{Bex, "You're the one who fell on the bus? Lovely. Bring me a car."},
               {Wren, "Which one is yours?"},
               {Bex, "Whichever one you bring."}})
-        .Steal("Get into any car", VehicleType::Car)
+        .Steal("Get into any car", VehicleType::Car, VehicleList::ZBird, Kerb(-25, -85))
         .Route("Follow the markers", {{90, -170}, {170, -170}})
         .Deliver("Leave the car at the garage", Place(Landmark::Garage), {{Bex, "Stop there and hop out. Mind my mug."}})
         .Ending({{Bex, "Most of it arrived! You're hired."}});

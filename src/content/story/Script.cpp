@@ -145,11 +145,16 @@ Script& Script::Steal(std::string text, VehicleType kind) {
     return *this;
 }
 
+Script& Script::Steal(std::string text, VehicleType kind, VehicleList model, const Spot& parked) {
+    Steal(std::move(text), kind);
+    AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
+    return *this;
+}
+
 Script& Script::Steal(std::string text, VehicleList model, const Spot& parked) {
-    Steal(std::move(text));
+    Steal(std::move(text), VehicleType::Any, model, parked);
     theft->VehicleName = model;
     theft->MarksCount = 1;
-    AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
     return *this;
 }
 

@@ -53,6 +53,8 @@ public:
     Script& Walk(std::string text, const Spot& to);
     /// The tasks that drive want the same vehicle, and fall back to this one.
     Script& Steal(std::string text, VehicleType kind = VehicleType::Any);
+    /// Any vehicle of that kind will do, and one of that model waits at `parked`.
+    Script& Steal(std::string text, VehicleType kind, VehicleList model, const Spot& parked);
     /// A vehicle of that model waits at `parked`.
     Script& Steal(std::string text, VehicleList model, const Spot& parked);
     Script& Drive(std::string text, const Spot& to);

@@ -14,8 +14,8 @@ constexpr std::uint64_t Seed = 7;
 /// At the kerbs nearest to where the hero starts.
 constexpr VehicleList FirstChoice[] = {Pregunta, ShadowFighter, Alpine, Taxi, MotoCrosser};
 constexpr size_t FirstSpacing = 3;  // leaves room to pull out
-/// The story first asks for a car here, so one is waiting.
-constexpr Vec3 FirstJob{-7, 0, -205};
+/// One is always waiting on the avenue south of the hospital.
+constexpr Vec3 SouthOfTheHospital{-7, 0, -205};
 
 std::vector<VehicleList> CommonIn(District district) {
     switch (district) {
@@ -70,7 +70,7 @@ void BuildParkedVehicles() {
     std::vector<Spot> kerb = plan.Spots(SpotKind::Parking);
     std::ranges::stable_sort(kerb, {}, [&](const Spot& spot) { return Distance(spot.Position, start); });
 
-    const Vec3 firstJob = plan.NearestSpot(SpotKind::Parking, FirstJob).Position;
+    const Vec3 southOfTheHospital = plan.NearestSpot(SpotKind::Parking, SouthOfTheHospital).Position;
 
     RandomSource random(Seed);
     for (size_t i = 0; i < kerb.size(); ++i) {
@@ -78,7 +78,7 @@ void BuildParkedVehicles() {
             if (i % FirstSpacing == 0) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
         } else if (random.Chance(Occupancy)) {
             Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
-        } else if (kerb[i].Position == firstJob) {
+        } else if (kerb[i].Position == southOfTheHospital) {
             Park(parked, ZBird, kerb[i]);
         }
     }
