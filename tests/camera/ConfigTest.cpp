@@ -23,6 +23,7 @@ protected:
 TEST_F(ConfigTest, ShippedDocumentsLoadCleanlyAndKeepVehiclesRigid) {
     BuildRig();
     EXPECT_EQ(Logged("ignored"), 0);
+    EXPECT_EQ(Logged("is missing"), 0);
     EXPECT_GT(Tuning().GetVector3("TargetOffset").y, 1) << "the code's default looks at the feet";
 
     manager->SetMode(Modes::Type::ThirdPersonVehicle);
@@ -63,6 +64,16 @@ TEST_F(ConfigTest, RubbishDocumentLeavesTheCameraRunningOnTheDefaults) {
         EXPECT_EQ(Logged("ThirdPersonConfig document is ignored"), before + 1)
             << "once a run, however often it is read";
     }
+}
+
+TEST_F(ConfigTest, MissingDocumentIsLoggedAsTheDamagedOneIs) {
+    run.reset();
+    engine::EngineOptions options = DefaultOptions();
+    options.ShippedDataDir = dataDir / "bare";  // a game installed without its data
+    run.emplace(options);
+    BuildRig();
+    EXPECT_EQ(Logged("ThirdPersonConfig document is missing"), 1);
+    EXPECT_EQ(Logged("CollisionConfig document"), 0) << "the game ships none";
 }
 
 TEST_F(ConfigTest, BadEntriesAreLoggedAndSkippedWhileGoodOnesHold) {

@@ -437,5 +437,25 @@ TEST_F(PowersTest, UnderAnEntranceCanopyHeIsNeverLeftHangingAndBesideItHeClimbsP
     EXPECT_GE(entrances, 5);
 }
 
+TEST_F(PowersTest, AJumpCloseToAWallEndsOnTheWallOrOnTheGroundNeverHangingAboveIt) {
+    constexpr float Face = 2.5f;   // of the wall, ahead of the arena's middle
+    constexpr float Waist = 0.3f;  // his half width
+    GoToArena();
+    AddBlock({0, 0, Face + 0.5f}, {10, 12, 1});
+    int landings = 0;
+    for (float gap = 0.2f; gap < 0.85f; gap += 0.1f) {
+        SCOPED_TRACE(testing::Message() << gap << " m off the wall");
+        driver->Go(Arena + Vec3(0, 0, Face - Waist - gap), 0);
+        driver->Wait(1);
+        driver->TapKey(Key::Space);
+        driver->Wait(2);
+        if (Motor().IsWallClimbing()) continue;
+        ++landings;
+        EXPECT_TRUE(Motor().AnimOnGround);
+        EXPECT_LT(Position().y - Arena.y, 0.03f);
+    }
+    EXPECT_GE(landings, 2);
+}
+
 }  // namespace
 }  // namespace game

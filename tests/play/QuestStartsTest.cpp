@@ -65,7 +65,7 @@ protected:
             if (!IsWayIn(ground->Point, marker)) continue;
             ++walked;
 
-            // Off the marker first: a quest given up puts its start back, and would start again under his feet.
+            // Off the marker first: a quest given up puts its start back, which then waits for him to come in.
             driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
             for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
             if (!IsOffered(qwest)) Quests().PlaceQuestOnMap(qwest);
@@ -228,6 +228,21 @@ TEST_F(QuestStarts, AfterBexsFirstJobThePathLineLeadsToHerNextRatherThanToTheSid
     Restart();
     driver->Start();
     EXPECT_EQ(LedTo(), &Named("Tools of the trade")) << "in the next game";
+}
+
+TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndComeBack) {
+    Qwest& first = Named("A clean bill of health");
+    Take(first);
+    Listen();
+    Quests().QwestFailed(first);  // as giving it up from the list does
+    driver->Wait(1);
+    EXPECT_TRUE(IsOffered(first)) << "it has started again under his feet";
+
+    driver->Go(first.StartPosition + Vec3(0, 0.1f, -8), 0);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(IsOffered(first));
+    driver->Go(first.StartPosition + Axis::Up * 0.1f);
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
 }
 
 }  // namespace

@@ -209,6 +209,36 @@ TEST_F(Story, AJobIsFoughtAgainstItsOwnPeopleAlone) {
     EXPECT_THAT(crowded, testing::IsEmpty());
 }
 
+TEST_F(Story, NoJobsCarStandsOnAnotherVehiclesPlace) {
+    // Two vehicles on one place at the kerb come out inside one another.
+    constexpr float Room = 5;  // metres: places at a kerb lie further apart than this
+    const auto isVehicle = [](const ObjectRespawner& respawner) {
+        return respawner.ObjectPrefab &&
+               respawner.ObjectPrefab.Object().FindBelow<DrivableVehicle>(Search::IncludeOff) != nullptr;
+    };
+    std::vector<Ref<ObjectRespawner>> vehicles = SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff);
+    std::erase_if(vehicles, [&](const auto& respawner) { return !isVehicle(*respawner); });
+
+    int cars = 0;
+    std::vector<std::string> crowded;
+    for (const auto& item : Quests().LevelsData->Levelitems) {
+        for (const auto& own : item->Object().FindAllBelow<ObjectRespawner>(Search::IncludeOff)) {
+            if (!isVehicle(*own)) continue;
+            ++cars;
+            for (const auto& other : vehicles) {
+                if (other->Object().IsUnder(item->Object())) continue;
+                const Vec3 at = own->Object().Position();
+                if (Distance(other->Object().Position(), at) < Room) {
+                    crowded.push_back(fmt::format("{} on {} at ({:.0f}, {:.0f})", own->ObjectPrefab.Object().Name,
+                                                  other->ObjectPrefab.Object().Name, at.x, at.z));
+                }
+            }
+        }
+    }
+    EXPECT_GE(cars, 7);
+    EXPECT_THAT(crowded, testing::IsEmpty());
+}
+
 TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
     Restart();
     driver->ToMenu();

@@ -53,7 +53,11 @@ void Config::Deserialize(const std::filesystem::path& file) {
     Boxed root;
     try {
         const std::string text = ReadDocument(file);
-        if (text.empty()) return;
+        if (text.empty()) {
+            if (HasShippedDocument())
+                Complain("The {} document is missing or empty, and the defaults stay", ClassName());
+            return;
+        }
         root = CorvoSerializier::JSONDeserialize(text);
         if (!root.As<BoxedMap>()) throw std::invalid_argument("it is not a map of modes");
     } catch (const std::exception& error) {

@@ -57,9 +57,14 @@ void AnimationController::StickToGround() {
     const Vec3 position = hero.Position();
     const Vec3 groundPoint = WithY(position, SurfaceSensor->CurrGroundSurfaceHeight());
 
+    // Walking up a step, he is left to the step. Standing or sliding along a wall that he faces, he is not walking
+    // up anything, and comes down onto the ground as anywhere else; or, gravity being off, he would hang where the
+    // sensor first saw the ground under a landing.
+    const bool walksIntoSomething =
+        Dot(velocity, hero.Forward()) > SlowestPull &&
+        Physics::Raycast(position, hero.Forward(), ProbeLength, advancedSettings.GroundLayerMask, Triggers::Ignore);
     // A body that is switched off may be anywhere: the sensor's height is that of the place where it was.
-    if (hero.IsOnInHierarchy() && velocity.y <= 0 &&
-        !Physics::Raycast(position, hero.Forward(), ProbeLength, advancedSettings.GroundLayerMask, Triggers::Ignore)) {
+    if (hero.IsOnInHierarchy() && velocity.y <= 0 && !walksIntoSomething) {
         const float stickiness = advancedSettings.groundStickyEffect;
         float speed = std::max(Dot(velocity, hero.Forward()), SlowestPull);
         if (std::abs(position.y - groundPoint.y) > FarFromGround) speed = std::max(speed, stickiness);

@@ -4,6 +4,7 @@
 #include "core/sound/PointSoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "player/damage/HitEntity.h"
 #include "player/path/PlayerPath.h"
 #include "player/sensors/CharacterSensor.h"
@@ -42,9 +43,27 @@ void WalkInMarker::OnTriggerExit(Collider& other) {
     if (IsDrivingHero(other)) Interactions().VehicleTrigerOnPoint(false);
 }
 
+void QwestStart::OnSwitchedOn() {
+    QwestMarker::OnSwitchedOn();
+    // The physics reports him as walking in at its next step. Any later report is a new arrival, whether he walked out
+    // and back or was taken out of the world for a while, as a teleport does.
+    constexpr int FirstReport = 2;  // steps
+    heldUntilStep = IsRoundTheHero() ? Time::StepCount() + FirstReport : -1;
+}
+
+bool QwestStart::IsRoundTheHero() const {
+    const Ref<SphereCollider> own = Object().Find<SphereCollider>();
+    if (!own) return false;
+    const Bounds bounds = own->WorldBounds();
+    const auto near = Physics::OverlapSphere(bounds.Center(), bounds.Extents().x, MaskOf({Layer::HeroSensor}));
+    return std::ranges::any_of(
+        near, [](const Ref<Collider>& sensor) { return sensor->Object().Find<CharacterSensor>() != nullptr; });
+}
+
 void QwestStart::OnHeroArrived() {
     GameEventManager& manager = *GameEventManager::Instance();
-    if (!Qwest || manager.TimeQwestActive() || Interactions().inVehicle) return;
+    const bool stoodInIt = Time::StepCount() <= std::exchange(heldUntilStep, -1);
+    if (stoodInIt || !Qwest || manager.TimeQwestActive() || Interactions().inVehicle) return;
     manager.StartQwest(*Qwest);
     PoolManager::Instance().ReturnToPool(this);
 }

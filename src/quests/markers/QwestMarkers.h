@@ -9,6 +9,7 @@ class Qwest;
 
 /// A pooled trigger in the city that the path line leads to.
 class QwestMarker : public Component {
+protected:
     void OnSwitchedOn() override;
 };
 
@@ -20,13 +21,19 @@ class WalkInMarker : public QwestMarker {
     void OnTriggerExit(Collider& other) override;
 };
 
-/// Starts its quest.
+/// Starts its quest. Put back round the hero, as a quest that fails under his feet is, it waits until he has left it
+/// and walks in again.
 class QwestStart : public WalkInMarker {
 public:
     game::Qwest* Qwest = nullptr;
 
 private:
+    void OnSwitchedOn() override;
     void OnHeroArrived() override;
+    bool IsRoundTheHero() const;
+
+    int heldUntilStep =
+        -1;  ///< he stood in it as it came on: his first report as arriving, up to this step, is not one
 };
 
 /// Reports that its task's point is reached, and goes.
