@@ -6,6 +6,7 @@
 #include "player/aiming/TargetManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "services/offers/HelpfullAdsManager.h"
+#include "support/DrivingTest.h"
 
 namespace game {
 namespace {
@@ -224,6 +225,23 @@ TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {
     EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(victim));
     EXPECT_EQ(FactionsManager::Instance().Stars(), 1);
     EXPECT_EQ(staleCalls, 1);
+}
+
+using RunningDown = DrivingTest;
+
+TEST_F(RunningDown, AWalkerKilledUnderTheWheelsIsTwoCrimesAndAStar) {
+    DrivableVehicle& car = Spawn(VehicleList::Pregunta, {});
+    Interactions().InstantEnterVehicle(car, false);
+    driver->Wait(1);
+    const Vec3 ahead = car.Object().Position() + car.Object().Forward() * 25.f;
+    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
+    HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
+    driver->Wait(0.5f);
+    const auto struck = [&] { return victim.Health.Current < victim.Health.Max; };
+    ASSERT_TRUE(Hold(Key::W, struck, 5));
+    ASSERT_TRUE(victim.IsDead());
+    EXPECT_EQ(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), -2) << "the blow and the death";
+    EXPECT_EQ(FactionsManager::Instance().Stars(), 1);
 }
 
 }  // namespace
