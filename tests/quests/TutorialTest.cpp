@@ -119,8 +119,8 @@ Cap CapOf(const SceneObject& hint) {
 }
 
 // What a ring surrounds must lie inside its rim, and every other key hint outside it. The stick's step frames the
-// stick for fingers and W A S D for the keyboard.
-TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
+// stick for fingers and W A S D for the keyboard, and no step speaks of what the player in front of it does not have.
+TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndEachStepSpeaksOfWhatIsInUse) {
     for (const auto& [size, fingers] : {std::pair{Vec2(960, 540), false},
                                         {Vec2(1920, 1080), false},
                                         {Vec2(960, 540), true},
@@ -141,6 +141,11 @@ TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
             SCOPED_TRACE(fmt::format("{} at {}x{}{}", step->TrainingName, size.x, size.y, fingers ? " by touch" : ""));
             manager.StartTraining(*step);
             driver->Frames(1);
+            const std::string& says = manager.MessageText->GetText();
+            for (const char* other : fingers ? std::vector{"W A S D", "mouse", "Shift", "Space", "press E"}
+                                             : std::vector{"drag", "this button"}) {
+                EXPECT_EQ(says.find(other), std::string::npos) << says;
+            }
             const Rect ring = manager.Pointers.front()->ScreenRect();
             const float outer = ring.Size().x / 2;
             const float inner = outer - manager.Pointers.front()->Object().Find<Image>()->Outline * Canvas::Scale();
@@ -162,6 +167,13 @@ TEST_F(Tutorial, EachRingSurroundsItsControlAndKeyHintAndCrossesNoOtherHint) {
                     EXPECT_GE(nearest, outer) << "the key of " << element->Object().Parent()->Name;
                 }
             }
+        }
+        if (!fingers) {  // a finger in mid-step: the step speaks to it at once
+            const Vec2 aside = size * Vec2(0.5f, 0.6f);
+            driver->Finger(1, TouchPhase::Began, aside);
+            driver->Finger(1, TouchPhase::Ended, aside);
+            driver->Frames(2);
+            EXPECT_NE(manager.MessageText->GetText().find("this button"), std::string::npos);
         }
     }
 }

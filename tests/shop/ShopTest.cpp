@@ -350,8 +350,12 @@ TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
     EXPECT_FALSE(Slots()[2].WeaponInstance);
 
     driver->Click("Equip");
-    const auto face = [this](const char* slot) { return driver->Find(slot).front()->Find<Image>()->Color; };
-    EXPECT_NE(face("Slot5"), face("Slot2")) << "a slot that must be bought first does not look free";
+    const auto face = [this](const char* slot) {
+        const SceneObject& tile = *driver->Find(slot).front();
+        return std::pair(tile.Find<Image>()->Color, tile.FindChild("Icon")->Find<Image>()->Color);
+    };
+    EXPECT_NE(face("Slot5").first, face("Slot2").first) << "a slot that must be bought first does not look free";
+    EXPECT_NE(face("Slot5").second, face("Slot2").second) << "nor does its lock";
     driver->Click("Slot5");
     EXPECT_FALSE(Slots()[5].WeaponInstance);
     driver->TapKey(Key::Escape);  // it answers the question, and only that

@@ -72,6 +72,33 @@ TEST_F(HudTest, TheFeedQueuesWhileHiddenAndShowsThreeLinesAtMost) {
     EXPECT_EQ(Logged("cannot be shown"), 1);
 }
 
+// Each new line comes in at the bottom and pushes the others up: in no frame does one cover part of another.
+TEST_F(HudTest, TheFeedsLinesNeverOverlapWhileTheyMove) {
+    InGameLogManager& feed = InGameLogManager::Instance();
+    for (const char* name : {"Radio Palma", "ZBird", "Sunset Pier", "Laundry"}) {
+        feed.RegisterNewMessage(
+            name == std::string_view("Radio Palma") ? MessageType::RadioName : MessageType::SitInCar, name);
+    }
+    int framesWithTwoLines = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver->Frames(1);
+        std::vector<Rect> lines;
+        for (const SceneObject* child : Ui::Find("Canvas/Game/Main/Feed").Children()) {
+            if (child->IsOnInHierarchy() && child->Find<Text>())
+                lines.push_back(child->Find<RectTransform>()->ScreenRect());
+        }
+        framesWithTwoLines += lines.size() >= 2;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                const float overlap =
+                    std::min(lines[i].Max.y, lines[j].Max.y) - std::max(lines[i].Min.y, lines[j].Min.y);
+                EXPECT_LE(overlap, 0.01f) << "frame " << frame << ", lines " << i << " and " << j;
+            }
+        }
+    }
+    EXPECT_GT(framesWithTwoLines, 60);
+}
+
 TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
     InGameLogManager& feed = InGameLogManager::Instance();
     // Covered lines are not read, but they are drawn.

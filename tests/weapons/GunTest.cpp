@@ -237,7 +237,16 @@ TEST_F(GunTest, ALockedSlotIsBoughtFromTheWeaponPanel) {
     driver->TapKey(Key::Tab);
     driver->Wait(0.5f);
     const UIWeaponHelper& button = *driver->Find("WeaponSlot5").at(0)->Find<UIWeaponHelper>();
+    const Color pressable = driver->Find("WeaponSlot0").at(0)->Find<Image>()->Color;
+    const auto looksFree = [&] {
+        return button.ButtonIcon->Color == pressable && button.WeaponIcon->Color == Color::White &&
+               button.WaterMark->IsOn() && !button.LockedMark->IsOn();
+    };
     EXPECT_EQ(button.WeaponIcon->Sprite, ShopManager::Instance()->ShopIcons.LockedSlotSprite);
+    // It is pressed to buy it here, not in the shop, and must not look like a slot that is free to use.
+    EXPECT_TRUE(button.LockedMark->IsOn() && !button.WaterMark->IsOn());
+    EXPECT_NE(button.ButtonIcon->Color, pressable);
+    EXPECT_NE(button.WeaponIcon->Color, Color::White);
     driver->Click("WeaponSlot5");
     driver->Wait(0.5f);
     EXPECT_FALSE(slot.Available());
@@ -247,6 +256,7 @@ TEST_F(GunTest, ALockedSlotIsBoughtFromTheWeaponPanel) {
     EXPECT_TRUE(slot.Available());
     EXPECT_EQ(PlayerInfoManager::Gems(), 0);
     EXPECT_EQ(button.WeaponIcon->Sprite, button.EmptySlotIcon);
+    EXPECT_TRUE(looksFree());
     EXPECT_EQ(Time::Scale(), 0) << "the panel is still open";
     driver->TapKey(Key::Tab);
     EXPECT_EQ(Time::Scale(), 1);

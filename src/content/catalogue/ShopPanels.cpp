@@ -117,7 +117,8 @@ Helper& LinkSlot(ShopDialogPanel& panel, Button& button, int index) {
     slot.Button = button;
     slot.ButtonIcon = button.GetImage();
     slot.AvailavleColor = Theme::Sky.Shaded(0.72f);
-    slot.LockedColor = Theme::Raised;
+    slot.LockedColor = Theme::Locked;
+    slot.LockedIconColor = Theme::Gem;
     slot.NotAvailavleColor = Theme::Well;
     slot.HighlightedColor = Theme::Accent;
     button.Clicked.Add(&slot, &Helper::OnClick);

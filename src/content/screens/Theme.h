@@ -15,6 +15,7 @@ inline constexpr Color Panel = Color::Hex(0x1b2a4d);
 inline constexpr Color Raised = Color::Hex(0x2e4475);  ///< a tile or a plain button on a panel
 inline constexpr Color Well = Color::Hex(0x101a33);    ///< a track or a list sunk into a panel
 inline constexpr Color Rim = Color::White.WithAlpha(0.16f);
+inline constexpr Color Locked = Color::Hex(0x383060);  ///< a tile that is pressed to buy it with gems, under a gem lock
 
 inline constexpr Color Lettering = Color::Hex(0xf6f8ff);
 inline constexpr Color Muted = Color::Hex(0xa3b4d9);

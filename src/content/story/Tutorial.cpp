@@ -24,9 +24,10 @@ struct Ring {
 struct Lesson {
     const char* Name;
     const char* Element;  ///< below the tutorial's controls
-    const char* Message;
+    const char* Message;  ///< to a player with keys and a mouse
     Test Exercise;
     std::optional<Ring> Framed;
+    const char* ForFingers = nullptr;  ///< what it says instead while fingers are in use; by default the same
 };
 
 Test Press(std::string button, float seconds) {
@@ -56,25 +57,42 @@ Step& AddStep(SceneObject& parent, const SceneObject& controls, const Lesson& le
     return step;
 }
 
-/// Points its step at one element while fingers are in use and at another while the keyboard is.
-class FramesWhatIsInUse : public Component {
+/// Speaks to the kind of player in front of it, keys and mouse or fingers, and points its step at what he uses. Both
+/// follow a change of device in mid-step, since a step is on only while it is shown.
+class SuitsWhatIsInUse : public Component {
 public:
-    Ref<RectTransform> ForFingers, ForKeys;
+    Ref<TrainingManager> Manager;
+    Ref<RectTransform> ForFingers, ForKeys;  ///< the same element unless they differ
+    std::string SaysToFingers, SaysToKeys;
 
 private:
-    void OnSwitchedOn() override { Point(); }
-    void OnFrame() override { Point(); }
-    void Point() { Object().Find<TrainingBase>()->ObjectForActive = Touches::InUse() ? ForFingers : ForKeys; }
+    void OnSwitchedOn() override { Suit(); }
+    void OnFrame() override { Suit(); }
+    void Suit() {
+        TrainingBase& step = *Object().Find<TrainingBase>();
+        const bool fingers = Touches::InUse();
+        step.ObjectForActive = fingers ? ForFingers : ForKeys;
+        step.ObjectDescription = fingers ? SaysToFingers : SaysToKeys;
+        if (Manager->MessageText->GetText() != step.ObjectDescription)
+            Manager->MessageText->SetText(step.ObjectDescription);
+    }
 };
 
+SuitsWhatIsInUse& SuitWhatIsInUse(TrainingManager& manager, TrainingBase& step, const Lesson& lesson) {
+    SuitsWhatIsInUse& suit = step.Object().Add<SuitsWhatIsInUse>();
+    suit.Manager = manager;
+    suit.ForFingers = suit.ForKeys = step.ObjectForActive;
+    suit.SaysToKeys = lesson.Message;
+    suit.SaysToFingers = lesson.ForFingers ? lesson.ForFingers : lesson.Message;
+    return suit;
+}
+
 /// The stick is not shown for the keyboard, so there its step frames W A S D. The ring's foot is on the screen's edge.
-void FrameTheKeysForTheKeyboard(TrainingBase& step, const SceneObject& controls) {
+void FrameTheKeysForTheKeyboard(SuitsWhatIsInUse& suit, const SceneObject& controls) {
     constexpr Ring AroundTheKeys{-24, 160};
-    FramesWhatIsInUse& framing = step.Object().Add<FramesWhatIsInUse>();
-    framing.ForFingers = step.ObjectForActive;
-    framing.ForKeys = Ui::Element(*controls.FindChild("MoveKeys"), "Ring",
-                                  Ui::Around(Anchor::Center, {0, -AroundTheKeys.Drop}, Vec2(AroundTheKeys.Diameter)))
-                          .Find<RectTransform>();
+    suit.ForKeys = Ui::Element(*controls.FindChild("MoveKeys"), "Ring",
+                               Ui::Around(Anchor::Center, {0, -AroundTheKeys.Drop}, Vec2(AroundTheKeys.Diameter)))
+                       .Find<RectTransform>();
 }
 
 void AddSteps(TrainingManager& manager) {
@@ -93,28 +111,32 @@ void AddSteps(TrainingManager& manager) {
 
     // The stick's ring goes with its base when the stick floats to the thumb, and stays clear of W A S D.
     const Lesson lessons[] = {
-        {"Move", "MoveJoystick/Base", "Run with W A S D, or drag on the left of the screen.", Push("Vertical", 1),
-         Ring{0, 296}},
-        {"Look", "LookPad", "Look around: move the mouse, or drag on the right of the screen.",
-         Push("Horizontal_R", 0.3f), std::nullopt},
-        {"Sprint", "Sprint", "Hold Shift, or this button, to sprint. It uses stamina.", Press("Sprint", 1),
-         Ring{12, 164}},
-        {"Jump", "Jump", "Jump with Space, or this button. Jump at a wall to climb it, and jump again to let go.",
-         Press("Jump", 0), Ring{13, 184}},
-        {"Attack", "Fire", "Throw a few punches with the left mouse button, or this one. Mind the bystanders.",
-         Press("Fire", 0.3f), Ring{10, 224}},
+        {"Move", "MoveJoystick/Base", "Run with W A S D.", Push("Vertical", 1), Ring{0, 296},
+         "Run with the stick: drag on the left of the screen."},
+        {"Look", "LookPad", "Look around: move the mouse.", Push("Horizontal_R", 0.3f), std::nullopt,
+         "Look around: drag on the right of the screen."},
+        {"Sprint", "Sprint", "Hold Shift to sprint. It uses stamina.", Press("Sprint", 1), Ring{12, 164},
+         "Hold this button to sprint. It uses stamina."},
+        {"Jump", "Jump", "Jump with Space. Jump at a wall to climb it, and jump again to let go.", Press("Jump", 0),
+         Ring{13, 184}, "Jump with this button. Jump at a wall to climb it, and jump again to let go."},
+        {"Attack", "Fire", "Throw a few punches with the left mouse button. Mind the bystanders.", Press("Fire", 0.3f),
+         Ring{10, 224}, "Throw a few punches with this button. Mind the bystanders."},
     };
     for (const Lesson& lesson : lessons) {
         TrainingInput& step = AddStep<TrainingInput>(panel, controls, lesson);
         manager.StartTrainings.push_back(step);
-        if (std::string_view(lesson.Name) == "Move") FrameTheKeysForTheKeyboard(step, controls);
+        SuitsWhatIsInUse& suit = SuitWhatIsInUse(manager, step, lesson);
+        if (std::string_view(lesson.Name) == "Move") FrameTheKeysForTheKeyboard(suit, controls);
     }
 
-    auto& rope = AddStep<TrainingInput>(
-        panel, controls,
-        {"Rope", "ShootRope",
-         "Put the crosshair high on a building and press E, or this button: the rope pulls you there.",
-         Press("ShootRope", 0), Ring{9, 160}});
+    const Lesson roping{"Rope",
+                        "ShootRope",
+                        "Put the crosshair high on a building and press E: the rope pulls you there.",
+                        Press("ShootRope", 0),
+                        Ring{9, 160},
+                        "Put the crosshair high on a building and press this button: the rope pulls you there."};
+    auto& rope = AddStep<TrainingInput>(panel, controls, roping);
+    SuitWhatIsInUse(manager, rope, roping);
     rope.timeAfterInputDone = 2.5f;
     rope.TrainingObject = controls.FindChild("Crosshair");
     manager.OnActiveTrainings = {rope};

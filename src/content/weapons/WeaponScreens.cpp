@@ -62,6 +62,12 @@ void AddSlotButton(SceneObject& grid, int index, WeaponSlotTypes type) {
     slot.EmptySlotIcon = Icon("minus");
     slot.WeaponName = Ui::Label(tile, "", Ui::BottomStrip(42, 14, 12), Ui::Heading.OfSize(32));
     slot.WaterMark = Ui::Label(tile, "See the shop", Ui::BottomStrip(42, 14, 12), Ui::Note).Object();
+    slot.ButtonIcon = button.GetImage();
+    slot.AvailavleColor = slot.ButtonIcon->Color;
+    slot.LockedColor = Theme::Locked;
+    slot.LockedIconColor = Theme::Gem;
+    slot.LockedMark =
+        Ui::Label(tile, "Unlock with gems", Ui::BottomStrip(42, 14, 12), Ui::Note.In(Theme::Gem)).Object();
     button.Clicked.Add(&slot, &UIWeaponHelper::OnClick);
 }
 

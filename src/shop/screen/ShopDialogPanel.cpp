@@ -35,6 +35,7 @@ void DialogSlotHelper::UpdateSlot(bool isAvailable, TexturePtr sprite, bool high
     ButtonIcon->Color = highlighted ? HighlightedColor : isAvailable ? available : NotAvailavleColor;
     if (!ItemIcon) return;
     ItemIcon->Sprite = sprite ? sprite : EmptySlotIcon;
+    ItemIcon->Color = BuyFirst ? LockedIconColor : Color::White;
     ItemIcon->Object().SetOn(ItemIcon->Sprite != nullptr);
 }
 

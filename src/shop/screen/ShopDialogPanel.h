@@ -20,7 +20,8 @@ public:
     Ref<Image> ItemIcon;    ///< what it holds; optional
     TexturePtr EmptySlotIcon;
     Color AvailavleColor, NotAvailavleColor, HighlightedColor;
-    Color LockedColor;  ///< of one that can be pressed only to buy it, so that it does not look free
+    Color LockedColor;      ///< of one that can be pressed only to buy it, so that it does not look free
+    Color LockedIconColor;  ///< of its lock
 
     void OnClick();
     void UpdateSlot(bool isAvailable, TexturePtr sprite, bool highlighted);

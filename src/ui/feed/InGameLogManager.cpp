@@ -125,15 +125,26 @@ void InGameLogManager::RemoveMessageImmediate(Ref<Text> line) {
 void FeedLine::OnLateFrame() {
     constexpr float PopSeconds = 0.2f, RowsPerSecond = 8;
     age += Time::RealDelta();
-    Object().SetLocalScale(Vec3(Eased(Ease::OutBack, age / PopSeconds)));
 
     const std::vector<SceneObject*>& lines = Object().Parent()->Children();
-    const auto newer =
-        std::count_if(lines.begin() + Object().SiblingIndex() + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
+    const auto self = lines.begin() + Object().SiblingIndex();
+    const auto newer = std::count_if(self + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
     RectTransform& frame = *Object().Find<RectTransform>();
     const Vec2 now = frame.AnchoredPosition();
-    frame.SetAnchoredPosition(
-        {now.x, MoveTowards(now.y, newer * RowHeight, RowsPerSecond * RowHeight * Time::RealDelta())});
+    const float y = MoveTowards(now.y, newer * RowHeight, RowsPerSecond * RowHeight * Time::RealDelta());
+    frame.SetAnchoredPosition({now.x, y});
+
+    // It grows about its middle, and only into the room that the line above has left while that one moves up, so that
+    // the two never overlap.
+    const float half = RowHeight / 2;
+    float scale = Eased(Ease::OutBack, age / PopSeconds);
+    const auto older = std::find_if(std::make_reverse_iterator(self), lines.rend(),
+                                    [](const SceneObject* line) { return line->IsOn() && line->Find<FeedLine>(); });
+    if (older != lines.rend()) {
+        const float above = (*older)->Find<RectTransform>()->AnchoredPosition().y;
+        scale = std::clamp((above - half - y) / half, 0.f, scale);
+    }
+    Object().SetLocalScale(Vec3(scale));
 }
 
 }  // namespace game

@@ -34,12 +34,17 @@ void ChooseWeaponPanel::ClosePanel() {
 
 void UIWeaponHelper::UpdateImage() {
     if (!Button) Button = Object().Find<engine::Button>();
+    if (!ButtonIcon) ButtonIcon = Object().Find<Image>();
     const WeaponSlot& slot = Holder().WeaponSet.Slots.at(RelatedSlotIndex);
     const Ref<Weapon> weapon = slot.WeaponInstance;
-    Button->Interactable = weapon || !slot.Available();
-    const TexturePtr& locked = ShopManager::Instance()->ShopIcons.LockedSlotSprite;
-    WeaponIcon->Sprite = weapon ? weapon->image : slot.Available() ? EmptySlotIcon : locked;
-    WaterMark->SetOn(!weapon);
+    const bool locked = !weapon && !slot.Available();
+    Button->Interactable = weapon || locked;
+    if (ButtonIcon) ButtonIcon->Color = locked ? LockedColor : AvailavleColor;
+    const TexturePtr& lockSprite = ShopManager::Instance()->ShopIcons.LockedSlotSprite;
+    WeaponIcon->Sprite = weapon ? weapon->image : locked ? lockSprite : EmptySlotIcon;
+    WeaponIcon->Color = locked ? LockedIconColor : Color::White;
+    WaterMark->SetOn(!weapon && !(locked && LockedMark));
+    if (LockedMark) LockedMark->SetOn(locked);
     if (WeaponName) WeaponName->SetText(weapon ? weapon->Name : "");
 }
 

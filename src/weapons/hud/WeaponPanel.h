@@ -18,10 +18,14 @@ class UIWeaponHelper : public Component {
 public:
     int RelatedSlotIndex = 0;
     Ref<engine::Button> Button;  ///< the one beside it if empty
+    Ref<Image> ButtonIcon;       ///< its face; the image beside it if empty
     Ref<Image> WeaponIcon;
     Ref<Text> WeaponName;        ///< optional
     TexturePtr EmptySlotIcon;    ///< a locked slot shows the shop's lock
-    Ref<SceneObject> WaterMark;  ///< shown in a slot without a weapon
+    Ref<SceneObject> WaterMark;  ///< shown in a free slot without a weapon
+    /// A locked slot can be pressed, but only to buy it: its face, its lock and its note tell it from a free one.
+    Color AvailavleColor = Color::White, LockedColor = Color::White, LockedIconColor = Color::White;
+    Ref<SceneObject> LockedMark;  ///< optional; shown in place of `WaterMark`
 
     /// Chooses the slot, or offers to unlock it.
     void OnClick();
