@@ -73,7 +73,7 @@ TEST_F(ConfigTest, MissingDocumentIsLoggedAsTheDamagedOneIs) {
     run.emplace(options);
     BuildRig();
     EXPECT_EQ(Logged("ThirdPersonConfig document is missing"), 1);
-    EXPECT_EQ(Logged("CollisionConfig document"), 0) << "the game ships none";
+    EXPECT_EQ(Logged("CollisionConfig document is missing"), 1) << "the collision's document is shipped too";
 }
 
 TEST_F(ConfigTest, BadEntriesAreLoggedAndSkippedWhileGoodOnesHold) {

@@ -108,8 +108,6 @@ protected:
     virtual void BuildDefaults() = 0;
     /// Throws, saying why, for a document's value that the readers of this class could not work with.
     virtual void CheckParam(Name, const Param&) const {}
-    /// Whether the game ships a document for this class, so that its absence is a fault of the installation.
-    virtual bool HasShippedDocument() const { return true; }
     /// Adds one mode with a copy of the table for each name.
     void AddModes(std::initializer_list<const char*> modes, const Table& table);
 

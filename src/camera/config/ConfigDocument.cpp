@@ -54,8 +54,7 @@ void Config::Deserialize(const std::filesystem::path& file) {
     try {
         const std::string text = ReadDocument(file);
         if (text.empty()) {
-            if (HasShippedDocument())
-                Complain("The {} document is missing or empty, and the defaults stay", ClassName());
+            Complain("The {} document is missing or empty, and the defaults stay", ClassName());
             return;
         }
         root = CorvoSerializier::JSONDeserialize(text);

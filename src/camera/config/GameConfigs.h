@@ -61,8 +61,6 @@ public:
 private:
     void BuildDefaults() override;
     void CheckParam(Name key, const Param& param) const override;
-    /// Its tuning is the code's own.
-    bool HasShippedDocument() const override { return false; }
 };
 
 }  // namespace game
