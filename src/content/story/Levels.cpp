@@ -66,7 +66,7 @@ constexpr LevelRow Levels[] = {
     {"Round the towers", 2000, [](Script& level) {
         level.Within(50).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
             .Teleport(Pavement(-50, -82))
-            .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-40, -86))
+            .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-53, -95))
             .Route("Drive two laps", {{90, -90}, {90, 90}, {-90, 90}, {-90, -90}}, 16)
             .Laps(2, 4);
     }},
