@@ -118,6 +118,50 @@ TEST_F(Driving, EveryModelBacksOutOfACornerThatItWasDrivenInto) {
     }
 }
 
+TEST_F(Driving, OnlyAContactThatClosesDamagesAndNoneMends) {
+    // A contact may begin while the two already part, as when a tail swings off a wall: no blow, and no repair.
+    const Vec3 offset(8, 0, 6);
+    const struct {
+        const char* name;
+        bool isCar;
+        float gap;  ///< metres between the flanks; below 0 they overlap
+        float speed;
+    } cases[] = {
+        {"into a wall", false, 0.3f, -15},
+        {"off a wall", false, -0.08f, 15},
+        {"into a car", true, 0.3f, -15},
+        {"off a car", true, -0.08f, 15},
+    };
+    for (const auto& [name, isCar, gap, speed] : cases) {
+        SCOPED_TRACE(name);
+        DrivableVehicle& car = Spawn(Pregunta, offset);
+        driver->Wait(0.5f);
+        const float flank = car.Object().Position().x - car.VehicleSpecificPrefab->MaxWidth / 2 - gap;
+        Ref<SceneObject> wall;
+        Ref<DrivableVehicle> other;
+        if (isCar) {
+            const float width = content::VehicleTemplate(Taxi)->VehicleSpecificPrefab->MaxWidth;
+            other = Spawn(Taxi, offset + Vec3(flank - width / 2 - car.Object().Position().x, 0, 0));
+        } else {
+            wall = Wall(offset + Vec3(flank - 0.5f - car.Object().Position().x, 2, 0), {1, 4, 6});
+        }
+        VehicleStatus& own = *car.GetVehicleStatus();
+        own.Health.Current = 300;
+        if (other) other->GetVehicleStatus()->Health.Current = 300;
+        car.MainRigidbody()->SetVelocity(Axis::Right * speed);
+        driver->Wait(0.3f);
+        // Closing, each car takes the other's blow.
+        const float blow = speed < 0 ? -speed * car.DamagePerSpeed : 0;
+        EXPECT_NEAR(own.Health.Current, 300 - blow, 10);
+        if (other) {
+            EXPECT_NEAR(other->GetVehicleStatus()->Health.Current, 300 - blow, 10);
+        }
+        if (other) other->DestroyVehicle();
+        if (wall) wall->Destroy();
+        car.DestroyVehicle();
+    }
+}
+
 TEST_F(Driving, LeavingAFastCarThrowsHimOutAndTheCarStops) {
     DrivableVehicle& car = SitIn(Alpine);
     driver->KeyDown(Key::W);
