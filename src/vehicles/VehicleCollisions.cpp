@@ -37,6 +37,9 @@ void DrivableVehicle::OnContactBegin(const Contact& contact) {
 }
 
 void DrivableVehicle::CollisionDamage(const Contact& contact) {
+    // A contact may begin while the two already part, as when a tail swings off a wall: that is no blow, and its
+    // negative damage would mend both.
+    if (contact.ImpactSpeed() < 0) return;
     const SceneObject& other = *contact.OtherObject;
     const float damage = contact.ImpactSpeed() * DamagePerSpeed;
     if (other.Layer() == Layer::BigDynamic) {

@@ -6,6 +6,7 @@
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
+#include "engine/render/Particles.h"
 #include "traffic/StreetTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
@@ -114,6 +115,50 @@ TEST_F(Driving, EveryModelBacksOutOfACornerThatItWasDrivenInto) {
         EXPECT_TRUE(Interactions().inVehicle);
         Interactions().InstantExitVehicle(false)->DestroyVehicle();
         ToStartLine();
+    }
+}
+
+TEST_F(Driving, OnlyAContactThatClosesDamagesAndNoneMends) {
+    // A contact may begin while the two already part, as when a tail swings off a wall: no blow, and no repair.
+    const Vec3 offset(8, 0, 6);
+    const struct {
+        const char* name;
+        bool isCar;
+        float gap;  ///< metres between the flanks; below 0 they overlap
+        float speed;
+    } cases[] = {
+        {"into a wall", false, 0.3f, -15},
+        {"off a wall", false, -0.08f, 15},
+        {"into a car", true, 0.3f, -15},
+        {"off a car", true, -0.08f, 15},
+    };
+    for (const auto& [name, isCar, gap, speed] : cases) {
+        SCOPED_TRACE(name);
+        DrivableVehicle& car = Spawn(Pregunta, offset);
+        driver->Wait(0.5f);
+        const float flank = car.Object().Position().x - car.VehicleSpecificPrefab->MaxWidth / 2 - gap;
+        Ref<SceneObject> wall;
+        Ref<DrivableVehicle> other;
+        if (isCar) {
+            const float width = content::VehicleTemplate(Taxi)->VehicleSpecificPrefab->MaxWidth;
+            other = Spawn(Taxi, offset + Vec3(flank - width / 2 - car.Object().Position().x, 0, 0));
+        } else {
+            wall = Wall(offset + Vec3(flank - 0.5f - car.Object().Position().x, 2, 0), {1, 4, 6});
+        }
+        VehicleStatus& own = *car.GetVehicleStatus();
+        own.Health.Current = 300;
+        if (other) other->GetVehicleStatus()->Health.Current = 300;
+        car.MainRigidbody()->SetVelocity(Axis::Right * speed);
+        driver->Wait(0.3f);
+        // Closing, each car takes the other's blow.
+        const float blow = speed < 0 ? -speed * car.DamagePerSpeed : 0;
+        EXPECT_NEAR(own.Health.Current, 300 - blow, 10);
+        if (other) {
+            EXPECT_NEAR(other->GetVehicleStatus()->Health.Current, 300 - blow, 10);
+        }
+        if (other) other->DestroyVehicle();
+        if (wall) wall->Destroy();
+        car.DestroyVehicle();
     }
 }
 
@@ -782,6 +827,122 @@ TEST_P(KeySteeredCar, KeepsToTheStreetAndTurnsAtACrossing) {
     EXPECT_TRUE(player.HasArrived(content::OnPlan(object.Position())));
     EXPECT_LT(onKerbs, 0.1f) << "seconds with a wheel up on the pavement: a long car may clip the kerb out of a turn";
     EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
+}
+
+TEST_F(DrivingInStreets, OneBlowAtTownSpeedsCostsACarItsImpactOnceWhateverItHits) {
+    // Square on from the carriageway, as a new player hits the first thing he steers into.
+    struct Target {
+        std::string name;
+        Vec3 face;
+        Vec3 ahead;
+    };
+    const LayerMask solids = Layer::Tangible & ~MaskOf({Layer::Character});
+    const auto isRoad = [](Vec3 at) {
+        const auto ground = Physics::Raycast(WithY(at, 5), Axis::Down, 10, MaskOf({Layer::Terrain}), Triggers::Ignore);
+        return ground && ground->Point.y < 0.05f;
+    };
+    // What stands at `foot` (or, for a wall, the first face beyond it), with 16 m of road before it.
+    const auto approach = [&](Vec3 foot, int layer, bool isWall) -> std::optional<Target> {
+        driver->Go(foot);
+        driver->Wait(1);  // for the sectors round him
+        for (float heading = 0; heading < 360; heading += 90) {
+            const Vec3 back = DirectionOfHeading(heading);
+            if (!isRoad(foot + back * 10.f) || !isRoad(foot + back * 16.f)) continue;
+            const Vec3 from = WithY(foot + back * 16.f, 0.8f);
+            const auto hit = Physics::Raycast(from, -back, isWall ? 40.f : 17.f, solids, Triggers::Ignore);
+            if (!hit || hit->Object->Layer() != layer) continue;
+            if (isWall ? hit->Distance < 17 : Distance(content::OnPlan(hit->Point), content::OnPlan(foot)) > 0.8f)
+                continue;
+            const Vec3 right = Cross(Axis::Up, -back);
+            const auto isClear = [&](float side) {
+                const auto beside =
+                    Physics::Raycast(from + right * side, -back, hit->Distance, solids, Triggers::Ignore);
+                return !beside || beside->Distance > hit->Distance - 0.6f;
+            };
+            if (isClear(-1) && isClear(1)) return Target{"", WithY(hit->Point, 0), -back};
+        }
+        return {};
+    };
+    std::vector<Target> targets;
+    const auto first = [&](const char* name, const std::vector<Vec3>& feet, int layer, bool isWall = false) {
+        for (const Vec3 foot : feet) {
+            if (auto target = approach(foot, layer, isWall)) {
+                targets.push_back({name, target->face, target->ahead});
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << name << " with room to drive at it";
+    };
+    const auto feet = [](const auto& things, auto foot) {
+        std::vector<Vec3> all;
+        for (const auto& thing : things) {
+            if (const std::optional<Vec3> at = foot(thing)) all.push_back(*at);
+        }
+        return all;
+    };
+    const auto fixtures = [&](content::FixtureKind kind) {
+        return feet(Plan().Fixtures, [kind](const content::Fixture& fixture) {
+            return fixture.Kind == kind ? std::optional(fixture.Where.Position) : std::nullopt;
+        });
+    };
+    first("a lamp post", fixtures(content::FixtureKind::Lamp), Layer::SimpleStaticObject);
+    first("a signal post", feet(Plan().Signals, [](const auto& signal) { return std::optional(signal.Post.Position); }),
+          Layer::SimpleStaticObject);
+    first("a tree", fixtures(content::FixtureKind::Tree), Layer::SimpleStaticObject);
+    first(
+        "a wall",
+        feet(Plan().Spots(content::SpotKind::Pavement), [](const auto& spot) { return std::optional(spot.Position); }),
+        Layer::ComplexStaticObject, true);
+
+    for (const auto& [name, face, ahead] : targets) {
+        for (const float kmh : {30.f, 50.f, 80.f}) {
+            SCOPED_TRACE(fmt::format("{} at {} km/h", name, kmh));
+            const float nose = content::VehicleTemplate(Pregunta)->VehicleSpecificPrefab->MaxLength / 2;
+            DrivableVehicle& car = SitAt(Pregunta, face - ahead * (nose + 3), Heading(ahead));
+            VehicleStatus& status = *car.GetVehicleStatus();
+            std::vector<float> losses;
+            Tracked listener;
+            status.DamageEvent.Add(&listener, [&](float damage, Ref<HitEntity>) { losses.push_back(damage); });
+            car.MainRigidbody()->SetVelocity(ahead * (kmh / 3.6f));
+            float met = 0;            // m/s
+            driver->KeyDown(Key::W);  // and on against it once it has stopped
+            for (int frame = 0; frame < 180; ++frame) {
+                if (losses.empty()) met = car.MainRigidbody()->Speed();
+                driver->Frames(1);
+            }
+            driver->KeyUp(Key::W);
+            ASSERT_EQ(losses.size(), 1u);
+            EXPECT_NEAR(losses[0], car.DamagePerSpeed * met, 0.1f * car.DamagePerSpeed * met);
+            EXPECT_EQ(status.CurrentSmokeState(), SmokeState::None) << "smoking after one blow";
+            GetOutAndScrap();
+        }
+    }
+}
+
+TEST_F(DrivingInStreets, ADamagedEngineSmokesWhereTheDriverSeesItAtSpeed) {
+    // The column stays where it rose, so that at speed it is left behind the camera; something of it must ride on.
+    const Vec3 kerb = ClearKerb();
+    for (const auto& [health, stage] : {std::pair{0.7f, SmokeState::Low}, std::pair{0.5f, SmokeState::Medium}}) {
+        SCOPED_TRACE(EnumName(stage));
+        DrivableVehicle& car = SitAt(Pregunta, kerb - Vec3(4.5f, 0, 60), 0);
+        ASSERT_TRUE(Hold(
+            Key::W, [&] { return car.Speed() > 60; }, 8));
+        VehicleStatus& status = *car.GetVehicleStatus();
+        status.OnHit(DamageType::Collision, {}, status.Health.Max * (1 - health), car.Object().Position());
+        ASSERT_EQ(status.CurrentSmokeState(), stage);
+        Hold(
+            Key::W, [] { return false; }, 1.2f);
+        ASSERT_GT(car.Speed(), 55);
+        const Vec3 bonnet = status.SmokePoint->Position();
+        // Over the car, rather than strung out along the road behind it.
+        const auto ridesOn = [&](const Ref<Particles>& layer) {
+            const Bounds seen = layer->WorldBounds();
+            return layer->Count() > 5 && std::max(seen.Size().x, seen.Size().z) < 5 &&
+                   Distance(Flat(seen.Center()), Flat(bonnet)) < 2;
+        };
+        EXPECT_TRUE(std::ranges::any_of(status.SmokePoint->FindAllBelow<Particles>(), ridesOn));
+        GetOutAndScrap();
+    }
 }
 
 using CityDriving = testing::HeroTest;

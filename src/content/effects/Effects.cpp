@@ -315,6 +315,25 @@ Particles& Fire(SceneObject& parent) {
     return effect;
 }
 
+Particles& EngineSmoke(SceneObject& parent, Color color) {
+    Particles& effect = Smoke(parent, color);
+    // It rises over the roof and streams back towards the camera that rides behind.
+    AddLayer(effect.Object(), "Plume", Look::Puff(),
+             {.Loops = true,
+              .PerSecond = 16,
+              .Lifetime = {0.9f, 1.3f},
+              .Speed = {2, 2.6f},
+              .Spread = 12,
+              .Direction = Normalized(Axis::Up + Axis::Back * 0.5f),
+              .Volume = Vec3(0.15f),
+              .Attached = true,
+              .Size = {0.6f, 0.8f},
+              .Growth = 2.4f,
+              .Spin = 35,
+              .Colors = Drifting(color, 0.8f)});
+    return effect;
+}
+
 Particles& FlameJet(SceneObject& parent) {
     return AddLayer(parent, "FlameJet", Look::Flame(),
                     {.Loops = true,

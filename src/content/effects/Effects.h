@@ -34,10 +34,13 @@ Particles& Sparkle(SceneObject& parent, Color color = Palette::Gold);  ///< a pi
 
 Particles& Smoke(SceneObject& parent, Color color = Palette::Smoke);  ///< a column, as from an engine
 Particles& Fire(SceneObject& parent);                                 ///< a metre across, with soot
-Particles& FlameJet(SceneObject& parent);                             ///< 8 m along +z
-Particles& SparkShower(SceneObject& parent);                          ///< along +z: drills, scrapes, a laser's hit
-Particles& Fountain(SceneObject& parent);                             ///< a broken hydrant
-Particles& Ripples(SceneObject& parent);                              ///< round a swimmer, on the surface
+/// A damaged engine's: the column, with a plume that rides on the vehicle, so that it shows from the wheel at any
+/// speed, when the column is left behind.
+Particles& EngineSmoke(SceneObject& parent, Color color);
+Particles& FlameJet(SceneObject& parent);     ///< 8 m along +z
+Particles& SparkShower(SceneObject& parent);  ///< along +z: drills, scrapes, a laser's hit
+Particles& Fountain(SceneObject& parent);     ///< a broken hydrant
+Particles& Ripples(SceneObject& parent);      ///< round a swimmer, on the surface
 /// Left behind by whatever moves: rockets, tyres, sprinting feet.
 Particles& SmokeTrail(SceneObject& parent, Color color = Palette::Smoke);
 /// Lines of rushing air round a body that moves along +z: sprinting, flying.

@@ -33,7 +33,7 @@ Template SmokeOf(SmokeState state) {
                 Particles& effect =
                     state == SmokeState::Critical
                         ? Effects::Fire(object)
-                        : Effects::Smoke(object, state == SmokeState::Low ? Palette::Smoke : Palette::Soot);
+                        : Effects::EngineSmoke(object, state == SmokeState::Low ? Palette::Smoke : Palette::Soot);
                 effect.Object().SetLocalScale(Vec3(Scales[static_cast<int>(state)]));
             }};
 }
