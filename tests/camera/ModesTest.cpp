@@ -154,6 +154,22 @@ TEST_F(ModesTest, VehicleCameraPullsBackAndTurnsAlongTheTravelOnlyAtSpeed) {
     EXPECT_NEAR(Yaw(), 0, 0.5f) << "once following, it goes on down to a crawl";
 }
 
+TEST_F(ModesTest, VehicleCameraSwingsRoundLevelToLookAlongAReverseAndBack) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    const float resting = Pitch();
+    for (const float heading : {180.f, 0.f}) {                // backing away, then driving off again
+        mover->Velocity = DirectionOfHeading(heading) * 6.f;  // 22 km/h
+        float steepest = resting;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Frames(1);
+            steepest = std::max(steepest, Pitch());
+        }
+        EXPECT_NEAR(DeltaAngle(heading, Yaw()), 0, 1);
+        EXPECT_NEAR(Pitch(), resting, 1);
+        EXPECT_LT(steepest, resting + 5) << "tipped over to look at the ground";
+    }
+}
+
 TEST_F(ModesTest, FlyCameraLooksAlongADiveAndForgetsChangedValues) {
     Select(Modes::Type::Fly);
     const float fov = Fov();

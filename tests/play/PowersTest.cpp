@@ -150,6 +150,34 @@ TEST_F(PowersTest, AJumpOffTheWallIsNotCaughtAgainButTheRopeIs) {
     EXPECT_TRUE(IsUnhurt());
 }
 
+TEST_F(PowersTest, HePullsHimselfOverATopWithoutCuttingThroughItsEdge) {
+    GoToArena();
+    constexpr float Top = 6;
+    AddBlock({0, 0, 4}, {10, Top, 4});
+    driver->KeyDown(Key::W);
+    driver->Wait(0.3f);
+    driver->TapKey(Key::Space);
+    // His body, a little thinner than his capsule and clear of his soles, either of which may touch the wall or the
+    // top.
+    constexpr float Radius = 0.25f, Lowest = 0.1f, Height = 1.86f;
+    std::optional<float> cutAt;  // metres of his feet below the top
+    const bool isOnTop = driver->WaitUntil(
+        [&] {
+            const Vec3 feet = Position();
+            if (!cutAt &&
+                !Physics::OverlapCapsule(feet + Axis::Up * (Lowest + Radius), feet + Axis::Up * (Height - Radius),
+                                         Radius, MaskOf({Layer::ComplexStaticObject}))
+                     .empty()) {
+                cutAt = Arena.y + Top - feet.y;
+            }
+            return Motor().AnimOnGround && feet.y > Arena.y + Top - 0.1f;
+        },
+        8);
+    driver->KeyUp(Key::W);
+    EXPECT_TRUE(isOnTop);
+    EXPECT_FALSE(cutAt) << "his legs went through the edge, his feet " << *cutAt << " m below its top";
+}
+
 TEST_F(PowersTest, HeVaultsWhatIsLowAndJumpsAtWhatIsNot) {
     GoToArena();
     Motor().EnableClimbWalls = false;

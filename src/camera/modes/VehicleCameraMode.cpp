@@ -57,8 +57,12 @@ void ChaseCameraMode::UpdateAutoReset() {
     autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
 
     const float turn = autoRotSpeed * Time::Delta();
-    angles = ViewAngles::Of(RotateTowards(angles.Direction(), goal.Direction(), turn));
+    angles = TurnTowards(goal, turn, remaining);
     if (std::min(turn, remaining) < ArrivedDegrees) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+}
+
+CameraMode::ViewAngles ChaseCameraMode::TurnTowards(ViewAngles goal, float degrees, float) const {
+    return ViewAngles::Of(RotateTowards(angles.Direction(), goal.Direction(), degrees));
 }
 
 float ChaseCameraMode::ChooseHeading() {
@@ -85,6 +89,21 @@ void VehicleCameraMode::FixedStepUpdate() {
         lastTargetPos = SmoothDamp(lastTargetPos, position, springVelocity, config->GetFloat("Spring"), Time::Delta());
         targetPos = lastTargetPos;
     }
+}
+
+CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float degrees, float remaining) const {
+    // The shortest way to a heading behind the camera, as when the car reverses, would tip it over to look at the
+    // road, and where the goal is straight behind the pitch limits would hold it there for as long as the car backed.
+    // So towards a heading behind it the camera swings round level instead, the heading about the vertical and the
+    // pitch on its own, each the share of its way that the shortest turn would go.
+    constexpr float Behind = 90;  // degrees of heading
+    const float heading = DeltaAngle(angles.rotX * RadToDeg, goal.rotX * RadToDeg);
+    if (std::abs(heading) <= Behind) return ChaseCameraMode::TurnTowards(goal, degrees, remaining);
+    const float share = remaining > degrees ? degrees / remaining : 1;
+    ViewAngles turned = angles;
+    turned.rotX += heading * DegToRad * share;
+    turned.rotY += (goal.rotY - angles.rotY) * share;
+    return turned;
 }
 
 float VehicleCameraMode::RestingPitch() const {

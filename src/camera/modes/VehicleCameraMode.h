@@ -15,6 +15,10 @@ protected:
     /// The pitch that it takes when left alone, in degrees.
     virtual float RestingPitch() const = 0;
 
+    /// The view turned by so many degrees on its way to the goal, which lies `remaining` degrees away: the shortest
+    /// way.
+    virtual ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining) const;
+
     float WantedDistance() const;
     void SetTargetVelocity(Vec3 velocity);
 
@@ -39,6 +43,8 @@ public:
 
 private:
     float RestingPitch() const override;
+    /// Round level towards a heading behind the camera.
+    ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining) const override;
 };
 
 /// For gliding and rope flight: it looks along the flight path, up or down. Reads a `FlyConfig`, afresh at every

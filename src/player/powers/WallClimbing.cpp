@@ -78,8 +78,20 @@ void WallClimbing::ClimbOverTheTop() {
     CancelCall(GiveUp);
     CallLater(GiveUp, GiveUpSeconds, [this] { tweening = false; });
     Motor().MainAnimator->SetTrigger("ClimbTop");
-    Tween::Move(Object(), Object().TransformPoint(climbingSensors->TopPoint->LocalPosition() + PastTheEdge),
-                {.Duration = Seconds, .OnFinish = [this] { tweening = false; }});
+
+    // Straight there, his legs would cut through the edge that he pulls himself over: he rises clear of it first, then
+    // moves over the top, taking the same time to the same place.
+    SceneObject& body = Object();
+    const Vec3 from = body.Position();
+    const Vec3 to = body.TransformPoint(climbingSensors->TopPoint->LocalPosition() + PastTheEdge);
+    const Vec3 above = WithY(from, std::max(from.y, to.y));
+    const float rise = Distance(from, above), over = Distance(above, to);
+    const float risen = rise + over > 0 ? rise / (rise + over) : 1;  // the share of the move spent rising
+    Tween::Run(body, "Move", {.Duration = Seconds, .OnFinish = [this] { tweening = false; }},
+               [&body, from, above, to, risen](float t) {
+                   body.SetPosition(t < risen ? Lerp(from, above, t / risen)
+                                              : Lerp(above, to, risen < 1 ? (t - risen) / (1 - risen) : 1));
+               });
 }
 
 void WallClimbing::SetHasWall(bool hasWall) {
