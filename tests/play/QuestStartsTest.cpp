@@ -1,15 +1,18 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
 #include "quests/QwestProfile.h"
+#include "quests/levels/LevelsProfile.h"
 #include "quests/markers/QwestMarkers.h"
 #include "quests/tutorial/TrainingManager.h"
 #include "support/QuestTest.h"
 #include "ui/map/MarkForMiniMap.h"
 #include "ui/map/MiniMap.h"
 #include "ui/panels/MenuPanelManager.h"
+#include "world/respawn/ObjectRespawner.h"
 
 namespace game {
 namespace {
@@ -243,6 +246,55 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(IsOffered(first));
     driver->Go(first.StartPosition + Axis::Up * 0.1f);
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
+}
+
+TEST_F(QuestStarts, EveryLevelsCarWaitsInViewNearByFacingItsFirstMarker) {
+    constexpr float Near = 15;          // metres from where he stands when the words end
+    constexpr float MostOffAhead = 30;  // degrees between the car's nose and its first marker
+    int checked = 0;
+    for (int index = 0; index <= LevelMode::LastIndex; ++index) {
+        SCOPED_TRACE(fmt::format("level {}", index + 1));
+        LevelMode::Pick(index);
+        Restart();
+        driver->ToMenu();
+        driver->Click("Levels");
+        driver->Wait(0.5f);
+        driver->Click(fmt::format("Level {}", index + 1));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+        ASSERT_EQ(Quests().AvailableQwests().size(), 1u);
+        Qwest& level = *Quests().AvailableQwests().front();
+        // Straight on from where a game begins, as its first view shows the way.
+        ASSERT_TRUE(Hold(
+            Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6));
+        Listen();
+        driver->Wait(1);
+        ASSERT_TRUE(IsActive(level));
+        const auto* steal = dynamic_cast<const StealAVehicleTask*>(level.GetCurrentTask());
+        if (!steal) continue;
+        ++checked;
+
+        const auto car = Nearest<DrivableVehicle>([&](DrivableVehicle& one) { return steal->CheckCondition(one); });
+        ASSERT_TRUE(car);
+        const Vec3 parked = car->Object().Position();
+        EXPECT_LT(Distance(parked, Position()), Near);
+        EXPECT_LT(car->MainRigidbody()->Speed(), 0.5f) << "it came out on top of something";
+        const Camera& camera = *Camera::Main();
+        const Vec3 roof = parked + Axis::Up;
+        const Vec3 seen = camera.WorldToViewportPoint(roof);
+        EXPECT_GT(seen.z, 0) << "behind the camera";
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << "out of the picture at " << seen.x << " " << seen.y;
+        const Vec3 eye = camera.Object().Position();
+        const auto wall = Physics::Raycast(eye, roof - eye, Distance(eye, roof) - 2, Layer::Scenery, Triggers::Ignore);
+        EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+
+        const auto* drive = dynamic_cast<const VehiclePointTask*>(steal->NextTask);
+        ASSERT_TRUE(drive);
+        const Vec3 nose = Flat(car->Object().Forward());
+        const Vec3 way = Flat(drive->PointPosition - parked);
+        EXPECT_LT(Angle(nose, way), MostOffAhead) << "the first marker is not ahead of it";
+    }
+    EXPECT_GE(checked, 3);
 }
 
 }  // namespace

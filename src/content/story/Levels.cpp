@@ -19,6 +19,12 @@ Spot ParkGate(Compass side) {
 Spot ParkCorner(Compass side) {
     return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
 }
+/// On the pavement by a car at the kerb, so many metres behind it. He faces north, the way he walked into the level's
+/// start and the way the camera still looks, so a car that stands north of him is the first thing he sees.
+Spot Kerbside(const Spot& parked, float back) {
+    constexpr float Across = 3.5f;  // metres from the middle of the parking strip
+    return {Raised(OnPlan(parked.At({Across, 0, -back})), CityPlan::PavementLevel), 0};
+}
 
 struct LevelRow {
     const char* Title;
@@ -36,9 +42,12 @@ constexpr LevelRow Levels[] = {
             .Walk("Go to the corner", ParkCorner(Compass::South));
     }},
     {"Test drive", 600, [](Script& level) {
+        // Across the street from the forecourt, facing north to the first crossing.
+        const Spot car = Kerb(7, -124);
         level.Say({{Bex, "I've fixed the brakes on this one. Probably. Let me know."}})
-            .Steal("Get into the car", VehicleList::ZBird, Kerb(20, -166))
-            .Route("Follow the markers", {{90, -170}, {90, -90}, {170, -90}})
+            .Teleport(Kerbside(car, 9))
+            .Steal("Get into the car", VehicleList::ZBird, car)
+            .Route("Follow the markers", {{0, -90}, {90, -90}, {90, -170}, {170, -170}})
             .Deliver("Leave it at the garage", Place(Landmark::Garage));
     }},
     {"Back yard brawl", 800, [](Script& level) {
@@ -47,9 +56,10 @@ constexpr LevelRow Levels[] = {
             .Fight("Beat the gang", 4, WeaponNameList::Bat).Against(4, Role::Gangster, Melee, Junction(90, -90));
     }},
     {"Seafront sprint", 1000, [](Script& level) {
+        const Spot bike = Kerb(-262, -244);  // facing east, along the coast road
         level.Within(35).Say({{Bex, "The record for the coast road is held by a seagull. Take it off him."}})
-            .Teleport(Pavement(-275, -232))
-            .Steal("Get on the motorbike", VehicleList::ShadowFighter, Kerb(-262, -244))
+            .Teleport(Kerbside(bike, 3))
+            .Steal("Get on the motorbike", VehicleList::ShadowFighter, bike)
             .Route("Beat the clock", {{-170, -240}, {0, -240}, {170, -240}, {310, -240}, {310, -90}}, 12);
     }},
     {"Lost property", 1200, [](Script& level) {
@@ -64,9 +74,10 @@ constexpr LevelRow Levels[] = {
             .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
     }},
     {"Round the towers", 2000, [](Script& level) {
+        const Spot car = Kerb(-53, -95);  // facing east, the way the laps go
         level.Within(50).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
-            .Teleport(Pavement(-50, -82))
-            .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-40, -86))
+            .Teleport(Kerbside(car, 5))
+            .Steal("Get into the sports car", VehicleList::Arancione, car)
             .Route("Drive two laps", {{90, -90}, {90, 90}, {-90, 90}, {-90, -90}}, 16)
             .Laps(2, 4);
     }},
