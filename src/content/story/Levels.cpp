@@ -1,4 +1,5 @@
-// The level mode. Each level starts by the hospital, where the hero does, and most take him elsewhere at once.
+// The level mode. Each level starts by the hospital, where the hero does, and takes him at once to a place that lies,
+// where it can, south of its car, its foes or its first marker: the camera still looks north, the way he walked in.
 
 #include "content/story/Cast.h"
 #include "content/story/Script.h"
@@ -52,7 +53,7 @@ constexpr LevelRow Levels[] = {
     }},
     {"Back yard brawl", 800, [](Script& level) {
         level.Say({{Holloway, "Four of them, one of you. I've called them an ambulance."}})
-            .Teleport(Pavement(130, -98))
+            .Teleport(Pavement(100, -109))
             .Fight("Beat the gang", 4, WeaponNameList::Bat).Against(4, Role::Gangster, Melee, Junction(90, -90));
     }},
     {"Seafront sprint", 1000, [](Script& level) {
@@ -64,12 +65,12 @@ constexpr LevelRow Levels[] = {
     }},
     {"Lost property", 1200, [](Script& level) {
         level.Say({{Odile, "Someone has run off with my medical bags. Treat them as you see fit."}})
-            .Teleport(Pavement(-205, -98))
+            .Teleport(Pavement(-230, -109))
             .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::ForLevelCustom).Against(3, Role::Outlaw, Melee, Junction(-240, -90));
     }},
     {"Three in a row", 1500, [](Script& level) {
         level.Say({{Holloway, "Anyone can win a fight slowly. Three down, with no time to think between them."}})
-            .Teleport(Pavement(30, -8))
+            .Teleport(Pavement(12, -21))
             .Fight("Warm up", 2, WeaponNameList::Axe).Against(3, Role::Outlaw, Melee, Junction(0, 0))
             .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
     }},
@@ -88,7 +89,7 @@ constexpr LevelRow Levels[] = {
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
-            .Teleport(Pavement(205, 162))
+            .Teleport(Pavement(230, 130))
             .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(3, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
             .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter));
     }},
