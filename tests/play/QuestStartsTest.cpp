@@ -1,15 +1,18 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
 #include "quests/QwestProfile.h"
+#include "quests/levels/LevelsProfile.h"
 #include "quests/markers/QwestMarkers.h"
 #include "quests/tutorial/TrainingManager.h"
 #include "support/QuestTest.h"
 #include "ui/map/MarkForMiniMap.h"
 #include "ui/map/MiniMap.h"
 #include "ui/panels/MenuPanelManager.h"
+#include "world/respawn/ObjectRespawner.h"
 
 namespace game {
 namespace {
@@ -243,6 +246,69 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(IsOffered(first));
     driver->Go(first.StartPosition + Axis::Up * 0.1f);
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
+}
+
+// He walks into a level's start from where a game begins, so the camera looks north when its words end.
+TEST_F(QuestStarts, EveryLevelOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFirstMarker) {
+    constexpr float CarReach = 15;      // metres from where he stands when the words end
+    constexpr float FoeReach = 40;      // across a crossing
+    constexpr float MostOffAhead = 30;  // degrees between the car's nose and its first marker
+    int cars = 0, fights = 0;
+    for (int index = 0; index <= LevelMode::LastIndex; ++index) {
+        SCOPED_TRACE(fmt::format("level {}", index + 1));
+        LevelMode::Pick(index);
+        Restart();
+        driver->ToMenu();
+        driver->Click("Levels");
+        driver->Wait(0.5f);
+        driver->Click(fmt::format("Level {}", index + 1));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+        ASSERT_EQ(Quests().AvailableQwests().size(), 1u);
+        Qwest& level = *Quests().AvailableQwests().front();
+        ASSERT_TRUE(Hold(
+            Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6));
+        Listen();
+        driver->Wait(1);
+        ASSERT_TRUE(IsActive(level));
+        if (dynamic_cast<const ReachPointTask*>(level.GetCurrentTask())) continue;  // its marker stands ahead
+        if (level.Name == "Harbour war") continue;  // its yard opens to the west, and no street south of it sees in
+
+        const auto* steal = dynamic_cast<const StealAVehicleTask*>(level.GetCurrentTask());
+        Ref<SceneObject> target;
+        if (steal) {
+            ++cars;
+            const auto car = Nearest<DrivableVehicle>([&](DrivableVehicle& one) { return steal->CheckCondition(one); });
+            ASSERT_TRUE(car);
+            EXPECT_LT(car->MainRigidbody()->Speed(), 0.5f) << "it came out on top of something";
+            target = car->Object();
+        } else {
+            ++fights;
+            const auto foe = Nearest<HumanoidStatusNPC>([&](HumanoidStatusNPC& one) {
+                return !one.Dead && one.Faction != Faction::Civilian && one.Object().IsUnder(Quests().Object());
+            });
+            ASSERT_TRUE(foe);
+            target = foe->Object();
+        }
+        const Vec3 top = target->Position() + Axis::Up;
+        EXPECT_LT(Distance(top, Position()), steal ? CarReach : FoeReach);
+        const Camera& camera = *Camera::Main();
+        const Vec3 seen = camera.WorldToViewportPoint(top);
+        EXPECT_GT(seen.z, 0) << "behind the camera";
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << "out of the picture at " << seen.x << " " << seen.y;
+        const Vec3 eye = camera.Object().Position();
+        const auto wall = Physics::Raycast(eye, top - eye, Distance(eye, top) - 2, Layer::Scenery, Triggers::Ignore);
+        EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+        if (!steal) continue;
+
+        const auto* drive = dynamic_cast<const VehiclePointTask*>(steal->NextTask);
+        ASSERT_TRUE(drive);
+        const Vec3 nose = Flat(target->Forward());
+        const Vec3 way = Flat(drive->PointPosition - target->Position());
+        EXPECT_LT(Angle(nose, way), MostOffAhead) << "the first marker is not ahead of it";
+    }
+    EXPECT_EQ(cars, 3);
+    EXPECT_EQ(fights, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/vehicles/Vehicles.h"
+#include "engine/input/Devices.h"
 #include "engine/scene/Scenes.h"
 #include "npc/EntityManager.h"
 #include "npc/factions/FactionsManager.h"
@@ -353,6 +354,45 @@ TEST_F(QuestEngine, DialogsTypeByLetterAndWaitTheirTurn) {
     EXPECT_FALSE(dialogs.IsPlaying());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(driver->CanClick("Missions"));
+}
+
+// A press while a line types shows the whole of it, and only the next press goes on: however short or long the
+// press, by either key or by a tap anywhere on the words.
+TEST_F(QuestEngine, APressWhileALineTypesShowsItWholeAndOnlyTheNextPressGoesOn) {
+    DialogManager& dialogs = DialogManager::Instance();
+    const std::string line = "Stretch your legs, dear. Three markers, and keep off my begonias.";
+    const auto shown = [&] { return dialogs.DialogText->GetText(); };
+    const auto inOneFrame = [&](Key key) {  // as a quick tap of a real key comes in
+        InputFeed::KeyChanged(key, true);
+        InputFeed::KeyChanged(key, false);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> presses{
+        {"a tap of Space", [&] { driver->TapKey(Key::Space); }},
+        {"Space down and up in one frame", [&] { inOneFrame(Key::Space); }},
+        {"Space held",
+         [&] {
+             driver->KeyDown(Key::Space);
+             driver->Frames(90);
+             driver->KeyUp(Key::Space);
+         }},
+        {"Enter", [&] { inOneFrame(Key::Return); }},
+        {"a tap on the words", [&] { driver->Click("Dialog"); }},
+    };
+    for (const auto& [press, doIt] : presses) {
+        SCOPED_TRACE(press);
+        dialogs.StartDialog(Dialog{"opening", false, {{"A", line}, {"B", "And the next."}}});
+        driver->Frames(5);
+        ASSERT_NE(shown(), line);
+        doIt();
+        driver->Frames(90);
+        EXPECT_EQ(shown(), line);
+        EXPECT_TRUE(dialogs.IsPlaying());
+        doIt();
+        driver->Frames(2);
+        EXPECT_EQ(dialogs.ActorText->GetText(), "B");
+        dialogs.ExitFromDialog();
+        driver->Frames(2);
+    }
 }
 
 TEST_F(QuestEngine, TimeStandsStillBehindTheRewardAfterTheLastDialog) {

@@ -1,4 +1,5 @@
-// The level mode. Each level starts by the hospital, where the hero does, and most take him elsewhere at once.
+// The level mode. Each level starts by the hospital, where the hero does, and takes him at once to a place that lies,
+// where it can, south of its car, its foes or its first marker: the camera still looks north, the way he walked in.
 
 #include "content/story/Cast.h"
 #include "content/story/Script.h"
@@ -19,6 +20,12 @@ Spot ParkGate(Compass side) {
 Spot ParkCorner(Compass side) {
     return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
 }
+/// On the pavement by a car at the kerb, so many metres behind it. He faces north, the way he walked into the level's
+/// start and the way the camera still looks, so a car that stands north of him is the first thing he sees.
+Spot Kerbside(const Spot& parked, float back) {
+    constexpr float Across = 3.5f;  // metres from the middle of the parking strip
+    return {Raised(OnPlan(parked.At({Across, 0, -back})), CityPlan::PavementLevel), 0};
+}
 
 struct LevelRow {
     const char* Title;
@@ -36,37 +43,42 @@ constexpr LevelRow Levels[] = {
             .Walk("Go to the corner", ParkCorner(Compass::South));
     }},
     {"Test drive", 600, [](Script& level) {
+        // Across the street from the forecourt, facing north to the first crossing.
+        const Spot car = Kerb(7, -124);
         level.Say({{Bex, "I've fixed the brakes on this one. Probably. Let me know."}})
-            .Steal("Get into the car", VehicleList::ZBird, Kerb(20, -166))
-            .Route("Follow the markers", {{90, -170}, {90, -90}, {170, -90}})
+            .Teleport(Kerbside(car, 9))
+            .Steal("Get into the car", VehicleList::ZBird, car)
+            .Route("Follow the markers", {{0, -90}, {90, -90}, {90, -170}, {170, -170}})
             .Deliver("Leave it at the garage", Place(Landmark::Garage));
     }},
     {"Back yard brawl", 800, [](Script& level) {
         level.Say({{Holloway, "Four of them, one of you. I've called them an ambulance."}})
-            .Teleport(Pavement(130, -98))
+            .Teleport(Pavement(100, -109))
             .Fight("Beat the gang", 4, WeaponNameList::Bat).Against(4, Role::Gangster, Melee, Junction(90, -90));
     }},
     {"Seafront sprint", 1000, [](Script& level) {
+        const Spot bike = Kerb(-262, -244);  // facing east, along the coast road
         level.Within(35).Say({{Bex, "The record for the coast road is held by a seagull. Take it off him."}})
-            .Teleport(Pavement(-275, -232))
-            .Steal("Get on the motorbike", VehicleList::ShadowFighter, Kerb(-262, -244))
+            .Teleport(Kerbside(bike, 3))
+            .Steal("Get on the motorbike", VehicleList::ShadowFighter, bike)
             .Route("Beat the clock", {{-170, -240}, {0, -240}, {170, -240}, {310, -240}, {310, -90}}, 12);
     }},
     {"Lost property", 1200, [](Script& level) {
         level.Say({{Odile, "Someone has run off with my medical bags. Treat them as you see fit."}})
-            .Teleport(Pavement(-205, -98))
+            .Teleport(Pavement(-230, -109))
             .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::ForLevelCustom).Against(3, Role::Outlaw, Melee, Junction(-240, -90));
     }},
     {"Three in a row", 1500, [](Script& level) {
         level.Say({{Holloway, "Anyone can win a fight slowly. Three down, with no time to think between them."}})
-            .Teleport(Pavement(30, -8))
+            .Teleport(Pavement(12, -21))
             .Fight("Warm up", 2, WeaponNameList::Axe).Against(3, Role::Outlaw, Melee, Junction(0, 0))
             .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
     }},
     {"Round the towers", 2000, [](Script& level) {
+        const Spot car = Kerb(-53, -95);  // facing east, the way the laps go
         level.Within(50).Say({{Bex, "Two laps of downtown. The red lights are only suggestions; the towers are not."}})
-            .Teleport(Pavement(-50, -82))
-            .Steal("Get into the sports car", VehicleList::Arancione, Kerb(-53, -95))
+            .Teleport(Kerbside(car, 5))
+            .Steal("Get into the sports car", VehicleList::Arancione, car)
             .Route("Drive two laps", {{90, -90}, {90, 90}, {-90, 90}, {-90, -90}}, 16)
             .Laps(2, 4);
     }},
@@ -77,7 +89,7 @@ constexpr LevelRow Levels[] = {
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
-            .Teleport(Pavement(205, 162))
+            .Teleport(Pavement(230, 130))
             .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(3, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
             .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter));
     }},
