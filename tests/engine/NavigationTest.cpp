@@ -53,6 +53,46 @@ TEST_F(NavigationTest, PathsGoRoundSolidsAndTellHowFarTheyGet) {
     EXPECT_EQ(Navigation::CalculatePath({20, 0, 0}, {21, 0, 0}).Status, NavPathStatus::Invalid);
 }
 
+// The search goes from the middle of one polygon's edge to the next, and so may take a long way round through big
+// polygons where the way straight there is open.
+TEST_F(NavigationTest, APathIsStraightWhereTheWayStraightThereIsOpen) {
+    constexpr float Room = 1.5f;  // metres round the wall, more than a walker takes
+    const auto isClear = [](Vec3 from, Vec3 to) {
+        for (float along = 0; along <= 1; along += 0.01f) {
+            const Vec3 at = Lerp(from, to, along);
+            if (std::abs(at.x) < 10 + Room && std::abs(at.z) < 3 + Room) return false;
+        }
+        return true;
+    };
+    const auto strays = [](Vec3 from, Vec3 to) {
+        const Vec3 along = Normalized(to - from);
+        float farthest = 0;
+        for (const Vec3 corner : Navigation::CalculatePath(from, to).Corners)
+            farthest = std::max(farthest, Length(Cross(corner - from, along)));
+        return farthest;
+    };
+    int straight = 0;
+    std::vector<std::string> bent;
+    constexpr float Spacing = 6;
+    for (float x0 = -27; x0 <= 27; x0 += Spacing) {
+        for (float z0 = -27; z0 <= 27; z0 += Spacing) {
+            for (float x1 = -27; x1 <= 27; x1 += Spacing) {
+                for (float z1 = -27; z1 <= 27; z1 += Spacing) {
+                    const Vec3 from(x0, 0, z0), to(x1, 0, z1);
+                    if (from == to || !isClear(from, to)) continue;
+                    if (strays(from, to) < 0.1f) {
+                        ++straight;
+                    } else if (bent.size() < 3) {
+                        bent.push_back(fmt::format("({}, {}) to ({}, {})", x0, z0, x1, z1));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(straight, 1000);
+    EXPECT_THAT(bent, testing::IsEmpty());
+}
+
 TEST_F(NavigationTest, MasksChooseTheGround) {
     EXPECT_EQ(Navigation::NearestPoint({35, 1, 0}, 10)->Mask, MaskOf(NavArea::Water));
     EXPECT_NEAR(Navigation::NearestPoint({35, 1, 0}, 10, MaskOf(NavArea::Walkable))->Position.x, 30, 0.5f);

@@ -6,7 +6,11 @@
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Particles.h"
+#include "player/path/PlayerPath.h"
+#include "quests/QwestProfile.h"
+#include "support/QuestTest.h"
 #include "traffic/StreetTest.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/drivers/DriverStatus.h"
@@ -552,6 +556,13 @@ TEST_F(DrivingInTraffic, ARiderHitByNobodyFallsOffHisMotorcycle) {
     EXPECT_TRUE(Traffic().SpawnedNpcs()[0]->StatusNpc.As<HumanoidStatusNPC>()->CurrentRagdoll());
 }
 
+bool HasAWheelUpOnAKerb(const DrivableVehicle& vehicle) {
+    constexpr float Road = 0.05f;  // metres; the pavement is 0.12 up
+    return std::ranges::any_of(vehicle.Object().FindAllBelow<Wheel>(), [](const Ref<Wheel>& wheel) {
+        return wheel->IsGrounded() && wheel->WorldPosition().y - wheel->Radius > Road;
+    });
+}
+
 /// In the city's quiet streets, at the wheel of a car that waits where the test wants it.
 class DrivingInStreets : public StreetTest {
 protected:
@@ -592,13 +603,6 @@ protected:
     /// The first solid face that a ray a metre above the ground meets, facing back along it.
     static std::optional<RaycastHit> FaceAhead(Vec3 from, Vec3 along, float reach, LayerMask solids) {
         return Physics::Raycast(from + Axis::Up * 1.f, along, reach, solids, Triggers::Ignore);
-    }
-
-    static bool HasAWheelUpOnAKerb(const DrivableVehicle& vehicle) {
-        constexpr float Road = 0.05f;  // metres; the pavement is 0.12 up
-        return std::ranges::any_of(vehicle.Object().FindAllBelow<Wheel>(), [](const Ref<Wheel>& wheel) {
-            return wheel->IsGrounded() && wheel->WorldPosition().y - wheel->Radius > Road;
-        });
     }
 };
 
@@ -761,15 +765,6 @@ public:
         driver.Frames(1);
     }
 
-private:
-    Vec2 Ahead(Vec2 from) const {
-        const Vec2 start = route[leg];
-        const Vec2 along = Normalized(route[leg + 1] - start);
-        const float beyond = Dot(from - start, along) + LookAhead - Distance(start, route[leg + 1]);
-        if (beyond <= 0 || leg + 2 == route.size()) return start + along * (Dot(from - start, along) + LookAhead);
-        return route[leg + 1] + Normalized(route[leg + 2] - route[leg + 1]) * beyond;
-    }
-
     /// The game notices it in the next frame, so that each call of `Drive` is one frame and he sees exactly as late
     /// as he should.
     static void Press(Key& held, Key key) {
@@ -777,6 +772,15 @@ private:
         if (held != Key::None) InputFeed::KeyChanged(held, false);
         if (key != Key::None) InputFeed::KeyChanged(key, true);
         held = key;
+    }
+
+private:
+    Vec2 Ahead(Vec2 from) const {
+        const Vec2 start = route[leg];
+        const Vec2 along = Normalized(route[leg + 1] - start);
+        const float beyond = Dot(from - start, along) + LookAhead - Distance(start, route[leg + 1]);
+        if (beyond <= 0 || leg + 2 == route.size()) return start + along * (Dot(from - start, along) + LookAhead);
+        return route[leg + 1] + Normalized(route[leg + 2] - route[leg + 1]) * beyond;
     }
 
     app::Driver& driver;
@@ -953,6 +957,145 @@ TEST_F(CityDriving, ACarAndAMotorcycleAreParkedNearTheStart) {
         driver->Go(name);
         EXPECT_LT(Distance(Position(), start), 50);
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 1)) << name;
+    }
+}
+
+/// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,
+/// slowing where it turns or ends at a marker, and stopping at its end; he sees it all a moment late.
+class LineFollower {
+public:
+    static constexpr float Frame = KeySteering::Frame;
+
+    explicit LineFollower(float reaction) : reaction(reaction) {}
+    ~LineFollower() { Release(); }
+
+    void Release() {
+        KeySteering::Press(steering, Key::None);
+        KeySteering::Press(pedal, Key::None);
+    }
+    bool IsPressing(Key key) const { return steering == key || pedal == key; }
+
+    /// One frame of him at the wheel; his next frame is for the caller to run.
+    void Drive(const SceneObject& car, float kmh, const std::vector<Vec3>& points, bool stopsAtTheEnd) {
+        std::vector<Vec2> line{content::OnPlan(car.Position())};
+        for (size_t i = 1; i < points.size(); ++i) line.push_back(content::OnPlan(points[i]));
+        const float left = Length(line);
+        const float turn = std::min(TurnAhead(line), left);
+        const float wanted = stopsAtTheEnd    ? (left < Stopping  ? 0
+                                                 : left < Slowing ? Careful
+                                                                  : Cruise)
+                             : turn < Slowing ? Careful
+                                              : Cruise;
+        seen.push_back({line.front(), content::OnPlan(car.Forward()), Along(line, KeySteering::LookAhead), wanted});
+        if (static_cast<float>(seen.size()) > reaction / Frame) seen.pop_front();
+
+        const Sight& sight = seen.front();
+        const Vec2 to = sight.target - sight.where;
+        const float off = std::atan2(sight.facing.x * to.y - sight.facing.y * to.x, Dot(sight.facing, to)) * RadToDeg;
+        KeySteering::Press(steering, off > KeySteering::Slack    ? Key::A
+                                     : off < -KeySteering::Slack ? Key::D
+                                                                 : Key::None);
+        const float kept = std::abs(off) > Turning ? std::min(sight.wanted, Careful) : sight.wanted;
+        if (kept == 0) {
+            KeySteering::Press(pedal, kmh > 1 ? Key::S : Key::None);
+        } else {
+            KeySteering::Press(pedal, kmh < kept - 3 ? Key::W : kmh > kept + 8 ? Key::S : Key::None);
+        }
+    }
+
+private:
+    static constexpr float Cruise = 60, Careful = 25;    ///< km/h
+    static constexpr float Slowing = 30, Stopping = 10;  ///< metres before a turn, or before the end where he stops
+    static constexpr float Turning = 20;                 ///< degrees off the way ahead: he is not out of the turn yet
+    struct Sight {
+        Vec2 where, facing, target;
+        float wanted;
+    };
+
+    static float Length(const std::vector<Vec2>& line) {
+        float metres = 0;
+        for (size_t i = 1; i < line.size(); ++i) metres += Distance(line[i - 1], line[i]);
+        return metres;
+    }
+    static Vec2 Along(const std::vector<Vec2>& line, float metres) {
+        for (size_t i = 1; i < line.size(); ++i) {
+            const float leg = Distance(line[i - 1], line[i]);
+            if (metres <= leg && leg > 0) return line[i - 1] + (line[i] - line[i - 1]) * (metres / leg);
+            metres -= leg;
+        }
+        return line.back();
+    }
+    /// Metres to the first corner that he would call a turn.
+    static float TurnAhead(const std::vector<Vec2>& line) {
+        constexpr float Sharp = 30;  // degrees
+        float metres = 0;
+        for (size_t i = 2; i < line.size(); ++i) {
+            metres += Distance(line[i - 2], line[i - 1]);
+            const Vec2 in = Normalized(line[i - 1] - line[i - 2]), out = Normalized(line[i] - line[i - 1]);
+            if (Dot(in, out) < std::cos(Sharp * DegToRad)) return metres;
+        }
+        return std::numeric_limits<float>::infinity();
+    }
+
+    float reaction;
+    std::deque<Sight> seen;
+    Key steering = Key::None, pedal = Key::None;
+};
+
+using BorrowedWheels = QuestTest;
+
+// Bex's job, from her to the garage in the car that a new player takes, the nearest of those marked, with keys and
+// the golden line alone. Where that line crossed a median, a pavement or the corner of a block, so did he.
+TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
+    for (const float reaction : {0.3f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("seeing {} s late", reaction));
+        QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
+        Restart();
+        driver->Start();
+        GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
+        TrafficManager::Instance().ChangeTrafficDensity(0);        // the parked cars stay
+        Qwest& job = Named("Borrowed wheels");
+        Take(job);
+        Listen();
+        WorkOn(*job.GetCurrentTask());
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
+        Listen();
+        DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        const SceneObject& object = car.Object();
+        const std::vector<Vec3>& line = SceneObject::FindAllInScene<PlayerPath>().front()->lineRenderer->Points;
+
+        LineFollower player(reaction);
+        float onKerbs = 0, held = 0;
+        int stops = 0;
+        constexpr float Limit = 90;  // seconds: the drive takes about 40
+        for (float t = 0; t < Limit && IsActive(job); t += LineFollower::Frame) {
+            const auto* delivery = dynamic_cast<const LeaveACarAtPointTask*>(job.GetCurrentTask());
+            if (Time::Scale() == 0) {  // her words at the garage
+                player.Release();
+                Listen();
+            } else if (delivery && car.Speed() < 1 && Distance(object.Position(), delivery->PointPosition) < 10) {
+                player.Release();
+                if (driver->CanClick("GetOutButton")) driver->TapKey(Key::F);
+            } else {
+                player.Drive(object, car.Speed(), line, delivery);
+                // The garage's yard lies at the pavement's height.
+                if (!delivery && HasAWheelUpOnAKerb(car)) onKerbs += LineFollower::Frame;
+                held = player.IsPressing(Key::W) && car.Speed() < 2 ? held + LineFollower::Frame : 0;
+                if (held > 1) {  // nose in at something: he backs off and tries again
+                    ++stops;
+                    player.Release();
+                    driver->KeyDown(Key::S);
+                    driver->Wait(1);
+                    driver->KeyUp(Key::S);
+                    held = 0;
+                }
+            }
+            driver->Frames(1);
+        }
+        EXPECT_FALSE(IsActive(job)) << "still at " << job.GetQwestStatus();
+        EXPECT_TRUE(QwestProfile::QwestStatus().Contains(job.Name)) << "not delivered";
+        EXPECT_EQ(stops, 0) << "times that W held him against something";
+        EXPECT_LT(onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
     }
 }
 

@@ -35,7 +35,10 @@ void WriteNewInTown(Script& script) {
               {Wren, "Which one is yours?"},
               {Bex, "Whichever one you bring."}})
         .Steal("Get into any car", VehicleType::Car, VehicleList::ZBird, Kerb(-25, -85))
-        .Route("Follow the markers", {{90, -170}, {170, -170}})
+        // Her car faces west, in a street too narrow to turn round in: the way goes round the hospital's block, with a
+        // marker at each turn, so that the line between two of them keeps to one street.
+        .Route("Follow the markers", {{-90, -90}, {-90, -170}, {90, -170}, {170, -170}})
+        .Drive("Follow the markers", Driveway(Landmark::Garage))
         .Deliver("Leave the car at the garage", Place(Landmark::Garage), {{Bex, "Stop there and hop out. Mind my mug."}})
         .Ending({{Bex, "Most of it arrived! You're hired."}});
 

@@ -53,6 +53,23 @@ Spot Place(Landmark landmark) {
     return CityPlan::Get().At(landmark);
 }
 
+Spot Driveway(Landmark landmark) {
+    const CityPlan& plan = CityPlan::Get();
+    const Spot& place = plan.At(landmark);
+    const Vec2 out = OnPlan(place.Rotation() * Axis::Forward);
+    constexpr float Step = 0.25f, Reach = 60;  // metres
+    for (float distance = 0; distance < Reach; distance += Step) {
+        const Vec2 at = OnPlan(place.Position) + out * distance;
+        const auto street =
+            std::ranges::find_if(plan.Streets, [&](const Street& one) { return one.Surface.Contains(at); });
+        if (street == plan.Streets.end()) continue;
+        const Vec2 onCentreLine = at + out * Dot(street->Surface.Centre() - at, out);
+        return {Raised(onCentreLine - out * (street->Spacer + CityPlan::LaneWidth / 2), 0),
+                HeadingOf(street->Direction)};
+    }
+    throw std::logic_error("no street before the landmark");
+}
+
 Spot FirstJobPlace() {
     // Far enough that its mark on the corner map is clear of his own, near enough that its marker is seen whole.
     constexpr float Ahead = 20;

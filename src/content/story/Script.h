@@ -17,6 +17,9 @@ Spot Pavement(float x, float z);
 Spot Kerb(float x, float z);
 Spot Junction(float x, float z);
 Spot Place(Landmark landmark);
+/// In the lane of the street that passes a landmark's way in, level with it: a marker there leads a car straight in
+/// across the kerb rather than over the corner of the pavement.
+Spot Driveway(Landmark landmark);
 /// In the middle of the hero's first view, a short walk ahead of where a game begins: the first job starts there.
 Spot FirstJobPlace();
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cstring>
 #include <stdexcept>
 
@@ -141,6 +142,25 @@ struct NavMesh::Detour {
         return best;
     }
 
+    /// The corridor of the polygons that the straight way from one spot to the other crosses, if it is open and costs
+    /// no more than its length, which no path can beat. The search goes from the middle of one polygon's edge to the
+    /// next, so along a street that is one long polygon on each side it may well take the pavement across the street.
+    bool TakeStraightWay(NavPath& path, const Spot& from, const Spot& to, const dtQueryFilter& filter) const {
+        constexpr float Rounding = 1.001f;
+        dtPolyRef polygons[MaxPathPolygons];
+        dtRaycastHit hit{};
+        hit.path = polygons;
+        hit.maxPath = MaxPathPolygons;
+        const dtStatus status =
+            Query.raycast(from.Polygon, &from.Position.x, &to.Position.x, &filter, DT_RAYCAST_USE_COSTS, &hit);
+        if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit.t != FLT_MAX ||
+            hit.pathCount == 0 || polygons[hit.pathCount - 1] != to.Polygon ||
+            hit.pathCost > Distance(from.Position, to.Position) * Rounding)
+            return false;
+        path.Polygons.assign(polygons, polygons + hit.pathCount);
+        return true;
+    }
+
     /// Pulls a string taut through the path's corridor.
     void FindCorners(NavPath& path, Vec3 from, Vec3 to) const {
         float corners[MaxCorners * 3];
@@ -182,8 +202,11 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, const NavFilter& filter) {
     NavPath path;
     path.Polygons.assign(polygons, polygons + count);
     path.Status = path.Polygons.back() == end.Polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
-    if (path.Status == NavPathStatus::Partial)
+    if (path.Status == NavPathStatus::Partial) {
         detour->Query.closestPointOnPoly(path.Polygons.back(), &to.x, &end.Position.x, nullptr);
+    } else {
+        detour->TakeStraightWay(path, start, end, allowed);
+    }
     detour->FindCorners(path, start.Position, end.Position);
     return path;
 }
