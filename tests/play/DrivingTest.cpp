@@ -622,8 +622,9 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbClimbsIt) {
 }
 
 TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
-    // What a nose that has stopped against something may be held by: the containers on the quay, a beach hut and a
-    // tree at the kerb, hit square on, at a slant, or by one corner of the nose.
+    // What a nose that has stopped against something may be held by: the containers on the quay, a beach hut, a tree,
+    // a lamp post and a signal post at the kerb, and a shop front, hit square on, at a slant, or by one corner of the
+    // nose. Backing off frees it, straight or with the wheels turned either way.
     struct Obstacle {
         const char* name;
         Vec3 face;    ///< where the nose meets it, a metre up
@@ -662,26 +663,99 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
     }
     ASSERT_EQ(obstacles.size(), 3u) << "no hut on the beach";
 
-    for (const content::Fixture& tree : Plan().Fixtures) {
-        if (tree.Kind != content::FixtureKind::Tree) continue;
-        const Vec3 street = tree.Where.Rotation() * Axis::Forward;
-        const Vec3 road = WithY(tree.Where.Position + street * 3.f, 0);
-        const auto trunk = FaceAhead(road, -street, 4, MaskOf({Layer::SimpleStaticObject}));
-        if (!trunk || Distance(content::OnPlan(trunk->Point), content::OnPlan(tree.Where.Position)) > 0.5f) continue;
-        const content::Spot parking = Plan().NearestSpot(content::SpotKind::Parking, tree.Where.Position);
-        if (Distance(content::OnPlan(parking.Position), content::OnPlan(tree.Where.Position)) < 8) continue;
-        obstacles.push_back({"a tree at the kerb", trunk->Point, trunk->Normal, 0, 1});
-        break;
-    }
-    ASSERT_EQ(obstacles.size(), 4u) << "no tree at a kerb with nothing parked beside it";
+    // A trunk or post at the kerb, met from the road, with nothing parked beside it.
+    const auto postAhead = [&](const content::Spot& foot, Vec3 street) -> std::optional<RaycastHit> {
+        const auto face =
+            FaceAhead(WithY(foot.Position + street * 3.f, 0), -street, 4, MaskOf({Layer::SimpleStaticObject}));
+        if (!face || Distance(content::OnPlan(face->Point), content::OnPlan(foot.Position)) > 0.5f) return {};
+        const content::Spot parking = Plan().NearestSpot(content::SpotKind::Parking, foot.Position);
+        if (Distance(content::OnPlan(parking.Position), content::OnPlan(foot.Position)) < 8) return {};
+        return face;
+    };
+    const auto onAStreet = [&](Vec3 point) {
+        return std::ranges::any_of(Plan().Streets, [&](const content::Street& street) {
+            return street.Surface.Inset(-0.5f).Contains(content::OnPlan(point));
+        });
+    };
+    const auto firstAtTheKerb = [&](content::FixtureKind kind) -> std::optional<RaycastHit> {
+        for (const content::Fixture& fixture : Plan().Fixtures) {
+            if (fixture.Kind != kind) continue;
+            if (kind != content::FixtureKind::Tree && !onAStreet(fixture.Where.At({0, 0, 12}))) continue;
+            if (const auto face = postAhead(fixture.Where, fixture.Where.Rotation() * Axis::Forward)) return face;
+        }
+        return {};
+    };
+    const auto tree = firstAtTheKerb(content::FixtureKind::Tree);
+    ASSERT_TRUE(tree) << "no tree at a kerb with nothing parked beside it";
+    obstacles.push_back({"a tree at the kerb", tree->Point, tree->Normal, 0, 1});
 
+    const auto lamp = firstAtTheKerb(content::FixtureKind::Lamp);
+    ASSERT_TRUE(lamp) << "no lamp post at a kerb with nothing parked beside it";
+    obstacles.push_back({"a lamp post", lamp->Point, lamp->Normal, 0, 0});
+
+    std::optional<RaycastHit> signal;
+    for (const content::TrafficSignal& light : Plan().Signals) {
+        // Its arm reaches out over the lane, to the post's right.
+        if (onAStreet(light.Post.At({12, 0, 0})) &&
+            (signal = postAhead(light.Post, light.Post.Rotation() * Axis::Right)))
+            break;
+    }
+    ASSERT_TRUE(signal) << "no signal post with nothing parked beside it";
+    obstacles.push_back({"a signal post, by a corner", signal->Point, signal->Normal, 20, -1});
+
+    // A shop front on a street, with nothing on the pavement or at the kerb before it: the longest car, square on or
+    // at a slant, meets nothing else on its way there or back.
+    constexpr float ShopSlant = 30;  // degrees
+    const auto isInTheWay = [](Vec2 wall, Vec2 out, Vec2 point) {
+        return std::ranges::any_of(std::array{0.f, ShopSlant}, [&](float slant) {
+            const Vec2 back = content::OnPlan(Euler(0, slant, 0) * content::Raised(out, 0));
+            const float behind = Dot(point - wall, back), aside = Dot(point - wall, Vec2(back.y, -back.x));
+            return behind > -0.5f && behind < 9 && std::abs(aside) < 2;
+        });
+    };
+    const LayerMask solids = MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject, Layer::SmallDynamic});
+    std::optional<RaycastHit> shop;
+    for (const content::Building& building : Plan().Buildings) {
+        if (building.Kind != content::BuildingKind::Tenement) continue;  // the one kind with shops on every front
+        const content::Plot& base = building.Tiers.front().Outline;
+        for (const content::Compass front : building.Fronts) {
+            const Vec2 out = content::Towards(front), along = content::Towards(content::Turned(front, 1));
+            constexpr float Reach = content::CityPlan::PavementWidth + 3;  // metres from the wall, out in the road
+            for (float x = 4 - base.Length(front) / 2; x < base.Length(front) / 2 - 4 && !shop; x += 0.25f) {
+                const Vec2 wall = base.Middle(front) + along * x;
+                const content::Spot parking = Plan().NearestSpot(content::SpotKind::Parking, content::Raised(wall, 0));
+                if (!onAStreet(content::Raised(wall + out * Reach, 0)) ||
+                    std::ranges::any_of(std::array{-2.5f, 0.f, 2.5f},
+                                        [&](float end) {  // of a parked car
+                                            return isInTheWay(wall, out, content::OnPlan(parking.At({0, 0, end})));
+                                        }) ||
+                    std::ranges::any_of(Plan().Fixtures, [&](const content::Fixture& fixture) {
+                        return isInTheWay(wall, out, content::OnPlan(fixture.Where.Position));
+                    }))
+                    continue;
+                const auto face =
+                    FaceAhead(content::Raised(wall + out * Reach, 0), content::Raised(-out, 0), Reach + 1, solids);
+                if (face && face->Distance > Reach - 0.1f) shop = face;  // the wall itself, with nothing before it
+            }
+            if (shop) break;
+        }
+        if (shop) break;
+    }
+    ASSERT_TRUE(shop) << "no shop front with a clear pavement before it";
+    obstacles.push_back({"a shop front", shop->Point, shop->Normal, 0, 0});
+    obstacles.push_back({"a shop front, at a slant", shop->Point, shop->Normal, ShopSlant, 0});
+
+    const Key turns[] = {Key::None, Key::A, Key::D};  // backing off straight, or with the wheels turned, in turn
+    size_t tries = 0;
     for (const auto& [name, face, out, slant, corner] : obstacles) {
         const Vec3 ahead = Euler(0, slant, 0) * -Flat(out);
         const Vec3 right = Cross(Axis::Up, ahead);
         driver->Go(face + Flat(out) * 6.f - Axis::Up);
         driver->Wait(2);  // for the sectors round him
         for (const VehicleList model : CarsAndMotorcycles()) {
-            SCOPED_TRACE(fmt::format("{} at {}", EnumName(model), name));
+            const Key turn = turns[tries++ % std::size(turns)];
+            SCOPED_TRACE(fmt::format("{} at {}, backing off with S{}{}", EnumName(model), name,
+                                     turn == Key::None ? "" : " and ", Keys::Name(turn)));
             const VehicleSpecific& specific = *content::VehicleTemplate(model)->VehicleSpecificPrefab;
             constexpr float Overlap = 0.3f;  // metres of the nose's width on it, when a corner meets it
             const Vec3 nose = face + right * (static_cast<float>(corner) * (specific.MaxWidth / 2 - Overlap));
@@ -709,11 +783,11 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
                 const auto wheels = object.FindAllBelow<Wheel>();
                 EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "hung on it";
                 const Vec3 held = object.Position();
-                const auto hasLeft = [&] { return Distance(object.Position(), held) > 1; };
-                // With the wheels turned away from it, as a player tries first, then backing off.
-                isFree = Hold(corner < 0 ? Key::A : Key::D, hasLeft, 2);
                 driver->KeyUp(Key::W);
-                if (!isFree) isFree = Hold(Key::S, hasLeft, 2);
+                if (turn != Key::None) driver->KeyDown(turn);
+                isFree = Hold(
+                    Key::S, [&] { return Distance(object.Position(), held) > 1; }, 2);
+                if (turn != Key::None) driver->KeyUp(turn);
             }
             driver->KeyUp(Key::W);
             EXPECT_TRUE(isFree);
