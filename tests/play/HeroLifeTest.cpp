@@ -1,7 +1,11 @@
 #include "camera/CameraManager.h"
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/pool/PoolManager.h"
 #include "core/profile/BaseProfile.h"
+#include "core/util/EnumNames.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Prefs.h"
 
 #include "player/progress/LevelManager.h"
@@ -135,6 +139,58 @@ TEST_F(HeroLifeTest, AnExhaustedSwimmerDrowns) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 15));
     EXPECT_EQ(Hero().LastDamageType, DamageType::Water);
     WaitForNextLife();
+}
+
+/// The first point out from `shore` where the sea is deeper than a car is tall, on its bed.
+Vec3 DeepWaterOff(const content::Spot& shore, Vec3 outward) {
+    for (float out = 5; out < 300; out += 2) {
+        const Vec3 point = WithY(shore.Position + outward * out, 20);
+        bool water = false;
+        float bed = -Infinity;
+        for (const RaycastHit& hit : Physics::RaycastAll(point, Axis::Down, 60, AllLayers)) {
+            if (hit.Object->Layer() == Layer::Water) water = true;
+            if (!hit.Collider->IsTrigger()) bed = std::max(bed, hit.Point.y);
+        }
+        if (water && bed < content::CityPlan::SeaLevel - 3) return WithY(point, bed + 0.5f);
+    }
+    ADD_FAILURE() << "no deep water";
+    return shore.Position;
+}
+
+TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
+    struct Case {
+        Landmark Shore;
+        Vec3 Outward;
+        VehicleList Ride;
+    };
+    using enum VehicleList;
+    const Case cases[] = {
+        {Landmark::Beach, Axis::Back, None}, {Landmark::Beach, Axis::Back, Bike},
+        {Landmark::Beach, Axis::Back, Jeep}, {Landmark::Beach, Axis::Back, MotoCrosser},
+        {Landmark::Port, Axis::Right, None}, {Landmark::Port, Axis::Right, Bike},
+        {Landmark::Port, Axis::Right, Jeep},
+    };
+    HelpfullAdsManager::Instance()->IsReady = false;  // or it would offer him stamina
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} off the {}", EnumName(c.Ride), EnumName(c.Shore)));
+        const Vec3 deep = DeepWaterOff(At(c.Shore), c.Outward);
+        if (c.Ride == None) {
+            driver->Go(WithY(deep, content::CityPlan::SeaLevel));
+            ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+            Hero().stats.stamina.Set(0);
+        } else {
+            const auto ride = PoolManager::Instance().GetFromPool(content::VehicleTemplate(c.Ride), deep);
+            PlayerInteractionsManager::Instance()->InstantEnterVehicle(*ride, false);
+            ASSERT_TRUE(PlayerInteractionsManager::Instance()->inVehicle);
+        }
+        Hero().Health.Set(30);
+        ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 10));
+        EXPECT_EQ(Hero().LastDamageType, DamageType::Water);
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
+        EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
+        WaitForNextLife();
+        HelpfullAdsManager::Instance()->IsReady = false;
+    }
 }
 
 TEST_F(HeroLifeTest, TwentyDeathsLeaveNothingBehind) {

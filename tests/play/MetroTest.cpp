@@ -1,12 +1,17 @@
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
+#include "core/util/EnumNames.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "npc/factions/FactionsManager.h"
 #include "support/HeroTest.h"
 #include "ui/map/MiniMap.h"
 #include "vehicles/DrivableVehicle.h"
 #include "world/metro/Metro.h"
+#include "world/metro/MetroPanel.h"
 
 namespace game {
 namespace {
@@ -73,6 +78,51 @@ TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
         EXPECT_TRUE(WalksOutOf(station));
         EXPECT_TRUE(driver->CanClick("Pause"));
         driver->Wait(1.1f);  // until the camera is behind him again
+    }
+}
+
+TEST_F(MetroTest, TheMapShowsTheWholeIslandAndTheStationHeIsAtOverTheWaypointAndHisOwnMark) {
+    MiniMap& map = *MiniMap::Instance();
+    const content::Plot island = content::CityPlan::Get().Promenade.Inset(-40);  // and its shore
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        SCOPED_TRACE(station.Name);
+        map.UserMark->SetPosition(station.Entrance.Position);
+        map.UserMark->SetOn(true);
+        StandAt(station);
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(ReachesTheMap());
+        driver->KeyUp(Key::W);
+        driver->Frames(40);  // as the panel fades in
+
+        for (const content::Compass corner : content::AllSides) {
+            const Vec3 seen =
+                map.MiniMapCamera->WorldToViewportPoint(Vec3(island.Corner(corner).x, 0, island.Corner(corner).y));
+            EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                << EnumName(corner) << " of the island at " << seen.x << " " << seen.y;
+        }
+        // Much of his station's mark shows its colour, unhidden by the pin or his arrow over it.
+        const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        const Vec3 place = map.MiniMapCamera->WorldToViewportPoint(station.Entrance.Position);
+        const SpriteRenderer& icon = *MetroManager::Instance().CurrentMetro->MetroMark->Icon();
+        const float radius =
+            icon.Size.x * icon.Object().Scale().x / 4 / map.MiniMapCamera->OrthographicSize * view.Size().y;  // pixels
+        const Texture shot = Graphics::Capture();
+        const Vec2 middle = view.Min + Vec2(place) * view.Size();
+        int shown = 0, all = 0;
+        for (int dx = -int(radius); dx <= int(radius); ++dx) {
+            for (int dy = -int(radius); dy <= int(radius); ++dy) {
+                if (Square(dx) + Square(dy) > Square(0.9f * radius)) continue;
+                const Color pixel = Unpack(shot.At(RoundToInt(middle.x) + dx, RoundToInt(middle.y) + dy));
+                const Color own = MetroMarkForMiniMap::CurrentColor;
+                shown += Distance(Vec3(pixel.r, pixel.g, pixel.b), Vec3(own.r, own.g, own.b)) < 0.25f;
+                ++all;
+            }
+        }
+        EXPECT_GT(shown, all / 3) << shown << " of " << all;
+
+        driver->TapKey(Key::Escape);
+        EXPECT_TRUE(WalksOutOf(station));
+        driver->Wait(1.1f);
     }
 }
 

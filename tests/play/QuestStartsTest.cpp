@@ -1,3 +1,4 @@
+#include "core/util/EnumNames.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -143,6 +144,36 @@ TEST_F(QuestStarts, TheFirstJobIsAheadInTheMiddleOfTheFirstViewWhetherTheTutoria
         const Rect hero = map.PlayerIcon->Find<RectTransform>()->ScreenRect();
         EXPECT_FALSE(hero.Contains(flag)) << "under the hero's own mark";
         EXPECT_GT(flag.y, hero.Max.y) << "ahead of him, as it is in the view";
+    }
+}
+
+TEST_F(QuestStarts, AJobStartsAsHeStepsOntoTheRingDrawnRoundIt) {
+    Qwest& first = Named("A clean bill of health");
+    for (const Key gait : {Key::LeftAlt, Key::None, Key::LeftShift}) {
+        SCOPED_TRACE(EnumName(gait));
+        const Ref<QwestStart> start = StartOf(first);
+        ASSERT_TRUE(start);
+        const Vec3 marker = start->Object().Position();
+        const float ring = start->Object().FindChild("Ring")->Scale().x;  // its mesh is of radius 1
+        driver->Go(marker + Vec3(0, 0, -9), 0);
+        driver->Wait(1.1f);
+        if (gait != Key::None) driver->KeyDown(gait);
+        float away = Infinity;
+        ASSERT_TRUE(Hold(
+            Key::W,
+            [&] {
+                away = Distance(Flat(Position()), Flat(marker));
+                return !start->IsActive();
+            },
+            6));
+        if (gait != Key::None) driver->KeyUp(gait);
+        EXPECT_LT(away, ring + 0.05f) << "it started before he reached the ring";
+        EXPECT_GT(away, ring - 0.3f) << "he stood in the ring and it did not start";
+
+        Listen();
+        for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
+        if (!IsOffered(first)) Quests().PlaceQuestOnMap(first);
+        driver->Frames(2);
     }
 }
 

@@ -184,6 +184,20 @@ TEST_F(QuestEngine, ACounterRepeatsItsLoopAndStartsAfreshWithTheQuest) {
     EXPECT_EQ(Earned(), 100);
 }
 
+TEST_F(QuestEngine, TheMissionsListAsksForAPickOnlyWhenThereIsOneToPick) {
+    const auto listed = [&] {
+        driver->TapKey(Key::J);
+        driver->Wait(0.3f);
+        const std::array seen{driver->Sees("No mission is under way"), driver->Sees("Pick a mission to follow it.")};
+        driver->TapKey(Key::Escape);
+        driver->Wait(0.3f);
+        return seen;
+    };
+    EXPECT_THAT(listed(), testing::ElementsAre(true, false));
+    Begin("Errand", {Reach({20, 0, 0})});
+    EXPECT_THAT(listed(), testing::ElementsAre(false, true));
+}
+
 TEST_F(QuestEngine, ACarMustBeTheRightOneAndBeLeftNearThePoint) {
     auto* steal = New<StealAVehicleTask>();
     steal->SpecificVehicleName = VehicleList::Taxi;

@@ -8,6 +8,7 @@
 #include "content/screens/ControlPanels.h"
 #include "content/sounds/SoundObjects.h"
 #include "engine/physics/Collider.h"
+#include "ui/map/MiniMap.h"
 #include "world/cutscenes/CutsceneSteps.h"
 #include "world/metro/Metro.h"
 #include "world/metro/MetroPanel.h"
@@ -24,6 +25,35 @@ constexpr Vec3 Landing{0, -MetroStation::Depth, EndWall - 1.2f};
 constexpr Vec3 LowerStairs{0, -2.3f, 5.5f};
 constexpr Vec3 Street{0, 0, -4.2f};
 constexpr Vec3 Viewpoint{1.2f, 2.2f, EndWall + 0.6f};
+
+/// Frames the metro's map while it shows: the whole island in the middle, wherever the trip starts, and the stations,
+/// which are what is tapped, over the waypoint and the hero's own mark.
+class MetroMapFraming : public Component {
+public:
+    Ref<MiniMap> Map;
+
+private:
+    static constexpr float OnTop = 10;  ///< over every other mark, whose layers go up to 9
+
+    void OnSwitchedOn() override {
+        Map->Object().SetPosition(Flat(Map->WorldSpace->Object().Position()));
+        restLayers.clear();
+        for (const Ref<Metro>& metro : MetroManager::Instance().Metros) {
+            restLayers.push_back(metro->MetroMark->SortLayer);
+            metro->MetroMark->SetSortLayer(OnTop);
+        }
+    }
+
+    void OnSwitchedOff() override {
+        // The scene may be going, with the panel open.
+        if (!MetroManager::InstanceExists()) return;
+        const std::vector<Ref<Metro>>& metros = MetroManager::Instance().Metros;
+        for (size_t i = 0; i < std::min(metros.size(), restLayers.size()); ++i)
+            metros[i]->MetroMark->SetSortLayer(restLayers[i]);
+    }
+
+    std::vector<float> restLayers;
+};
 
 /// Each step has an object of its own, which also marks its place.
 CutscenePlayerMoveToPoint& AddWalk(SceneObject& cutscene, Vec3 goal) {
@@ -153,6 +183,7 @@ void BuildMetro(MiniMap& map) {
 
     const auto [sheet, side] = AddMapSheet(map, "MetroMap", "METRO");
     manager.MetroPanel = AddMetroPanel(sheet);
+    sheet.Panel.Object().Add<MetroMapFraming>().Map = map;
     sheet.Close.Clicked.Add(&manager, &MetroManager::ExitMetro);
     AddLegendLine(side, "metro", MetroMarkForMiniMap::CurrentColor, "You are here");
     AddLegendLine(side, "metro", MetroMarkForMiniMap::SelectedColor, "Destination");

@@ -117,7 +117,7 @@ void AddSensors(SceneObject& hero, Player& player) {
     surface.CheckingRayLenght = RayStart + BelowFeet;
 
     SceneObject& around = hero.AddChild("CharacterSensor").SetLayer(Layer::HeroSensor);
-    around.Add<SphereCollider>(3, Vec3(0, 1, 0)).SetTrigger();
+    around.Add<SphereCollider>(SensorReach, Vec3(0, 1, 0)).SetTrigger();
     around.Add<CharacterSensor>();
     AddWideBerth(hero);
 

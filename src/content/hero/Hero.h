@@ -9,6 +9,9 @@ struct UpgradeList;
 
 namespace game::content {
 
+/// How far his sensor reaches round a point 1 m above his feet: what it meets he may greet, enter or step into.
+inline constexpr float SensorReach = 3;
+
 /// The default hero.
 Template HeroTemplate();
 /// Makes `hero` a playable character with that look. For other characters, call it and then change what differs.

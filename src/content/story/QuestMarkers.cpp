@@ -1,6 +1,7 @@
 // What quests put into the city: their markers, the things to collect and the arrow.
 
 #include "content/Palette.h"
+#include "content/hero/Hero.h"
 #include "content/pickups/Pickups.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/sounds/Sounds.h"
@@ -20,7 +21,11 @@ namespace {
 
 using namespace Palette;
 
-constexpr float WalkInRadius = 2;
+/// A walk-in marker's trigger is a small sphere at the height of the middle of his sensor.
+constexpr float WalkInTrigger = 0.05f;
+/// He walks into one as his sensor meets its trigger, and so as he steps onto the ring drawn round it.
+constexpr float WalkInRadius = SensorReach + WalkInTrigger;
+constexpr float DriveInRadius = 4;
 
 /// A glow that leaves the shading visible.
 Color Dimmed(Color color) {
@@ -109,8 +114,8 @@ void DressWalkIn(SceneObject& marker, Color color, MeshPtr emblem) {
     Dress(marker, color, std::move(emblem), 1.3f).SetLocalScale({WalkInRadius, 1, WalkInRadius});
     // On foot the hero's far-reaching sensor meets the small trigger; in a vehicle his small one meets the wide one.
     marker.Add<Body>().SetKinematic(true);
-    marker.SetLayer(Layer::Pickup).Add<SphereCollider>(0.05f, Axis::Up).SetTrigger();
-    marker.AddChild("Drive-in").SetLayer(Layer::IgnoreRaycast).Add<SphereCollider>(2 * WalkInRadius).SetTrigger();
+    marker.SetLayer(Layer::Pickup).Add<SphereCollider>(WalkInTrigger, Axis::Up).SetTrigger();
+    marker.AddChild("Drive-in").SetLayer(Layer::IgnoreRaycast).Add<SphereCollider>(DriveInRadius).SetTrigger();
 }
 
 struct ItemLook {

@@ -176,7 +176,9 @@ void AddQuestList(SceneObject& canvas, UIGame& hud) {
     for (int i = 0; i < MostActiveQuests; ++i) panel.Records.push_back(AddRecord(list, panel));
 
     SceneObject& footer = Ui::Row(sheet.Body, "Footer", Ui::BottomStrip(72));
-    Ui::Label(footer, "Pick a mission to follow it.", Ui::Flexible(72), Ui::Note, Anchor::Left);
+    Text& hint = Ui::Label(footer, "Pick a mission to follow it.", Ui::Flexible(72), Ui::Note, Anchor::Left);
+    // With none to pick, the list's own line says what to do.
+    footer.Add<EachFrame>([&hint, &none] { hint.SetEnabled(!none.Object().IsOn()); });
     Ui::Label(footer, "Mark the target", Ui::Sized(280, 72), Ui::Body, Anchor::Right);
     Toggle& arrow = Ui::Switch(footer, "QwestArrow");
     arrow.SetChecked(QwestProfile::QwestArrow());

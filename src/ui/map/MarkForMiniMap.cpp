@@ -58,6 +58,17 @@ void MarkForMiniMap::SetDrawing(bool on) {
     }
 }
 
+void MarkForMiniMap::SetSortLayer(float layer) {
+    SortLayer = layer;
+    if (!miniMap) return;
+    iconY = SortLayer + miniMap->WorldSpace->Object().Position().y + 1;
+    for (const Ref<SpriteRenderer>& sprite : {drawedIcon, drawedArrow}) {
+        if (!sprite) continue;
+        sprite->SortingOrder = 1 + RoundToInt(SortLayer);
+        sprite->Object().SetPosition(WithY(sprite->Object().Position(), iconY));
+    }
+}
+
 void MarkForMiniMap::RotateIcon(Vec3 eulerAngles) {
     if (!drawedIcon) Init();
     if (drawedIcon) drawedIcon->Object().SetLocalEulerAngles({0, 180, eulerAngles.y});

@@ -35,6 +35,8 @@ public:
     void ShowIcon() { SetDrawing(true); }
     void HideIcon() { SetDrawing(false); }
     void RotateIcon(Vec3 eulerAngles);
+    /// Moves the drawn mark among the others.
+    void SetSortLayer(float layer);
     virtual void MarckOnClick() {}
 
     /// Empty until they are first drawn.
