@@ -4,9 +4,13 @@
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
+#include "quests/dialogs/DialogManager.h"
 #include "support/HeroTest.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -25,13 +29,15 @@ public:
         float CoveredShare = 0;  ///< of the view: the largest joined patch nearer than the target, ground aside
         float HiddenShare = 0;   ///< of the points on the target that something drawn stands in front of
         float InViewShare = 0;   ///< of the points on the target that are in the picture at all
+        float WatchedShare = 0;  ///< of the view: what the watched object shows in, wherever it stands
         std::string CoveredBy;   ///< the renderer that most of that patch belongs to
         Vec3 CoverPoint{0};      ///< the middle of that patch, in the world
         std::string HiddenBy;    ///< what stands in front of the target, and where
         Vec3 HiddenAt{0};
     };
 
-    Frame Measure(const Camera& camera, const SceneObject& target, const std::vector<Vec3>& targetPoints) {
+    Frame Measure(const Camera& camera, const SceneObject& target, const std::vector<Vec3>& targetPoints,
+                  const SceneObject* watched = nullptr) {
         const SceneObject& eye = camera.Object();
         toView = Inverse(eye.Rotation());
         origin = eye.Position();
@@ -41,9 +47,12 @@ public:
         floor = target.Position().y + GroundHeight;
 
         // In front of the target is nearer than the nearest of its points: what lies beside a car, as deep as its
-        // middle, stands in front of nothing.
+        // middle, stands in front of nothing. Its points behind the camera, as a car's tail is when the camera has
+        // come in over the roof, stand behind nothing.
         targetDepth = Infinity;
-        for (const Vec3& point : targetPoints) targetDepth = std::min(targetDepth, ToView(point).z);
+        for (const Vec3& point : targetPoints) {
+            if (const float depth = ToView(point).z; depth > near) targetDepth = std::min(targetDepth, depth);
+        }
         reach = 0;
         for (const Vec3& point : targetPoints) reach = std::max(reach, Distance(origin, point));
 
@@ -62,6 +71,12 @@ public:
         }
         Frame frame = Summarise(static_cast<float>(targetPoints.size()));
         frame.InViewShare = static_cast<float>(inView) / static_cast<float>(targetPoints.size());
+        if (watched) {
+            frame.WatchedShare =
+                float(std::ranges::count_if(
+                    hits, [&](const Hit& hit) { return hit.Renderer && &hit.Renderer->Object() == watched; })) /
+                float(hits.size());
+        }
         return frame;
     }
 
@@ -565,6 +580,98 @@ protected:
 
 TEST_F(StreetMomentsTest, BackingAndWalkingPastCornersAndPostsHeStaysInSight) {
     for (const Moment& moment : Moments) Live(moment);
+}
+
+/// A new player drives onto the pavement and nose first into a shop front, on a job, with the quest arrow over the car.
+class ShopFrontTest : public StreetViewTest {
+protected:
+    ShopFrontTest() {
+        GameEventManager& quests = *GameEventManager::Instance();
+        const auto first = std::ranges::find(quests.AllQwests(), std::string("A clean bill of health"), &Qwest::Name);
+        driver->Go((*first)->StartPosition + Axis::Up * 0.1f);
+        driver->Wait(1);
+        for (int tap = 0; tap < 50 && DialogManager::Instance().IsPlaying(); ++tap) driver->TapKey(Key::Space);
+        EXPECT_TRUE(quests.MarkedTarget());
+        DrivableVehicle& car = GetIntoACar();
+        car.GetVehicleStatus()->Immortal = true;
+        TrafficManager::Instance().MaxCountVehicles = 0;
+        this->car = &car;
+    }
+
+    /// Out of the building, level.
+    static Vec3 Outward(const Stretch& stretch) {
+        const Vec3 side = Cross(stretch.Direction(), Axis::Up);
+        const Vec3 middle = (stretch.From + stretch.To) / 2.f + Axis::Up;
+        return Physics::Raycast(middle + side * 0.5f, -side, 1) ? side : -side;
+    }
+
+    /// Stands the car nose first at the front at `along` it, `gap` metres from it, holds W there, and looks along
+    /// it, as its camera does once it has followed the car in.
+    void NoseInto(const Stretch& stretch, float along, float gap = 0.3f) {
+        const Vec3 outward = Outward(stretch);
+        const float half = car->VehicleSpecificPrefab->MaxLength / 2;
+        const Vec3 foot = stretch.From + stretch.Direction() * along + outward * (half + gap);
+        car->Object().SetPose(foot + Axis::Up * 0.2f, LookRotation(-outward));
+        car->MainRigidbody()->SetVelocity({});
+        car->MainRigidbody()->SetAngularVelocity({});
+        const float pitch =
+            CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("DefaultYRotation");
+        driver->KeyDown(Key::W);
+        for (int frame = 0; frame < 120; ++frame) {
+            SteerCamera({foot, foot - outward}, foot, 0, pitch);
+            driver->Frames(1);
+        }
+        driver->KeyUp(Key::W);
+        driver->Wait(0.5f);
+    }
+
+    float CameraDistance() const {
+        const Vec3 look =
+            car->Object().Position() +
+            CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetVector3("TargetOffset");
+        return Distance(ViewCamera().Object().Position(), look);
+    }
+
+    ViewSurvey::Frame Look() {
+        return survey.Measure(ViewCamera(), car->Object(), CarPoints(car->Object()),
+                              driver->Find("DirectionArrow").front().Get());
+    }
+
+    DrivableVehicle* car = nullptr;
+};
+
+// Under something low behind the car, such as the underside of a crown, a sign or a passage, the camera has no room
+// and comes in to its look point over the roof. The quest arrow keeps out of that view, and shows over the car, above
+// the horizon, where the camera has room.
+TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
+    constexpr float MostArrow = 0.02f;       ///< of the view
+    constexpr float RestingDistance = 6.1f;  ///< metres
+    int open = 0;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    for (size_t i = 0; i < fronts.size(); i += fronts.size() / 6) {
+        const Stretch& stretch = fronts[i];
+        NoseInto(stretch, stretch.Length() / 2);
+        const std::string where = Where(stretch, car->Object().Position());
+        SceneObject& overhang = SceneObject::Create("Overhang", car->Object().TransformPoint({0, 2.3f, -0.3f}));
+        overhang.SetRotation(car->Object().Rotation());
+        overhang.Add<BoxCollider>(Vec3(6, 0.2f, 8), Vec3(0, 0.1f, -4));
+        driver->Wait(1);
+        EXPECT_LT(CameraDistance(), 1.5f) << where << ": the overhang should press the camera in";
+        float most = 0;
+        for (int frame = 0; frame < 60; frame += 6, driver->Frames(6)) most = std::max(most, Look().WatchedShare);
+        EXPECT_LT(most, MostArrow) << where;
+
+        overhang.Destroy();
+        NoseInto(stretch, stretch.Length() / 2, 11);       // out in the road
+        if (CameraDistance() < RestingDistance) continue;  // a kerb tree or a lamp is in its way there
+        ++open;
+        const SceneObject& arrow = *driver->Find("DirectionArrow").front();
+        const Vec3 seen = ViewCamera().WorldToViewportPoint(arrow.Position());
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0.5f && seen.y < 1)
+            << where << fmt::format(": at [{:.2f}, {:.2f}, {:.2f}] of the view", seen.x, seen.y, seen.z);
+        EXPECT_GT(arrow.Position().y, ViewCamera().Object().Position().y) << where << ": above the horizon";
+    }
+    EXPECT_GE(open, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

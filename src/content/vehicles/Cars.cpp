@@ -23,6 +23,20 @@ constexpr float AirDrag = 0.07f;  // outweighs the wheels' motors, which stay on
 constexpr float DoorSeconds = 1.9f;
 constexpr float DoorAngle = 62;
 
+/// High enough in the roof for the camera of a van.
+bool IsTall(const CarShape& shape) {
+    return std::max(shape.Roof, shape.CargoRoof) > 1.75f;
+}
+
+/// Metres over the car's foot: the eye of the vehicle camera at rest, behind the point that it looks at, as its
+/// configurations for a car and for a tall car have it.
+constexpr float CameraEye = 3.1f, TallCameraEye = 4.3f;
+/// The quest arrow rides this far over the eye of the camera at rest: above the car and clear of the marks of far
+/// targets along the horizon, and out of the picture of a camera that comes in towards its look point, as it does
+/// behind a car pressed against a wall, rather than in the middle of it.
+constexpr float ArrowOverEye = 0.5f;
+constexpr float ArrowOverRoof = 0.8f;  ///< at the least
+
 const CarMeshes& Meshes(const CarModel& model) {
     return MeshesOf(model, MakeCarMeshes);
 }
@@ -65,7 +79,8 @@ void BuildConfiguration(SceneObject& object, const CarModel& model) {
     specific.MaxLength = 2 * shape.Nose();
     specific.MaxWidth = shape.Width;
     specific.MaxHeight = std::max(shape.Roof, shape.CargoRoof);
-    specific.ArrowPosOffset = {0, specific.MaxHeight + 0.8f, 0};
+    const float eye = IsTall(shape) ? TallCameraEye : CameraEye;
+    specific.ArrowPosOffset = {0, std::max(specific.MaxHeight + ArrowOverRoof, eye + ArrowOverEye), 0};
     specific.GetOutAnimationTime = DoorSeconds;
     AddSeat(specific, shape.Seat(), Clips::Driving());
     AddEngineSounds(specific, model.Handling.Engine, model.Handling.Pitch);
@@ -82,7 +97,7 @@ void BuildConfiguration(SceneObject& object, const CarModel& model) {
 
 /// A tall car has a camera that looks over its roof.
 Template Controller(const CarShape& shape) {
-    const bool isTall = std::max(shape.Roof, shape.CargoRoof) > 1.75f;
+    const bool isTall = IsTall(shape);
     return {isTall ? "VanDrivingController" : "DrivingController", [isTall](SceneObject& object) {
                 CarController& controller = object.Add<CarController>();
                 if (isTall) controller.ConfigName = "Van";
