@@ -40,6 +40,51 @@ TEST_F(Ragdolls, AHardCollisionFellsAPersonWhoGetsUpWhereHeLies) {
     EXPECT_EQ(RagdollCount(), 0);
 }
 
+TEST_F(Ragdolls, OnlyABlowThatClosesHurtsAWalkerOrARagdollAndNoneHeals) {
+    // A contact may begin while the two already part, as when a block flies off somebody it overlaps: no blow.
+    const struct {
+        const char* name;
+        bool ragdolled;
+        bool closing;
+    } cases[] = {
+        {"a block into a walker", false, true},
+        {"a block off a walker", false, false},
+        {"a block into a ragdoll", true, true},
+        {"a block off a ragdoll", true, false},
+    };
+    for (const auto& [name, ragdolled, closing] : cases) {
+        SCOPED_TRACE(name);
+        HumanoidStatusNPC& person = Spawn(Role::Redneck, {-4, 0, 5});
+        driver->Wait(0.3f);
+        const float before = person.Health.Max - 40;
+        person.Health.Current = before;
+        if (ragdolled) person.ReplaceOnRagdoll(true, DamageType::Bullet);
+        const HitEntity& health =
+            ragdolled ? static_cast<HitEntity&>(*person.CurrentWakeUper()->Object().Find<RagdollStatus>()) : person;
+        ASSERT_EQ(health.Health.Current, before);
+
+        // A block 8 m/s east into him from his west side, or 8 m/s west off him from where it already overlaps him
+        const float speed = 8;
+        SceneObject& block =
+            SceneObject::Create("Block", person.Object().Position() + Vec3(closing ? -1.2f : -0.7f, 0.9f, 0));
+        block.SetLayer(Layer::BigDynamic).Add<BoxCollider>();
+        block.Add<Body>(1000.f).SetUseGravity(false).SetVelocity({closing ? speed : -speed, 0, 0});
+        block.Destroy(0.2f);
+        driver->Wait(0.5f);
+
+        if (closing) {
+            EXPECT_LT(health.Health.Current, before);
+            EXPECT_TRUE(person.CurrentRagdoll());
+        } else {
+            EXPECT_EQ(health.Health.Current, before);
+            if (!ragdolled) {
+                EXPECT_FALSE(person.CurrentRagdoll()) << "parting is no knock-down";
+            }
+        }
+        PoolManager::Instance().ReturnToPool(person);
+    }
+}
+
 TEST_F(Ragdolls, TheHeroFallsIsStillHuntedAndGetsUpToWalkOn) {
     driver->Go(Near({0, 0, -14}));  // so that he is not thrown into the first quest's marker
     driver->Wait(0.3f);

@@ -50,6 +50,8 @@ void RagdollDamageReciever::OnContactBegin(const Contact& contact) {
     if (HasLayer(Fixed, layer) && wakeUper.CurrentState != RagdollState::Ragdolled) return;
     if (wakeUper.IsPlayer() && layer == Layer::SimpleStaticObject) return;
     const float impact = contact.ImpactSpeed();
+    // A body that already parts from the bone deals no blow; its negative damage would heal.
+    if (impact < 0) return;
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
     RdStatus->OnHit(DamageType::Collision, nullptr, impact, contact.Point, contact.Normal);
 }

@@ -46,6 +46,9 @@ void BaseStatusNPC::OnStatusAlarm(Ref<HitEntity> disturber) {
 
 void BaseStatusNPC::OnContactBegin(const Contact& contact) {
     float impact = contact.ImpactSpeed();
+    // A contact may begin while the two already part, as when a body flies off somebody it overlaps: that is no blow,
+    // neither to knock him down nor, being negative, to heal him.
+    if (impact < 0) return;
     if (contact.OtherObject->Layer() == Layer::BigDynamic) impact *= OnBigDynamicCollisionForceCounter;
     if (Dot(Object().Forward(), Normalized(contact.RelativeVelocity)) > FromBehindDot)
         impact *= OnBackCollisionRelativeForceCouter;
