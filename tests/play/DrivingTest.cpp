@@ -445,9 +445,9 @@ TEST_F(Driving, DeepWaterStopsTheEngineAndHeSwimsOut) {
     EXPECT_FALSE(driver->Sees("You are drowning."));
 }
 
-TEST_F(Driving, ACarDrivenIntoTheSeaIsBrakedToAStopOnTheBedWhateverThePedal) {
+TEST_F(Driving, ACarOrMotorcycleDrivenIntoTheSeaIsBrakedToAStopOnTheBedWhateverThePedal) {
     const content::Spot& pier = At(content::Landmark::Pier);
-    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+    for (const VehicleList model : CarsAndMotorcycles()) {
         SCOPED_TRACE(EnumName(model));
         DrivableVehicle& car = SitIn(model);
         Hero().Health.Setup();

@@ -119,6 +119,11 @@ void MotorcycleController::Drive() {
 void MotorcycleController::Braking() {
     float& front = FrontWheelController->Wheel->BrakeTorque;
     float& rear = RearWheelController->Wheel->BrakeTorque;
+    // Sinking, it keeps the brakes that `Drowning` has put on: coasting, it would roll on along the sea bed.
+    if (IsDrowning()) {
+        isBraking = false;
+        return;
+    }
     const bool coasts = std::abs(MotorInput) <= CoastingThrottle;
     isBraking = !coasts && MotorInput < 0 && !reversing;
     if (!isBraking) {
@@ -136,6 +141,8 @@ void MotorcycleController::PushForwards(float force) {
 }
 
 void MotorcycleController::OnPhysicsStep() {
+    // In place of the car's step, stats and all: the stamina comes back in the frame. Deep water stops it as any other.
+    WatchDeepWater();
     if (!IsInitialized || std::abs(leanInput) <= 0.5f) return;
     MainRigidbody->AddRelativeTorque(Axis::Right * leanInput *
                                      (AnyWheelGrounded() ? PitchTorqueOnGround : PitchTorqueInAir));

@@ -79,6 +79,11 @@ void VehicleController::SetCameraFollowTarget(game::DrivableVehicle& vehicle) {
 void VehicleController::OnPhysicsStep() {
     if (!DrivableVehicle) return;
     if (player) RegenerateStats();
+    WatchDeepWater();
+}
+
+void VehicleController::WatchDeepWater() {
+    if (!DrivableVehicle) return;
     isDrowning = DrivableVehicle->IsSinking();
     if (isDrowning) {
         Drowning();

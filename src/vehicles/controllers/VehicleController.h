@@ -58,6 +58,8 @@ protected:
     void OnPhysicsStep() override;
     /// The hero's stats come back while he sits. A kind that spends one of them itself gives that one back there.
     virtual void RegenerateStats();
+    /// Stops the engine while it sinks in deep water and tells the hero he is drowning; starts it again out of it.
+    void WatchDeepWater();
     virtual void Drowning() { DisableEngine(); }
     virtual void SetCameraFollowTarget(game::DrivableVehicle& vehicle);
     /// This class's `DeInit`, after an exit animation of so many seconds.
