@@ -117,9 +117,15 @@ void AddColliders(SceneObject& solids) {
         return solids.AddChild(layer == Layer::Terrain ? "Ground" : "Solid", position, Euler(0, heading, 0))
             .SetLayer(layer);
     };
-    for (const auto& [box, layer] : assets->Solids) {
-        // Lamp posts and trunks too push the camera in: passed through, one close to it hides the hero.
-        add(layer, box.Centre, box.Heading).Add<BoxCollider>(box.Size);
+    for (const CityDraft::Solid& solid : assets->Solids) {
+        // Trunks too push the camera in: passed through, one close to it hides the hero.
+        SceneObject& object = add(solid.Layer, solid.Box.Centre, solid.Box.Heading);
+        object.Add<BoxCollider>(solid.Box.Size);
+        if (!solid.Drawn) continue;
+        // A post has a material of its own, so that it alone fades while it stands between the camera and the hero.
+        object.Name = "Post";
+        ReachOf(solid.Reach).ApplyTo(AddMesh(object, solid.Drawn, {Materials::Lit(Color::White, "Post")}));
+        object.Add<TransparentCollision>();
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
