@@ -29,6 +29,10 @@ struct Reach {
 
 constexpr Reach PropReach{60, 30};
 
+/// Metres from a post's middle within which a line from the camera towards the hero fades it: as far as the line from
+/// the camera's look point, beside his head, lies from the lines to the rest of him where they pass the post.
+constexpr float PostFadeReach = 0.6f;
+
 /// Metres: the side of the squares of the grid in which the camera's shapes come and go.
 constexpr float CameraSquareSize = 50;
 
@@ -122,10 +126,14 @@ void AddColliders(SceneObject& solids) {
         SceneObject& object = add(solid.Layer, solid.Box.Centre, solid.Box.Heading);
         object.Add<BoxCollider>(solid.Box.Size);
         if (!solid.Drawn) continue;
-        // A post has a material of its own, so that it alone fades while it stands between the camera and the hero.
-        object.Name = "Post";
-        ReachOf(solid.Reach).ApplyTo(AddMesh(object, solid.Drawn, {Materials::Lit(Color::White, "Post")}));
+        // The camera passes a post, and fades it by the shape round it, which is wider than the post: the camera's
+        // casts run from beside his head, and one that only grazed the post would leave it hiding the rest of him. It
+        // has a material of its own, so that it alone fades.
         object.Add<TransparentCollision>();
+        SceneObject& post = object.AddChild("Post").SetLayer(Layer::CameraOnly);
+        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Lit(Color::White, "Post")}));
+        post.Add<BoxCollider>(WithY(Vec3(2 * PostFadeReach), solid.Box.Size.y));
+        post.Add<TransparentCollision>();
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }
