@@ -547,6 +547,9 @@ const Moment Moments[] = {
     // S walks him towards the camera. Along the front of the Grill, south of the start, and round the corner of its
     // block: the corner hid nearly half of him and filled two fifths of the view.
     {"backing round the corner past the Grill", Vec2(-17.9f, -177.5f), 300, Key::S, 2, false},
+    // Across the road from the hospital, between the shops and the lamps by the kerb, with the camera turned to the
+    // shops: a lamp post a metre behind him pressed the camera into the back of his head.
+    {"walking north past a lamp post with the camera turned to the shops", Vec2(9.9f, -131), 90, Key::A, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it.
     {"walking north from the start over the first crossing", std::nullopt, 0, Key::W, 10, true},

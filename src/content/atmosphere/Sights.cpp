@@ -158,9 +158,13 @@ void AddPosterCases(SceneObject& root) {
 
 void AddGarageSign(SceneObject& root, MaterialModifier& nightLights) {
     const Vec3 foot = At(Landmark::Garage).At({5, 0, 3});
-    AddShape(root, "SignPost", foot, [](MeshBuilder& mesh) {
+    MeshRenderer& post = AddShape(root, "SignPost", foot, [](MeshBuilder& mesh) {
         mesh.Paint(Steel).Cylinder({}, {0, 6, 0}, 0.14f, 0.1f, 6);
     });
+    // Nothing bumps into it, but the camera fades it, as it does the lamp posts, by a shape round it as wide as theirs.
+    post.SetMaterial(Materials::Lit(Color::White, "SignPost"));
+    post.Object().SetLayer(Layer::CameraOnly).Add<BoxCollider>(Vec3(1.2f, 6, 1.2f), Vec3(0, 3, 0));
+    post.Object().Add<TransparentCollision>();
     MeshRenderer& sign = AddShape(root, "SpinningSign", foot + Vec3(0, 6.6f, 0), [](MeshBuilder& mesh) {
         for (int face = 0; face < 2; ++face) {
             mesh.Turn(Vec3(0, 180, 0));

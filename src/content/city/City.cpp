@@ -29,6 +29,10 @@ struct Reach {
 
 constexpr Reach PropReach{60, 30};
 
+/// Metres from a post's middle within which a line from the camera towards the hero fades it: as far as the line from
+/// the camera's look point, beside his head, lies from the lines to the rest of him where they pass the post.
+constexpr float PostFadeReach = 0.6f;
+
 /// Metres: the side of the squares of the grid in which the camera's shapes come and go.
 constexpr float CameraSquareSize = 50;
 
@@ -117,9 +121,19 @@ void AddColliders(SceneObject& solids) {
         return solids.AddChild(layer == Layer::Terrain ? "Ground" : "Solid", position, Euler(0, heading, 0))
             .SetLayer(layer);
     };
-    for (const auto& [box, layer] : assets->Solids) {
-        // Lamp posts and trunks too push the camera in: passed through, one close to it hides the hero.
-        add(layer, box.Centre, box.Heading).Add<BoxCollider>(box.Size);
+    for (const CityDraft::Solid& solid : assets->Solids) {
+        // Trunks too push the camera in: passed through, one close to it hides the hero.
+        SceneObject& object = add(solid.Layer, solid.Box.Centre, solid.Box.Heading);
+        object.Add<BoxCollider>(solid.Box.Size);
+        if (!solid.Drawn) continue;
+        // The camera passes a post, and fades it by the shape round it, which is wider than the post: the camera's
+        // casts run from beside his head, and one that only grazed the post would leave it hiding the rest of him. It
+        // has a material of its own, so that it alone fades.
+        object.Add<TransparentCollision>();
+        SceneObject& post = object.AddChild("Post").SetLayer(Layer::CameraOnly);
+        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Lit(Color::White, "Post")}));
+        post.Add<BoxCollider>(WithY(Vec3(2 * PostFadeReach), solid.Box.Size.y));
+        post.Add<TransparentCollision>();
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
 }

@@ -51,6 +51,15 @@ void Site::Solid(Vec3 foot, Vec3 size, int layer) {
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::Stem(Vec3 foot, float width, float height, const std::function<void(MeshBuilder&)>& draw, Stratum reach) {
+    const Vec3 size(width, height, width);
+    MeshBuilder drawn;
+    draw(drawn.Push().Move(-Above(foot, size)));
+    const NavGeometry::Box box{ToWorld(Above(foot, size)), size, origin.Heading};
+    City.Solids.push_back({box, Layer::SimpleStaticObject, drawn.Pop().Build(), reach});
+    City.Navigation.Solids.push_back(box);
+}
+
 void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
     Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
     Solid(foot, size);

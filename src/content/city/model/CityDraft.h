@@ -25,6 +25,9 @@ struct CityDraft {
     struct Solid {
         NavGeometry::Box Box;
         int Layer = Layer::ComplexStaticObject;
+        /// What is drawn of it, in its own axes, when it is drawn on its own: the camera then passes it and fades it.
+        MeshPtr Drawn{};
+        Stratum Reach = Stratum::Detail;  ///< of what is drawn
     };
 
     /// A collider made of points: their convex hull, or triangles if there are indices.
@@ -71,6 +74,11 @@ public:
     void Solid(Vec3 foot, Vec3 size, int layer = Layer::ComplexStaticObject);
     /// The thin collider of a post or a trunk.
     void Post(Vec3 foot, float width, float height) { Solid(foot, {width, height, width}, Layer::SimpleStaticObject); }
+    /// A thin upright that is drawn on its own, round the collider of a post: the camera passes it and fades it rather
+    /// than coming in in front of it, which would press the camera into the hero's head whenever it stood just behind
+    /// him. `draw` models it in the site's axes.
+    void Stem(Vec3 foot, float width, float height, const std::function<void(MeshBuilder&)>& draw,
+              Stratum reach = Stratum::Detail);
     /// A solid box that is seen from afar, and one that is seen from nearby.
     void BigBox(Color color, Vec3 foot, Vec3 size);
     void SmallBox(Color color, Vec3 foot, Vec3 size);

@@ -27,11 +27,12 @@ void AddLamp(CityDraft& city, const Spot& spot) {
         spot.District == District::Park || spot.District == District::Suburb || spot.District == District::Seafront;
     const Color light = spot.District == District::RobotQuarter ? Cyan : LampLight;
     const float height = isLantern ? 3.8f : 7;
-    site.Detail.Paint(Iron).Smooth();
-    AddStem(site.Detail, {}, {0, 1, 0}, 0.17f, 0.1f, 5);
-    AddStem(site.Detail, {0, 1, 0}, {0, height, 0}, 0.09f, 0.06f);
-    site.Detail.Flat();
-    site.Post({}, 0.25f, height);
+    site.Stem({}, 0.25f, height, [&](MeshBuilder& stem) {
+        stem.Paint(Iron).Smooth();
+        AddStem(stem, {}, {0, 1, 0}, 0.17f, 0.1f, 5);
+        AddStem(stem, {0, 1, 0}, {0, height, 0}, 0.09f, 0.06f);
+    });
+    site.Detail.Paint(Iron);
     if (isLantern) {
         site.Detail.Lathe({0, height + 0.5f, 0}, {{0.38f, 0}, {0, 0.28f}}, 4);
         site.Detail.Paint(Cream).NightGlow(light);
@@ -69,15 +70,15 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
 void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
     Site site(city, signal.Post);
     const Vec3 head = Inverse(signal.Post.Rotation()) * (signal.Head.Position - signal.Post.Position);
-    site.Detail.Paint(Iron).Smooth();
-    AddStem(site.Detail, {}, {0, head.y + 0.5f, 0}, 0.14f, 0.09f, 5);
-    site.Detail.Flat().Beam({0, head.y + 0.2f, 0}, {head.x, head.y + 0.2f, 0}, {0.12f, 0.12f});
+    site.Stem({}, 0.28f, head.y, [&](MeshBuilder& stem) {
+        AddStem(stem.Paint(Iron).Smooth(), {}, {0, head.y + 0.5f, 0}, 0.14f, 0.09f, 5);
+    });
+    site.Detail.Paint(Iron).Beam({0, head.y + 0.2f, 0}, {head.x, head.y + 0.2f, 0}, {0.12f, 0.12f});
     site.Detail.Paint(Ochre).Box(head - Vec3(0, 0, 0.18f), {0.52f, 1.42f, 0.3f});
     for (float lamp : {-1.0f, 0.0f, 1.0f}) {
         site.Decals.Paint(Black).Disc(head + Vec3(0, lamp * TrafficSignal::LampSpacing, -0.015f),
                                       TrafficSignal::LampRadius + 0.03f, Axis::Forward, 8);
     }
-    site.Post({}, 0.28f, head.y);
     std::vector<Vec3> arm;
     for (const Vec3 end : {Vec3(0, head.y + 0.2f, 0), head}) {
         for (const Vec3 corner : {Vec3(-0.3f, -0.75f, -0.35f), Vec3(0.3f, -0.75f, -0.35f), Vec3(-0.3f, 0.75f, 0.05f),
@@ -231,10 +232,10 @@ void AddContainer(Site& site, Vec3 foot, Color color, Dice& dice) {
 
 void AddFloodlight(Site& site, Vec3 foot) {
     const Vec3 top = foot + Vec3(0, 12, 0);
-    AddStem(site.Mass.Paint(Steel), foot, top, 0.25f, 0.12f);
+    site.Stem(
+        foot, 0.4f, 12, [&](MeshBuilder& stem) { AddStem(stem.Paint(Steel), foot, top, 0.25f, 0.12f); }, Stratum::Mass);
     site.Mass.Paint(Iron).Box(top, {2.2f, 0.3f, 0.9f});
     site.Mass.Paint(White).NightGlow(Headlight).Box(top - Vec3(0, 0.3f, 0), {1.9f, 0.3f, 0.7f});
-    site.Post(foot, 0.4f, 12);
     site.CameraBox(top - Vec3(0, 0.5f, 0), {2.3f, 0.9f, 1});
     site.LightPool(foot, 17, CoolWindowLight);
 }

@@ -66,10 +66,10 @@ void AddBays(CityDraft& city, SpotKind kind, Vec2 size, Color color) {
 }
 
 void AddFlag(Site& site, Vec3 foot, Color color) {
-    site.Detail.Paint(LightGrey).Cylinder(foot, foot + Vec3(0, 9, 0), 0.09f, 0.05f, 5);
+    site.Stem(foot, 0.2f, 9,
+              [&](MeshBuilder& pole) { pole.Paint(LightGrey).Cylinder(foot, foot + Vec3(0, 9, 0), 0.09f, 0.05f, 5); });
     site.Detail.Paint(color).Beam(foot + Vec3(0, 8.2f, 0), foot + Vec3(1.2f, 8.1f, 0.25f), {0.03f, 1.3f});
     site.Detail.Beam(foot + Vec3(1.2f, 8.1f, 0.25f), foot + Vec3(2.3f, 7.95f, 0), {0.03f, 1.3f});
-    site.Post(foot, 0.2f, 9);
     site.CameraBox(foot + Vec3(1.15f, 7.4f, 0.12f), {2.4f, 1.45f, 0.45f});
 }
 
@@ -92,7 +92,9 @@ void AddBackYard(CityDraft& city, const OpenSpace& yard, Dice& dice) {
     site.Decals.Paint(Terracotta)
         .Panel(hoop + Vec3(0, 0.06f, 2.5f), {3.4f, 5}, Axis::Up)
         .Disc(hoop + Vec3(0, 0.06f, 5), 1.7f, Axis::Up);
-    site.SmallBox(Iron, hoop, {0.15f, 3.3f, 0.15f});
+    site.Stem(hoop, 0.15f, 3.3f, [&](MeshBuilder& post) {
+        post.Paint(Iron).Box(Above(hoop, {0.15f, 3.3f, 0.15f}), {0.15f, 3.3f, 0.15f}, Side::AllButBottom);
+    });
     site.Detail.Paint(White).Box(hoop + Vec3(0, 3.4f, 0.12f), {1.7f, 1.1f, 0.06f});
     site.Detail.Paint(Orange).Torus(hoop + Vec3(0, 3.05f, 0.42f), Axis::Up, 0.25f, 0.03f, 6, 3);
     site.CameraBox(hoop + Vec3(0, 2.85f, 0.25f), {1.7f, 1.1f, 0.7f});
@@ -186,8 +188,9 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
     site.SmallBox(Limestone, {0, 0, End + 0.2f}, {2 * Half + 0.8f, 1, 0.4f});
     for (float side : {-1.0f, 1.0f}) {
         site.SmallBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
-        site.Detail.Paint(Livery).Box({side * (Half + 0.2f), (1 + PostTop) / 2, 0.2f}, {0.22f, PostTop - 1, 0.22f});
-        site.Post({side * (Half + 0.2f), 1, 0.2f}, 0.22f, PostTop - 1);
+        site.Stem({side * (Half + 0.2f), 1, 0.2f}, 0.22f, PostTop - 1, [&](MeshBuilder& post) {
+            post.Paint(Livery).Box({side * (Half + 0.2f), (1 + PostTop) / 2, 0.2f}, {0.22f, PostTop - 1, 0.22f});
+        });
         site.Detail.Paint(Cream).NightGlow(LampLight).Ellipsoid({side * (Half + 0.2f), PostTop + 1.15f, 0.2f},
                                                                 Vec3(0.28f), 6);
         site.Detail.Paint(Steel).Beam({side * (Half - 0.1f), 0.9f, 0}, {side * (Half - 0.1f), 0.9f - Depth, Run},
