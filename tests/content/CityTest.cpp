@@ -1,5 +1,6 @@
 #include "content/city/City.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "content/scenes/LayerMatrix.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -175,20 +176,23 @@ TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNo
     }
     const Vec3 first = lamps.front();
     const Vec3 farthest = *std::ranges::max_element(lamps, {}, [&](Vec3 lamp) { return Distance(lamp, first); });
+    // A post's own shape, round which the camera fades it, is passed rather than kept out of, and stands everywhere.
     const auto aroundHead = [](Vec3 lamp) {
-        return Physics::OverlapSphere(lamp + Vec3(0, 5, 0), 3, MaskOf({Layer::CameraOnly})).size();
+        return std::ranges::count_if(
+            Physics::OverlapSphere(lamp + Vec3(0, 5, 0), 3, MaskOf({Layer::CameraOnly})),
+            [](const Ref<Collider>& shape) { return shape->Object().Find<TransparentCollision>() == nullptr; });
     };
     SceneObject& eye = SceneObject::Create("Camera", first + Vec3(0, 3, 0));
     eye.Tag = "MainCamera";
     eye.Add<Camera>();
     Frames(1);
-    EXPECT_GT(aroundHead(first), 0u);
-    EXPECT_EQ(aroundHead(farthest), 0u);
+    EXPECT_GT(aroundHead(first), 0);
+    EXPECT_EQ(aroundHead(farthest), 0);
 
     eye.SetPosition(farthest + Vec3(0, 3, 0));
     Frames(2);
-    EXPECT_GT(aroundHead(farthest), 0u);
-    EXPECT_EQ(aroundHead(first), 0u);
+    EXPECT_GT(aroundHead(farthest), 0);
+    EXPECT_EQ(aroundHead(first), 0);
 }
 
 }  // namespace
