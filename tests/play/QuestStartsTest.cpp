@@ -86,6 +86,20 @@ protected:
         EXPECT_GT(walked, 0);
     }
 
+    /// The point is in the picture, clear of its rim, with no wall between it and the camera short of `clearance`
+    /// metres before it.
+    static void ExpectSeen(Vec3 point, float clearance) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        EXPECT_GT(seen.z, 0) << "behind the camera";
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << "out of the picture at " << seen.x << " " << seen.y;
+        const Vec3 eye = camera.Object().Position();
+        const auto wall =
+            Physics::Raycast(eye, point - eye, Distance(eye, point) - clearance, Layer::Scenery, Triggers::Ignore);
+        EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+    }
+
     /// His head and chest are in the picture, in front of the camera and of every wall, and his head above the words.
     static void ExpectInView(const std::string& way) {
         const Camera& camera = *Camera::Main();
@@ -212,14 +226,7 @@ TEST_F(QuestStarts, BexsJobComesOnInViewAheadOfWhereTheFirstJobEndsBesideACar) {
     EXPECT_EQ(LedTo(), &wheels);
     const Vec3 marker = start->Object().FindChild("Emblem")->Position();
     EXPECT_LT(Distance(marker, Position()), Near);
-    const Camera& camera = *Camera::Main();
-    const Vec3 seen = camera.WorldToViewportPoint(marker);
-    EXPECT_GT(seen.z, 0) << "behind him";
-    EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
-        << "out of the picture at " << seen.x << " " << seen.y;
-    const Vec3 eye = camera.Object().Position();
-    const auto wall = Physics::Raycast(eye, marker - eye, Distance(eye, marker), Layer::Scenery, Triggers::Ignore);
-    EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+    ExpectSeen(marker, 0);
 
     // The way there crosses no avenue and passes no gang's yard.
     const content::CityPlan& plan = content::CityPlan::Get();
@@ -322,14 +329,7 @@ TEST_F(QuestStarts, EveryLevelOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFi
         }
         const Vec3 top = target->Position() + Axis::Up;
         EXPECT_LT(Distance(top, Position()), steal ? CarReach : FoeReach);
-        const Camera& camera = *Camera::Main();
-        const Vec3 seen = camera.WorldToViewportPoint(top);
-        EXPECT_GT(seen.z, 0) << "behind the camera";
-        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
-            << "out of the picture at " << seen.x << " " << seen.y;
-        const Vec3 eye = camera.Object().Position();
-        const auto wall = Physics::Raycast(eye, top - eye, Distance(eye, top) - 2, Layer::Scenery, Triggers::Ignore);
-        EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+        ExpectSeen(top, 2);
         if (!steal) continue;
 
         const auto* drive = dynamic_cast<const VehiclePointTask*>(steal->NextTask);
