@@ -89,6 +89,7 @@ Spot Quay() {
 Script& Script::Quest(std::string title, const Spot& start) {
     tasks.clear();
     theft = {};
+    turn = {};
     quest = container.AddChild(title, start.Position).Add<QwestNode>();
     quest->QwestTitle = std::move(title);
     quest->ShowQwestCompletePanel = true;
@@ -142,6 +143,7 @@ Node& Script::AddTask(std::string text, const Spot& where) {
 
 template <class Node>
 Node& Script::AddDrive(std::string text, const Spot& to) {
+    if (turn) LeadIntoTheTurn(OnPlan(to.Position));
     Node& node = AddTask<Node>(std::move(text), to);
     node.PrevTask = theft;
     node.VehicleName = theft->VehicleName;
@@ -182,9 +184,38 @@ Script& Script::Drive(std::string text, const Spot& to) {
 
 Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, float secondsEach) {
     for (size_t i = 0; i < junctions.size(); ++i) {
+        const std::optional<Vec2> from = turn ? std::optional(OnPlan(turn->Object().Position())) : std::nullopt;
         Drive(text, Junction(junctions[i].x, junctions[i].y)).Gains(i > 0 ? secondsEach : 0);
+        turn = dynamic_cast<DriveToPointTaskNode*>(tasks.back().Get());
+        cameFrom = from;
     }
     return *this;
+}
+
+// The line leads to the marker in the middle of a crossing and shows where the way goes on only once that marker is
+// reached: from its usual reach, as he comes into the crossing, too late to turn at speed. Where the way turns, that
+// marker is reached further out, and another in the lane of the street that it turns into takes the line round
+// before the crossing.
+void Script::LeadIntoTheTurn(Vec2 next) {
+    constexpr float Reach = 18;         // metres from the middle of the crossing
+    constexpr float IntoTheStreet = 8;  // the crossing is 12 m across
+    constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
+    DriveToPointTaskNode& junction = *turn;
+    turn = {};
+    const Vec2 centre = OnPlan(junction.Object().Position());
+    const auto alongAStreet = [](Vec2 way) {
+        return std::abs(way.x) > std::abs(way.y) ? Vec2(way.x > 0 ? 1 : -1, 0) : Vec2(0, way.y > 0 ? 1 : -1);
+    };
+    const Vec2 out = alongAStreet(next - centre);
+    if (cameFrom && alongAStreet(centre - *cameFrom) == out) return;  // straight on
+    junction.PointRadius = Reach;
+    const Vec2 right(out.y, -out.x);
+    AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * IntoTheStreet + right * ToTheLane, 0)});
+    auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
+    lane.PointRadius = JunctionRadius;
+    lane.PrevTask = theft;
+    lane.VehicleName = theft->VehicleName;
+    lane.VehicleType = theft->VehicleType;
 }
 
 Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {

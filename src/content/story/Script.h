@@ -86,6 +86,7 @@ private:
     Node& AddTask(std::string text, const Spot& where = {});
     template <class Node>
     Node& AddDrive(std::string text, const Spot& to);
+    void LeadIntoTheTurn(Vec2 next);
     SceneObject& AddLevelItem(const Spot& where);
     std::string DialogText(const Lines& lines);
 
@@ -94,6 +95,8 @@ private:
     Ref<QwestNode> quest;
     std::vector<Ref<TaskNode>> tasks;
     Ref<StealAVehicleTaskNode> theft;
+    Ref<DriveToPointTaskNode> turn;  ///< the latest marker of a route, until the way on from it is known
+    std::optional<Vec2> cameFrom;    ///< the one before it
     int dialogCount = 0;
 };
 
