@@ -14,6 +14,8 @@ constexpr Vec3 PointBounds{0.1f};
 constexpr float FovSmoothTime = 0.05f;  ///< seconds, however slow the rest of the blend
 constexpr float BlendTolerance = 0.001f;
 constexpr float ManualUpdatePeriod = Time::Step / 5;
+constexpr float FastestTarget = 100;     ///< m/s, more than anything the camera follows can go
+constexpr float StillTolerance = 0.01f;  ///< metres that a target may seem to move while the world is paused
 
 }  // namespace
 
@@ -40,20 +42,43 @@ void CameraManager::OnFrame() {
 }
 
 void CameraManager::OnPhysicsStep() {
-    if (currMode) currMode->FixedStepUpdate();
+    if (!currMode) return;
+    FollowTargetJump();
+    currMode->FixedStepUpdate();
 }
 
 void CameraManager::OnLateFrame() {
     // Blend and effects build on the pose that the mode has just made, so a pause holds all three: with the mode
     // still, a blend would meet its own last pose and end at once (the camera then jumps after the pause), and the
     // effects, which move the camera by so much each frame, would add up frame after frame.
-    if (!currMode || Time::Delta() <= 0) return;
+    if (!currMode) return;
+    FollowTargetJump();
+    if (Time::Delta() <= 0) return;
     currMode->PostUpdate();
     if (transition) {
         transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());
         if (!transition) finishedCallbak();
     }
     if (const auto effects = EffectManager::Instance()) effects->PostUpdate();
+}
+
+void CameraManager::FollowTargetJump() {
+    const Ref<SceneObject> target = currMode->Target;
+    if (!target) {
+        followedTarget = {};
+        return;
+    }
+    const Vec3 position = target->Position();
+    const Vec3 shift = position - followedPosition;
+    // Since the last look it had this frame or step and what was left of the step before. Paused, nothing the camera
+    // follows moves, so any way it went was a jump.
+    const float reach = Time::Delta() > 0 ? FastestTarget * (Time::Delta() + Time::Step) : StillTolerance;
+    if (target == followedTarget && Length(shift) > reach && currMode->FollowTargetJump(shift)) {
+        CameraObject().SetPosition(CameraObject().Position() + shift);
+        if (transition) oldModeTransform.pos += shift;
+    }
+    followedTarget = target;
+    followedPosition = position;
 }
 
 Routine CameraManager::ManualUpdate() {
@@ -98,6 +123,9 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fastTran
     cameraMode->Object().SetOn(true);
     cameraMode->OnActivate();
     cameraMode->Reset();
+    // The new mode starts from where the target is now.
+    followedTarget = cameraMode->Target;
+    if (followedTarget) followedPosition = followedTarget->Position();
     return cameraMode;
 }
 

@@ -83,6 +83,10 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnLateFrame() override;
+    /// Carries the camera along by the way its target has jumped since the last frame or step, when the mode asks for
+    /// it: a target put somewhere else, as a teleport does, is seen where it now is, also while a pause holds the
+    /// camera. It looks before the mode does, so the mode never takes a jump for a move.
+    void FollowTargetJump();
 
     static inline Ref<CameraManager> instance;
 
@@ -91,6 +95,8 @@ private:
     bool transition = false;
     CameraTransform oldModeTransform;
     Event<> finishedCallbak;
+    Ref<SceneObject> followedTarget;  ///< the current mode's target as the last frame left it
+    Vec3 followedPosition;
 };
 
 }  // namespace game

@@ -19,10 +19,14 @@ bool IsAround(const Ref<HitEntity>& entity, Vec3 point, float radius) {
     return entity && entity->Object().IsOnInHierarchy() && Distance(entity->Object().Position(), point) <= radius;
 }
 
+bool IsFriendOfVictim(const BaseStatusNPC& witness, Ref<HitEntity> victim) {
+    return victim && victim != &witness && FactionsManager::Instance().AreFriendly(witness.Faction, victim->Faction);
+}
+
 bool Cares(const BaseStatusNPC& witness, Ref<HitEntity> victim) {
     if (witness.BaseNPC->SpecificNpcLinks->SmartActionType == ActionType::Coward) return true;
     if (witness.Faction == Faction::Police) return true;
-    return victim && victim != &witness && FactionsManager::Instance().AreFriendly(witness.Faction, victim->Faction);
+    return IsFriendOfVictim(witness, victim);
 }
 
 Routine EndShortly(Ref<RagdollStatus> ragdoll) {
@@ -105,17 +109,22 @@ std::vector<Ref<BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPos
 void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber) return;
     const auto [caller, isFirst] = overallCallers.try_emplace(disturber);
+    bool onlyFriends = false;
     if (isFirst) {
         PoolManager::Instance().AddBeforeReturnEvent(disturber,
                                                      {this, [this, disturber] { overallCallers.erase(disturber); }});
     } else if (Time::Now() < caller->second.Time + CallOverallReloadTime) {
-        // Every swing is heard just before it lands, and must not keep the victim's friends from seeing the hit.
+        // Every swing is heard just before it lands, and must not keep the victim's friends from seeing the hit. The
+        // swing was the alarm of everybody else, so within the two seconds the hit reaches the friends alone.
         if (!victim || caller->second.HadVictim) return;
+        onlyFriends = true;
     }
     caller->second = {Time::Now(), static_cast<bool>(victim)};
 
     for (const Ref<BaseStatusNPC>& witness : FindAllClosestNPCs(position, range, true)) {
-        if (witness != disturber && Cares(*witness, victim)) witness->OnStatusAlarm(disturber);
+        if (witness == disturber) continue;
+        if (onlyFriends ? IsFriendOfVictim(*witness, victim) : Cares(*witness, victim))
+            witness->OnStatusAlarm(disturber);
     }
 }
 

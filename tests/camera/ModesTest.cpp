@@ -2,6 +2,7 @@
 #include "camera/input/GameInput.h"
 #include "camera/modes/SimpleCameraModes.h"
 #include "camera/modes/ThirdPersonCameraMode.h"
+#include "core/util/EnumNames.h"
 #include "player/aiming/TargetManager.h"
 
 namespace game {
@@ -58,6 +59,28 @@ TEST_F(ModesTest, SwitchGlidesToTheNewPoseAndReportsOnce) {
     }
     EXPECT_THROW(manager->SetMode(Modes::Type::RTS), std::out_of_range);
     EXPECT_EQ(Mode().Type(), Modes::Type::ThirdPerson);
+}
+
+// A pause otherwise holds the camera still (`EffectsTest`): he must not be left out of the picture.
+TEST_F(ModesTest, AFollowingCameraIsCarriedAlongWithATargetPutElsewhereAtOncePausedOrNot) {
+    constexpr Vec3 Away{150, 0, 40};
+    for (const Modes::Type type : {Modes::Type::ThirdPerson, Modes::Type::ThirdPersonVehicle}) {
+        Select(type);
+        for (const bool paused : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}{}", EnumName(type), paused ? ", paused" : ""));
+            const Vec3 offset = View().Position() - figure->Position();
+            const Quat rotation = View().Rotation();
+            Time::SetScale(paused ? 0 : 1);
+            Frames(1);
+            figure->Translate(Away);
+            Frames(paused ? 30 : 1);
+            EXPECT_TRUE(Near(View().Position() - figure->Position(), offset, 0.05f));
+            EXPECT_LT(Angle(View().Rotation(), rotation), 0.5f);
+            Time::SetScale(1);
+            Wait(Settle);
+            EXPECT_TRUE(Near(View().Position() - figure->Position(), offset, 0.05f)) << "it went back for him";
+        }
+    }
 }
 
 TEST_F(ModesTest, TurnsWithinThePitchLimitsAndSnapsBackOnReset) {

@@ -30,13 +30,16 @@ TEST_F(Fight, APunchedCitizenIsHurtAndFleesWithThoseWhoSawIt) {
     EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
 }
 
-TEST_F(Fight, APunchTurnsTheVictimsFriendsOnTheHero) {
+TEST_F(Fight, APunchTurnsTheVictimsFriendsOnTheHeroButNoOfficerBeyondTheSwing) {
     HumanoidStatusNPC& victim = Spawn(Role::Redneck, {0, 0, 1});
     HumanoidStatusNPC& mate = Spawn(Role::Redneck, {-6, 0, 2});
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {6, 0, 2});
     driver->Wait(0.3f);
     driver->KeyDown(Key::MouseLeft);
     ASSERT_TRUE(driver->WaitUntil([&] { return victim.Health.Current < victim.Health.Max; }, 2));
     EXPECT_TRUE(Fighter(mate));
+    EXPECT_FALSE(Fighter(officer)) << "the swing, 6 m off, was his alarm, and the police do not protect rednecks";
+    EXPECT_EQ(PoliceStanding(), 0);
 
     driver->Frames(2);
     EXPECT_TRUE(victim.Object().FindChild("HealthBar/Front")->IsOn());

@@ -286,17 +286,36 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
 }
 
-// He walks into a level's start from where a game begins, so the camera looks north when its words end.
-TEST_F(QuestStarts, EveryLevelOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFirstMarker) {
+// He walks into a level's start from where a game begins, and the level puts him in its own place: the words are
+// spoken over it, and the camera looks north when they end. The first level is played as a new player comes to it,
+// from the menu after the tutorial.
+TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFirstMarker) {
     constexpr float CarReach = 15;      // metres from where he stands when the words end
     constexpr float FoeReach = 40;      // across a crossing
     constexpr float MostOffAhead = 30;  // degrees between the car's nose and its first marker
+    constexpr float CameraReach = 10;   // metres from him to the camera that shows him
     int cars = 0, fights = 0;
     for (int index = 0; index <= LevelMode::LastIndex; ++index) {
         SCOPED_TRACE(fmt::format("level {}", index + 1));
         LevelMode::Pick(index);
         Restart();
         driver->ToMenu();
+        if (index == 0) {
+            for (const char* button : {"New game", "Yes"}) {
+                driver->Click(button);
+                driver->Wait(0.5f);
+            }
+            ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Welcome"); }, 15));
+            TrainingManager::Instance->TrainingComplete_Custom();
+            driver->Frames(2);
+            driver->Click("To the city");
+            ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+            for (const char* button : {"Pause", "Main menu", "Yes"}) {
+                driver->Click(button);
+                driver->Wait(0.5f);
+            }
+            driver->ToMenu();
+        }
         driver->Click("Levels");
         driver->Wait(0.5f);
         driver->Click(fmt::format("Level {}", index + 1));
@@ -305,6 +324,10 @@ TEST_F(QuestStarts, EveryLevelOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFi
         Qwest& level = *Quests().AvailableQwests().front();
         ASSERT_TRUE(Hold(
             Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6));
+        driver->Frames(1);
+        EXPECT_GT(Distance(Position(), level.StartPosition), CameraReach) << "the level did not move him";
+        EXPECT_LT(Distance(Camera::Main()->Object().Position(), Position()), CameraReach) << "under its first words";
+        ExpectInView("under its first words");
         Listen();
         driver->Wait(1);
         ASSERT_TRUE(IsActive(level));

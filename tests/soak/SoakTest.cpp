@@ -48,28 +48,6 @@ protected:
         }
     }
 
-    /// Whether some key takes him, or his vehicle, somewhere else. Between rounds of keys he looks another way, since
-    /// a flyer who hovers moves only forwards, and not into the wall he faces.
-    bool CanGetAway() {
-        constexpr float QuarterTurn = 450;  // pixels of the mouse
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            if (!driver->BackToPlay(60)) return false;
-            const PlayerInteractionsManager& hero = *PlayerInteractionsManager::Instance();
-            const Vec3 start = hero.GetPlayerPosition();
-            const Key key = std::array{Key::W, Key::S, Key::A, Key::D}[attempt % 4];
-            if (attempt >= 4 && attempt % 4 == 0) {
-                driver->TapKey(hero.inVehicle ? Key::F : Key::Space);
-                driver->MoveMouse({QuarterTurn, 0});
-            }
-            driver->KeyDown(key);
-            driver->Wait(1);
-            driver->KeyUp(key);
-            const auto later = PlayerInteractionsManager::Instance();
-            if (later && Distance(later->GetPlayerPosition(), start) > 0.8f) return true;
-        }
-        return false;
-    }
-
     /// Somewhere with something to meet.
     void Travel(RandomSource& random) {
         using enum content::SpotKind;

@@ -72,26 +72,8 @@ protected:
             driver->Wait(0.3f);
         }
     }
-    /// Whether some key takes him, or his vehicle, somewhere else. He is given time to get up or to be revived, and
-    /// between rounds of keys he looks another way, since a flyer who hovers moves only forwards, and not into the car
-    /// or the wall he faces.
-    bool CanGetAway() {
-        constexpr float QuarterTurn = 450;  // pixels of the mouse
-        const auto place = [] { return PlayerInteractionsManager::Instance()->GetPlayerPosition(); };
-        for (int round = 0; round < 4; ++round) {
-            if (round > 0) driver->MoveMouse({QuarterTurn, 0});
-            for (const Key key : {Key::W, Key::S, Key::A, Key::D, Key::Space, Key::F}) {
-                BackToPlay();
-                const Vec3 start = place();
-                driver->KeyDown(key);
-                driver->Wait(0.8f);
-                driver->KeyUp(key);
-                const bool isInControl = Hero().IsActive() || PlayerInteractionsManager::Instance()->inVehicle;
-                if (isInControl && Distance(place(), start) > 1) return !*SuperKick::isInKickState;
-            }
-        }
-        return false;
-    }
+    /// And no kick holds him then.
+    bool CanGetAway() { return HeroTest::CanGetAway() && !*SuperKick::isInKickState; }
     static SpecialPowers& Powers() { return *SpecialPowers::Current(); }
     static bool IsShown(const HitEntity& person) { return person.Object().IsOn(); }
 };

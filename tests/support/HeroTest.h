@@ -3,6 +3,7 @@
 #include "content/city/plan/CityPlan.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
+#include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "support/PlayTest.h"
 
@@ -35,6 +36,29 @@ protected:
         const bool happened = driver->WaitUntil(until, seconds);
         driver->KeyUp(key);
         return happened;
+    }
+
+    /// Whether some key takes him, or his vehicle, somewhere else, with him in control. He is given time to get up or
+    /// to be revived and is led out of whatever screen is open, and between rounds of keys he looks another way, since
+    /// a flyer who hovers moves only forwards, and not into the car or the wall he faces.
+    bool CanGetAway() {
+        using engine::Key;
+        constexpr float QuarterTurn = 450;  // pixels of the mouse
+        for (int round = 0; round < 4; ++round) {
+            if (round > 0) driver->MoveMouse({QuarterTurn, 0});
+            for (const Key key : {Key::W, Key::S, Key::A, Key::D, Key::Space, Key::F}) {
+                if (!driver->BackToPlay(60)) return false;
+                const engine::Vec3 start = game::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+                driver->KeyDown(key);
+                driver->Wait(1);
+                driver->KeyUp(key);
+                const auto hero = game::PlayerInteractionsManager::Instance();
+                if (!hero) continue;  // the city went
+                const bool isInControl = Hero().IsActive() || hero->inVehicle;
+                if (isInControl && engine::Distance(hero->GetPlayerPosition(), start) > 0.8f) return true;
+            }
+        }
+        return false;
     }
 
     static constexpr engine::Vec3 Arena{0, 200, 0};

@@ -178,5 +178,39 @@ TEST_F(ControlsTest, AKeyClicksOnceAndNotThroughAPanel) {
     EXPECT_TRUE(Mouse::IsLocked());
 }
 
+// A car's door and a board at his feet offer one key, and so do the car and the board's way off once he rides it: the
+// newest offer takes the key and alone shows it, and once it goes the other has the key again.
+TEST_F(ControlsTest, OfTwoOffersOfOneKeyTheNewerTakesItAndAloneShowsIt) {
+    SceneObject& car = OnFoot("GetInButton");
+    SceneObject& board = OnFoot("GetInPropsButton");
+    SceneObject& off = OnFoot("GetOffButton");
+    std::vector<std::string> clicked;
+    for (SceneObject* offer : {&car, &board, &off}) {
+        offer->Find<Button>()->Clicked.Clear();
+        content::Ui::OnClick(*offer->Find<Button>(), [&clicked, offer] { clicked.push_back(offer->Name); });
+    }
+    const auto showsTheKey = [](const SceneObject& offer) { return offer.FindChild("KeyHint")->IsOnInHierarchy(); };
+    const auto show = [&](SceneObject& offer, bool on) {
+        offer.SetOn(on);
+        driver->Frames(1);
+    };
+
+    show(car, true);
+    show(board, true);
+    EXPECT_FALSE(showsTheKey(car));
+    EXPECT_TRUE(showsTheKey(board));
+    driver->TapKey(Key::F);
+
+    show(board, false);
+    show(off, true);
+    EXPECT_FALSE(showsTheKey(car));
+    driver->TapKey(Key::F);
+
+    show(off, false);
+    EXPECT_TRUE(showsTheKey(car));
+    driver->TapKey(Key::F);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"GetInPropsButton", "GetOffButton", "GetInButton"}));
+}
+
 }  // namespace
 }  // namespace game

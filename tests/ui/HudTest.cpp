@@ -4,6 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Rgba.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/hud/HudWidgets.h"
@@ -145,6 +146,25 @@ TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
     driver->Wait(1.1f);
     EXPECT_FALSE(driver->Sees("Pauses"));
     EXPECT_TRUE(driver->Sees("29"));
+}
+
+TEST_F(HudTest, TheWantedStarsReadOverWhateverIsBehindThem) {
+    // The same row over a black world and over a white one, as over a lit shop sign: little of either comes through.
+    Camera& camera = *Camera::Main();
+    camera.Backdrop = Backdrop::SolidColor;
+    const auto shoot = [&](Color world) {
+        camera.BackgroundColor = world;
+        driver->Frames(2);
+        return Graphics::Capture();
+    };
+    const Texture dark = shoot(Color::Black), bright = shoot(Color::White);
+    const Rect row = Ui::Find("Canvas/Game/Main/Wanted").Find<RectTransform>()->ScreenRect().Grown(-2);
+    float mostThrough = 0;
+    for (int x = int(row.Min.x); x < int(row.Max.x); ++x) {
+        for (int y = int(row.Min.y); y < int(row.Max.y); ++y)
+            mostThrough = std::max(mostThrough, Unpack(bright.At(x, y)).g - Unpack(dark.At(x, y)).g);
+    }
+    EXPECT_LT(mostThrough, 0.2f);
 }
 
 TEST_F(HudTest, TheCountersFollowThePlayersValuesEvenWhileHidden) {

@@ -38,6 +38,9 @@ public:
     virtual void FixedStepUpdate() {}
     /// Places the camera, late in each frame that is not paused.
     virtual void PostUpdate() {}
+    /// The target was put somewhere else by `shift`, farther than it can go in a frame. A mode that trails it moves
+    /// along and returns true, and the manager then carries the camera by as much; the others keep their view.
+    virtual bool FollowTargetJump(Vec3 /*shift*/) { return false; }
 
     /// Empty before the first activation, and in a mode that has none.
     Ref<Config> Configuration() const { return config; }

@@ -51,6 +51,14 @@ void FollowCameraMode::Reset() {
     activateTimeout = ActivationSnapSeconds;
 }
 
+bool FollowCameraMode::FollowTargetJump(Vec3 shift) {
+    cameraTarget += shift;
+    targetPos += shift;
+    lastTargetPos += shift;
+    targetFilter.Reset(Target->Position());
+    return true;
+}
+
 void FollowCameraMode::SampleTarget() {
     if (Target) targetFilter.AddSample(Target->Position());
     ++unmeasuredSteps;

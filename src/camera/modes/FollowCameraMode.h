@@ -17,6 +17,7 @@ public:
     void Init() override;
     void OnActivate() override;
     void Reset() override;
+    bool FollowTargetJump(Vec3 shift) override;
 
 protected:
     /// The target of a mode that has lost its own.

@@ -44,8 +44,10 @@ Slider& AddStarStrip(SceneObject& wanted, std::string name, Color color) {
 void AddWantedStars(SceneObject& main) {
     constexpr float Star = 44;
     SceneObject& wanted = Ui::Element(main, "Wanted", Ui::At(Anchor::TopRight, {-Margin - 14, -215}, {5 * Star, Star}));
-    Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Theme::Glass, Image::Round);
-    AddStarStrip(wanted, "Empty", Color::White.WithAlpha(0.2f)).SetValue(1);
+    // Solid enough that a lit sign or a bright sky behind it does not come through the stars.
+    constexpr Color Pill = Theme::Ink.WithAlpha(0.88f), EmptyStar = Color::Hex(0x4d5b80);
+    Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Pill, Image::Round);
+    AddStarStrip(wanted, "Empty", EmptyStar).SetValue(1);
     CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
     view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Lettering.WithAlpha(0.75f));
     view.RelationSlider = AddStarStrip(wanted, "Earned", Theme::Accent);

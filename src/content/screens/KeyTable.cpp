@@ -84,18 +84,21 @@ std::string_view KeyLabel(std::string_view name, float direction) {
     return Keys::Name(key);
 }
 
-void AddKeyHint(SceneObject& element, std::string_view name, float direction) {
+SceneObject& AddKeyHint(SceneObject& element, std::string_view name, float direction) {
     const std::string_view label = KeyLabel(name, direction);
     const Vec2 size(22 + 12.f * label.size(), 32);
     SceneObject& cap =
         Ui::Box(element, "KeyHint", Ui::Around(Anchor::Bottom, {0, -2}, size), Theme::Lettering, 8).Object();
     Ui::Label(cap, std::string(label), Ui::Fill(2), Ui::Heading.OfSize(22).In(Theme::Ink));
     cap.Add<DeviceFade>(0.f, 1.f);
+    return cap;
 }
 
 void BindKey(Button& button, std::string_view name) {
-    button.Object().Add<InputButton>().InputButtonName = name;
-    AddKeyHint(button.Object(), name);
+    InputButton& input = button.Object().Add<InputButton>();
+    input.InputButtonName = name;
+    input.KeyName = KeyLabel(name);
+    input.KeyHint = AddKeyHint(button.Object(), name);
 }
 
 }  // namespace game::content

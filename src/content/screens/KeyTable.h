@@ -18,8 +18,8 @@ void SetUpKeys();
 void BindKey(Button& button, std::string_view name);
 
 /// Shows the key of `name` at the bottom of the element while the keyboard is in use. `direction` picks the end of an
-/// axis. Throws if the table has no such key.
-void AddKeyHint(SceneObject& element, std::string_view name, float direction = 1);
+/// axis. Throws if the table has no such key. Returns the hint.
+SceneObject& AddKeyHint(SceneObject& element, std::string_view name, float direction = 1);
 
 /// As a hint writes it: "W", "Shift", "LMB".
 std::string_view KeyLabel(std::string_view name, float direction = 1);

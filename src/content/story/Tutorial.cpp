@@ -115,8 +115,8 @@ void AddSteps(TrainingManager& manager) {
          "Run with the stick: drag on the left of the screen."},
         {"Look", "LookPad", "Look around: move the mouse.", Push("Horizontal_R", 0.3f), std::nullopt,
          "Look around: drag on the right of the screen."},
-        {"Sprint", "Sprint", "Hold Shift to sprint. It uses stamina.", Press("Sprint", 1), Ring{12, 164},
-         "Hold this button to sprint. It uses stamina."},
+        {"Sprint", "Sprint", "Hold Shift to sprint: it runs you straight ahead, and uses stamina.", Press("Sprint", 1),
+         Ring{12, 164}, "Hold this button to sprint: it runs you straight ahead, and uses stamina."},
         {"Jump", "Jump", "Jump with Space. Jump at a wall to climb it, and jump again to let go.", Press("Jump", 0),
          Ring{13, 184}, "Jump with this button. Jump at a wall to climb it, and jump again to let go."},
         {"Attack", "Fire", "Throw a few punches with the left mouse button. Mind the bystanders.", Press("Fire", 0.3f),
@@ -129,12 +129,14 @@ void AddSteps(TrainingManager& manager) {
         if (std::string_view(lesson.Name) == "Move") FrameTheKeysForTheKeyboard(suit, controls);
     }
 
+    // The step ends at the press, wherever the rope goes, so it asks for the press and tells where to aim.
     const Lesson roping{"Rope",
                         "ShootRope",
-                        "Put the crosshair high on a building and press E: the rope pulls you there.",
+                        "Press E to shoot the rope at the crosshair. Aimed high at a wall, it pulls you up to it.",
                         Press("ShootRope", 0),
                         Ring{9, 160},
-                        "Put the crosshair high on a building and press this button: the rope pulls you there."};
+                        "Press this button to shoot the rope at the crosshair. Aimed high at a wall, it pulls you up "
+                        "to it."};
     auto& rope = AddStep<TrainingInput>(panel, controls, roping);
     SuitWhatIsInUse(manager, rope, roping);
     rope.timeAfterInputDone = 2.5f;

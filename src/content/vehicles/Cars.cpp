@@ -1,3 +1,4 @@
+#include "camera/config/GameConfigs.h"
 #include "content/figures/clips/BodyClips.h"
 #include "content/figures/clips/SeatClips.h"
 #include "content/vehicles/CarModel.h"
@@ -23,14 +24,22 @@ constexpr float AirDrag = 0.07f;  // outweighs the wheels' motors, which stay on
 constexpr float DoorSeconds = 1.9f;
 constexpr float DoorAngle = 62;
 
+constexpr const char* TallCameraMode = "Van";  ///< of the vehicle camera's settings
+
 /// High enough in the roof for the camera of a van.
 bool IsTall(const CarShape& shape) {
     return std::max(shape.Roof, shape.CargoRoof) > 1.75f;
 }
 
-/// Metres over the car's foot: the eye of the vehicle camera at rest, behind the point that it looks at, as its
-/// configurations for a car and for a tall car have it.
-constexpr float CameraEye = 3.1f, TallCameraEye = 4.3f;
+/// Metres over the car's foot of the eye of the vehicle camera at rest, behind the point that it looks at, as the
+/// camera's settings for this kind of car have it.
+float CameraEye(bool isTall) {
+    CarConfig config;
+    config.LoadDefault();
+    const char* mode = isTall ? TallCameraMode : Config::DefaultMode;
+    return config.GetVector3(mode, "TargetOffset").y +
+           config.GetFloat(mode, "Distance") * std::sin(config.GetFloat(mode, "DefaultYRotation") * DegToRad);
+}
 /// The quest arrow rides this far over the eye of the camera at rest: above the car and clear of the marks of far
 /// targets along the horizon, and out of the picture of a camera that comes in towards its look point, as it does
 /// behind a car pressed against a wall, rather than in the middle of it.
@@ -79,7 +88,7 @@ void BuildConfiguration(SceneObject& object, const CarModel& model) {
     specific.MaxLength = 2 * shape.Nose();
     specific.MaxWidth = shape.Width;
     specific.MaxHeight = std::max(shape.Roof, shape.CargoRoof);
-    const float eye = IsTall(shape) ? TallCameraEye : CameraEye;
+    const float eye = CameraEye(IsTall(shape));
     specific.ArrowPosOffset = {0, std::max(specific.MaxHeight + ArrowOverRoof, eye + ArrowOverEye), 0};
     specific.GetOutAnimationTime = DoorSeconds;
     AddSeat(specific, shape.Seat(), Clips::Driving());
@@ -100,7 +109,7 @@ Template Controller(const CarShape& shape) {
     const bool isTall = IsTall(shape);
     return {isTall ? "VanDrivingController" : "DrivingController", [isTall](SceneObject& object) {
                 CarController& controller = object.Add<CarController>();
-                if (isTall) controller.ConfigName = "Van";
+                if (isTall) controller.ConfigName = TallCameraMode;
                 controller.ScratchParticles = Scratches();
                 controller.standartFrictionMaterial = Coachwork;
                 AddEngineSources(controller);

@@ -1,5 +1,7 @@
 #include "ui/controls/ControlButtons.h"
 
+#include <algorithm>
+
 #include "engine/gui/Gui.h"
 #include "engine/gui/Widgets.h"
 #include "ui/controls/Controls.h"
@@ -22,10 +24,29 @@ void ButtonHandler::OnSwitchedOff() {
     control.Unregister();
 }
 
+void InputButton::OnSwitchedOn() {
+    control.Register(InputButtonName);
+    shown->push_back(this);
+}
+
+void InputButton::OnSwitchedOff() {
+    control.Unregister();
+    std::erase(*shown, Ref<InputButton>(this));
+}
+
+bool InputButton::GivesWayToALaterOne(bool pressed) {
+    const auto self = std::ranges::find(*shown, Ref<InputButton>(this));
+    if (self == shown->end()) return false;
+    return std::any_of(std::next(self), shown->end(), [&](const Ref<InputButton>& later) {
+        if (later->SharedKey() != SharedKey()) return false;
+        return !pressed || (Controls::GetButtonDown(later->InputButtonName) && Gui::IsReachable(later->Object()));
+    });
+}
+
 void InputButton::OnFrame() {
-    if (Controls::GetButtonDown(InputButtonName) && Gui::IsReachable(Object()) && BackButton::ClaimKeyPress()) {
-        Object().Find<Button>()->Click();
-    }
+    if (KeyHint) KeyHint->SetOn(!GivesWayToALaterOne(false));
+    if (!Controls::GetButtonDown(InputButtonName) || !Gui::IsReachable(Object()) || GivesWayToALaterOne(true)) return;
+    if (BackButton::ClaimKeyPress()) Object().Find<Button>()->Click();
 }
 
 void LookControlsSwitcher::OnCreate() {

@@ -44,16 +44,25 @@ private:
 };
 
 /// Clicks the button beside it when the named button, or its key, is pressed; but not through a panel that covers it.
+/// One key may be offered by several buttons at once (a car's door and a board at his feet, or the board's way off):
+/// the one shown last takes it, as the newest offer is the nearest thing to do, and only that one shows the key.
 class InputButton : public Component {
 public:
     std::string InputButtonName;
+    std::string KeyName;       ///< buttons of one key compete for it, whatever their names; none: the name stands in
+    Ref<SceneObject> KeyHint;  ///< optional: hidden while a later button takes the key
 
 private:
-    void OnSwitchedOn() override { control.Register(InputButtonName); }
-    void OnSwitchedOff() override { control.Unregister(); }
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     void OnFrame() override;
+    const std::string& SharedKey() const { return KeyName.empty() ? InputButtonName : KeyName; }
+    /// Whether a button of the same key that was shown after this one takes it. `pressed`: only one that this press
+    /// clicks, if it can reach it.
+    bool GivesWayToALaterOne(bool pressed);
 
     VirtualControl control;
+    static inline PerRun<std::vector<Ref<InputButton>>> shown;  ///< in the order in which they were switched on
 };
 
 class ButtonOnDown : public Component, public PressHandler {
