@@ -88,7 +88,9 @@ Spot Quay() {
 
 Script& Script::Quest(std::string title, const Spot& start) {
     tasks.clear();
+    written.clear();
     theft = {};
+    parkedAt = {};
     turn = {};
     quest = container.AddChild(title, start.Position).Add<QwestNode>();
     quest->QwestTitle = std::move(title);
@@ -133,11 +135,13 @@ Script& Script::Ending(const Lines& lines) {
 
 template <class Node>
 Node& Script::AddTask(std::string text, const Spot& where) {
+    turn = {};  // a route's last turn is led into only by the drive that comes straight after it
     Node& node = quest->Object().AddChild("Task").Add<Node>();
     node.Object().SetPose(where.Position, where.Rotation());
     node.TaskText = std::move(text);
     if (!tasks.empty()) tasks.back()->NextTask = node;
     tasks.push_back(node);
+    written.push_back(node);
     return node;
 }
 
@@ -158,6 +162,7 @@ Script& Script::Walk(std::string text, const Spot& to) {
 
 Script& Script::Steal(std::string text, VehicleType kind) {
     theft = AddTask<StealAVehicleTaskNode>(std::move(text));
+    parkedAt = {};
     theft->VehicleType = kind;
     theft->MarksCount = 3;
     theft->MarksType = "Vehicle";
@@ -167,6 +172,7 @@ Script& Script::Steal(std::string text, VehicleType kind) {
 Script& Script::Steal(std::string text, VehicleType kind, VehicleList model, const Spot& parked) {
     Steal(std::move(text), kind);
     AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
+    parkedAt = OnPlan(parked.Position);
     return *this;
 }
 
@@ -184,7 +190,7 @@ Script& Script::Drive(std::string text, const Spot& to) {
 
 Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, float secondsEach) {
     for (size_t i = 0; i < junctions.size(); ++i) {
-        const std::optional<Vec2> from = turn ? std::optional(OnPlan(turn->Object().Position())) : std::nullopt;
+        const std::optional<Vec2> from = turn ? std::optional(OnPlan(turn->Object().Position())) : parkedAt;
         Drive(text, Junction(junctions[i].x, junctions[i].y)).Gains(i > 0 ? secondsEach : 0);
         turn = dynamic_cast<DriveToPointTaskNode*>(tasks.back().Get());
         cameFrom = from;
@@ -211,6 +217,7 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     junction.PointRadius = Reach;
     const Vec2 right(out.y, -out.x);
     AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * IntoTheStreet + right * ToTheLane, 0)});
+    written.pop_back();
     auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
     lane.PointRadius = JunctionRadius;
     lane.PrevTask = theft;
@@ -263,7 +270,9 @@ Script& Script::Teleport(const Spot& to) {
 }
 
 Script& Script::Laps(int times, int tasksInLap) {
-    const Ref<TaskNode> first = tasks.at(tasks.size() - tasksInLap);
+    const Ref<TaskNode> first = written.at(written.size() - tasksInLap);
+    // Each lap but the last turns from a route's last marker into the street of its first.
+    if (turn) LeadIntoTheTurn(OnPlan(first->Object().Position()));
     auto& node = AddTask<CounterTaskNode>("");
     node.Counts = times;
     node.ReturnTask = first;
