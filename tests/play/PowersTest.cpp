@@ -469,20 +469,27 @@ TEST_F(PowersTest, AJumpCloseToAWallEndsOnTheWallOrOnTheGroundNeverHangingAboveI
     constexpr float Face = 2.5f;   // of the wall, ahead of the arena's middle
     constexpr float Waist = 0.3f;  // his half width
     GoToArena();
-    AddBlock({0, 0, Face + 0.5f}, {10, 12, 1});
-    int landings = 0;
-    for (float gap = 0.2f; gap < 0.85f; gap += 0.1f) {
-        SCOPED_TRACE(testing::Message() << gap << " m off the wall");
-        driver->Go(Arena + Vec3(0, 0, Face - Waist - gap), 0);
-        driver->Wait(1);
-        driver->TapKey(Key::Space);
-        driver->Wait(2);
-        if (Motor().IsWallClimbing()) continue;
-        ++landings;
-        EXPECT_TRUE(Motor().AnimOnGround);
-        EXPECT_LT(Position().y - Arena.y, 0.03f);
+    AddBlock({0, 0, Face + 0.5f}, {40, 12, 1});
+    // Standing, or with W held at a slant, so that he slides along it once down (no climbing then, or he would climb).
+    for (const auto& [heading, forward] : {std::pair{40.f, true}, {0.f, false}}) {
+        SCOPED_TRACE(testing::Message() << "heading " << heading << (forward ? ", W held" : ""));
+        Motor().EnableClimbWalls = !forward;
+        int landings = 0;
+        for (float gap = 0.2f; gap < 0.85f; gap += 0.1f) {
+            SCOPED_TRACE(testing::Message() << gap << " m off the wall");
+            driver->Go(Arena + Vec3(0, 0, Face - Waist - gap), heading);
+            driver->Wait(1);
+            if (forward) driver->KeyDown(Key::W);
+            driver->TapKey(Key::Space);
+            driver->Wait(2);
+            if (forward) driver->KeyUp(Key::W);
+            if (Motor().IsWallClimbing()) continue;
+            ++landings;
+            EXPECT_TRUE(Motor().AnimOnGround);
+            EXPECT_LT(Position().y - Arena.y, 0.03f);
+        }
+        EXPECT_GE(landings, 2);
     }
-    EXPECT_GE(landings, 2);
 }
 
 }  // namespace

@@ -332,7 +332,6 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         driver->Wait(1);
         ASSERT_TRUE(IsActive(level));
         if (dynamic_cast<const ReachPointTask*>(level.GetCurrentTask())) continue;  // its marker stands ahead
-        if (level.Name == "Harbour war") continue;  // its yard opens to the west, and no street south of it sees in
 
         const auto* steal = dynamic_cast<const StealAVehicleTask*>(level.GetCurrentTask());
         Ref<SceneObject> target;
@@ -362,7 +361,7 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         EXPECT_LT(Angle(nose, way), MostOffAhead) << "the first marker is not ahead of it";
     }
     EXPECT_EQ(cars, 3);
-    EXPECT_EQ(fights, 4);
+    EXPECT_EQ(fights, 5);
 }
 
 }  // namespace

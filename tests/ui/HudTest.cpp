@@ -167,6 +167,42 @@ TEST_F(HudTest, TheWantedStarsReadOverWhateverIsBehindThem) {
     EXPECT_LT(mostThrough, 0.2f);
 }
 
+TEST_F(HudTest, HalfAStarIsLitLikeAWholeOneAtEverySize) {
+    // One crime is half a star: the row lights half as many pixels in a whole star's colour as two crimes do.
+    CurrentRelationsView& wanted = *Ui::Find("Canvas/Game/Main/Wanted").Find<CurrentRelationsView>();
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        Texture shot(1, 1);
+        Rect row;
+        const auto show = [&](float relation) {
+            wanted.Show(relation);
+            driver->Frames(2);
+            shot = Graphics::Capture();
+            row = Ui::Find("Canvas/Game/Main/Wanted").Find<RectTransform>()->ScreenRect();
+        };
+        show(-2);
+        const Color star = Unpack(shot.At(int(row.Min.x + row.Size().y / 2), int(row.Center().y)));
+        const auto lit = [&](float relation) {
+            show(relation);
+            int count = 0;
+            for (int x = int(row.Min.x); x < int(row.Max.x); ++x) {
+                for (int y = int(row.Min.y); y < int(row.Max.y); ++y) {
+                    const Color seen = Unpack(shot.At(x, y));
+                    const float off = std::abs(seen.r - star.r) + std::abs(seen.g - star.g) + std::abs(seen.b - star.b);
+                    if (off < 0.2f) ++count;
+                }
+            }
+            return count;
+        };
+        const int whole = lit(-2);
+        ASSERT_GT(whole, 0);
+        EXPECT_EQ(lit(0), 0);
+        EXPECT_NEAR(float(lit(-1)) / float(whole), 0.5f, 0.15f);
+        EXPECT_NEAR(float(lit(-7)) / float(whole), 3.5f, 0.3f);
+    }
+}
+
 TEST_F(HudTest, TheCountersFollowThePlayersValuesEvenWhileHidden) {
     driver->TapKey(Key::Escape);
     PlayerInfoManager::SetMoney(1234);

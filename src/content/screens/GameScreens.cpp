@@ -49,7 +49,8 @@ void AddWantedStars(SceneObject& main) {
     Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Pill, Image::Round);
     AddStarStrip(wanted, "Empty", EmptyStar).SetValue(1);
     CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
-    view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Lettering.WithAlpha(0.75f));
+    // The part of a star is lit as a whole one is, so that a single crime reads as half a star, not as an empty row.
+    view.RelationSubSlider = AddStarStrip(wanted, "Coming", Theme::Accent);
     view.RelationSlider = AddStarStrip(wanted, "Earned", Theme::Accent);
     view.m_RelationManager = RelationTable();
     GameEventListener& changes = wanted.Add<GameEventListener>();

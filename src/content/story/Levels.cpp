@@ -83,9 +83,12 @@ constexpr LevelRow Levels[] = {
             .Laps(2, 4);
     }},
     {"Harbour war", 2500, [](Script& level) {
+        // He stands outside the harbour office, facing up the quay to where it opens out before the first stack of
+        // containers, and the smugglers hold that end.
+        const Vec3 office = Place(Landmark::Port).Position;
         level.Say({{Holloway, "Smugglers have taken the quay. I've left a rifle lying about, carelessly."}})
-            .Teleport(Place(Landmark::Port))
-            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(3, Role::Yakuza, Gun, Quay());
+            .Teleport({office, 0})
+            .Fight("Take the quay back", 10, WeaponNameList::Ak74).Against(3, Role::Yakuza, Gun, {office + Vec3(-2, 0, 18)});
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})

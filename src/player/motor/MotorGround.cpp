@@ -57,12 +57,12 @@ void AnimationController::StickToGround() {
     const Vec3 position = hero.Position();
     const Vec3 groundPoint = WithY(position, SurfaceSensor->CurrGroundSurfaceHeight());
 
-    // Walking up a step, he is left to the step. Standing or sliding along a wall that he faces, he is not walking
-    // up anything, and comes down onto the ground as anywhere else; or, gravity being off, he would hang where the
-    // sensor first saw the ground under a landing.
-    const bool walksIntoSomething =
-        Dot(velocity, hero.Forward()) > SlowestPull &&
+    // Walking up a step, he is left to the step: he moves into what is ahead of him. Standing at a wall that he
+    // faces, or sliding along it at a slant, he does not, and comes down onto the ground as anywhere else; or,
+    // gravity being off, he would hang where the sensor first saw the ground under a landing.
+    const auto ahead =
         Physics::Raycast(position, hero.Forward(), ProbeLength, advancedSettings.GroundLayerMask, Triggers::Ignore);
+    const bool walksIntoSomething = ahead && Dot(velocity, -Normalized(Flat(ahead->Normal))) > SlowestPull;
     // A body that is switched off may be anywhere: the sensor's height is that of the place where it was.
     if (hero.IsOnInHierarchy() && velocity.y <= 0 && !walksIntoSomething) {
         const float stickiness = advancedSettings.groundStickyEffect;
