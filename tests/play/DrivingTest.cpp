@@ -1035,12 +1035,14 @@ TEST_F(CityDriving, ACarAndAMotorcycleAreParkedNearTheStart) {
 }
 
 /// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,
-/// slowing where it turns or ends at a marker, and stopping at its end; he sees it all a moment late.
+/// slowing where it turns, and stopping at its end; he sees it all a moment late. A careful one also slows where the
+/// line ends at a marker, in case the way turns there; one who holds W keeps on at cruising speed until the line
+/// itself shows him a turn.
 class LineFollower {
 public:
     static constexpr float Frame = KeySteering::Frame;
 
-    explicit LineFollower(float reaction) : reaction(reaction) {}
+    LineFollower(float reaction, bool slowsAtMarkers) : reaction(reaction), slowsAtMarkers(slowsAtMarkers) {}
     ~LineFollower() { Release(); }
 
     void Release() {
@@ -1051,24 +1053,28 @@ public:
 
     /// One frame of him at the wheel; his next frame is for the caller to run.
     void Drive(const SceneObject& car, float kmh, const std::vector<Vec3>& points, bool stopsAtTheEnd) {
+        const Vec2 facing = content::OnPlan(car.Forward());
+        const float swing = seen.empty() ? 0 : SignedAngle(seen.back().facing, facing) / Frame;
         std::vector<Vec2> line{content::OnPlan(car.Position())};
         for (size_t i = 1; i < points.size(); ++i) line.push_back(content::OnPlan(points[i]));
         const float left = Length(line);
-        const float turn = std::min(TurnAhead(line), left);
+        const float turn = slowsAtMarkers ? std::min(TurnAhead(line), left) : TurnAhead(line);
         const float wanted = stopsAtTheEnd    ? (left < Stopping  ? 0
                                                  : left < Slowing ? Careful
                                                                   : Cruise)
                              : turn < Slowing ? Careful
                                               : Cruise;
-        seen.push_back({line.front(), content::OnPlan(car.Forward()), Along(line, KeySteering::LookAhead), wanted});
+        seen.push_back({line.front(), facing, Along(line, KeySteering::LookAhead), wanted, swing});
         if (static_cast<float>(seen.size()) > reaction / Frame) seen.pop_front();
 
         const Sight& sight = seen.front();
         const Vec2 to = sight.target - sight.where;
-        const float off = std::atan2(sight.facing.x * to.y - sight.facing.y * to.x, Dot(sight.facing, to)) * RadToDeg;
-        KeySteering::Press(steering, off > KeySteering::Slack    ? Key::A
-                                     : off < -KeySteering::Slack ? Key::D
-                                                                 : Key::None);
+        // One who keeps on at speed lets the key go as he sees the car swing round to the line.
+        const float off = SignedAngle(sight.facing, to);
+        const float steer = off - (slowsAtMarkers ? 0 : sight.swing * reaction);
+        KeySteering::Press(steering, steer > KeySteering::Slack    ? Key::A
+                                     : steer < -KeySteering::Slack ? Key::D
+                                                                   : Key::None);
         const float kept = std::abs(off) > Turning ? std::min(sight.wanted, Careful) : sight.wanted;
         if (kept == 0) {
             KeySteering::Press(pedal, kmh > 1 ? Key::S : Key::None);
@@ -1084,7 +1090,13 @@ private:
     struct Sight {
         Vec2 where, facing, target;
         float wanted;
+        float swing;  ///< degrees a second to the left
     };
+
+    /// Degrees to the left from one way to the other.
+    static float SignedAngle(Vec2 from, Vec2 to) {
+        return std::atan2(from.x * to.y - from.y * to.x, Dot(from, to)) * RadToDeg;
+    }
 
     static float Length(const std::vector<Vec2>& line) {
         float metres = 0;
@@ -1112,35 +1124,44 @@ private:
     }
 
     float reaction;
+    bool slowsAtMarkers;
     std::deque<Sight> seen;
     Key steering = Key::None, pedal = Key::None;
 };
 
-using BorrowedWheels = QuestTest;
+/// Bex's job, from her to the garage in the car that a new player takes, the nearest of those marked, with keys and
+/// the golden line alone.
+class BorrowedWheels : public QuestTest {
+protected:
+    struct Drive {
+        bool delivered = false;
+        int stops = 0;       ///< times that W held him against something
+        float onKerbs = 0;   ///< seconds with a wheel up on a pavement before the garage
+        float cruising = 0;  ///< the fastest that he went, km/h
+    };
 
-// Bex's job, from her to the garage in the car that a new player takes, the nearest of those marked, with keys and
-// the golden line alone. Where that line crossed a median, a pavement or the corner of a block, so did he.
-TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
-    for (const float reaction : {0.3f, 0.4f}) {
-        SCOPED_TRACE(fmt::format("seeing {} s late", reaction));
+    Drive DriveItWithKeys(LineFollower player) {
         QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
         Restart();
         driver->Start();
         GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
-        TrafficManager::Instance().ChangeTrafficDensity(0);        // the parked cars stay
+        // The streets are his alone: the parked cars stay, and no traffic comes at him as he sways from his lane.
+        TrafficManager& traffic = TrafficManager::Instance();
+        traffic.ChangeTrafficDensity(0);
+        for (const auto& vehicle : std::vector(traffic.SpawnedVehicles()))
+            PoolManager::Instance().ReturnToPool(vehicle);
         Qwest& job = Named("Borrowed wheels");
         Take(job);
         Listen();
         WorkOn(*job.GetCurrentTask());
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
         Listen();
         DrivableVehicle& car = *Interactions().LastDrivableVehicle;
         const SceneObject& object = car.Object();
         const std::vector<Vec3>& line = SceneObject::FindAllInScene<PlayerPath>().front()->lineRenderer->Points;
 
-        LineFollower player(reaction);
-        float onKerbs = 0, held = 0;
-        int stops = 0;
+        Drive drive;
+        float held = 0;
         constexpr float Limit = 90;  // seconds: the drive takes about 40
         for (float t = 0; t < Limit && IsActive(job); t += LineFollower::Frame) {
             const auto* delivery = dynamic_cast<const LeaveACarAtPointTask*>(job.GetCurrentTask());
@@ -1152,11 +1173,12 @@ TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
                 if (driver->CanClick("GetOutButton")) driver->TapKey(Key::F);
             } else {
                 player.Drive(object, car.Speed(), line, delivery);
+                drive.cruising = std::max(drive.cruising, car.Speed());
                 // The garage's yard lies at the pavement's height.
-                if (!delivery && HasAWheelUpOnAKerb(car)) onKerbs += LineFollower::Frame;
+                if (!delivery && HasAWheelUpOnAKerb(car)) drive.onKerbs += LineFollower::Frame;
                 held = player.IsPressing(Key::W) && car.Speed() < 2 ? held + LineFollower::Frame : 0;
                 if (held > 1) {  // nose in at something: he backs off and tries again
-                    ++stops;
+                    ++drive.stops;
                     player.Release();
                     driver->KeyDown(Key::S);
                     driver->Wait(1);
@@ -1167,10 +1189,30 @@ TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
             driver->Frames(1);
         }
         EXPECT_FALSE(IsActive(job)) << "still at " << job.GetQwestStatus();
-        EXPECT_TRUE(QwestProfile::QwestStatus().Contains(job.Name)) << "not delivered";
-        EXPECT_EQ(stops, 0) << "times that W held him against something";
-        EXPECT_LT(onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+        drive.delivered = QwestProfile::QwestStatus().Contains(job.Name);
+        return drive;
     }
+};
+
+// Where the line crossed a median, a pavement or the corner of a block, so did he.
+TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
+    for (const float reaction : {0.3f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("seeing {} s late", reaction));
+        const Drive drive = DriveItWithKeys(LineFollower(reaction, true));
+        EXPECT_TRUE(drive.delivered);
+        EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
+        EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    }
+}
+
+// One who holds W and slows only for a turn that the line shows him, 0.4 s after it shows: each turn must show before
+// he is in the crossing.
+TEST_F(BorrowedWheels, APlayerWhoHoldsWSeesEachTurnInTimeToTakeIt) {
+    const Drive drive = DriveItWithKeys(LineFollower(0.4f, false));
+    EXPECT_TRUE(drive.delivered);
+    EXPECT_GT(drive.cruising, 40) << "he held W";
+    EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
+    EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
 }
 
 }  // namespace

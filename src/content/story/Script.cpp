@@ -88,7 +88,10 @@ Spot Quay() {
 
 Script& Script::Quest(std::string title, const Spot& start) {
     tasks.clear();
+    written.clear();
     theft = {};
+    parkedAt = {};
+    turn = {};
     quest = container.AddChild(title, start.Position).Add<QwestNode>();
     quest->QwestTitle = std::move(title);
     quest->ShowQwestCompletePanel = true;
@@ -132,16 +135,19 @@ Script& Script::Ending(const Lines& lines) {
 
 template <class Node>
 Node& Script::AddTask(std::string text, const Spot& where) {
+    turn = {};  // a route's last turn is led into only by the drive that comes straight after it
     Node& node = quest->Object().AddChild("Task").Add<Node>();
     node.Object().SetPose(where.Position, where.Rotation());
     node.TaskText = std::move(text);
     if (!tasks.empty()) tasks.back()->NextTask = node;
     tasks.push_back(node);
+    written.push_back(node);
     return node;
 }
 
 template <class Node>
 Node& Script::AddDrive(std::string text, const Spot& to) {
+    if (turn) LeadIntoTheTurn(OnPlan(to.Position));
     Node& node = AddTask<Node>(std::move(text), to);
     node.PrevTask = theft;
     node.VehicleName = theft->VehicleName;
@@ -156,6 +162,7 @@ Script& Script::Walk(std::string text, const Spot& to) {
 
 Script& Script::Steal(std::string text, VehicleType kind) {
     theft = AddTask<StealAVehicleTaskNode>(std::move(text));
+    parkedAt = {};
     theft->VehicleType = kind;
     theft->MarksCount = 3;
     theft->MarksType = "Vehicle";
@@ -165,6 +172,7 @@ Script& Script::Steal(std::string text, VehicleType kind) {
 Script& Script::Steal(std::string text, VehicleType kind, VehicleList model, const Spot& parked) {
     Steal(std::move(text), kind);
     AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
+    parkedAt = OnPlan(parked.Position);
     return *this;
 }
 
@@ -182,9 +190,39 @@ Script& Script::Drive(std::string text, const Spot& to) {
 
 Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, float secondsEach) {
     for (size_t i = 0; i < junctions.size(); ++i) {
+        const std::optional<Vec2> from = turn ? std::optional(OnPlan(turn->Object().Position())) : parkedAt;
         Drive(text, Junction(junctions[i].x, junctions[i].y)).Gains(i > 0 ? secondsEach : 0);
+        turn = dynamic_cast<DriveToPointTaskNode*>(tasks.back().Get());
+        cameFrom = from;
     }
     return *this;
+}
+
+// The line leads to the marker in the middle of a crossing and shows where the way goes on only once that marker is
+// reached: from its usual reach, as he comes into the crossing, too late to turn at speed. Where the way turns, that
+// marker is reached further out, and another in the lane of the street that it turns into takes the line round
+// before the crossing.
+void Script::LeadIntoTheTurn(Vec2 next) {
+    constexpr float Reach = 18;         // metres from the middle of the crossing
+    constexpr float IntoTheStreet = 8;  // the crossing is 12 m across
+    constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
+    DriveToPointTaskNode& junction = *turn;
+    turn = {};
+    const Vec2 centre = OnPlan(junction.Object().Position());
+    const auto alongAStreet = [](Vec2 way) {
+        return std::abs(way.x) > std::abs(way.y) ? Vec2(way.x > 0 ? 1 : -1, 0) : Vec2(0, way.y > 0 ? 1 : -1);
+    };
+    const Vec2 out = alongAStreet(next - centre);
+    if (cameFrom && alongAStreet(centre - *cameFrom) == out) return;  // straight on
+    junction.PointRadius = Reach;
+    const Vec2 right(out.y, -out.x);
+    AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * IntoTheStreet + right * ToTheLane, 0)});
+    written.pop_back();
+    auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
+    lane.PointRadius = JunctionRadius;
+    lane.PrevTask = theft;
+    lane.VehicleName = theft->VehicleName;
+    lane.VehicleType = theft->VehicleType;
 }
 
 Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {
@@ -232,7 +270,9 @@ Script& Script::Teleport(const Spot& to) {
 }
 
 Script& Script::Laps(int times, int tasksInLap) {
-    const Ref<TaskNode> first = tasks.at(tasks.size() - tasksInLap);
+    const Ref<TaskNode> first = written.at(written.size() - tasksInLap);
+    // Each lap but the last turns from a route's last marker into the street of its first.
+    if (turn) LeadIntoTheTurn(OnPlan(first->Object().Position()));
     auto& node = AddTask<CounterTaskNode>("");
     node.Counts = times;
     node.ReturnTask = first;

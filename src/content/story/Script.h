@@ -86,6 +86,7 @@ private:
     Node& AddTask(std::string text, const Spot& where = {});
     template <class Node>
     Node& AddDrive(std::string text, const Spot& to);
+    void LeadIntoTheTurn(Vec2 next);
     SceneObject& AddLevelItem(const Spot& where);
     std::string DialogText(const Lines& lines);
 
@@ -93,7 +94,11 @@ private:
     SceneObject& container;
     Ref<QwestNode> quest;
     std::vector<Ref<TaskNode>> tasks;
+    std::vector<Ref<TaskNode>> written;  ///< the same but for the markers that lead into a route's turns
     Ref<StealAVehicleTaskNode> theft;
+    std::optional<Vec2> parkedAt;    ///< where the vehicle to steal waits, when one does
+    Ref<DriveToPointTaskNode> turn;  ///< the latest marker of a route, until the way on from it is known
+    std::optional<Vec2> cameFrom;    ///< the one before it, or where the vehicle waits
     int dialogCount = 0;
 };
 
