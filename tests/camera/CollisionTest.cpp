@@ -132,6 +132,19 @@ TEST_F(CollisionTest, PassesThroughTriggersThePlayerAndWhatIsIgnoredInThisMode) 
     EXPECT_NEAR(View().Position().z, -Tuning().GetFloat("Distance"), 0.05f);
 }
 
+TEST_F(CollisionTest, WhatIsSeeThroughFadesAlsoWhenTheCastStartsInsideIt) {
+    SceneObject& round = Box({0, 0, -0.5f}, {2, 2, 2});
+    round.Tag = "CameraTransparent";
+    const MaterialPtr bark = Materials::Lit();
+    round.Add<MeshRenderer>().SetMaterial(bark);
+    const auto collision = CameraCollision::Instance();
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(collision->GetCollisionAlgorithm("Spherical")->Process({}, Axis::Forward, 4), 4);
+        Frames(1);
+    }
+    EXPECT_NEAR(bark->Color.a, 0.5f, 0.05f);
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

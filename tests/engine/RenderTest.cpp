@@ -124,6 +124,21 @@ TEST_F(Render, CopiesShareACallAndWhatIsOutOfSightCostsNone) {
     EXPECT_EQ(stats.Triangles, 8 * 12);
 }
 
+TEST_F(Render, TwinsShareACallEachInItsOwnColourAndOneFadesAlone) {
+    const MaterialPtr model = Materials::Unlit(Red);
+    std::vector<MaterialPtr> twins;
+    for (const float x : {-3.0f, 0.0f, 3.0f}) twins.push_back(Cube({x, 0, 0}, Materials::Twin(model)).SharedMaterial());
+    twins[1]->Color = Green;
+    EXPECT_EQ(Graphics::DrawUnseen().DrawCalls, 1);
+    EXPECT_TRUE(Shows({-3, 0, 0}, Red));
+    EXPECT_TRUE(Shows({0, 0, 0}, Green));
+
+    twins[2]->Color.a = 0.5f;
+    EXPECT_EQ(Graphics::DrawUnseen().DrawCalls, 2);
+    EXPECT_TRUE(Shows({3, 0, 0}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows({-3, 0, 0}, Red));
+}
+
 TEST_F(Render, ASkinFollowsItsBonesFarFromItsOwnObject) {
     SceneObject& figure = SceneObject::Create("Figure", {500, 0, 0});
     SceneObject& root = figure.AddChild("Root");

@@ -550,6 +550,13 @@ const Moment Moments[] = {
     // Across the road from the hospital, between the shops and the lamps by the kerb, with the camera turned to the
     // shops: a lamp post a metre behind him pressed the camera into the back of his head.
     {"walking north past a lamp post with the camera turned to the shops", Vec2(9.9f, -131), 90, Key::A, 2.5f, true},
+    // A little further south on that pavement, with the camera turned to the shops: a kerb tree's trunk a metre behind
+    // him pressed the camera into his head.
+    {"walking north from a kerb tree with the camera turned to the shops", Vec2(9.95f, -133.57f), 90, Key::A, 2.5f,
+     true},
+    // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
+    // camera's look point is inside the shape that fades it.
+    {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it.
     {"walking north from the start over the first crossing", std::nullopt, 0, Key::W, 10, true},

@@ -98,8 +98,14 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const Vec3 start = cameraTarget + cameraDir * radius;
     const Classifier classify(*config);
-    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(start, radius, InTheWay, PassOverTriggers),
-                                                  [&](const Ref<Collider>& other) { return classify.IsSolid(*other); });
+    bool startsInside = false;
+    for (const Ref<Collider>& around : Physics::OverlapSphere(start, radius, InTheWay, PassOverTriggers)) {
+        const CollisionClass kind = classify(*around);
+        startsInside |= kind == CollisionClass::Collision;
+        // The casts pass through what they start in without meeting it, so that a see-through thing round the look
+        // point, such as the shape round a trunk just behind him, would hide him unfaded.
+        if (kind == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(around->Object());
+    }
     const auto hits =
         startsInside ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
                                            InTheWay, PassOverTriggers)

@@ -29,7 +29,7 @@ struct Reach {
 
 constexpr Reach PropReach{60, 30};
 
-/// Metres from a post's middle within which a line from the camera towards the hero fades it: as far as the line from
+/// Metres from a post's side within which a line from the camera towards the hero fades it: as far as the line from
 /// the camera's look point, beside his head, lies from the lines to the rest of him where they pass the post.
 constexpr float PostFadeReach = 0.6f;
 
@@ -103,6 +103,7 @@ struct CityAssets {
     std::map<FixtureKind, PropModel> Props;
     MeshPtr Sea;
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
+    MaterialPtr Posts = Materials::Lit(Color::White, "Post");  ///< the model of the posts' and trunks' own
     std::shared_ptr<NavMesh> Walkable;
 };
 
@@ -122,17 +123,19 @@ void AddColliders(SceneObject& solids) {
             .SetLayer(layer);
     };
     for (const CityDraft::Solid& solid : assets->Solids) {
-        // Trunks too push the camera in: passed through, one close to it hides the hero.
         SceneObject& object = add(solid.Layer, solid.Box.Centre, solid.Box.Heading);
         object.Add<BoxCollider>(solid.Box.Size);
         if (!solid.Drawn) continue;
-        // The camera passes a post, and fades it by the shape round it, which is wider than the post: the camera's
-        // casts run from beside his head, and one that only grazed the post would leave it hiding the rest of him. It
-        // has a material of its own, so that it alone fades.
+        // The camera passes a post or a trunk, and fades it by the shape round it, which is wider than the post: the
+        // camera's casts run from beside his head, and one that only grazed the post would leave it hiding the rest of
+        // him. It has a material of its own, so that it alone fades, and a twin of the others', so that the trunks
+        // of a kind are still one draw call.
         object.Add<TransparentCollision>();
-        SceneObject& post = object.AddChild("Post").SetLayer(Layer::CameraOnly);
-        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Lit(Color::White, "Post")}));
-        post.Add<BoxCollider>(WithY(Vec3(2 * PostFadeReach), solid.Box.Size.y));
+        SceneObject& post = object.AddChild(std::string(solid.Name), solid.DrawnFrom).SetLayer(Layer::CameraOnly);
+        post.SetLocalScale(solid.DrawnScale);
+        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Twin(assets->Posts)}));
+        const Vec3 reach = WithY(Vec3(solid.Box.Size.x + 2 * PostFadeReach), solid.Box.Size.y);
+        post.Add<BoxCollider>(reach / solid.DrawnScale, -solid.DrawnFrom / solid.DrawnScale);
         post.Add<TransparentCollision>();
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());

@@ -16,8 +16,13 @@ constexpr float SmallestShare = 0.007f;
 constexpr float SmallestShadowShare = 0.03f;
 constexpr float SharpestMitre = 0.4f;  ///< keeps the corners of a ribbon from growing spikes
 
+/// Twins are drawn as their model is: their own colours go with each instance.
+const Material* DrawnAs(const Material& material) {
+    return material.DrawnWith ? material.DrawnWith.get() : &material;
+}
+
 auto BatchKey(const DrawList::Item& item) {
-    return std::tuple(item.Mesh, item.Part.First, item.Material, item.MainTexture, item.Layer, item.Mirrored,
+    return std::tuple(item.Mesh, item.Part.First, DrawnAs(*item.Material), item.MainTexture, item.Layer, item.Mirrored,
                       item.Source->ReceivesShadows);
 }
 

@@ -51,4 +51,10 @@ MaterialPtr Water(Color color) {
     return TwoSided(Make(Shading::Water, Blending::Opaque, color, {}));
 }
 
+MaterialPtr Twin(const MaterialPtr& model) {
+    auto twin = std::make_shared<Material>(*model);
+    if (!twin->DrawnWith) twin->DrawnWith = model;
+    return twin;
+}
+
 }  // namespace engine::Materials

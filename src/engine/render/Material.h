@@ -52,6 +52,9 @@ struct Material {
     bool HasPanes = false;
     bool TwoSided = false;
     bool NightOnly = false;  ///< fades in with `Lighting::NightGlow`: pools of lamplight, headlight beams
+
+    /// The material whose draw calls this one joins, where the two share a mesh (see `Materials::Twin`).
+    std::shared_ptr<const Material> DrawnWith;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
@@ -70,6 +73,10 @@ MaterialPtr Overlay(Color color = Color::White, TexturePtr texture = {});
 /// Unlit, two-sided and added to what is behind it: sparks, beams, halos.
 MaterialPtr Additive(Color color = Color::White, TexturePtr texture = {});
 MaterialPtr Water(Color color = Color::White);
+/// A copy of `model` with a colour of its own, drawn in one call with the model's other twins wherever they share a
+/// mesh: so that each of many copies of one thing can be faded alone. A twin may differ from its model in `Color`
+/// alone.
+MaterialPtr Twin(const MaterialPtr& model);
 }  // namespace Materials
 
 }  // namespace engine

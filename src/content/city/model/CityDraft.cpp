@@ -13,6 +13,14 @@ MeshBuilder& CityDraft::MeshAt(Stratum stratum, Vec2 point) {
     return Meshes[{stratum, FloorToInt(square.x), FloorToInt(square.y)}];
 }
 
+MeshPtr CityDraft::SharedShape(std::string_view name, const std::function<void(MeshBuilder&)>& draw) {
+    auto known = SharedShapes.find(name);
+    if (known != SharedShapes.end()) return known->second;
+    MeshBuilder shape;
+    draw(shape);
+    return SharedShapes.emplace(name, shape.Build()).first->second;
+}
+
 void CityDraft::AddGround(const Plot& plot, float bottom, float top, NavArea area) {
     Solids.push_back({{Raised(plot.Centre(), (bottom + top) / 2), Raised(plot.Size(), top - bottom)}, Layer::Terrain});
     Navigation.AddFloor(Raised(plot.Centre(), top), plot.Size(), area);
@@ -57,6 +65,19 @@ void Site::Stem(Vec3 foot, float width, float height, const std::function<void(M
     draw(drawn.Push().Move(-Above(foot, size)));
     const NavGeometry::Box box{ToWorld(Above(foot, size)), size, origin.Heading};
     City.Solids.push_back({box, Layer::SimpleStaticObject, drawn.Pop().Build(), reach});
+    City.Navigation.Solids.push_back(box);
+}
+
+void Site::Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from, Vec3 scale) {
+    const Vec3 size(width, height, width);
+    const NavGeometry::Box box{ToWorld(Above(foot, size)), size, origin.Heading};
+    City.Solids.push_back({.Box = box,
+                           .Layer = Layer::SimpleStaticObject,
+                           .Drawn = std::move(shape),
+                           .Reach = Stratum::Greenery,
+                           .DrawnFrom = from - Above(foot, size),
+                           .DrawnScale = scale,
+                           .Name = "Trunk"});
     City.Navigation.Solids.push_back(box);
 }
 

@@ -28,6 +28,11 @@ struct CityDraft {
         /// What is drawn of it, in its own axes, when it is drawn on its own: the camera then passes it and fades it.
         MeshPtr Drawn{};
         Stratum Reach = Stratum::Detail;  ///< of what is drawn
+        // A trunk's shape is shared by the trunks of its kind, and drawn from its foot, scaled: so that they are
+        // instances of one draw call.
+        Vec3 DrawnFrom{0};  ///< in its own axes
+        Vec3 DrawnScale{1};
+        std::string_view Name = "Post";  ///< of what is drawn
     };
 
     /// A collider made of points: their convex hull, or triangles if there are indices.
@@ -43,9 +48,13 @@ struct CityDraft {
     std::vector<Shape> Shapes;
     NavGeometry Navigation;
     MeshPtr Sea;
+    /// Shapes that many things share, by name.
+    std::map<std::string, MeshPtr, std::less<>> SharedShapes;
 
     /// The mesh for the square that holds the point. It takes world coordinates.
     MeshBuilder& MeshAt(Stratum stratum, Vec2 point);
+    /// The shape of that name, modelled by `draw` the first time it is asked for.
+    MeshPtr SharedShape(std::string_view name, const std::function<void(MeshBuilder&)>& draw);
     /// A solid box of ground whose top can be walked on.
     void AddGround(const Plot& plot, float bottom, float top, NavArea area = NavArea::Walkable);
     /// A level patch of colour.
@@ -79,6 +88,9 @@ public:
     /// him. `draw` models it in the site's axes.
     void Stem(Vec3 foot, float width, float height, const std::function<void(MeshBuilder&)>& draw,
               Stratum reach = Stratum::Detail);
+    /// A trunk, round the collider of a post, that the camera passes and fades as it does a `Stem`. `shape` is
+    /// shared by the trunks of its kind and drawn scaled by `scale` from `from`, in the site's axes.
+    void Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from, Vec3 scale);
     /// A solid box that is seen from afar, and one that is seen from nearby.
     void BigBox(Color color, Vec3 foot, Vec3 size);
     void SmallBox(Color color, Vec3 foot, Vec3 size);

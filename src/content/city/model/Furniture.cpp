@@ -14,6 +14,9 @@ void AddStem(MeshBuilder& mesh, Vec3 from, Vec3 to, float fromRadius, float toRa
               false);
 }
 
+/// Metres of trunk below its foot.
+constexpr float Buried = 0.2f;
+
 /// A faceted ball of leaves, darker underneath.
 void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, int sides, Dice& dice) {
     mesh.Push().Move(centre).Paint(color.Shaded(0.78f)).Fade(color.Shaded(1.12f), {0, -radius, 0}, {0, radius, 0});
@@ -96,7 +99,11 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
                                              Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
     const float radius = height * 0.27f;
     const Vec3 crown(0, height - radius * 0.9f + trunk, 0);
-    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, crown, height * 0.036f, height * 0.018f);
+    const MeshPtr bole = city.SharedShape("Broadleaf trunk", [](MeshBuilder& shape) {
+        AddStem(shape.Paint(Bark), {}, {0, 1, 0}, 1, 0.5f);
+    });
+    const float girth = height * 0.036f;  ///< metres, the radius at the foot
+    site.Trunk({}, height * 0.055f, crown.y, bole, {0, -Buried, 0}, {girth, crown.y + Buried, girth});
     AddFoliage(site.Greenery, color, crown, radius, 6, dice);
     // The camera keeps out from under the crown too, where it would see nothing but leaves overhead: behind a car on
     // the pavement it rides at the height of the lowest boughs.
@@ -111,7 +118,6 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
         AddFoliage(site.Detail, color, crown + offset * radius, lobe, 6, dice);
         site.CameraBall(crown + offset * radius, Vec3(1, 0.9f, 1) * lobe);
     }
-    site.Post({}, height * 0.055f, crown.y);
 }
 
 }  // namespace
@@ -122,7 +128,7 @@ void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
-    AddStem(site.Greenery.Paint(Bark), {0, -0.2f, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
+    AddStem(site.Greenery.Paint(Bark), {0, -Buried, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
     const Color color = DarkLeaf.Shaded(dice.Between(0.9f, 1.15f));
     for (float tier : {0.0f, 1.0f, 2.0f}) {
         site.Greenery.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
@@ -138,11 +144,19 @@ void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
 
 void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
-    const Vec3 top(0, dice.Between(6.5f, 8.5f), dice.Between(0.4f, 1));
+    Vec3 top(0, dice.Between(6.5f, 8.5f), dice.Between(0.4f, 1));
+    // Palms that lean alike share one trunk, drawn as tall as each.
+    constexpr float LeanStep = 0.2f;        ///< metres
+    constexpr float MiddlingHeight = 7.5f;  ///< metres: its foot is buried as deep as the others' at that height
+    top.z = std::round(top.z / LeanStep) * LeanStep;
     const Vec3 bend(0, top.y * 0.55f, top.z * 0.25f);
-    site.Greenery.Paint(Lerp(Bark, Sandstone, 0.45f));
-    AddStem(site.Greenery, {0, -0.2f, 0}, bend, 0.26f, 0.17f);
-    AddStem(site.Greenery, bend, top, 0.17f, 0.14f);
+    const MeshPtr bole = city.SharedShape(fmt::format("Palm trunk {:.1f}", top.z), [&](MeshBuilder& shape) {
+        const Vec3 middle = bend / top.y;
+        shape.Paint(Lerp(Bark, Sandstone, 0.45f));
+        AddStem(shape, {0, -Buried / MiddlingHeight, 0}, middle, 0.26f, 0.17f);
+        AddStem(shape, middle, {0, 1, top.z}, 0.17f, 0.14f);
+    });
+    site.Trunk({}, 0.4f, bend.y, bole, {}, {1, top.y, 1});
     for (int frond = 0; frond < 9; ++frond) {
         MeshBuilder& mesh = frond % 2 ? site.Detail : site.Greenery;
         mesh.Push()
@@ -163,7 +177,6 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
             fronds.push_back(top + out * reach + Vec3(0, lift, 0));
     }
     site.CameraHull(std::move(fronds));
-    site.Post({}, 0.4f, bend.y);
 }
 
 void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {

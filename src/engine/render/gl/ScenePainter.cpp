@@ -173,7 +173,7 @@ void ScenePainter::SendInstances(const std::vector<DrawList::Item>& items) {
     std::vector<Instance> instances;
     instances.reserve(items.size());
     for (const DrawList::Item& item : items)
-        instances.push_back({glm::mat3x4(glm::transpose(item.World)), item.Source->Tint});
+        instances.push_back({glm::mat3x4(glm::transpose(item.World)), item.Source->Tint * item.Material->Color});
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
 }
@@ -238,10 +238,10 @@ void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {
 
 void ScenePainter::SetSurface(const SurfaceShader& shader, const DrawList::Item& item) {
     const Material& material = *item.Material;
-    const Color color = material.Color;
     const Color emission = material.EmissionColor;
+    // The material's colour goes with each instance, since twins share a call (`SendInstances`).
     const float presence = material.NightOnly ? Environment::Current().Lighting.NightGlow : 1;
-    glUniform4f(shader.Color, color.r, color.g, color.b, color.a * presence);
+    glUniform4f(shader.Color, 1, 1, 1, presence);
     glUniform4f(shader.Emission, emission.r, emission.g, emission.b, material.Progress);
     glUniform4f(shader.Surface, HasLayer(light.SunlitLayers, item.Layer), item.Source->ReceivesShadows,
                 material.Blending == Blending::Additive, 0);
