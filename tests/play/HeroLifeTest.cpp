@@ -16,8 +16,10 @@
 #include "services/offers/HelpfullAdsManager.h"
 #include "services/outside/PlaceholderAd.h"
 #include "shop/achievements/AchievementKinds.h"
+#include "shop/pickups/CollectionPickUpsManager.h"
 #include "support/HeroTest.h"
 #include "ui/feed/InGameLogManager.h"
+#include "world/respawn/ObjectRespawner.h"
 
 namespace game {
 namespace {
@@ -190,6 +192,25 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
         WaitForNextLife();
         HelpfullAdsManager::Instance()->IsReady = false;
+    }
+    // Under the black screen he stood where he was brought, and took nothing that lies about.
+    EXPECT_EQ(Info::Money(), 0);
+    for (const CollectionTypes type : EnumValues<CollectionTypes>())
+        EXPECT_EQ(CollectionPickUpsManager::Instance()->TakenOf(type), 0) << EnumName(type);
+}
+
+TEST_F(HeroLifeTest, NothingLiesWithinHisReachWhereADeathBringsHim) {
+    const PlayerDieManager& death = *PlayerDieManager::Instance();
+    std::vector<Ref<SceneObject>> places = death.Ports;
+    places.push_back(death.HospitalRessurectPoint);
+    places.push_back(death.PoliceRessurectPoint);
+    constexpr float Margin = 1;  // his sensor's sphere is lifted off his feet, and the pick-up's is not a point
+    for (const auto& respawner : SceneObject::FindAllInScene<ObjectRespawner>(Search::IncludeOff)) {
+        if (!respawner->ObjectPrefab || !respawner->ObjectPrefab.Object().Find<PickUp>()) continue;
+        for (const auto& place : places) {
+            EXPECT_GT(Distance(respawner->Object().Position(), place->Position()), content::SensorReach + Margin)
+                << respawner->ObjectPrefab.Object().Name << " by " << place->Name;
+        }
     }
 }
 

@@ -61,11 +61,19 @@ std::vector<Vec3> HidingPlaces(CollectionTypes type) {
     if (type == CollectionTypes::Quendral) return Spread(plan.Spots(SpotKind::GangCorner), SetSize);
     if (type == CollectionTypes::Skyvault) return Spread(plan.Spots(SpotKind::Roof), SetSize);
 
-    std::vector<Vec3> sights;
+    // The Beach and the Lighthouse are where a drowned hero is brought back, under the black screen: an egg beside
+    // him there would be his without his seeing it.
+    struct Sight {
+        Landmark Place;
+        Vec3 Offset;
+    };
     using enum Landmark;
-    for (const Landmark sight : {Park, Beach, Pier, Lighthouse, TowerTop, MilitaryYard})
-        sights.push_back(plan.At(sight).At({2, 0, 0}));
-    return sights;
+    constexpr Vec3 Beside{2, 0, 0};
+    constexpr Sight Sights[] = {{Park, Beside},          {Beach, {8, 0, 0}}, {Pier, Beside},
+                                {Lighthouse, {5, 0, 4}}, {TowerTop, Beside}, {MilitaryYard, Beside}};
+    std::vector<Vec3> places;
+    for (const Sight& sight : Sights) places.push_back(plan.At(sight.Place).At(sight.Offset));
+    return places;
 }
 
 void Place(SceneObject& parent, Vec3 position, Template pickup) {
@@ -84,8 +92,9 @@ Template LyingWeapon(WeaponNameList weapon) {
 /// A few for those who explore.
 void PlaceWeapons(SceneObject& parent) {
     const CityPlan& plan = CityPlan::Get();
-    // On the quay beside the sign, clear of the harbour office: a building's inside puts the hero back out.
-    Place(parent, plan.At(Landmark::Port).At({2, 0, 0}), LyingWeapon(WeaponNameList::Crowbar));
+    // On the quay along the harbour office, clear of it (a building's inside puts the hero back out) and of the point
+    // where a drowned hero is brought back, unarmed.
+    Place(parent, plan.At(Landmark::Port).At({2, 0, 6}), LyingWeapon(WeaponNameList::Crowbar));
     Place(parent, plan.At(Landmark::Beach).At({-10, 0, 0}), LyingWeapon(WeaponNameList::GolfClub));
     Place(parent, plan.At(Landmark::MilitaryYard).At({0, 0, 14}), LyingWeapon(WeaponNameList::Shotgun));
 }
