@@ -541,6 +541,7 @@ struct Moment {
     /// Nothing presses the camera against him there, so he must stay in the picture throughout. Backed against a
     /// wall, the camera is at his head and he is out of it, as it must be.
     bool IsOpen = false;
+    float Above = 0;  ///< metres over the pavement that he stands on
 };
 
 const Moment Moments[] = {
@@ -550,8 +551,13 @@ const Moment Moments[] = {
     // Across the road from the hospital, between the shops and the lamps by the kerb, with the camera turned to the
     // shops: a lamp post a metre behind him pressed the camera into the back of his head.
     {"walking north past a lamp post with the camera turned to the shops", Vec2(9.9f, -131), 90, Key::A, 2.5f, true},
+    // Up on the hospital's canopy, walking along it with the camera turned to the doors: the hospital's name, which
+    // stands on the canopy's front, hid all of him below the head.
+    {"walking along the top of the hospital's canopy facing the building", Vec2(-32.5f, -135.5f), 270, Key::D, 1.5f,
+     false, 4.2f},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
-    // camera into his head, and then filled the side of the view as the camera came out past it.
+    // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
+    // where the first job starts, in its dialog.
     {"walking north from the start over the first crossing", std::nullopt, 0, Key::W, 10, true},
 };
 
@@ -560,7 +566,7 @@ protected:
     static constexpr float LeastInView = 1 / 2.f;
 
     void Live(const Moment& moment) {
-        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel) : start, moment.Heading);
+        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel + moment.Above) : start, moment.Heading);
         driver->Wait(Settle);
         driver->KeyDown(moment.Holds);
         for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
