@@ -494,6 +494,23 @@ protected:
         return car;
     }
 
+    /// Out of the building, level.
+    static Vec3 Outward(const Stretch& stretch) {
+        const Vec3 side = Cross(stretch.Direction(), Axis::Up);
+        const Vec3 middle = (stretch.From + stretch.To) / 2.f + Axis::Up;
+        return Physics::Raycast(middle + side * 0.5f, -side, 1) ? side : -side;
+    }
+
+    /// With a target, and so the quest arrow over him.
+    void TakeTheFirstJob() {
+        GameEventManager& quests = *GameEventManager::Instance();
+        const auto first = std::ranges::find(quests.AllQwests(), std::string("A clean bill of health"), &Qwest::Name);
+        driver->Go((*first)->StartPosition + Axis::Up * 0.1f);
+        driver->Wait(1);
+        for (int tap = 0; tap < 50 && DialogManager::Instance().IsPlaying(); ++tap) driver->TapKey(Key::Space);
+        EXPECT_TRUE(quests.MarkedTarget());
+    }
+
     ViewSurvey survey;
     float worstCover = 0, worstHidden = 0;
     int faults = 0;
@@ -541,6 +558,7 @@ struct Moment {
     /// Nothing presses the camera against him there, so he must stay in the picture throughout. Backed against a
     /// wall, the camera is at his head and he is out of it, as it must be.
     bool IsOpen = false;
+    float Above = 0;  ///< metres over the pavement that he stands on
 };
 
 const Moment Moments[] = {
@@ -557,8 +575,13 @@ const Moment Moments[] = {
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},
+    // Up on the hospital's canopy, walking along it with the camera turned to the doors: the hospital's name, which
+    // stands on the canopy's front, hid all of him below the head.
+    {"walking along the top of the hospital's canopy facing the building", Vec2(-32.5f, -135.5f), 270, Key::D, 1.5f,
+     false, 4.2f},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
-    // camera into his head, and then filled the side of the view as the camera came out past it.
+    // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
+    // where the first job starts, in its dialog.
     {"walking north from the start over the first crossing", std::nullopt, 0, Key::W, 10, true},
 };
 
@@ -567,7 +590,7 @@ protected:
     static constexpr float LeastInView = 1 / 2.f;
 
     void Live(const Moment& moment) {
-        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel) : start, moment.Heading);
+        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel + moment.Above) : start, moment.Heading);
         driver->Wait(Settle);
         driver->KeyDown(moment.Holds);
         for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
@@ -596,23 +619,11 @@ TEST_F(StreetMomentsTest, BackingAndWalkingPastCornersAndPostsHeStaysInSight) {
 class ShopFrontTest : public StreetViewTest {
 protected:
     ShopFrontTest() {
-        GameEventManager& quests = *GameEventManager::Instance();
-        const auto first = std::ranges::find(quests.AllQwests(), std::string("A clean bill of health"), &Qwest::Name);
-        driver->Go((*first)->StartPosition + Axis::Up * 0.1f);
-        driver->Wait(1);
-        for (int tap = 0; tap < 50 && DialogManager::Instance().IsPlaying(); ++tap) driver->TapKey(Key::Space);
-        EXPECT_TRUE(quests.MarkedTarget());
+        TakeTheFirstJob();
         DrivableVehicle& car = GetIntoACar();
         car.GetVehicleStatus()->Immortal = true;
         TrafficManager::Instance().MaxCountVehicles = 0;
         this->car = &car;
-    }
-
-    /// Out of the building, level.
-    static Vec3 Outward(const Stretch& stretch) {
-        const Vec3 side = Cross(stretch.Direction(), Axis::Up);
-        const Vec3 middle = (stretch.From + stretch.To) / 2.f + Axis::Up;
-        return Physics::Raycast(middle + side * 0.5f, -side, 1) ? side : -side;
     }
 
     /// Stands the car nose first at the front at `along` it, `gap` metres from it, holds W there, and looks along
@@ -682,6 +693,50 @@ TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
         EXPECT_GT(arrow.Position().y, ViewCamera().Object().Position().y) << where << ": above the horizon";
     }
     EXPECT_GE(open, 3);
+}
+
+/// On foot, on a job, with the quest arrow over him.
+class ArrowOnFootTest : public StreetViewTest {
+protected:
+    ArrowOnFootTest() { TakeTheFirstJob(); }
+
+    /// The most of the view that the arrow fills in a second, with him standing `out` metres from the middle of the
+    /// front, facing `turn` degrees from straight out, and the camera held `pitch` degrees further down.
+    float ArrowShare(const Stretch& stretch, float out, float turn, float pitch) {
+        const Vec3 outward = Outward(stretch);
+        driver->Go((stretch.From + stretch.To) / 2.f + outward * out + Axis::Up * 0.05f, Heading(outward) + turn);
+        driver->Wait(Settle);
+        driver->MoveMouse({0, pitch * MousePixelsPerPitchDegree});
+        driver->Wait(Settle);
+        const SceneObject* arrow = driver->Find("DirectionArrow").front().Get();
+        float most = 0;
+        for (int frame = 0; frame < 60; frame += 6, driver->Frames(6))
+            most = std::max(most, survey.Measure(ViewCamera(), Hero().Object(), HeroPoints(), arrow).WatchedShare);
+        return most;
+    }
+};
+
+// With his back to a shop front the camera is at his head, and 1.2 m out it comes in under an awning where the shop has
+// one. The arrow floats well over his head, out of the way of a camera that comes in, whichever way it is held.
+TEST_F(ArrowOnFootTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedInAgainstHim) {
+    constexpr float MostArrow = 1 / 6.f;  ///< of the view; level with the camera's eye it filled a half
+    struct Place {
+        std::string_view Name;
+        float Out, Turn;
+    };
+    constexpr Place Places[] = {{"back to the front", 0.45f, 0},
+                                {"under the awnings, facing the shop", 1.2f, 180},
+                                {"under the awnings, back to the shop", 1.2f, 0}};
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    for (size_t i = 0; i < fronts.size(); i += fronts.size() / 3) {
+        for (const Place& place : Places) {
+            for (const float pitch : {-25.0f, 0.0f, 50.0f}) {
+                const float most = ArrowShare(fronts[i], place.Out, place.Turn, pitch);
+                EXPECT_LT(most, MostArrow) << fmt::format("{} by [{:.1f}, {:.1f}], the camera {:.0f} degrees down",
+                                                          place.Name, fronts[i].From.x, fronts[i].From.z, pitch);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

@@ -539,7 +539,12 @@ private:
         door.BigBox(White, {0, Underside, 2}, {width, Thickness, 4});
         for (float end : {-1.0f, 1.0f})
             door.SmallBox(White, {end * (width / 2 - 0.5f), 0, 3.5f}, {0.5f, Underside, 0.5f});
-        AddSignBoard(door.Mass, name, {0, 5.05f, 3.8f}, {width, 1.8f}, board, White);
+        // The name stands on the front of the canopy as high as a man, and he can stand on the canopy behind it: the
+        // camera keeps out of it, as of an awning, rather than losing all of him below the head behind the board.
+        constexpr Vec3 NameCentre{0, 5.05f, 3.8f};
+        constexpr float NameHeight = 1.8f;
+        AddSignBoard(door.Mass, name, NameCentre, {width, NameHeight}, board, White);
+        door.CameraBox(NameCentre - Vec3(0, NameHeight / 2, 0), {width, NameHeight, SignBoardThickness});
         AddWall(Glazed(door.Mass, board, 1), Tile::ShopDoor, {0, 0, 0.12f}, {8, 3.7f}, 1, dice, 4);
         door.Decals.Paint(board).Panel({0, 0.05f, 2.6f}, {5, 5}, Axis::Up);
         door.LightPool({0, 0, 4}, 9, LampLight);

@@ -78,10 +78,9 @@ void AddLettering(MeshBuilder& mesh, std::string_view text, Vec3 centre, float h
 }
 
 void AddSignBoard(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, Color board, Color letters) {
-    constexpr float Thickness = 0.3f;
-    mesh.Paint(board).Box(centre, {size, Thickness});
+    mesh.Paint(board).Box(centre, {size, SignBoardThickness});
     mesh.Paint(letters).Glow(letters.Shaded(0.7f));
-    AddLettering(mesh, text, centre + Vec3(0, 0, Thickness / 2 + 0.04f), size.y * 0.62f, size.x * 0.9f);
+    AddLettering(mesh, text, centre + Vec3(0, 0, SignBoardThickness / 2 + 0.04f), size.y * 0.62f, size.x * 0.9f);
 }
 
 }  // namespace game::content

@@ -9,6 +9,9 @@ namespace game::content {
 /// tall, or less if that is what it takes to fit into `maxWidth`. About 9 triangles a letter.
 void AddLettering(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height, float maxWidth = Infinity);
 
+/// Metres, front to back, of a sign board.
+inline constexpr float SignBoardThickness = 0.3f;
+
 /// A board with glowing letters on its +z side.
 void AddSignBoard(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, Color board, Color letters);
 
