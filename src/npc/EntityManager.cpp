@@ -115,11 +115,16 @@ void EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim
                                                      {this, [this, disturber] { overallCallers.erase(disturber); }});
     } else if (Time::Now() < caller->second.Time + CallOverallReloadTime) {
         // Every swing is heard just before it lands, and must not keep the victim's friends from seeing the hit. The
-        // swing was the alarm of everybody else, so within the two seconds the hit reaches the friends alone.
+        // swing was the alarm of everybody else, so within the two seconds the hit reaches the friends alone, and the
+        // two seconds stay the swing's: the next swing is heard when they are over, not two seconds after the hit.
         if (!victim || caller->second.HadVictim) return;
         onlyFriends = true;
     }
-    caller->second = {Time::Now(), static_cast<bool>(victim)};
+    if (onlyFriends) {
+        caller->second.HadVictim = true;
+    } else {
+        caller->second = {Time::Now(), static_cast<bool>(victim)};
+    }
 
     for (const Ref<BaseStatusNPC>& witness : FindAllClosestNPCs(position, range, true)) {
         if (witness == disturber) continue;

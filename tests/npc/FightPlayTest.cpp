@@ -209,6 +209,23 @@ TEST_F(Fight, ADisturberAlarmsAtMostEveryTwoSeconds) {
     EXPECT_FALSE(Fighter(far));
 }
 
+// A hit within a swing's two seconds reaches the victim's friends alone, and the two seconds stay the swing's: the next
+// punch is heard by its swing, as the first was, and an officer beyond that never hears one.
+TEST_F(Fight, AHitKeepsToTheTwoSecondsOfItsSwing) {
+    HumanoidStatusNPC& victim = Spawn(Role::Redneck, {0, 0, 1});
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {8, 0, 2});
+    driver->Wait(0.3f);
+    const auto punch = [&] {
+        EntityManager::Instance().OverallAlarm(Hero(), nullptr, Near({}), 5);
+        driver->Wait(0.5f);
+        EntityManager::Instance().OverallAlarm(Hero(), victim, victim.Object().Position(), 20);
+    };
+    punch();
+    driver->Wait(1.7f);  // the second swing comes 2.2 s after the first, 1.7 s after its hit
+    punch();
+    EXPECT_FALSE(Fighter(officer));
+}
+
 TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {
     Tracked listener;
     int staleCalls = 0;

@@ -271,7 +271,8 @@ Script& Script::Teleport(const Spot& to) {
 
 Script& Script::Laps(int times, int tasksInLap) {
     const Ref<TaskNode> first = written.at(written.size() - tasksInLap);
-    // Each lap but the last turns from a route's last marker into the street of its first.
+    // A lap turns from a route's last marker into the street of its first. The marker that leads into that turn comes
+    // before the count, so the last lap, too, ends a little way into that street.
     if (turn) LeadIntoTheTurn(OnPlan(first->Object().Position()));
     auto& node = AddTask<CounterTaskNode>("");
     node.Counts = times;
