@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "player/path/PlayerPath.h"
+#include "player/riding/CharacterPropsController.h"
 #include "quests/QwestProfile.h"
 #include "quests/levels/LevelsProfile.h"
 #include "quests/markers/QwestMarkers.h"
@@ -118,6 +119,33 @@ protected:
                 Physics::Raycast(eye, point - eye, Distance(eye, point) - 0.4f, Layer::Scenery, Triggers::Ignore);
             EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
         }
+    }
+
+    /// Told to get into the car beside him, he walks to it from where the words left him and presses F as soon as it
+    /// is offered: F puts him in the car, and nowhere that the car is offered does a board's offer come up with it.
+    void ExpectFTakesHimIntoTheCar(const StealAVehicleTask& steal) {
+        constexpr float Beside = 25;        // metres: at most across the street
+        constexpr float Offered = 6;        // from the car, where its button shows
+        constexpr float BoardReach = 1.8f;  // from a board's middle to his, where its button shows
+        const auto car = Nearest<DrivableVehicle>([&](DrivableVehicle& one) {
+            return steal.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead;
+        });
+        ASSERT_TRUE(car);
+        const Vec3 from = Flat(Position()), to = Flat(car->Object().Position());
+        ASSERT_LT(Distance(from, to), Beside);
+        for (const Ref<PropPickUpDummy>& board : SceneObject::FindAllInScene<PropPickUpDummy>()) {
+            const Vec3 at = Flat(board->Object().Position());
+            EXPECT_GT(Distance(at, to), Offered + BoardReach) << "a board by the car at " << at.x << " " << at.z;
+        }
+
+        driver->Go(Position(), Heading(to - from));
+        driver->Wait(1.1f);  // until the camera lets go of his back
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return driver->CanClick("GetInButton") || Distance(Flat(Position()), to) < 2; }, 8));
+        driver->Wait(0.3f);
+        driver->TapKey(Key::F);
+        EXPECT_TRUE(driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8)) << "not in the car";
+        EXPECT_FALSE(PlayerManager::Instance()->AnimationController->isSkating) << "on a board";
     }
 };
 
@@ -286,6 +314,33 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
 }
 
+// The jobs that begin by taking a car that waits beside their start, from where he stands on the marker.
+TEST_F(QuestStarts, EveryJobThatStartsBesideItsCarHasFTakeHimIntoIt) {
+    std::vector<std::string> jobs;
+    for (const Qwest* qwest : Quests().AllQwests())
+        if (qwest->LevelIndex < 0) jobs.push_back(qwest->Name);
+    int cars = 0;
+    for (const std::string& name : jobs) {
+        SCOPED_TRACE(name);
+        Qwest& qwest = Named(name);  // a new game each time he drives off
+        if (!IsOffered(qwest)) Quests().PlaceQuestOnMap(qwest);
+        driver->Frames(2);
+        Take(qwest);
+        Listen();
+        driver->Wait(0.5f);
+        const auto* steal = dynamic_cast<const StealAVehicleTask*>(qwest.GetCurrentTask());
+        if (!steal) {
+            Quests().QwestFailed(qwest);
+            continue;
+        }
+        ++cars;
+        ExpectFTakesHimIntoTheCar(*steal);
+        Restart();
+        driver->Start();
+    }
+    EXPECT_EQ(cars, 5);
+}
+
 // He walks into a level's start from where a game begins, and the level puts him in its own place: the words are
 // spoken over it, and the camera looks north when they end. The first level is played as a new player comes to it,
 // from the menu after the tutorial.
@@ -359,6 +414,7 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         const Vec3 nose = Flat(target->Forward());
         const Vec3 way = Flat(drive->PointPosition - target->Position());
         EXPECT_LT(Angle(nose, way), MostOffAhead) << "the first marker is not ahead of it";
+        ExpectFTakesHimIntoTheCar(*steal);
     }
     EXPECT_EQ(cars, 3);
     EXPECT_EQ(fights, 5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/figures/Figure.h"
 #include "engine/animation/Animator.h"
 
@@ -15,7 +17,8 @@ void AddWings(const Skeleton::Bones& bones, Ref<Animator> wearer = {});
 
 /// Lets him ride boards and small bicycles.
 void AddRiding(SceneObject& hero);
-/// Leaves some about the city, and gives the hero the buttons for them. After the game's screens.
-void BuildRides();
+/// Leaves some about the city, and gives the hero the buttons for them. After the game's screens. None lies near
+/// `parkedVehicles`, where a job or a level has him get into one: F there must not put him on a board instead.
+void BuildRides(std::span<const Vec3> parkedVehicles);
 
 }  // namespace game::content

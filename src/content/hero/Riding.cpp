@@ -135,14 +135,28 @@ void AddRiding(SceneObject& hero) {
     for (const Ride& ride : Rides) riding.props.push_back(AddOwnCopy(hero, ride));
 }
 
-void BuildRides() {
+void BuildRides(std::span<const Vec3> parkedVehicles) {
+    // Farther than he stands from such a vehicle when he is told to get in, and its reach beyond.
+    constexpr float KeptClear = 12;  // metres
+    const auto isClear = [&](const Spot& spot) {
+        return std::ranges::none_of(
+            parkedVehicles, [&](Vec3 parked) { return Distance(OnPlan(parked), OnPlan(spot.Position)) < KeptClear; });
+    };
     constexpr size_t PavementSpotsPerRide = 23;
     const CityPlan& plan = CityPlan::Get();
     std::vector<Spot> spots{plan.NearestSpot(SpotKind::Pavement, plan.At(Landmark::Hospital).At({12, 0, 8}))};
     const std::vector<Spot> pavements = plan.Spots(SpotKind::Pavement);
-    for (size_t i = 0; i < pavements.size(); i += PavementSpotsPerRide) spots.push_back(pavements[i]);
+    for (size_t i = 0; i < pavements.size(); i += PavementSpotsPerRide) {
+        // One that would lie by such a vehicle lies a little further along instead.
+        const size_t end = std::min(i + PavementSpotsPerRide, pavements.size());
+        const auto clear = std::find_if(pavements.begin() + i, pavements.begin() + end, [&](Spot spot) {
+            return isClear({spot.At({3.5f, 0, 0})});
+        });
+        if (clear != pavements.begin() + end) spots.push_back(*clear);
+    }
     for (Spot& spot : spots) spot.Position = spot.At({3.5f, 0, 0});  // people stand on the spots themselves
     std::ranges::copy(plan.Spots(SpotKind::RideStand), std::back_inserter(spots));
+    std::erase_if(spots, [&](const Spot& spot) { return !isClear(spot); });
 
     SceneObject& rides = SceneObject::Create("Rides");
     for (size_t i = 0; i < spots.size(); ++i) LeaveAt(rides, spots[i], Rides[i % std::size(Rides)]);

@@ -92,15 +92,16 @@ void BuildGameScene() {
     AddAchievementScreens();
     BuildHeroScreens();
     MiniMap& map = BuildMap(camera);
-    BuildRides();
     BuildWeaponScreens();
     BuildGameShop();
     AddAmmoContainers();
     BuildCashMachines();
     WireVehicleButtons();
 
-    // The story
-    BuildStory();
+    // The story, and the boards that lie about, clear of where its vehicles wait
+    std::vector<Vec3> parkedVehicles;
+    BuildStory(parkedVehicles);
+    BuildRides(parkedVehicles);
     BuildTutorial();
 
     BuildCheats();

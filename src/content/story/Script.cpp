@@ -173,6 +173,7 @@ Script& Script::Steal(std::string text, VehicleType kind, VehicleList model, con
     Steal(std::move(text), kind);
     AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
     parkedAt = OnPlan(parked.Position);
+    parkedVehicles.push_back(parked.Position);
     return *this;
 }
 

@@ -81,6 +81,9 @@ public:
     /// He comes out once.
     Script& Boss(Role role, const Spot& where);
 
+    /// Where the vehicles that tasks name wait, in the order written.
+    const std::vector<Vec3>& ParkedVehicles() const { return parkedVehicles; }
+
 private:
     template <class Node>
     Node& AddTask(std::string text, const Spot& where = {});
@@ -96,9 +99,10 @@ private:
     std::vector<Ref<TaskNode>> tasks;
     std::vector<Ref<TaskNode>> written;  ///< the same but for the markers that lead into a route's turns
     Ref<StealAVehicleTaskNode> theft;
-    std::optional<Vec2> parkedAt;    ///< where the vehicle to steal waits, when one does
-    Ref<DriveToPointTaskNode> turn;  ///< the latest marker of a route, until the way on from it is known
-    std::optional<Vec2> cameFrom;    ///< the one before it, or where the vehicle waits
+    std::optional<Vec2> parkedAt;      ///< where the vehicle to steal waits, when one does
+    std::vector<Vec3> parkedVehicles;  ///< every such place
+    Ref<DriveToPointTaskNode> turn;    ///< the latest marker of a route, until the way on from it is known
+    std::optional<Vec2> cameFrom;      ///< the one before it, or where the vehicle waits
     int dialogCount = 0;
 };
 

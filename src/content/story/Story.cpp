@@ -8,7 +8,7 @@
 
 namespace game::content {
 
-GameEventManager& BuildStory() {
+GameEventManager& BuildStory(std::vector<Vec3>& parkedVehicles) {
     SceneObject& object = SceneObject::Create("Quests");
     SceneObject& container = object.AddChild("QwestContainer");  // the maker reads the first child
     GameEventManager& quests = object.Add<GameEventManager>();
@@ -25,6 +25,7 @@ GameEventManager& BuildStory() {
 
     Script script(quests, container);
     WriteStory(script);
+    std::ranges::copy(script.ParkedVehicles(), std::back_inserter(parkedVehicles));
     object.Add<QwestMaker>().Rebuild();
     container.Destroy();  // the engine reads only the text
     return quests;

@@ -16,7 +16,8 @@ namespace game::content {
 class Script;
 
 /// The quest engine, on the object "Quests", with the story, the levels and their screens. Needs the game's screens.
-GameEventManager& BuildStory();
+/// Adds to `parkedVehicles` where the vehicles that its jobs and levels begin by taking wait.
+GameEventManager& BuildStory(std::vector<Vec3>& parkedVehicles);
 /// Where jobs are fought in a gang's own yard, with the people that they bring: no corner stands there.
 std::vector<Vec3> StoryYards();
 /// The menu's list of levels, and the button that leads to it.
