@@ -339,6 +339,45 @@ TEST_F(Driving, OnlyACarsSeatIsWaitedForAndAMotorcycleNeverWaits) {
     }
 }
 
+TEST_F(Driving, FPressedAsHeLetsGoOfWTakesHimInButNotWhileHeHoldsIt) {
+    // What W leaves behind in the smoothed move once it is let go is not the stick; holding it is.
+    constexpr int StillHeld = -1;
+    const struct {
+        const char* name;
+        int framesAfterRelease;
+        bool getsIn;
+    } cases[] = {
+        {"in the frame he lets go", 0, true},
+        {"a frame later", 1, true},
+        {"three frames later", 3, true},
+        {"with W still held", StillHeld, false},
+    };
+    for (const auto& [name, framesAfterRelease, getsIn] : cases) {
+        SCOPED_TRACE(name);
+        DrivableVehicle& car = Spawn(Taxi, {0, 0, 9});
+        driver->Wait(0.5f);
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == &car; }, 4));
+        if (framesAfterRelease != StillHeld) {
+            InputFeed::KeyChanged(Key::W, false);
+            driver->Frames(framesAfterRelease);
+        }
+        driver->TapKey(Key::F);
+        if (framesAfterRelease == StillHeld) {
+            driver->Wait(0.2f);
+            driver->KeyUp(Key::W);
+        }
+        EXPECT_EQ(driver->WaitUntil([] { return Interactions().inVehicle; }, 4), getsIn);
+        if (Interactions().inVehicle) {
+            driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6);
+            Interactions().InstantExitVehicle(false);
+        }
+        car.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, IfTheDoorCannotBeReachedHeIsPutInTheSeatAfterTenSeconds) {
     DrivableVehicle& car = Spawn(Taxi);
     Wall({0.8f, 2, 0}, {0.4f, 4, 20});

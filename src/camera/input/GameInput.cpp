@@ -62,12 +62,16 @@ Vec2 ThirdPersonInput::CameraAxes() {
     return ReadAxes(HorizontalRName, VerticalRName);
 }
 
+Vec2 ThirdPersonInput::MoveAxes() {
+    return ReadAxes(HorizontalName, VerticalName);
+}
+
 void ThirdPersonInput::UpdateInput(InputManager::Inputs& inputs) {
     Vec2 turn = CameraAxes();
     if (turn == Vec2() && CursorLocking::IsLocked) turn = ReadAxes(MouseXName, MouseYName);
     SetInput(inputs, InputType::Rotate, turn);
 
-    padFilter.AddSample(ReadAxes(HorizontalName, VerticalName));
+    padFilter.AddSample(MoveAxes());
     SetInput(inputs, InputType::Move, padFilter.GetValue());
 
     for (const auto& [type, button] : HeroButtons) SetInput(inputs, type, Controls::GetButton(button));

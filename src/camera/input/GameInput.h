@@ -51,6 +51,8 @@ public:
 
     /// This frame's turn on the camera axes.
     static Vec2 CameraAxes();
+    /// This frame's push on the movement axes, before the smoothing.
+    static Vec2 MoveAxes();
 
     InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
     void UpdateInput(InputManager::Inputs& inputs) override;

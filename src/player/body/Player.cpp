@@ -1,6 +1,7 @@
 #include "player/body/Player.h"
 
 #include "camera/CameraManager.h"
+#include "camera/input/GameInput.h"
 #include "camera/input/InputManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
@@ -113,6 +114,7 @@ bool Player::ToHighToFly() const {
 
 void Player::ReadInputs() {
     inputs.moveInput = InputManager::Instance()->GetInput(InputType::Move, Vec2());
+    inputs.stickHeld = ThirdPersonInput::MoveAxes() != Vec2();
     inputs.crouch = IsHeld(InputType::Crouch);
     inputs.sprint = IsHeld(InputType::Sprint);
     inputs.reset = IsHeld(InputType::Reset);

@@ -111,6 +111,7 @@ public:
 private:
     struct Inputs {
         Vec2 moveInput;
+        bool stickHeld = false;  ///< a move key or stick is pushed now, whatever the smoothed move still holds
         bool crouch = false;
         bool sprint = false;
         bool reset = false;
@@ -162,6 +163,9 @@ private:
 
     // PlayerVehicles.cpp
     void WalkToCar();
+    /// Whether he steers himself: the stick or a move key, or sprinting. What the smoothing keeps of the move for a
+    /// few frames after he lets go is not steering.
+    bool IsSteering() const;
     bool HasReachedCar(const DrivableVehicle& vehicle) const;
     void SetBodyInVehicle(bool isInside);
     void AnimateGetInOut(bool isInOut, bool force, DrivableVehicle& vehicle, Vec3 offset);

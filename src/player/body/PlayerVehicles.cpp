@@ -170,7 +170,7 @@ void Player::WalkToCar() {
     PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
     const Ref<DrivableVehicle> vehicle = interactions.LastDrivableVehicle;
     if (!vehicle || !CarToMove || Distance(Object().Position(), vehicle->Object().Position()) > RangeToStop ||
-        inputs.moveInput != Vec2()) {
+        IsSteering()) {
         StopWalkingToCar();
         // Also when he walks off: the car he no longer comes for would keep its hole in the walking mesh.
         interactions.RemoveObstacles();
@@ -186,6 +186,11 @@ void Player::WalkToCar() {
     agent->SetEnabled(true);
     const Vec3 target = agent->SetDestination(CarToMove->Position()) ? agent->SteeringTarget() : CarToMove->Position();
     move = SmoothVelocityVector(2.f * (target - Object().Position()));
+}
+
+bool Player::IsSteering() const {
+    // Sprinting pushes him forwards as the stick would.
+    return inputs.moveInput != Vec2() && (inputs.stickHeld || inputs.sprint);
 }
 
 void Player::StopWalkingToCar() {
