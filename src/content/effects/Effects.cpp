@@ -294,7 +294,11 @@ namespace {
 /// It either stays where it flared or, on what drives on while it burns, goes along with it.
 Particles& Blaze(SceneObject& parent, bool riding) {
     ParticleStyle soot = Rising(Palette::Soot);
-    soot.Attached = riding;
+    if (riding) {
+        // Thinner, since it hangs a few metres before the camera that follows the car.
+        soot.Attached = true;
+        soot.Colors = Drifting(Palette::Soot, 0.5f);
+    }
     Particles& effect = AddLayer(parent, "Fire", Look::Puff(), soot);
     AddTopLayer(effect, "Glare", Look::Halo(),
                 {.Loops = true,
