@@ -6,6 +6,7 @@
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Particles.h"
 #include "player/path/PlayerPath.h"
@@ -1059,6 +1060,110 @@ TEST_F(DrivingInStreets, ADamagedEngineSmokesWhereTheDriverSeesItAtSpeed) {
         };
         EXPECT_TRUE(std::ranges::any_of(status.SmokePoint->FindAllBelow<Particles>(), ridesOn));
         GetOutAndScrap();
+    }
+}
+
+/// How much of the picture a car's smoke and fire change, by comparing the frame with one drawn without them.
+struct SmokeInView {
+    float Tinted = 0;   ///< of the view: what they change at all, as a warning must
+    float Covered = 0;  ///< of the view: what they hide, more than half of its colour lost
+};
+
+SmokeInView MeasureSmoke(const VehicleStatus& status) {
+    const Texture with = Graphics::Capture();
+    const std::vector<Ref<Particles>> effects = status.SmokePoint->FindAllBelow<Particles>();
+    for (const Ref<Particles>& layer : effects) layer->Object().SetLayer(Layer::Map);  // which the camera leaves out
+    const Texture without = Graphics::Capture();
+    for (const Ref<Particles>& layer : effects) layer->Object().SetLayer(Layer::Default);
+    int tinted = 0, covered = 0;
+    for (size_t at = 0; at < with.Pixels().size(); ++at) {
+        const Color a = Unpack(with.Pixels()[at]), b = Unpack(without.Pixels()[at]);
+        const float change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        const float behind = std::max({b.r, b.g, b.b, 0.1f});
+        tinted += change > 0.04f;
+        covered += change > 0.5f * behind;
+    }
+    const float all = static_cast<float>(with.Pixels().size());
+    return {static_cast<float>(tinted) / all, static_cast<float>(covered) / all};
+}
+
+TEST_F(DrivingInStreets, ADamagedEnginesSmokeWarnsWithoutHidingTheStreet) {
+    // His own car, driven at town speed and then standing, and a slower car in the street beside him that he overtakes.
+    const Vec3 kerb = ClearKerb();
+    constexpr float TownSpeed = 50;  // km/h
+    const auto damage = [](DrivableVehicle& car, float health) -> VehicleStatus& {
+        VehicleStatus& status = *car.GetVehicleStatus();
+        status.OnHit(DamageType::Collision, {}, status.Health.Max * (1 - health), car.Object().Position());
+        return status;
+    };
+    // At town speed, or rolling once the fire has stopped the engine.
+    const auto drive = [&](DrivableVehicle& car, const std::function<bool()>& until, float seconds,
+                           const std::function<void()>& each) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end && !until();) {
+            if (car.Speed() < TownSpeed) driver->KeyDown(Key::W);
+            driver->Frames(1);
+            driver->KeyUp(Key::W);
+            each();
+        }
+    };
+    const auto keep = [](SmokeInView& most, SmokeInView now) {
+        most = {std::max(most.Tinted, now.Tinted), std::max(most.Covered, now.Covered)};
+    };
+    for (const auto& [health, stage] : {std::pair{0.7f, SmokeState::Low}, std::pair{0.4f, SmokeState::Medium},
+                                        std::pair{0.2f, SmokeState::Critical}}) {
+        SCOPED_TRACE(EnumName(stage));
+        SmokeInView driving, standing, overtaking;
+        {
+            DrivableVehicle& car = SitAt(Pregunta, kerb - Vec3(4.5f, 0, 70), 0);
+            ASSERT_TRUE(Hold(
+                Key::W, [&] { return car.Speed() > TownSpeed; }, 8));
+            const VehicleStatus& own = damage(car, health);
+            ASSERT_EQ(own.CurrentSmokeState(), stage);
+            int frame = 0;
+            drive(
+                car, [] { return false; }, 1, [] {});
+            drive(
+                car, [] { return false; }, 1,
+                [&] {
+                    if (++frame % 2 == 0) keep(driving, MeasureSmoke(own));
+                });
+            Hold(
+                Key::S, [&] { return car.Speed() < 1; }, 8);
+            driver->Wait(2.5f);
+            for (int look = 0; look < 4; ++look) {
+                driver->Wait(0.25f);
+                keep(standing, MeasureSmoke(own));
+            }
+            GetOutAndScrap();
+        }
+        {
+            DrivableVehicle& car = SitAt(Pregunta, kerb - Vec3(4.5f, 0, 70), 0);
+            DrivableVehicle& slower =
+                *Pool().GetFromPool(content::VehicleTemplate(Pregunta), kerb - Vec3(1.6f, 0, 55), Euler(0, 0, 0));
+            const VehicleStatus& beside = damage(slower, health);
+            slower.MainRigidbody()->SetKinematic();  // straight on up the street, as the traffic drives
+            const Vec3 from = slower.Object().Position();
+            const float start = Time::Now();
+            const auto gap = [&] { return slower.Object().Position().z - car.Object().Position().z; };
+            int frame = 0;
+            drive(
+                car, [&] { return gap() < -4; }, 12,
+                [&] {
+                    slower.Object().SetPose(from + Axis::Forward * ((Time::Now() - start) * TownSpeed / 2 / 3.6f), {});
+                    if (gap() < 8 && ++frame % 2 == 0) keep(overtaking, MeasureSmoke(beside));
+                });
+            EXPECT_LT(gap(), -4) << "not overtaken";
+            slower.MainRigidbody()->SetKinematic(false);
+            GetOutAndScrap();
+            slower.DestroyVehicle();
+        }
+        // Over a fifth of the view, a driver no longer sees the street ahead.
+        for (const auto& [seen, how] :
+             {std::pair{driving, "driving"}, std::pair{standing, "standing"}, std::pair{overtaking, "overtaking"}}) {
+            EXPECT_LT(seen.Tinted, 0.2f) << how;
+            EXPECT_LT(seen.Covered, 0.05f) << how;
+        }
+        EXPECT_GT(std::min(driving.Tinted, standing.Tinted), 0.005f) << "too faint to warn him";
     }
 }
 

@@ -289,14 +289,24 @@ Particles& Smoke(SceneObject& parent, Color color) {
     return AddLayer(parent, "Smoke", Look::Puff(), Rising(color));
 }
 
-Particles& Fire(SceneObject& parent) {
-    Particles& effect = AddLayer(parent, "Fire", Look::Puff(), Rising(Palette::Soot));
+namespace {
+
+/// It either stays where it flared or, on what drives on while it burns, goes along with it.
+Particles& Blaze(SceneObject& parent, bool riding) {
+    ParticleStyle soot = Rising(Palette::Soot);
+    if (riding) {
+        // Thinner, since it hangs a few metres before the camera that follows the car.
+        soot.Attached = true;
+        soot.Colors = Drifting(Palette::Soot, 0.5f);
+    }
+    Particles& effect = AddLayer(parent, "Fire", Look::Puff(), soot);
     AddTopLayer(effect, "Glare", Look::Halo(),
                 {.Loops = true,
                  .PerSecond = 5,
                  .Lifetime = {0.5f},
                  .Speed = {1},
                  .Direction = Axis::Up,
+                 .Attached = riding,
                  .Size = {2.4f, 3},
                  .Colors = Drifting(Palette::Ember, 0.45f)});
     AddTopLayer(effect, "Flames", Look::Flame(),
@@ -308,11 +318,23 @@ Particles& Fire(SceneObject& parent) {
                  .Direction = Axis::Up,
                  .Volume = {0.4f, 0.1f, 0.4f},
                  .Gravity = -3.5f,
+                 .Attached = riding,
                  .Size = {0.7f, 1},
                  .Growth = 0.5f,
                  .Spin = 120,
                  .Colors = Burning()});
     return effect;
+}
+
+}  // namespace
+
+Particles& Fire(SceneObject& parent) {
+    return Blaze(parent, false);
+}
+
+Particles& EngineFire(SceneObject& parent) {
+    // Flames and soot left behind at speed would stream back over the road into the camera that rides behind.
+    return Blaze(parent, true);
 }
 
 Particles& EngineSmoke(SceneObject& parent, Color color) {

@@ -37,6 +37,8 @@ Particles& Fire(SceneObject& parent);                                 ///< a met
 /// A damaged engine's: the column, with a plume that rides on the vehicle, so that it shows from the wheel at any
 /// speed, when the column is left behind.
 Particles& EngineSmoke(SceneObject& parent, Color color);
+/// A burning engine's: it rides on the vehicle, rather than being strung out behind it.
+Particles& EngineFire(SceneObject& parent);
 Particles& FlameJet(SceneObject& parent);     ///< 8 m along +z
 Particles& SparkShower(SceneObject& parent);  ///< along +z: drills, scrapes, a laser's hit
 Particles& Fountain(SceneObject& parent);     ///< a broken hydrant

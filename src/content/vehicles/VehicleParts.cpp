@@ -32,7 +32,7 @@ Template SmokeOf(SmokeState state) {
     return {Names[static_cast<int>(state)], [state](SceneObject& object) {
                 Particles& effect =
                     state == SmokeState::Critical
-                        ? Effects::Fire(object)
+                        ? Effects::EngineFire(object)
                         : Effects::EngineSmoke(object, state == SmokeState::Low ? Palette::Smoke : Palette::Soot);
                 effect.Object().SetLocalScale(Vec3(Scales[static_cast<int>(state)]));
             }};
