@@ -1,5 +1,6 @@
 #include "camera/CameraManager.h"
 #include "camera/input/InputManager.h"
+#include "engine/input/Devices.h"
 #include "support/PlayTest.h"
 #include "ui/controls/Controls.h"
 
@@ -19,19 +20,31 @@ protected:
     static constexpr float SnapSeconds = 1.3f;  ///< a mode holds the camera behind its target at first
 };
 
-TEST_F(LookPlayTest, MouseTurnsTheHeroFlyAndVehicleCamerasAlike) {
+/// The same motion turns the view as far whether it comes in one frame or is spread over many, and whatever the frames
+/// last: a slow machine must not change how far a mouse turns. The longest frame is past the engine's cap.
+TEST_F(LookPlayTest, MouseTurnsTheHeroFlyAndVehicleCamerasAlikeAtAnyFrameRate) {
+    struct Spread {
+        int frames;
+        double frameSeconds;
+    };
+    constexpr Spread Spreads[] = {{1, 1.0 / 60}, {5, 1.0 / 60}, {5, 1.0 / 20}, {5, 1.0 / 10}, {5, 0.25}};
+    constexpr Vec2 Motion{150, 50};
     using enum Modes::Type;
     for (const auto mode : {ThirdPerson, Fly, ThirdPersonVehicle}) {
-        SCOPED_TRACE(static_cast<int>(mode));
         if (mode == ThirdPersonVehicle) Controls::SetControlsByType(ControlsType::Car);
         CameraManager::Instance()->SetMode(mode);
-        driver->Wait(SnapSeconds);
-
-        const Vec3 before = Forward();
-        driver->MoveMouse({150, 50});
-        driver->Frames(3);
-        EXPECT_NEAR(TurnSince(before), 30, 1);
-        EXPECT_LT(Forward().y, before.y - 0.1f) << "pulling the mouse back looks down";
+        for (const auto [frames, frameSeconds] : Spreads) {
+            SCOPED_TRACE(fmt::format("mode {}, {} frames of {:.3f} s", static_cast<int>(mode), frames, frameSeconds));
+            driver->Wait(SnapSeconds);
+            const Vec3 before = Forward();
+            for (int i = 0; i < frames; ++i) {
+                InputFeed::MouseMoved(App::ScreenSize() / 2.f, Motion / static_cast<float>(frames));
+                driver->Frames(1, frameSeconds);
+            }
+            driver->Frames(1, frameSeconds);
+            EXPECT_NEAR(TurnSince(before), 30, 1);
+            EXPECT_LT(Forward().y, before.y - 0.1f) << "pulling the mouse back looks down";
+        }
     }
 }
 

@@ -28,7 +28,11 @@ Driver::Driver(EngineOptions options) : run(Headless(std::move(options))) {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count && !App::IsQuitting(); ++i) run.Frame();
+    Frames(count, Engine::FrameSeconds);
+}
+
+void Driver::Frames(int count, double frameSeconds) {
+    for (int i = 0; i < count && !App::IsQuitting(); ++i) run.Frame(frameSeconds);
 }
 
 void Driver::Wait(float seconds) {

@@ -33,6 +33,8 @@ public:
     explicit Driver(EngineOptions options);
 
     void Frames(int count);
+    /// Frames that each stand for so much real time, as on a slow machine.
+    void Frames(int count, double frameSeconds);
     void Wait(float seconds);
     /// Runs until the condition holds, and tells whether it did within the time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
