@@ -140,8 +140,14 @@ protected:
 
         driver->Go(Position(), Heading(to - from));
         driver->Wait(1.1f);  // until the camera lets go of his back
+        // Until the button offers this car: a car passing along the street may be offered on the way.
         EXPECT_TRUE(Hold(
-            Key::W, [&] { return driver->CanClick("GetInButton") || Distance(Flat(Position()), to) < 2; }, 8));
+            Key::W,
+            [&] {
+                return (driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == car) ||
+                       Distance(Flat(Position()), to) < 2;
+            },
+            8));
         driver->Wait(0.3f);
         driver->TapKey(Key::F);
         EXPECT_TRUE(driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8)) << "not in the car";
