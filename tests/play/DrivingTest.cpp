@@ -11,6 +11,7 @@
 #include "engine/render/Particles.h"
 #include "player/path/PlayerPath.h"
 #include "quests/QwestProfile.h"
+#include "quests/levels/LevelsProfile.h"
 #include "support/QuestTest.h"
 #include "traffic/StreetTest.h"
 #include "vehicles/damage/VehicleStatus.h"
@@ -1274,7 +1275,7 @@ private:
 };
 
 /// Bex's job, from her to the garage in the car that a new player takes, the nearest of those marked, with keys and
-/// the golden line alone.
+/// the golden line alone; and the level that ends at the same garage.
 class BorrowedWheels : public QuestTest {
 protected:
     struct Drive {
@@ -1288,14 +1289,41 @@ protected:
         QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
         Restart();
         driver->Start();
+        ClearTheWay();
+        Qwest& job = Named("Borrowed wheels");
+        Take(job);
+        return DriveItWithKeys(job, std::move(player));
+    }
+
+    /// From the menu, as a player picks it; `lookingOn` sees each frame of the drive.
+    Drive DriveTheLevelWithKeys(int index, LineFollower player, const std::function<void()>& lookingOn) {
+        LevelMode::Pick(index);
+        Restart();
+        driver->ToMenu();
+        driver->Click("Levels");
+        driver->Wait(0.5f);
+        driver->Click(fmt::format("Level {}", index + 1));
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+        ClearTheWay();
+        Qwest& level = *Quests().AvailableQwests().front();
+        Hold(
+            Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6);
+        Listen();
+        driver->Wait(0.5f);
+        EXPECT_TRUE(IsActive(level));
+        return DriveItWithKeys(level, std::move(player), lookingOn);
+    }
+
+    void ClearTheWay() {
         GameEventManager::Instance()->activeAchievements.clear();  // their rewards would pause the game
         // The streets are his alone: the parked cars stay, and no traffic comes at him as he sways from his lane.
         TrafficManager& traffic = TrafficManager::Instance();
         traffic.ChangeTrafficDensity(0);
         for (const auto& vehicle : std::vector(traffic.SpawnedVehicles()))
             PoolManager::Instance().ReturnToPool(vehicle);
-        Qwest& job = Named("Borrowed wheels");
-        Take(job);
+    }
+
+    Drive DriveItWithKeys(Qwest& job, LineFollower player, const std::function<void()>& lookingOn = {}) {
         Listen();
         WorkOn(*job.GetCurrentTask());
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
@@ -1331,6 +1359,7 @@ protected:
                 }
             }
             driver->Frames(1);
+            if (lookingOn) lookingOn();
         }
         EXPECT_FALSE(IsActive(job)) << "still at " << job.GetQwestStatus();
         drive.delivered = QwestProfile::QwestStatus().Contains(job.Name);
@@ -1355,6 +1384,31 @@ TEST_F(BorrowedWheels, APlayerWhoHoldsWSeesEachTurnInTimeToTakeIt) {
     const Drive drive = DriveItWithKeys(LineFollower(0.4f, false));
     EXPECT_TRUE(drive.delivered);
     EXPECT_GT(drive.cruising, 40) << "he held W";
+    EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
+    EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+}
+
+// The car stands 34 m before the first crossing, where the way turns right, to the near side. Holding W, he must see
+// the line bend into the turn while he still has time to take it.
+TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
+    constexpr float Bent = 30;      // degrees to the right of the street that he comes up
+    constexpr float InTime = 1.5f;  // seconds before he is in the crossing
+    const content::Crossing& first = *std::ranges::min_element(
+        content::CityPlan::Get().Crossings, {},
+        [](const content::Crossing& one) { return Distance(one.Surface.Centre(), Vec2(0, -90)); });
+    std::optional<float> bent, inTheCrossing;
+    const Drive drive = DriveTheLevelWithKeys(1, LineFollower(0.4f, false), [&] {
+        const auto* path = SceneObject::FindAllInScene<PlayerPath>().front().Get();
+        const std::vector<Vec3>& line = path->lineRenderer->Points;
+        if (!Interactions().IsDrivingAVehicle() || line.size() < 2 || inTheCrossing) return;
+        const SceneObject& car = Interactions().LastDrivableVehicle->Object();
+        if (content::OnPlan(car.Position()).y >= first.Surface.Min.y) inTheCrossing = Time::Now();  // coming north
+        const Vec3 leg = Flat(line[1] - line[0]);
+        if (!bent && leg.x > 0 && Angle(Axis::Forward, leg) > Bent) bent = Time::Now();
+    });
+    ASSERT_TRUE(bent && inTheCrossing);
+    EXPECT_GT(*inTheCrossing - *bent, InTime) << "seconds from the line bending into the turn to the crossing";
+    EXPECT_TRUE(drive.delivered);
     EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
     EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
 }

@@ -128,12 +128,19 @@ protected:
         driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8);
     }
 
-    /// From just outside the marker, in the right-hand lane of the street that it would arrive by.
+    /// From just outside the marker, in the right-hand lane of the street that it would arrive by: the street that
+    /// it stands in, if it stands in one.
     void DriveInto(const VehiclePointTask& task) {
         driver->WaitUntil([&] { return driver->CanClick("Gas") && !Interactions().MovePlayerToVehicle; }, 2);
         DrivableVehicle& vehicle = *Interactions().LastDrivableVehicle;
-        const Quat heading =
-            Euler(0, 90 * std::round(Heading(task.PointPosition - vehicle.Object().Position()) / 90), 0);
+        Vec3 way = task.PointPosition - vehicle.Object().Position();
+        const auto& streets = content::CityPlan::Get().Streets;
+        const auto street = std::ranges::find_if(streets, [&](const content::Street& one) {
+            return one.Surface.Contains(content::OnPlan(task.PointPosition));
+        });
+        if (street != streets.end())
+            way = street->Direction == content::Compass::North ? Vec3(0, 0, way.z) : Vec3(way.x, 0, 0);
+        const Quat heading = Euler(0, 90 * std::round(Heading(way) / 90), 0);
         vehicle.Object().SetPose(task.PointPosition + heading * Vec3(2.5f, 0.2f, -task.PointRadius - 1), heading);
         vehicle.MainRigidbody()->SetVelocity({});
         const auto hasMovedOn = [&] {

@@ -202,10 +202,13 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // The line leads to the marker in the middle of a crossing and shows where the way goes on only once that marker is
 // reached: from its usual reach, as he comes into the crossing, too late to turn at speed. Where the way turns, that
 // marker is reached further out, and another in the lane of the street that it turns into takes the line round
-// before the crossing.
+// before the crossing. Turning right, that lane is on his own side: a marker as near would stand almost straight
+// ahead of him, the line to it would hardly bend, and he would reach it before the crossing. So it stands further in,
+// about as far to the side of his lane as one across the way does.
 void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float Reach = 18;         // metres from the middle of the crossing
-    constexpr float IntoTheStreet = 8;  // the crossing is 12 m across
+    constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
+    constexpr float IntoTheStreetOnTheRight = 14;
     constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
     DriveToPointTaskNode& junction = *turn;
     turn = {};
@@ -213,11 +216,14 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     const auto alongAStreet = [](Vec2 way) {
         return std::abs(way.x) > std::abs(way.y) ? Vec2(way.x > 0 ? 1 : -1, 0) : Vec2(0, way.y > 0 ? 1 : -1);
     };
+    const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
     const Vec2 out = alongAStreet(next - centre);
-    if (cameFrom && alongAStreet(centre - *cameFrom) == out) return;  // straight on
+    const std::optional<Vec2> in = cameFrom ? std::optional(alongAStreet(centre - *cameFrom)) : std::nullopt;
+    if (in == out) return;  // straight on
     junction.PointRadius = Reach;
-    const Vec2 right(out.y, -out.x);
-    AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * IntoTheStreet + right * ToTheLane, 0)});
+    const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
+    AddTask<DriveToPointTaskNode>(junction.TaskText,
+                                  Spot{Raised(centre + out * into + toTheRightOf(out) * ToTheLane, 0)});
     written.pop_back();
     auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
     lane.PointRadius = JunctionRadius;
