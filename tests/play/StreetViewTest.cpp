@@ -684,7 +684,7 @@ TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
 
         overhang.Destroy();
         NoseInto(stretch, stretch.Length() / 2, 11);       // out in the road
-        if (CameraDistance() < RestingDistance) continue;  // a kerb tree or a lamp is in its way there
+        if (CameraDistance() < RestingDistance) continue;  // a lamp is in its way there
         ++open;
         const SceneObject& arrow = *driver->Find("DirectionArrow").front();
         const Vec3 seen = ViewCamera().WorldToViewportPoint(arrow.Position());
