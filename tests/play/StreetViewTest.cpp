@@ -684,7 +684,7 @@ TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
 
         overhang.Destroy();
         NoseInto(stretch, stretch.Length() / 2, 11);       // out in the road
-        if (CameraDistance() < RestingDistance) continue;  // a kerb tree or a lamp is in its way there
+        if (CameraDistance() < RestingDistance) continue;  // a lamp is in its way there
         ++open;
         const SceneObject& arrow = *driver->Find("DirectionArrow").front();
         const Vec3 seen = ViewCamera().WorldToViewportPoint(arrow.Position());
@@ -693,6 +693,37 @@ TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
         EXPECT_GT(arrow.Position().y, ViewCamera().Object().Position().y) << where << ": above the horizon";
     }
     EXPECT_GE(open, 3);
+}
+
+// Pressed nose first against a shop front with a kerb tree behind it, the car keeps its camera back where it rests,
+// and the crown over the camera fades, rather than bringing the camera down onto the roof, where the view was roof and
+// shop front.
+TEST_F(ShopFrontTest, ACameraBehindACarAtAShopFrontStaysBackUnderAKerbTree) {
+    constexpr float LeastDistance = 5;  ///< metres; it rests at 6.2
+    struct Placement {
+        Stretch Front;
+        float Along;
+    };
+    std::vector<Placement> placements;  // with a kerb tree straight behind the car
+    for (const Stretch& stretch : ShopFronts(0)) {
+        const Vec3 outward = Outward(stretch);
+        for (const Fixture& fixture : CityPlan::Get().Fixtures) {
+            const Vec3 tree = fixture.Where.Position - stretch.From;
+            const float along = Dot(tree, stretch.Direction()), out = Dot(tree, outward);
+            if (fixture.Kind == FixtureKind::Tree && along > 2 && along < stretch.Length() - 2 && out > 0 &&
+                out < CityPlan::PavementWidth + 1) {
+                placements.push_back({stretch, along});
+            }
+        }
+    }
+    ASSERT_GT(placements.size(), 100u);
+    for (size_t i = 0; i < placements.size(); i += placements.size() / 8) {
+        const auto& [front, along] = placements[i];
+        NoseInto(front, along);
+        const std::string where = Where(front, car->Object().Position());
+        EXPECT_GT(CameraDistance(), LeastDistance) << where;
+        Expect(Look(), where);
+    }
 }
 
 /// On foot, on a job, with the quest arrow over him.

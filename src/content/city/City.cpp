@@ -88,6 +88,7 @@ struct CityAssets {
             if (fixture.IsLoose() && !Props.contains(fixture.Kind)) Props[fixture.Kind] = ModelProp(fixture.Kind);
         }
         Solids = std::move(draft.Solids);
+        Crowns = std::move(draft.Crowns);
         Sea = draft.Sea;
         Walkable = std::make_shared<NavMesh>(draft.Navigation);
         Facades->MainTexture = PaintFacadeTexture();
@@ -96,6 +97,7 @@ struct CityAssets {
 
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;
     std::vector<CityDraft::Solid> Solids;
+    std::vector<CityDraft::Crown> Crowns;
     std::vector<Shape> Shapes;
     /// The convex shapes that only the camera keeps out of, by the square that holds the middle of each. Only their
     /// points are kept: their hulls are worked out afresh whenever they come into the scene.
@@ -103,7 +105,8 @@ struct CityAssets {
     std::map<FixtureKind, PropModel> Props;
     MeshPtr Sea;
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
-    MaterialPtr Posts = Materials::Lit(Color::White, "Post");  ///< the model of the posts' and trunks' own
+    MaterialPtr Posts = Materials::Lit(Color::White, "Post");     ///< the model of the posts' and trunks' own
+    MaterialPtr Leaves = Materials::Lit(Color::White, "Leaves");  ///< the model of the crowns' own
     std::shared_ptr<NavMesh> Walkable;
 };
 
@@ -139,6 +142,33 @@ void AddColliders(SceneObject& solids) {
         post.Add<TransparentCollision>();
     }
     for (const auto& [mesh, layer] : assets->Shapes) add(layer, {}, 0).Add<MeshCollider>(mesh, mesh->Indices().empty());
+}
+
+/// Crowns that the camera passes and fades: each has a material of its own, a twin of the others', so that it alone
+/// fades and the crowns are still one draw call. The camera fades one by the balls of leaves and by its skirt, down to
+/// its lowest boughs, under which it would see nothing but leaves overhead.
+void AddCrowns(SceneObject& crowns) {
+    constexpr float SkirtWidth = 1.6f;  ///< of the crown's radius: about as wide as the crown, and within it
+    for (const CityDraft::Crown& crown : assets->Crowns) {
+        const CityDraft::Crown::Ball& middle = crown.Middle;
+        SceneObject& object = crowns.AddChild("Crown", middle.Centre, middle.Turn).SetLayer(Layer::CameraOnly);
+        object.SetLocalScale(Vec3(middle.Radius));
+        const MaterialPtr leaves = Materials::Twin(assets->Leaves);
+        leaves->Color = crown.Leaves;
+        ReachOf(Stratum::Greenery).ApplyTo(AddMesh(object, crown.Shape, {leaves}));
+        object.Add<SphereCollider>(1.0f);
+        const float skirt = crown.Skirt / middle.Radius;
+        object.Add<BoxCollider>(Vec3(SkirtWidth, skirt, SkirtWidth), Vec3(0, -skirt / 2, 0));
+        for (const CityDraft::Crown::Ball& ball : crown.Lobes) {
+            const Vec3 at = Inverse(middle.Turn) * (ball.Centre - middle.Centre) / middle.Radius;
+            const float size = ball.Radius / middle.Radius;
+            object.Add<SphereCollider>(size, at);
+            SceneObject& lobe = object.AddChild("Lobe", at, Inverse(middle.Turn) * ball.Turn);
+            lobe.SetLayer(Layer::CameraOnly).SetLocalScale(Vec3(size));
+            ReachOf(Stratum::Detail).ApplyTo(AddMesh(lobe, crown.Shape, {leaves}));
+        }
+        object.Add<TransparentCollision>();
+    }
 }
 
 /// Keeps the shapes that only the camera keeps out of in the squares round the camera, and none elsewhere: the city
@@ -254,6 +284,7 @@ SceneObject& BuildCity() {
     SceneObject& colliders = city.AddChild("Colliders");
     AddColliders(colliders);
     colliders.Add<CameraShapesNearby>();
+    AddCrowns(city.AddChild("Crowns"));
     AddProps(city.AddChild("Props"));
     AddBuildingGuards(city.AddChild("Interiors"));
     AddSea(city);

@@ -121,6 +121,14 @@ void Site::CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more) {
     CameraHull(std::move(points));
 }
 
+void Site::FadingCrown(CityDraft::Crown crown) {
+    for (CityDraft::Crown::Ball* ball : {&crown.Middle, &crown.Lobes[0], &crown.Lobes[1]}) {
+        ball->Centre = ToWorld(ball->Centre);
+        ball->Turn = origin.Rotation() * ball->Turn;
+    }
+    City.Crowns.push_back(crown);
+}
+
 void Site::LightPool(Vec3 centre, float radius, Color color) {
     constexpr float Lift = 0.05f;      ///< above markings and paving
     constexpr float Strength = 0.62f;  ///< pools add up, and three of them must not bleach a pavement

@@ -35,6 +35,24 @@ struct CityDraft {
         std::string_view Name = "Post";  ///< of what is drawn
     };
 
+    /// A tree's crown that is drawn on its own, of one shape that the crowns share, in its own colour: the camera
+    /// passes it and fades it rather than keeping out of it.
+    struct Crown {
+        /// An ellipsoid of leaves, in the world.
+        struct Ball {
+            Vec3 Centre;
+            Quat Turn;
+            float Radius;
+        };
+        Ball Middle;
+        std::array<Ball, 2> Lobes;  ///< hanging off its sides, seen from nearby
+        MeshPtr Shape;              ///< of each ball, of radius 1
+        Color Leaves;               ///< that the shape is drawn in
+        /// Metres below the middle's centre down to which the camera fades it: under the crown it would see nothing but
+        /// leaves overhead.
+        float Skirt;
+    };
+
     /// A collider made of points: their convex hull, or triangles if there are indices.
     struct Shape {
         std::vector<Vec3> Points;
@@ -46,6 +64,7 @@ struct CityDraft {
     std::map<std::tuple<Stratum, int, int>, MeshBuilder> Meshes;
     std::vector<Solid> Solids;
     std::vector<Shape> Shapes;
+    std::vector<Crown> Crowns;
     NavGeometry Navigation;
     MeshPtr Sea;
     /// Shapes that many things share, by name.
@@ -100,6 +119,8 @@ public:
     /// comes in in front of them rather than going into them, or behind them and losing the hero.
     void CameraHull(std::vector<Vec3> points) { Hull(std::move(points), Layer::CameraOnly); }
     void CameraBox(Vec3 foot, Vec3 size);
+    /// A crown that the camera passes and fades, its balls given in the site's axes.
+    void FadingCrown(CityDraft::Crown crown);
     /// Round an ellipsoid of these radii, and any further points.
     void CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more = {});
     /// A round patch of light on the ground at night.

@@ -17,11 +17,24 @@ void AddStem(MeshBuilder& mesh, Vec3 from, Vec3 to, float fromRadius, float toRa
 /// Metres of trunk below its foot.
 constexpr float Buried = 0.2f;
 
+/// The turn of a ball of leaves, in degrees about each axis, so that no two crowns look alike.
+Vec3 FoliageTurn(Dice& dice) {
+    const float x = dice.Between(-25, 25), y = dice.Between(0, 90), z = dice.Between(-25, 25);
+    return {x, y, z};
+}
+
+/// How much darker and lighter than its colour a ball of leaves is at its bottom and at its top.
+constexpr float FoliageBottom = 0.78f, FoliageTop = 1.12f;
+
 /// A faceted ball of leaves, darker underneath.
-void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, int sides, Dice& dice) {
-    mesh.Push().Move(centre).Paint(color.Shaded(0.78f)).Fade(color.Shaded(1.12f), {0, -radius, 0}, {0, radius, 0});
-    mesh.Turn(Vec3(dice.Between(-25, 25), dice.Between(0, 90), dice.Between(-25, 25)));
-    mesh.Ellipsoid({}, Vec3(1, 0.9f, 1) * radius, sides).Pop();
+void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, Quat turn) {
+    mesh.Push().Move(centre).Paint(color.Shaded(FoliageBottom));
+    mesh.Fade(color.Shaded(FoliageTop), {0, -radius, 0}, {0, radius, 0});
+    mesh.Turn(turn).Ellipsoid({}, Vec3(1, 0.9f, 1) * radius, 6).Pop();
+}
+
+void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, Dice& dice) {
+    AddFoliage(mesh, color, centre, radius, Euler(FoliageTurn(dice)));
 }
 
 void AddLamp(CityDraft& city, const Spot& spot) {
@@ -92,8 +105,9 @@ void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
     site.CameraHull(std::move(arm));
 }
 
-/// `trunk` is metres of bare trunk below the crown, on top of what the height gives.
-void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float trunk) {
+/// `trunk` is metres of bare trunk below the crown, on top of what the height gives. A crown that `fades` is drawn on
+/// its own, and the camera passes it and fades it; any other it keeps out of.
+void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float trunk, bool fades) {
     Site site(city, foot, dice.Between(0, 360));
     const Color color = dice.Pick(std::array{Leaf, Leaf, Leaf, Leaf, LightLeaf, LightLeaf, LightLeaf,
                                              Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
@@ -104,26 +118,41 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
     });
     const float girth = height * 0.036f;  ///< metres, the radius at the foot
     site.Trunk({}, height * 0.055f, crown.y, bole, {0, -Buried, 0}, {girth, crown.y + Buried, girth});
-    AddFoliage(site.Greenery, color, crown, radius, 6, dice);
-    // The camera keeps out from under the crown too, where it would see nothing but leaves overhead: behind a car on
-    // the pavement it rides at the height of the lowest boughs.
+    // Under the crown the camera would see nothing but leaves overhead: it keeps out, or fades the crown, from the
+    // height of the lowest boughs up.
     constexpr float Skirt = 2.3f;  ///< metres above the foot
-    std::vector<Vec3> under;
-    for (float heading = 0; heading < 360; heading += 60)
-        under.push_back(WithY(DirectionOfHeading(heading) * radius, Skirt));
-    site.CameraBall(crown, Vec3(1, 0.9f, 1) * radius, std::move(under));
-    for (float heading : {0.0f, 160.0f}) {
+    // A crown that fades keeps upright: the shapes round which it fades, its skirt among them, turn with it.
+    const Vec3 turn = FoliageTurn(dice);
+    const Quat upright = fades ? Euler(0, turn.y, 0) : Euler(turn);
+    // The crowns that fade share one ball of leaves, of radius 1, whose colour is that of its material.
+    CityDraft::Crown leaves{
+        .Middle = {crown, upright, radius},
+        .Shape = city.SharedShape(
+            "Ball of leaves",
+            [](MeshBuilder& shape) { AddFoliage(shape, Color::White.Shaded(1 / FoliageTop), {}, 1, Quat{}); }),
+        .Leaves = color.Shaded(FoliageTop),
+        .Skirt = crown.y - Skirt};
+    if (!fades) {
+        AddFoliage(site.Greenery, color, crown, radius, leaves.Middle.Turn);
+        std::vector<Vec3> under;
+        for (float heading = 0; heading < 360; heading += 60)
+            under.push_back(WithY(DirectionOfHeading(heading) * radius, Skirt));
+        site.CameraBall(crown, Vec3(1, 0.9f, 1) * radius, std::move(under));
+    }
+    for (size_t side = 0; const float heading : {0.0f, 160.0f}) {
         const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
         const float lobe = radius * dice.Between(0.58f, 0.72f);
-        AddFoliage(site.Detail, color, crown + offset * radius, lobe, 6, dice);
-        site.CameraBall(crown + offset * radius, Vec3(1, 0.9f, 1) * lobe);
+        CityDraft::Crown::Ball& ball = leaves.Lobes[side++] = {crown + offset * radius, Euler(FoliageTurn(dice)), lobe};
+        if (fades) continue;
+        AddFoliage(site.Detail, color, ball.Centre, lobe, ball.Turn);
+        site.CameraBall(ball.Centre, Vec3(1, 0.9f, 1) * lobe);
     }
+    if (fades) site.FadingCrown(leaves);
 }
-
 }  // namespace
 
 void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
-    AddBroadleaf(city, foot, height, dice, 0);
+    AddBroadleaf(city, foot, height, dice, 0, false);
 }
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
@@ -189,7 +218,7 @@ void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
     for (float distance : Spread(length, width / 2, width * 0.8f)) {
         const float radius = width * dice.Between(0.42f, 0.52f);
         const Vec3 centre = foot + along * (distance - length / 2) + Vec3(0, radius * 0.3f, 0);
-        AddFoliage(site.Detail, Lerp(Leaf, LightLeaf, dice.Between(0, 0.5f)), centre, radius, 6, dice);
+        AddFoliage(site.Detail, Lerp(Leaf, LightLeaf, dice.Between(0, 0.5f)), centre, radius, dice);
         for (int flower = 0; flower < 6; ++flower) {
             const Vec3 out = Normalized(DirectionOfHeading(dice.Between(0, 360)) + Axis::Up * dice.Between(0.3f, 2));
             site.Decals.Paint(petals).Disc(centre + out * radius * 0.9f, 0.1f, out, 5);
@@ -309,8 +338,9 @@ void ModelFixtures(CityDraft& city) {
         if (kind == FixtureKind::Lamp) AddLamp(city, spot);
         if (kind == FixtureKind::BusShelter) AddBusShelter(city, spot);
         if (kind == FixtureKind::Palm) AddPalm(city, spot.Position, dice);
-        // Their crowns clear the camera behind a car on the pavement.
-        if (kind == FixtureKind::Tree) AddBroadleaf(city, spot.Position, dice.Between(5.6f, 7), dice, 1.2f);
+        // Their crowns clear the camera behind a car on the pavement, and fade where the camera comes into or under
+        // one, instead of keeping it out, which brought a car's camera down onto its roof.
+        if (kind == FixtureKind::Tree) AddBroadleaf(city, spot.Position, dice.Between(5.6f, 7), dice, 1.2f, true);
         if (kind == FixtureKind::Palm || kind == FixtureKind::Tree) {
             Site(city, spot).Decals.Paint(Earth.Shaded(0.75f)).Panel({0, 0.015f, 0}, {1.3f, 0.95f}, Axis::Up);
         }
