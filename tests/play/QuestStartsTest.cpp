@@ -121,6 +121,19 @@ protected:
         }
     }
 
+    /// From the menu: a new game, its tutorial done, and the city he comes to after it.
+    void BeginANewGameThroughTheTutorial() {
+        for (const char* button : {"New game", "Yes"}) {
+            driver->Click(button);
+            driver->Wait(0.5f);
+        }
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Welcome"); }, 15));
+        TrainingManager::Instance->TrainingComplete_Custom();
+        driver->Frames(2);
+        driver->Click("To the city");
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+    }
+
     /// Told to get into the car beside him, he walks to it from where the words left him and presses F as soon as it
     /// is offered: F puts him in the car, and nowhere that the car is offered does a board's offer come up with it.
     void ExpectFTakesHimIntoTheCar(const StealAVehicleTask& steal) {
@@ -161,15 +174,7 @@ TEST_F(QuestStarts, TheFirstJobIsAheadInTheMiddleOfTheFirstViewWhetherTheTutoria
         if (tutorial) {
             Restart();
             driver->ToMenu();
-            for (const char* button : {"New game", "Yes"}) {
-                driver->Click(button);
-                driver->Wait(0.5f);
-            }
-            ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Welcome"); }, 15));
-            TrainingManager::Instance->TrainingComplete_Custom();
-            driver->Frames(2);
-            driver->Click("To the city");
-            ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+            ASSERT_NO_FATAL_FAILURE(BeginANewGameThroughTheTutorial());
         }
         driver->Wait(1);
         Qwest& first = Named("A clean bill of health");
@@ -362,15 +367,7 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         Restart();
         driver->ToMenu();
         if (index == 0) {
-            for (const char* button : {"New game", "Yes"}) {
-                driver->Click(button);
-                driver->Wait(0.5f);
-            }
-            ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Welcome"); }, 15));
-            TrainingManager::Instance->TrainingComplete_Custom();
-            driver->Frames(2);
-            driver->Click("To the city");
-            ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+            ASSERT_NO_FATAL_FAILURE(BeginANewGameThroughTheTutorial());
             for (const char* button : {"Pause", "Main menu", "Yes"}) {
                 driver->Click(button);
                 driver->Wait(0.5f);
