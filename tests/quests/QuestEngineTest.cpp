@@ -385,6 +385,9 @@ TEST_F(QuestEngine, ALineTypesInTheSameTimeAtAnyFrameRate) {
         dialogs.ExitFromDialog();
         driver->Frames(2);
     }
+    dialogs.StartDialog(Dialog{"held up", false, {{"A", line}}});
+    driver->Frames(1, 3);
+    EXPECT_EQ(dialogs.DialogText->GetText().size(), 16) << "a frame held up by a load counts as a quarter of a second";
 }
 
 // A press while a line types shows the whole of it, and only the next press goes on: however short or long the

@@ -14,7 +14,8 @@ bool ContinuesLetter(char byte) {
 
 // A line is typed as fast at any frame rate: a slow frame shows several letters, a quick one may show none.
 constexpr float LettersPerSecond = 60;
-constexpr float Slack = 1e-3f;  // of a letter, so that sixty frames of a sixtieth of a second show sixty letters
+constexpr float Slack = 1e-3f;         // of a letter, so that sixty frames of a sixtieth of a second show sixty letters
+constexpr float LongestFrame = 0.25f;  // seconds: a frame held up by a load does not type the line at once
 
 /// Where the first so many letters end, in bytes.
 size_t LettersEnd(const std::string& text, size_t letters) {
@@ -70,7 +71,7 @@ Routine DialogManager::Type(Dialog::DialogReplica line) {
          end = LettersEnd(text, 1 + static_cast<size_t>(typingFor * LettersPerSecond + Slack))) {
         if (end != shown) DialogText->SetText(text.substr(0, shown = end));
         co_await EndOfFrame();
-        typingFor += Time::RealDelta();
+        typingFor += std::min(Time::RealDelta(), LongestFrame);
     }
     DialogText->SetText(text);
     replicaFinished = true;
