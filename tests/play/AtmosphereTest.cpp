@@ -73,6 +73,21 @@ TEST_F(AtmosphereTest, ADayPassesThroughDuskAndNightWithoutAJumpInTheLight) {
     EXPECT_EQ(sign->EmissionColor, Color::Black);
 }
 
+// A new player walks and drives his first jobs by day, and the day is still short enough that he soon sees a night.
+TEST_F(AtmosphereTest, TheCityOpensOnTenMinutesOfDaylightAndTheFirstNightFallsWithinAQuarterOfAnHour) {
+    const DayNightManager& day = *DayNightManager::Instance();
+    const float opened = Time::Now();
+    const auto waitFor = [&](LightingModes mode, float minutes) {
+        while (day.Mode() != mode && Time::Now() - opened < minutes * 60)
+            driver->Frames(1, 0.1);  // as on a slow machine
+        return (Time::Now() - opened) / 60;
+    };
+    using enum LightingModes;
+    ASSERT_EQ(day.Mode(), Day);
+    EXPECT_GT(waitFor(DawnDusk, 20), 10);
+    EXPECT_LT(waitFor(Night, 20), 15);
+}
+
 TEST_F(AtmosphereTest, EachQualityLevelTakesEffectAndSurvivesARestart) {
     const std::tuple<const char*, Quality, int, float> levels[] = {{"Low", Quality::Low, 6, 400},
                                                                    {"Medium", Quality::Medium, 7, 200},

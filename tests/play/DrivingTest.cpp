@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "camera/modes/CameraMode.h"
+#include "content/screens/Ui.h"
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
@@ -521,6 +522,38 @@ TEST_F(Driving, OutsideTheActiveSectorsOnlyHisOwnCarStays) {
     EXPECT_TRUE(own.IsActive());
     EXPECT_TRUE(own.CarriesHero());
     EXPECT_FALSE(other.IsActive());
+}
+
+// Guard: a car rolling to a stop with no pedal held turns as far for the on-screen wheel, turned by its rim, as for
+// the key.
+TEST_F(Driving, TheTouchWheelTurnsACarThatIsSlowingAsFarAsTheKeyDoes) {
+    DrivableVehicle& car = SitIn(Pregunta);
+    const Rect rim =
+        content::Ui::Find("Canvas/Game/Controls/Car/SteeringWheel/Wheel").Find<RectTransform>()->ScreenRect();
+    const auto onRim = [&](float degrees) {  // clockwise from the top, as a finger counts
+        const Vec2 hub(rim.Center().x, App::ScreenSize().y - rim.Center().y);
+        return hub + rim.Size().y / 2 * Vec2(std::sin(degrees * DegToRad), -std::cos(degrees * DegToRad));
+    };
+    const auto turnedBy = [&](bool byWheel) {
+        Hold(
+            Key::W, [&] { return car.Speed() > 12; }, 10);
+        const float before = Heading(car.Object().Forward());
+        if (byWheel) {
+            driver->Finger(0, TouchPhase::Began, onRim(0));
+            for (const float degrees : {40.f, 80.f}) driver->Finger(0, TouchPhase::Held, onRim(degrees));
+        } else {
+            driver->KeyDown(Key::D);
+        }
+        driver->Wait(1.5f);
+        byWheel ? driver->Finger(0, TouchPhase::Ended, onRim(80)) : driver->KeyUp(Key::D);
+        const float turned = Repeat(Heading(car.Object().Forward()) - before + 180, 360.f) - 180;
+        Hold(
+            Key::S, [&] { return std::abs(car.Speed()) < 1; }, 5);
+        return turned;
+    };
+    const float byKey = turnedBy(false);
+    ASSERT_GT(byKey, 20);
+    EXPECT_NEAR(turnedBy(true), byKey, byKey * 0.2f);
 }
 
 TEST_F(Driving, ATankRefusedDuringAMassacreLeavesHimVisible) {

@@ -15,7 +15,8 @@
 namespace game::content {
 namespace {
 
-constexpr float MinutesInDay = 12;
+// Each load of the city starts the morning: a new player has about ten minutes of daylight for his first jobs.
+constexpr float MinutesInDay = 36;
 
 MaterialModifier& AddDay(SceneObject& sky) {
     using namespace Daylight;
