@@ -215,7 +215,7 @@ TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsN
     marks.RemoveDinamicMarks(mark);
 }
 
-TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
+TEST_F(MapTest, AQuestTargetUnderTheHudIsMarkedBelowItWhereItShowsAndElseJustBesideIt) {
     Take(Named("A clean bill of health"));
     Listen();
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
@@ -224,8 +224,11 @@ TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
     SceneObject& target = SceneObject::Create("Target");
     marks.SetTargetStaticMark(target);
     const UIMarkViewBase& view = *marks.m_StaticMark.mark;
+    const Vec3 above = marks.m_StaticMark.offset;
+    ASSERT_GT(above.y, 2) << "a quest's mark stands over its marker";
     const auto rect = [](const SceneObject& element) { return element.Find<RectTransform>()->ScreenRect(); };
     const Rect card = rect(content::Ui::Find("Canvas/Game/Main/Quest/Tracker"));
+    const Rect weapon = rect(content::Ui::Find("Canvas/Game/Main/Weapon"));
     const auto& lines = content::Ui::Find("Canvas/Game/Main/Feed").Children();
     const auto shown = std::ranges::find_if(lines, [](const SceneObject* line) {
         const Ref<Text> text = line->Find<Text>();
@@ -234,18 +237,44 @@ TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
     ASSERT_NE(shown, lines.end());
     const Rect line = rect(**shown);
     const Vec2 screen = App::ScreenSize();
-    for (const auto& [hidden, hud] : {std::pair(Vec2(card.Max.x - 6, card.Center().y), card),
-                                      {Vec2(card.Center().x, card.Min.y + 4), card},
-                                      {Vec2(line.Center().x, line.Center().y), line}}) {
-        target.SetPosition(camera.ViewportToWorldPoint(Vec3(hidden / screen, 30)) - marks.m_StaticMark.offset);
+    // Where the point that the mark stands on is hidden, and whether the target below it is hidden too (a mark with
+    // no height stands on the target itself).
+    struct Row {
+        Vec2 Hidden;
+        Rect Hud;
+        bool Whole;
+    };
+    for (const auto& [hidden, hud, whole] : {Row{{card.Max.x - 6, card.Center().y}, card, true},
+                                             {{card.Center().x, card.Min.y + 4}, card, true},
+                                             {line.Center(), line, true},
+                                             // As a walk's marker stands a few steps off, below the weapon box.
+                                             {{weapon.Center().x, weapon.Min.y + 4}, weapon, false},
+                                             {{card.Center().x, card.Min.y + 4}, card, false}}) {
+        SCOPED_TRACE(fmt::format("at {:.0f}, {:.0f}, {}", hidden.x, hidden.y, whole ? "all hidden" : "foot shows"));
+        marks.m_StaticMark.offset = whole ? Vec3() : above;
+        constexpr float Away = 12;  // metres
+        const Vec3 foot = camera.ViewportToWorldPoint(Vec3(hidden / screen, Away)) - marks.m_StaticMark.offset;
+        target.SetPosition(foot);
         driver->Frames(2);
         const Rect place = rect(view.Object());
         EXPECT_FALSE(place.Overlaps(hud));
         EXPECT_LT(Distance(place.Center(), hidden), 0.2f * screen.y) << "not somewhere else on the screen";
-        ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
-        const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position()) - place.Center();
-        EXPECT_GT(Dot(Normalized(arrow), Normalized(hidden - place.Center())), 0.9f) << "it points at what hides it";
+        if (whole) {
+            ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
+            const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position()) - place.Center();
+            EXPECT_GT(Dot(Normalized(arrow), Normalized(hidden - place.Center())), 0.9f)
+                << "it points at what hides it";
+        } else {
+            EXPECT_FALSE(view.IsPinned() || view.m_EdgeArrow->Object().IsOn()) << "it does not point up at the HUD";
+            // On the target, between its foot and the point above it.
+            const Vec2 seen(camera.WorldToScreenPoint(foot));
+            const Vec2 along = hidden - seen;
+            const float part = Dot(place.Center() - seen, along) / Dot(along, along);
+            EXPECT_GE(part, 0);
+            EXPECT_LT(Distance(place.Center(), seen + along * part), 2);
+        }
     }
+    marks.m_StaticMark.offset = above;
     marks.SetTargetStaticMark({});
 }
 

@@ -147,14 +147,19 @@ bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
         view.ShowPinned({});
         view.RimSide = 0;
         if (!IsClear(view, at)) {
-            // In sight but under the HUD, or so near it that the mark would cover some: it goes just beside, and
-            // points at the target when that is hidden.
-            at = Beside(view, place.Pixel);
-            const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
-            if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
-                view.ShowPinned(place.Pixel - at);  // the arrow takes room too
+            if (const std::optional<Vec2> lower = DownItsLine(mark)) {
+                // The point above the target is under the HUD, or so near it that the mark would cover some, but
+                // the target shows below: the mark still sits on it.
+                at = *lower;
+            } else {
+                // In sight but under the HUD: it goes just beside, and points at the target when that is hidden.
                 at = Beside(view, place.Pixel);
-                view.ShowPinned(place.Pixel - at);
+                const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
+                if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
+                    view.ShowPinned(place.Pixel - at);  // the arrow takes room too
+                    at = Beside(view, place.Pixel);
+                    view.ShowPinned(place.Pixel - at);
+                }
             }
         }
     }
@@ -191,6 +196,18 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     point.z = 0;
     const Vec2 rim(FastMath::LineIntersectionRect(CenterViewPort, point, m_RectView));
     return {rim * pixels, Vec2(point - CenterViewPort) * pixels};
+}
+
+std::optional<Vec2> UIMarkManager::DownItsLine(const MarkContainer& mark) {
+    constexpr int Steps = 12;
+    const Vec2 pixels = m_Camera->PixelSize();
+    const Vec3 foot = mark.Target->Position();
+    for (int step = 1; step <= Steps; ++step) {
+        const Vec3 point = m_Camera->WorldToViewportPoint(foot + mark.offset * (1 - static_cast<float>(step) / Steps));
+        if (point.z < 0 || !FastMath::PointInRect(point, m_RectView)) continue;
+        if (IsClear(*mark.mark, Vec2(point) * pixels)) return Vec2(point) * pixels;
+    }
+    return {};
 }
 
 bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel) {

@@ -83,6 +83,9 @@ private:
     bool IsClear(const UIMarkViewBase& view, Vec2 pixel);
     /// The nearest such point along the rim.
     Vec2 KeptClear(UIMarkViewBase& view, Vec2 pixel);
+    /// Of a target in sight whose mark's own point, above it, is under the HUD: the highest point on the way down from
+    /// there to the target where the mark would be clear, if there is one.
+    std::optional<Vec2> DownItsLine(const MarkContainer& mark);
     /// The nearest such point inside the rim, round a target in sight.
     Vec2 Beside(const UIMarkViewBase& view, Vec2 pixel);
     const std::vector<Rect>& Obstacles();
