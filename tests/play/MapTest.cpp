@@ -330,7 +330,8 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
         for (const char* name :
              {"Minimap", "Quest/Tracker", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
             add(content::Ui::Find(std::string("Canvas/Game/Main/") + name), name);
-        for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Crouch", "Walk", "Powers"})
+        for (const char* name :
+             {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Crouch", "Walk", "Powers", "MoveJoystick"})
             add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name), name);
         add(content::Ui::Find("Canvas/Game/Main/Feed"), "Feed");
         add(*content::Ui::Find("Canvas/Game/Controls/Character").FindDescendant("MoveKeys"), "MoveKeys");
@@ -343,37 +344,61 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
     EXPECT_TRUE(named("Quest/Tracker") && named("Feed") && named("Powers") && named("MoveKeys"))
         << "the card and the feed are there to keep clear of";
 
-    // Ahead and level, high up and below: the mark rides the sides, the top and the bottom of its rim.
-    int pinned = 0;
-    for (const Vec3 away : {Vec3(0, 0, 300), Vec3(0, 250, 300), Vec3(0, -150, 300)}) {
-        target.SetPosition(Position() + away);
-        for (float turned = 0; turned < 360;) {
-            const float before = camera.EulerAngles().y;
-            driver->MoveMouse({40, 0});
-            turned += std::max(DeltaAngle(before, camera.EulerAngles().y), 0.5f);
-            // A mark closer to a control than a third of its width reads as one more control.
-            const float room = 18 * Canvas::Scale();
-            std::vector<Rect> onRim;
-            for (const UIMarkViewBase* mark :
-                 {marks.m_StaticMark.mark.Get(), cars[0]->mark.Get(), cars[1]->mark.Get(), cars[2]->mark.Get()}) {
-                if (!mark->IsPinned() || mark->m_CanvasGroup->Alpha == 0) continue;  // on the target, or hidden
-                const Rect place = mark->Object().Find<RectTransform>()->ScreenRect();
-                for (const auto& [name, box] : hud())
-                    ASSERT_FALSE(place.Grown(room).Overlaps(box))
-                        << mark->Object().Name << " by " << name << " at " << turned;
-                for (const Rect& other : onRim) ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << turned;
-                onRim.push_back(place);
-            }
-            if (!marks.m_StaticMark.mark->IsPinned()) continue;
-            ++pinned;
-            // Nor does its distance touch a key hint.
-            const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
-                                            distance.PreferredSize(Infinity) * Canvas::Scale());
-            for (const auto& [name, box] : hud())
-                ASSERT_FALSE(label.Grown(3).Overlaps(box)) << distance.GetText() << " by " << name << " at " << turned;
+    const auto screen = [] { return App::ScreenSize(); };
+    for (const auto& [width, height, fingers] :
+         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? " by touch" : ""));
+        App::SetScreenSize(width, height);
+        if (fingers) {  // the stick shows, and the buttons lose their keys
+            driver->Finger(0, TouchPhase::Began, screen() / 2.f);
+            driver->Finger(0, TouchPhase::Ended, screen() / 2.f);
         }
+        driver->Wait(0.5f);
+        ASSERT_EQ(named("MoveJoystick") > 0, fingers);
+
+        // Level, high up and below, all round: the mark rides the sides, the top and the bottom of its rim.
+        int pinned = 0;
+        for (const float rise : {0.f, 250.f, -150.f}) {
+            for (float round = 0; round < 360; round += 4) {
+                target.SetPosition(camera.Position() + Euler(0, camera.EulerAngles().y + round, 0) * Vec3(0, 0, 300) +
+                                   Vec3(0, rise, 0));
+                driver->Frames(1);
+                // On the edge of the screen, nearer to a control than about its own width, a mark reads as one more
+                // control; beside a target in sight, it keeps a third of its width.
+                const Rect rim{marks.m_RectView.Min * screen(), marks.m_RectView.Max * screen()};
+                const auto room = [&](Vec2 at) {
+                    const float toRim =
+                        std::min({at.x - rim.Min.x, at.y - rim.Min.y, rim.Max.x - at.x, rim.Max.y - at.y});
+                    return (toRim < 1 ? 48 : 18) * Canvas::Scale();
+                };
+                std::vector<Rect> onRim;
+                for (const UIMarkViewBase* mark :
+                     {marks.m_StaticMark.mark.Get(), cars[0]->mark.Get(), cars[1]->mark.Get(), cars[2]->mark.Get()}) {
+                    if (!mark->IsPinned() || mark->m_CanvasGroup->Alpha == 0) continue;  // on the target, or hidden
+                    const Rect place = mark->Object().Find<RectTransform>()->ScreenRect();
+                    for (const auto& [name, box] : hud())
+                        ASSERT_FALSE(place.Grown(room(place.Center())).Overlaps(box))
+                            << mark->Object().Name << " by " << name << " at " << round << ", " << rise;
+                    for (const Rect& other : onRim)
+                        ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << round << ", " << rise;
+                    onRim.push_back(place);
+                    const Rect arrow = mark->m_EdgeArrow->Frame().ScreenRect();
+                    const Rect whole = Rect{Vec2(), screen()}.Grown(1);
+                    EXPECT_TRUE(whole.Contains(arrow.Min) && whole.Contains(arrow.Max))
+                        << "its arrow leaves the screen at " << round << ", " << rise;
+                }
+                if (!marks.m_StaticMark.mark->IsPinned()) continue;
+                ++pinned;
+                // Nor does its distance touch a key hint.
+                const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
+                                                distance.PreferredSize(Infinity) * Canvas::Scale());
+                for (const auto& [name, box] : hud())
+                    ASSERT_FALSE(label.Grown(3).Overlaps(box))
+                        << distance.GetText() << " by " << name << " at " << round << ", " << rise;
+            }
+        }
+        EXPECT_GT(pinned, 60);
     }
-    EXPECT_GT(pinned, 60);
     marks.ActivateStaticMark(false);
     for (const MarkContainerPtr& car : cars) marks.RemoveDinamicMarks(car);
 }

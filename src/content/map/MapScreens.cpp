@@ -155,8 +155,9 @@ void AddScreenMarks(Camera& gameCamera) {
     UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
     marks.m_Camera = gameCamera;
     // Nearly the whole view, so that a mark on anything in sight sits on it, and one for what is out of sight keeps to
-    // the edge of the screen with its arrow pointing on. There it slides along the edge past the HUD.
-    marks.m_RectView = {{0.035f, 0.09f}, {0.965f, 0.93f}};
+    // the edge of the screen with its arrow pointing on, the arrow whole on the screen. There it slides along the edge
+    // past the HUD.
+    marks.m_RectView = {{0.045f, 0.09f}, {0.955f, 0.93f}};
     marks.m_KeepClearOf = {Ui::Find("Canvas/Game")};
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
