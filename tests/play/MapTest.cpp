@@ -132,6 +132,27 @@ TEST_F(MapTest, TheCornerArrowPointsTheWayTheHeroRunsAndTheConeTheWayTheCameraLo
     EXPECT_LT(std::abs(DeltaAngle(camera.EulerAngles().y, cone())), 1);
 }
 
+TEST_F(MapTest, TheHerosArrowOnTheMapReachesFarthestTheWayItPoints) {
+    // Where the back of the arrow reached out as far as its tip, players turned on a diagonal read it the other way.
+    const Texture& arrow = *Map().PlayerIcon->Find<Image>()->Sprite;
+    const Vec2 middle = Vec2(arrow.Width(), arrow.Height()) / 2.f;
+    Vec2 tip = middle, back = middle;
+    const auto visit = [&](const std::function<void(Vec2)>& at) {
+        for (int y = 0; y < arrow.Height(); ++y) {
+            for (int x = 0; x < arrow.Width(); ++x)
+                if (arrow.At(x, y).a > 128) at(Vec2(x, y) + 0.5f);
+        }
+    };
+    visit([&](Vec2 at) {
+        if (Distance(at, middle) > Distance(tip, middle)) tip = at;
+    });
+    visit([&](Vec2 at) {
+        if (Dot(at - middle, tip - middle) < 0 && Distance(at, middle) > Distance(back, middle)) back = at;
+    });
+    EXPECT_NEAR(tip.x, middle.x, 0.05f * arrow.Width()) << "it points straight up the picture";
+    EXPECT_LT(Distance(back, middle), 0.8f * Distance(tip, middle));
+}
+
 TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     UIMarkManager& marks = *UIMarkManager::Instance();
     EXPECT_THROW(marks.AddDinamicMark({}, "Nonsense"), std::out_of_range);

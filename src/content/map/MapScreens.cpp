@@ -37,12 +37,12 @@ constexpr LandmarkMark LandmarkMarks[] = {
     {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
 };
 
-/// A dart pointing up. Its notch is deep and its rim thin, so that at the size of the corner view, turned any way,
-/// it still reads as pointing from its notch to its tip.
+/// A slim wedge pointing up, its back nearly flat. Nothing reaches out from the middle as far as its point, so that at
+/// the size of the corner view, turned any way, it cannot be read as pointing back, as a dart's two rear corners were.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> head{{50, 8}, {82, 88}, {50, 62}, {18, 88}};
-        p.Ink(Theme::Ink).Polygon(head, 7).Ink(Color::White).Polygon(head, 1);
+        const std::vector<Vec2> wedge{{50, 7}, {67, 76}, {50, 70}, {33, 76}};
+        p.Ink(Theme::Ink).Polygon(wedge, 6).Ink(Color::White).Polygon(wedge, 1);
     });
 }
 
