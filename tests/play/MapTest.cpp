@@ -132,6 +132,27 @@ TEST_F(MapTest, TheCornerArrowPointsTheWayTheHeroRunsAndTheConeTheWayTheCameraLo
     EXPECT_LT(std::abs(DeltaAngle(camera.EulerAngles().y, cone())), 1);
 }
 
+TEST_F(MapTest, TheHerosArrowOnTheMapReachesFarthestTheWayItPoints) {
+    // Where the back of the arrow reached out as far as its tip, players turned on a diagonal read it the other way.
+    const Texture& arrow = *Map().PlayerIcon->Find<Image>()->Sprite;
+    const Vec2 middle = Vec2(arrow.Width(), arrow.Height()) / 2.f;
+    Vec2 tip = middle, back = middle;
+    const auto visit = [&](const std::function<void(Vec2)>& at) {
+        for (int y = 0; y < arrow.Height(); ++y) {
+            for (int x = 0; x < arrow.Width(); ++x)
+                if (arrow.At(x, y).a > 128) at(Vec2(x, y) + 0.5f);
+        }
+    };
+    visit([&](Vec2 at) {
+        if (Distance(at, middle) > Distance(tip, middle)) tip = at;
+    });
+    visit([&](Vec2 at) {
+        if (Dot(at - middle, tip - middle) < 0 && Distance(at, middle) > Distance(back, middle)) back = at;
+    });
+    EXPECT_NEAR(tip.x, middle.x, 0.05f * arrow.Width()) << "it points straight up the picture";
+    EXPECT_LT(Distance(back, middle), 0.8f * Distance(tip, middle));
+}
+
 TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {
     UIMarkManager& marks = *UIMarkManager::Instance();
     EXPECT_THROW(marks.AddDinamicMark({}, "Nonsense"), std::out_of_range);
@@ -215,7 +236,7 @@ TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsN
     marks.RemoveDinamicMarks(mark);
 }
 
-TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
+TEST_F(MapTest, AQuestTargetUnderTheHudIsMarkedBelowItWhereItShowsAndElseJustBesideIt) {
     Take(Named("A clean bill of health"));
     Listen();
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
@@ -224,8 +245,11 @@ TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
     SceneObject& target = SceneObject::Create("Target");
     marks.SetTargetStaticMark(target);
     const UIMarkViewBase& view = *marks.m_StaticMark.mark;
+    const Vec3 above = marks.m_StaticMark.offset;
+    ASSERT_GT(above.y, 2) << "a quest's mark stands over its marker";
     const auto rect = [](const SceneObject& element) { return element.Find<RectTransform>()->ScreenRect(); };
     const Rect card = rect(content::Ui::Find("Canvas/Game/Main/Quest/Tracker"));
+    const Rect weapon = rect(content::Ui::Find("Canvas/Game/Main/Weapon"));
     const auto& lines = content::Ui::Find("Canvas/Game/Main/Feed").Children();
     const auto shown = std::ranges::find_if(lines, [](const SceneObject* line) {
         const Ref<Text> text = line->Find<Text>();
@@ -234,18 +258,44 @@ TEST_F(MapTest, AQuestTargetBehindTheQuestCardOrTheFeedIsMarkedJustBesideThem) {
     ASSERT_NE(shown, lines.end());
     const Rect line = rect(**shown);
     const Vec2 screen = App::ScreenSize();
-    for (const auto& [hidden, hud] : {std::pair(Vec2(card.Max.x - 6, card.Center().y), card),
-                                      {Vec2(card.Center().x, card.Min.y + 4), card},
-                                      {Vec2(line.Center().x, line.Center().y), line}}) {
-        target.SetPosition(camera.ViewportToWorldPoint(Vec3(hidden / screen, 30)) - marks.m_StaticMark.offset);
+    // Where the point that the mark stands on is hidden, and whether the target below it is hidden too (a mark with
+    // no height stands on the target itself).
+    struct Row {
+        Vec2 Hidden;
+        Rect Hud;
+        bool Whole;
+    };
+    for (const auto& [hidden, hud, whole] : {Row{{card.Max.x - 6, card.Center().y}, card, true},
+                                             {{card.Center().x, card.Min.y + 4}, card, true},
+                                             {line.Center(), line, true},
+                                             // As a walk's marker stands a few steps off, below the weapon box.
+                                             {{weapon.Center().x, weapon.Min.y + 4}, weapon, false},
+                                             {{card.Center().x, card.Min.y + 4}, card, false}}) {
+        SCOPED_TRACE(fmt::format("at {:.0f}, {:.0f}, {}", hidden.x, hidden.y, whole ? "all hidden" : "foot shows"));
+        marks.m_StaticMark.offset = whole ? Vec3() : above;
+        constexpr float Away = 12;  // metres
+        const Vec3 foot = camera.ViewportToWorldPoint(Vec3(hidden / screen, Away)) - marks.m_StaticMark.offset;
+        target.SetPosition(foot);
         driver->Frames(2);
         const Rect place = rect(view.Object());
         EXPECT_FALSE(place.Overlaps(hud));
         EXPECT_LT(Distance(place.Center(), hidden), 0.2f * screen.y) << "not somewhere else on the screen";
-        ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
-        const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position()) - place.Center();
-        EXPECT_GT(Dot(Normalized(arrow), Normalized(hidden - place.Center())), 0.9f) << "it points at what hides it";
+        if (whole) {
+            ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
+            const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position()) - place.Center();
+            EXPECT_GT(Dot(Normalized(arrow), Normalized(hidden - place.Center())), 0.9f)
+                << "it points at what hides it";
+        } else {
+            EXPECT_FALSE(view.IsPinned() || view.m_EdgeArrow->Object().IsOn()) << "it does not point up at the HUD";
+            // On the target, between its foot and the point above it.
+            const Vec2 seen(camera.WorldToScreenPoint(foot));
+            const Vec2 along = hidden - seen;
+            const float part = Dot(place.Center() - seen, along) / Dot(along, along);
+            EXPECT_GE(part, 0);
+            EXPECT_LT(Distance(place.Center(), seen + along * part), 2);
+        }
     }
+    marks.m_StaticMark.offset = above;
     marks.SetTargetStaticMark({});
 }
 
@@ -301,7 +351,8 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
         for (const char* name :
              {"Minimap", "Quest/Tracker", "Health", "Stamina", "Buttons", "Purse", "Wanted", "Weapon"})
             add(content::Ui::Find(std::string("Canvas/Game/Main/") + name), name);
-        for (const char* name : {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Crouch", "Walk", "Powers"})
+        for (const char* name :
+             {"Sprint", "Aim", "Fire", "Jump", "ShootRope", "Crouch", "Walk", "Powers", "MoveJoystick"})
             add(content::Ui::Find(std::string("Canvas/Game/Controls/Character/OnGroundControls/") + name), name);
         add(content::Ui::Find("Canvas/Game/Main/Feed"), "Feed");
         add(*content::Ui::Find("Canvas/Game/Controls/Character").FindDescendant("MoveKeys"), "MoveKeys");
@@ -314,37 +365,61 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
     EXPECT_TRUE(named("Quest/Tracker") && named("Feed") && named("Powers") && named("MoveKeys"))
         << "the card and the feed are there to keep clear of";
 
-    // Ahead and level, high up and below: the mark rides the sides, the top and the bottom of its rim.
-    int pinned = 0;
-    for (const Vec3 away : {Vec3(0, 0, 300), Vec3(0, 250, 300), Vec3(0, -150, 300)}) {
-        target.SetPosition(Position() + away);
-        for (float turned = 0; turned < 360;) {
-            const float before = camera.EulerAngles().y;
-            driver->MoveMouse({40, 0});
-            turned += std::max(DeltaAngle(before, camera.EulerAngles().y), 0.5f);
-            // A mark closer to a control than a third of its width reads as one more control.
-            const float room = 18 * Canvas::Scale();
-            std::vector<Rect> onRim;
-            for (const UIMarkViewBase* mark :
-                 {marks.m_StaticMark.mark.Get(), cars[0]->mark.Get(), cars[1]->mark.Get(), cars[2]->mark.Get()}) {
-                if (!mark->IsPinned() || mark->m_CanvasGroup->Alpha == 0) continue;  // on the target, or hidden
-                const Rect place = mark->Object().Find<RectTransform>()->ScreenRect();
-                for (const auto& [name, box] : hud())
-                    ASSERT_FALSE(place.Grown(room).Overlaps(box))
-                        << mark->Object().Name << " by " << name << " at " << turned;
-                for (const Rect& other : onRim) ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << turned;
-                onRim.push_back(place);
-            }
-            if (!marks.m_StaticMark.mark->IsPinned()) continue;
-            ++pinned;
-            // Nor does its distance touch a key hint.
-            const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
-                                            distance.PreferredSize(Infinity) * Canvas::Scale());
-            for (const auto& [name, box] : hud())
-                ASSERT_FALSE(label.Grown(3).Overlaps(box)) << distance.GetText() << " by " << name << " at " << turned;
+    const auto screen = [] { return App::ScreenSize(); };
+    for (const auto& [width, height, fingers] :
+         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? " by touch" : ""));
+        App::SetScreenSize(width, height);
+        if (fingers) {  // the stick shows, and the buttons lose their keys
+            driver->Finger(0, TouchPhase::Began, screen() / 2.f);
+            driver->Finger(0, TouchPhase::Ended, screen() / 2.f);
         }
+        driver->Wait(0.5f);
+        ASSERT_EQ(named("MoveJoystick") > 0, fingers);
+
+        // Level, high up and below, all round: the mark rides the sides, the top and the bottom of its rim.
+        int pinned = 0;
+        for (const float rise : {0.f, 250.f, -150.f}) {
+            for (float round = 0; round < 360; round += 4) {
+                target.SetPosition(camera.Position() + Euler(0, camera.EulerAngles().y + round, 0) * Vec3(0, 0, 300) +
+                                   Vec3(0, rise, 0));
+                driver->Frames(1);
+                // On the edge of the screen, nearer to a control than about its own width, a mark reads as one more
+                // control; beside a target in sight, it keeps a third of its width.
+                const Rect rim{marks.m_RectView.Min * screen(), marks.m_RectView.Max * screen()};
+                const auto room = [&](Vec2 at) {
+                    const float toRim =
+                        std::min({at.x - rim.Min.x, at.y - rim.Min.y, rim.Max.x - at.x, rim.Max.y - at.y});
+                    return (toRim < 1 ? 48 : 18) * Canvas::Scale();
+                };
+                std::vector<Rect> onRim;
+                for (const UIMarkViewBase* mark :
+                     {marks.m_StaticMark.mark.Get(), cars[0]->mark.Get(), cars[1]->mark.Get(), cars[2]->mark.Get()}) {
+                    if (!mark->IsPinned() || mark->m_CanvasGroup->Alpha == 0) continue;  // on the target, or hidden
+                    const Rect place = mark->Object().Find<RectTransform>()->ScreenRect();
+                    for (const auto& [name, box] : hud())
+                        ASSERT_FALSE(place.Grown(room(place.Center())).Overlaps(box))
+                            << mark->Object().Name << " by " << name << " at " << round << ", " << rise;
+                    for (const Rect& other : onRim)
+                        ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << round << ", " << rise;
+                    onRim.push_back(place);
+                    const Rect arrow = mark->m_EdgeArrow->Frame().ScreenRect();
+                    const Rect whole = Rect{Vec2(), screen()}.Grown(1);
+                    EXPECT_TRUE(whole.Contains(arrow.Min) && whole.Contains(arrow.Max))
+                        << "its arrow leaves the screen at " << round << ", " << rise;
+                }
+                if (!marks.m_StaticMark.mark->IsPinned()) continue;
+                ++pinned;
+                // Nor does its distance touch a key hint.
+                const Rect label = Rect::Around(distance.Frame().ScreenRect().Center(),
+                                                distance.PreferredSize(Infinity) * Canvas::Scale());
+                for (const auto& [name, box] : hud())
+                    ASSERT_FALSE(label.Grown(3).Overlaps(box))
+                        << distance.GetText() << " by " << name << " at " << round << ", " << rise;
+            }
+        }
+        EXPECT_GT(pinned, 60);
     }
-    EXPECT_GT(pinned, 60);
     marks.ActivateStaticMark(false);
     for (const MarkContainerPtr& car : cars) marks.RemoveDinamicMarks(car);
 }

@@ -1,3 +1,4 @@
+#include "content/hero/Hero.h"
 #include "core/util/EnumNames.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
@@ -200,33 +201,62 @@ TEST_F(QuestStarts, TheFirstJobIsAheadInTheMiddleOfTheFirstViewWhetherTheTutoria
     }
 }
 
-TEST_F(QuestStarts, AJobStartsAsHeStepsOntoTheRingDrawnRoundIt) {
+TEST_F(QuestStarts, AJobStartsAndAWalkEndsAsHisFeetStepOntoTheRingDrawnRoundTheMarker) {
     Qwest& first = Named("A clean bill of health");
-    for (const Key gait : {Key::LeftAlt, Key::None, Key::LeftShift}) {
-        SCOPED_TRACE(EnumName(gait));
-        const Ref<QwestStart> start = StartOf(first);
-        ASSERT_TRUE(start);
-        const Vec3 marker = start->Object().Position();
-        const float ring = start->Object().FindChild("Ring")->Scale().x;  // its mesh is of radius 1
-        driver->Go(marker + Vec3(0, 0, -9), 0);
-        driver->Wait(1.1f);
-        if (gait != Key::None) driver->KeyDown(gait);
-        float away = Infinity;
-        ASSERT_TRUE(Hold(
-            Key::W,
-            [&] {
-                away = Distance(Flat(Position()), Flat(marker));
-                return !start->IsActive();
-            },
-            6));
-        if (gait != Key::None) driver->KeyUp(gait);
-        EXPECT_LT(away, ring + 0.05f) << "it started before he reached the ring";
-        EXPECT_GT(away, ring - 0.3f) << "he stood in the ring and it did not start";
-
-        Listen();
-        for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
-        if (!IsOffered(first)) Quests().PlaceQuestOnMap(first);
-        driver->Frames(2);
+    // Puts up the marker and tells whether it is still waiting for him.
+    struct Marker {
+        const char* Kind;
+        std::function<Ref<SceneObject>()> Put;
+        std::function<bool()> Waits;
+    };
+    BaseTask* walk = nullptr;
+    const Marker markers[] = {
+        {"a job's start",
+         [&]() -> Ref<SceneObject> {
+             for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
+             if (!IsOffered(first)) Quests().PlaceQuestOnMap(first);
+             driver->Frames(2);
+             return StartOf(first)->Object();
+         },
+         [&] { return IsOffered(first); }},
+        {"a walk's end",
+         [&]() -> Ref<SceneObject> {
+             if (!walk) {
+                 Take(first);
+                 Listen();
+                 walk = first.GetCurrentTask();
+             }
+             first.MoveToTask(walk);
+             Listen();
+             return Quests().MarkedTarget();
+         },
+         [&] { return IsActive(first) && first.GetCurrentTask() == walk; }},
+    };
+    for (const Marker& kind : markers) {
+        for (const Key gait : {Key::LeftAlt, Key::None, Key::LeftShift}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind.Kind, EnumName(gait)));
+            driver->Go(Position() + Vec3(0, 0, -20), 0);  // out of reach of the marker while it is put up
+            driver->Wait(0.2f);
+            const Ref<SceneObject> marker = kind.Put();
+            ASSERT_TRUE(marker && kind.Waits());
+            const float ring = marker->FindChild("Ring")->Scale().x;  // its mesh is of radius 1
+            const Vec3 at = marker->Position();                       // a marker taken goes back to its pool
+            driver->Go(at + Vec3(0, 0, -9), 0);
+            driver->Wait(1.1f);
+            if (gait != Key::None) driver->KeyDown(gait);
+            float toFeet = Infinity;  // from the marker to the nearest edge of his body
+            ASSERT_TRUE(Hold(
+                Key::W,
+                [&] {
+                    toFeet = Distance(Flat(Position()), Flat(at)) - content::BodyRadius;
+                    return !kind.Waits();
+                },
+                6));
+            if (gait != Key::None) driver->KeyUp(gait);
+            EXPECT_LT(toFeet, ring + 0.05f) << "it took him before his feet were on the ring";
+            EXPECT_GT(toFeet, ring - 0.3f) << "his feet were in the ring and it did not take him";
+            Listen();
+        }
     }
 }
 

@@ -33,7 +33,6 @@ namespace {
 
 constexpr float Kilograms = 75;
 constexpr float Height = 1.86f;
-constexpr float Radius = 0.35f;
 constexpr LayerMask Ground = Layer::Scenery | MaskOf({Layer::SmallDynamic, Layer::BigDynamic});
 
 /// A body repeats these sounds by their length, so each take is followed by silence up to `seconds`.
@@ -55,7 +54,7 @@ void AddPhysique(SceneObject& hero) {
     hero.Tag = "Player";
     hero.SetLayer(Layer::Character);
     hero.Add<Body>(Kilograms).SetLocks(RotationLocks::All());
-    hero.Add<CapsuleCollider>(Radius, Height, Vec3(0, Height / 2, 0));
+    hero.Add<CapsuleCollider>(BodyRadius, Height, Vec3(0, Height / 2, 0));
     hero.Add<Animator>(HeroAnimator()).Clock = AnimatorClock::PhysicsStep;
     hero.Add<NavAgent>();
     hero.Add<CameraTrigger>();

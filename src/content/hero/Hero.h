@@ -11,6 +11,9 @@ namespace game::content {
 
 /// How far his sensor reaches round a point 1 m above his feet: what it meets he may greet, enter or step into.
 inline constexpr float SensorReach = 3;
+/// How far his body reaches out from the line through his feet: where he stands on a line drawn on the ground, his
+/// middle is this far past it.
+inline constexpr float BodyRadius = 0.35f;
 
 /// The default hero.
 Template HeroTemplate();

@@ -37,12 +37,12 @@ constexpr LandmarkMark LandmarkMarks[] = {
     {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
 };
 
-/// A dart pointing up. Its notch is deep and its rim thin, so that at the size of the corner view, turned any way,
-/// it still reads as pointing from its notch to its tip.
+/// A slim wedge pointing up, its back nearly flat. Nothing reaches out from the middle as far as its point, so that at
+/// the size of the corner view, turned any way, it cannot be read as pointing back, as a dart's two rear corners were.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> head{{50, 8}, {82, 88}, {50, 62}, {18, 88}};
-        p.Ink(Theme::Ink).Polygon(head, 7).Ink(Color::White).Polygon(head, 1);
+        const std::vector<Vec2> wedge{{50, 7}, {67, 76}, {50, 70}, {33, 76}};
+        p.Ink(Theme::Ink).Polygon(wedge, 6).Ink(Color::White).Polygon(wedge, 1);
     });
 }
 
@@ -155,8 +155,9 @@ void AddScreenMarks(Camera& gameCamera) {
     UIMarkManager& marks = Ui::Find("Canvas").Add<UIMarkManager>();
     marks.m_Camera = gameCamera;
     // Nearly the whole view, so that a mark on anything in sight sits on it, and one for what is out of sight keeps to
-    // the edge of the screen with its arrow pointing on. There it slides along the edge past the HUD.
-    marks.m_RectView = {{0.035f, 0.09f}, {0.965f, 0.93f}};
+    // the edge of the screen with its arrow pointing on, the arrow whole on the screen. There it slides along the edge
+    // past the HUD.
+    marks.m_RectView = {{0.045f, 0.09f}, {0.955f, 0.93f}};
     marks.m_KeepClearOf = {Ui::Find("Canvas/Game")};
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},

@@ -23,8 +23,10 @@ using namespace Palette;
 
 /// A walk-in marker's trigger is a small sphere at the height of the middle of his sensor.
 constexpr float WalkInTrigger = 0.05f;
-/// He walks into one as his sensor meets its trigger, and so as he steps onto the ring drawn round it.
+/// He walks into one as his sensor meets its trigger: as his middle comes this near.
 constexpr float WalkInRadius = SensorReach + WalkInTrigger;
+/// The ring drawn round it: he is in as his body steps onto it, not only once his middle has crossed it.
+constexpr float WalkInRing = WalkInRadius - BodyRadius;
 constexpr float DriveInRadius = 4;
 
 /// A glow that leaves the shading visible.
@@ -111,7 +113,7 @@ SceneObject& Dress(SceneObject& marker, Color color, MeshPtr emblem, float emble
 }
 
 void DressWalkIn(SceneObject& marker, Color color, MeshPtr emblem) {
-    Dress(marker, color, std::move(emblem), 1.3f).SetLocalScale({WalkInRadius, 1, WalkInRadius});
+    Dress(marker, color, std::move(emblem), 1.3f).SetLocalScale({WalkInRing, 1, WalkInRing});
     // On foot the hero's far-reaching sensor meets the small trigger; in a vehicle his small one meets the wide one.
     marker.Add<Body>().SetKinematic(true);
     marker.SetLayer(Layer::Pickup).Add<SphereCollider>(WalkInTrigger, Axis::Up).SetTrigger();

@@ -11,9 +11,11 @@ constexpr Vec3 CenterViewPort{0.5f, 0.5f, 0};
 constexpr float FarOffScreen = 20;        ///< viewports
 constexpr float LargestObstacle = 0.25f;  ///< of the screen's area: anything bigger is a pad or a backdrop
 constexpr float RimStep = 4;              ///< pixels between the places tried along the rim
-constexpr float Clearance = 24;           ///< units kept off the HUD, half a mark: nearer, it reads as one more button
-constexpr float SideBias = 0.25f;         ///< of the screen's height: how much nearer the other way must be to change
-constexpr int Ways = 16;                  ///< directions tried round a target that the HUD hides
+/// Units kept off the HUD on the edge of the screen: there a mark stands in line with the HUD's own columns of buttons,
+/// and nearer to one than its own width it reads as one more.
+constexpr float RimClearance = 52;
+constexpr float SideBias = 0.25f;  ///< of the screen's height: how much nearer the other way must be to change
+constexpr int Ways = 16;           ///< directions tried round a target that the HUD hides
 
 /// Round the rectangle from its bottom left corner, anticlockwise.
 struct Rim {
@@ -147,14 +149,19 @@ bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
         view.ShowPinned({});
         view.RimSide = 0;
         if (!IsClear(view, at)) {
-            // In sight but under the HUD, or so near it that the mark would cover some: it goes just beside, and
-            // points at the target when that is hidden.
-            at = Beside(view, place.Pixel);
-            const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
-            if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
-                view.ShowPinned(place.Pixel - at);  // the arrow takes room too
+            if (const std::optional<Vec2> lower = DownItsLine(mark)) {
+                // The point above the target is under the HUD, or so near it that the mark would cover some, but
+                // the target shows below: the mark still sits on it.
+                at = *lower;
+            } else {
+                // In sight but under the HUD: it goes just beside, and points at the target when that is hidden.
                 at = Beside(view, place.Pixel);
-                view.ShowPinned(place.Pixel - at);
+                const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
+                if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
+                    view.ShowPinned(place.Pixel - at);  // the arrow takes room too
+                    at = Beside(view, place.Pixel);
+                    view.ShowPinned(place.Pixel - at);
+                }
             }
         }
     }
@@ -193,16 +200,28 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     return {rim * pixels, Vec2(point - CenterViewPort) * pixels};
 }
 
-bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel) {
+std::optional<Vec2> UIMarkManager::DownItsLine(const MarkContainer& mark) {
+    constexpr int Steps = 12;
+    const Vec2 pixels = m_Camera->PixelSize();
+    const Vec3 foot = mark.Target->Position();
+    for (int step = 1; step <= Steps; ++step) {
+        const Vec3 point = m_Camera->WorldToViewportPoint(foot + mark.offset * (1 - static_cast<float>(step) / Steps));
+        if (point.z < 0 || !FastMath::PointInRect(point, m_RectView)) continue;
+        if (IsClear(*mark.mark, Vec2(point) * pixels)) return Vec2(point) * pixels;
+    }
+    return {};
+}
+
+bool UIMarkManager::IsClear(const UIMarkViewBase& view, Vec2 pixel, float clearance) {
     const Rect footprint = Footprint(view);
     const Rect box{pixel + footprint.Min, pixel + footprint.Max};
-    const Rect roomy = box.Grown(Clearance * Canvas::Scale());
+    const Rect roomy = box.Grown(clearance * Canvas::Scale());
     return std::ranges::none_of(Obstacles(), [&](const Rect& other) { return other.Overlaps(roomy); }) &&
            std::ranges::none_of(placedOnRim, [&](const Rect& other) { return other.Overlaps(box); });
 }
 
 Vec2 UIMarkManager::KeptClear(UIMarkViewBase& view, Vec2 pixel) {
-    if (IsClear(view, pixel)) {
+    if (IsClear(view, pixel, RimClearance)) {
         view.RimSide = 0;
         return pixel;
     }
@@ -213,7 +232,7 @@ Vec2 UIMarkManager::KeptClear(UIMarkViewBase& view, Vec2 pixel) {
     // nearer, so that a mark behind a wide button does not hop from one end of it to the other.
     const auto nearest = [&](int side) -> std::optional<float> {
         for (float step = RimStep; step < rim.Length() / 2; step += RimStep) {
-            if (IsClear(view, rim.At(from + side * step))) return step;
+            if (IsClear(view, rim.At(from + side * step), RimClearance)) return step;
         }
         return {};
     };

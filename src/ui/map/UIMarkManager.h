@@ -79,10 +79,16 @@ private:
         std::optional<Vec2> Outward;  ///< on the rim: the way to the target, in pixels
     };
     Placement Place(const MarkContainer& mark) const;
-    /// Whether the mark there would cover none of what it keeps clear of, nor another mark that points from the rim.
-    bool IsClear(const UIMarkViewBase& view, Vec2 pixel);
+    /// Units kept off the HUD by a mark in sight, half a mark: nearer, it covers some.
+    static constexpr float Clearance = 24;
+    /// Whether the mark there would come no nearer than `clearance` to what it keeps clear of, nor cover another mark
+    /// that points from the rim.
+    bool IsClear(const UIMarkViewBase& view, Vec2 pixel, float clearance = Clearance);
     /// The nearest such point along the rim.
     Vec2 KeptClear(UIMarkViewBase& view, Vec2 pixel);
+    /// Of a target in sight whose mark's own point, above it, is under the HUD: the highest point on the way down from
+    /// there to the target where the mark would be clear, if there is one.
+    std::optional<Vec2> DownItsLine(const MarkContainer& mark);
     /// The nearest such point inside the rim, round a target in sight.
     Vec2 Beside(const UIMarkViewBase& view, Vec2 pixel);
     const std::vector<Rect>& Obstacles();
