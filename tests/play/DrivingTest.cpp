@@ -850,8 +850,11 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
 
 // Where a new player's car ended, up on the pavement with its nose against something: a shop front, square on or at a
 // slant; a lamp post or the end of a bus shelter, met by the nose's left corner while going along the pavement with the
-// road on the left; and a café table under a parasol, met the same way. Backing off frees each within two seconds,
-// straight or with the wheels turned.
+// road on the left, or coming up onto it at a slant where a long car has no room for that; and a café table under a
+// parasol, met the same way. Backing off frees each within two seconds, straight or with the wheels turned. (Held with
+// W, a steer key does not swing the nose off any of them but a wall met at a slant of about 45 degrees or more: the
+// engine pushes the body straight ahead, and the tyres of a car at a standstill hold it sideways harder than that push
+// can turn it.)
 TEST_F(DrivingInStreets, EveryCarNoseFirstOnThePavementBacksOffWithinTwoSeconds) {
     /// Where a car of that width and length stands, a metre short of it, and its heading; none where it cannot.
     using Placement = std::function<std::optional<std::pair<Vec3, Vec3>>(float width, float length)>;
