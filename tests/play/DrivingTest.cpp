@@ -652,6 +652,44 @@ protected:
 
     static void GetOutAndScrap() { Interactions().InstantExitVehicle(false)->DestroyVehicle(); }
 
+    /// Puts him at the wheel of a new car there, heading along `ahead`, and drives it with W into what is before it.
+    /// If that holds the nose, S and `turn` back it off a metre within two seconds, with the car upright and on all
+    /// its wheels; a nose that only grazed it went on past.
+    void DriveInAndBackOff(VehicleList model, Vec3 at, Vec3 ahead, Key turn) {
+        DrivableVehicle& vehicle =
+            *Pool().GetFromPool(content::VehicleTemplate(model), at, Euler(0, Heading(ahead), 0));
+        driver->Wait(0.3f);
+        Interactions().InstantEnterVehicle(vehicle, false);
+        driver->Wait(1);
+        const SceneObject& object = vehicle.Object();
+
+        driver->KeyDown(Key::W);
+        float fastest = 0;
+        const bool isHeld = driver->WaitUntil(
+            [&] {
+                fastest = std::max(fastest, vehicle.Speed());
+                return fastest > 3 && vehicle.Speed() < 1;
+            },
+            4);
+        EXPECT_GT(fastest, 3);
+        bool isFree = !isHeld;
+        if (isHeld) {
+            driver->Wait(0.3f);
+            EXPECT_GT(object.Up().y, 0.97f) << "lifted onto it";
+            const auto wheels = object.FindAllBelow<Wheel>();
+            EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "hung on it";
+            const Vec3 held = object.Position();
+            driver->KeyUp(Key::W);
+            if (turn != Key::None) driver->KeyDown(turn);
+            isFree = Hold(
+                Key::S, [&] { return Distance(object.Position(), held) > 1; }, 2);
+            if (turn != Key::None) driver->KeyUp(turn);
+        }
+        driver->KeyUp(Key::W);
+        EXPECT_TRUE(isFree);
+        GetOutAndScrap();
+    }
+
     static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
 
     /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked.
@@ -677,6 +715,51 @@ protected:
     /// The first solid face that a ray a metre above the ground meets, facing back along it.
     static std::optional<RaycastHit> FaceAhead(Vec3 from, Vec3 along, float reach, LayerMask solids) {
         return Physics::Raycast(from + Axis::Up * 1.f, along, reach, solids, Triggers::Ignore);
+    }
+
+    static bool IsOnAStreet(Vec3 point) {
+        return std::ranges::any_of(Plan().Streets, [&](const content::Street& street) {
+            return street.Surface.Inset(-0.5f).Contains(content::OnPlan(point));
+        });
+    }
+
+    /// A shop front on a street, with nothing on the pavement or at the kerb before it: the longest car, nose first at
+    /// it at any of these slants, meets nothing else within `reach` of the wall. The face a metre up, facing out.
+    static std::optional<RaycastHit> ClearShopFront(std::initializer_list<float> slants, float reach = 9) {
+        const auto isInTheWay = [&](Vec2 wall, Vec2 out, Vec2 point) {
+            return std::ranges::any_of(slants, [&](float slant) {
+                const Vec2 back = content::OnPlan(Euler(0, slant, 0) * content::Raised(out, 0));
+                const float behind = Dot(point - wall, back), aside = Dot(point - wall, Vec2(back.y, -back.x));
+                return behind > -0.5f && behind < reach && std::abs(aside) < 2;
+            });
+        };
+        const LayerMask solids = MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject, Layer::SmallDynamic});
+        for (const content::Building& building : Plan().Buildings) {
+            if (building.Kind != content::BuildingKind::Tenement) continue;  // the one kind with shops on every front
+            const content::Plot& base = building.Tiers.front().Outline;
+            for (const content::Compass front : building.Fronts) {
+                const Vec2 out = content::Towards(front), along = content::Towards(content::Turned(front, 1));
+                constexpr float Reach = content::CityPlan::PavementWidth + 3;  // metres from the wall, out in the road
+                for (float x = 4 - base.Length(front) / 2; x < base.Length(front) / 2 - 4; x += 0.25f) {
+                    const Vec2 wall = base.Middle(front) + along * x;
+                    const content::Spot parking =
+                        Plan().NearestSpot(content::SpotKind::Parking, content::Raised(wall, 0));
+                    if (!IsOnAStreet(content::Raised(wall + out * Reach, 0)) ||
+                        std::ranges::any_of(std::array{-2.5f, 0.f, 2.5f},
+                                            [&](float end) {  // of a parked car
+                                                return isInTheWay(wall, out, content::OnPlan(parking.At({0, 0, end})));
+                                            }) ||
+                        std::ranges::any_of(Plan().Fixtures, [&](const content::Fixture& fixture) {
+                            return isInTheWay(wall, out, content::OnPlan(fixture.Where.Position));
+                        }))
+                        continue;
+                    const auto face =
+                        FaceAhead(content::Raised(wall + out * Reach, 0), content::Raised(-out, 0), Reach + 1, solids);
+                    if (face && face->Distance > Reach - 0.1f) return face;  // the wall itself, with nothing before it
+                }
+            }
+        }
+        return {};
     }
 };
 
@@ -746,15 +829,10 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
         if (Distance(content::OnPlan(parking.Position), content::OnPlan(foot.Position)) < 8) return {};
         return face;
     };
-    const auto onAStreet = [&](Vec3 point) {
-        return std::ranges::any_of(Plan().Streets, [&](const content::Street& street) {
-            return street.Surface.Inset(-0.5f).Contains(content::OnPlan(point));
-        });
-    };
     const auto firstAtTheKerb = [&](content::FixtureKind kind) -> std::optional<RaycastHit> {
         for (const content::Fixture& fixture : Plan().Fixtures) {
             if (fixture.Kind != kind) continue;
-            if (kind != content::FixtureKind::Tree && !onAStreet(fixture.Where.At({0, 0, 12}))) continue;
+            if (kind != content::FixtureKind::Tree && !IsOnAStreet(fixture.Where.At({0, 0, 12}))) continue;
             if (const auto face = postAhead(fixture.Where, fixture.Where.Rotation() * Axis::Forward)) return face;
         }
         return {};
@@ -770,51 +848,16 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
     std::optional<RaycastHit> signal;
     for (const content::TrafficSignal& light : Plan().Signals) {
         // Its arm reaches out over the lane, to the post's right.
-        if (onAStreet(light.Post.At({12, 0, 0})) &&
+        if (IsOnAStreet(light.Post.At({12, 0, 0})) &&
             (signal = postAhead(light.Post, light.Post.Rotation() * Axis::Right)))
             break;
     }
     ASSERT_TRUE(signal) << "no signal post with nothing parked beside it";
     obstacles.push_back({"a signal post, by a corner", signal->Point, signal->Normal, 20, -1});
 
-    // A shop front on a street, with nothing on the pavement or at the kerb before it: the longest car, square on or
-    // at a slant, meets nothing else on its way there or back.
+    // A shop front on a street, with nothing on the pavement or at the kerb before it.
     constexpr float ShopSlant = 30;  // degrees
-    const auto isInTheWay = [](Vec2 wall, Vec2 out, Vec2 point) {
-        return std::ranges::any_of(std::array{0.f, ShopSlant}, [&](float slant) {
-            const Vec2 back = content::OnPlan(Euler(0, slant, 0) * content::Raised(out, 0));
-            const float behind = Dot(point - wall, back), aside = Dot(point - wall, Vec2(back.y, -back.x));
-            return behind > -0.5f && behind < 9 && std::abs(aside) < 2;
-        });
-    };
-    const LayerMask solids = MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject, Layer::SmallDynamic});
-    std::optional<RaycastHit> shop;
-    for (const content::Building& building : Plan().Buildings) {
-        if (building.Kind != content::BuildingKind::Tenement) continue;  // the one kind with shops on every front
-        const content::Plot& base = building.Tiers.front().Outline;
-        for (const content::Compass front : building.Fronts) {
-            const Vec2 out = content::Towards(front), along = content::Towards(content::Turned(front, 1));
-            constexpr float Reach = content::CityPlan::PavementWidth + 3;  // metres from the wall, out in the road
-            for (float x = 4 - base.Length(front) / 2; x < base.Length(front) / 2 - 4 && !shop; x += 0.25f) {
-                const Vec2 wall = base.Middle(front) + along * x;
-                const content::Spot parking = Plan().NearestSpot(content::SpotKind::Parking, content::Raised(wall, 0));
-                if (!onAStreet(content::Raised(wall + out * Reach, 0)) ||
-                    std::ranges::any_of(std::array{-2.5f, 0.f, 2.5f},
-                                        [&](float end) {  // of a parked car
-                                            return isInTheWay(wall, out, content::OnPlan(parking.At({0, 0, end})));
-                                        }) ||
-                    std::ranges::any_of(Plan().Fixtures, [&](const content::Fixture& fixture) {
-                        return isInTheWay(wall, out, content::OnPlan(fixture.Where.Position));
-                    }))
-                    continue;
-                const auto face =
-                    FaceAhead(content::Raised(wall + out * Reach, 0), content::Raised(-out, 0), Reach + 1, solids);
-                if (face && face->Distance > Reach - 0.1f) shop = face;  // the wall itself, with nothing before it
-            }
-            if (shop) break;
-        }
-        if (shop) break;
-    }
+    const std::optional<RaycastHit> shop = ClearShopFront({0, ShopSlant});
     ASSERT_TRUE(shop) << "no shop front with a clear pavement before it";
     obstacles.push_back({"a shop front", shop->Point, shop->Normal, 0, 0});
     obstacles.push_back({"a shop front, at a slant", shop->Point, shop->Normal, ShopSlant, 0});
@@ -833,39 +876,148 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
             const VehicleSpecific& specific = *content::VehicleTemplate(model)->VehicleSpecificPrefab;
             constexpr float Overlap = 0.3f;  // metres of the nose's width on it, when a corner meets it
             const Vec3 nose = face + right * (static_cast<float>(corner) * (specific.MaxWidth / 2 - Overlap));
-            const Vec3 start = nose - ahead * (specific.MaxLength / 2 + 1.5f) - Axis::Up;
-            DrivableVehicle& vehicle =
-                *Pool().GetFromPool(content::VehicleTemplate(model), start, Euler(0, Heading(ahead), 0));
-            driver->Wait(0.3f);
-            Interactions().InstantEnterVehicle(vehicle, false);
-            driver->Wait(1);
-            const SceneObject& object = vehicle.Object();
+            DriveInAndBackOff(model, nose - ahead * (specific.MaxLength / 2 + 1.5f) - Axis::Up, ahead, turn);
+        }
+    }
+}
 
-            driver->KeyDown(Key::W);
-            float fastest = 0;
-            const bool isHeld = driver->WaitUntil(
-                [&] {
-                    fastest = std::max(fastest, vehicle.Speed());
-                    return fastest > 3 && vehicle.Speed() < 1;
-                },
-                4);
-            EXPECT_GT(fastest, 3);
-            bool isFree = !isHeld;  // a nose that only grazed it went on past
-            if (isHeld) {
-                driver->Wait(0.3f);
-                EXPECT_GT(object.Up().y, 0.97f) << "lifted onto it";
-                const auto wheels = object.FindAllBelow<Wheel>();
-                EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "hung on it";
-                const Vec3 held = object.Position();
-                driver->KeyUp(Key::W);
-                if (turn != Key::None) driver->KeyDown(turn);
-                isFree = Hold(
-                    Key::S, [&] { return Distance(object.Position(), held) > 1; }, 2);
-                if (turn != Key::None) driver->KeyUp(turn);
+// Where a new player's car ended, up on the pavement with its nose against something: a shop front, square on or at a
+// slant; a lamp post or the end of a bus shelter, met by the nose's left corner while going along the pavement with the
+// road on the left, or coming up onto it at a slant where a long car has no room for that; and a café table under a
+// parasol, met the same way. Backing off frees each within two seconds, straight or with the wheels turned. (Held with
+// W, a steer key does not swing the nose off any of them but a wall met at a slant of about 45 degrees or more: the
+// engine pushes the body straight ahead, and the tyres of a car at a standstill hold it sideways harder than that push
+// can turn it.)
+TEST_F(DrivingInStreets, EveryCarNoseFirstOnThePavementBacksOffWithinTwoSeconds) {
+    /// Where a car of that width and length stands, a metre short of it, and its heading; none where it cannot.
+    using Placement = std::function<std::optional<std::pair<Vec3, Vec3>>(float width, float length)>;
+    struct Stop {
+        std::string name;
+        Placement place;
+    };
+    std::vector<Stop> stops;
+    constexpr float Gap = 1;         // metres that the car runs before it meets the thing
+    constexpr float Overlap = 0.3f;  // metres of the nose's width on a post, a shelter or a table
+    const float pavement = content::CityPlan::PavementLevel;
+    const LayerMask solids =
+        MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject, Layer::SmallDynamic, Layer::BigDynamic});
+
+    for (const float slant : {0.f, 20.f, 45.f}) {
+        const std::optional<RaycastHit> shop = ClearShopFront({slant}, 7.5f);
+        ASSERT_TRUE(shop) << "no shop front with a clear pavement before it at " << slant << " degrees";
+        const Vec3 out = Flat(shop->Normal), ahead = Euler(0, slant, 0) * -out;
+        // Its left corner meets the wall first, after a metre.
+        const Vec3 nose = WithY(shop->Point + out * (Gap * std::cos(slant * DegToRad)), pavement);
+        const auto place = [=](float width, float length) {
+            return std::optional(
+                std::pair(nose + out * (width * std::sin(slant * DegToRad) / 2) - ahead * (length / 2), ahead));
+        };
+        stops.push_back({fmt::format("a shop front at {} degrees", slant), place});
+    }
+
+    /// With its left corner over the right of `target`'s face, whose middle is `face` and whose half width is
+    /// `halfWidth`, after a metre: heading along `along`, or turned a little from it where that leaves room for it.
+    const auto byTheLeftCorner = [&](const Collider* target, Vec3 face, float halfWidth, Vec3 along) -> Placement {
+        return [=](float width, float length) -> std::optional<std::pair<Vec3, Vec3>> {
+            for (const float drift : {0.f, -5.f, 5.f, -10.f, 10.f, 20.f, 30.f}) {  // degrees; positive from the road
+                const Vec3 ahead = Euler(0, drift, 0) * along, right = Cross(Axis::Up, ahead);
+                const Vec3 nose = WithY(face + right * (halfWidth - Overlap) - ahead * Gap, pavement);
+                const Vec3 middle = nose + right * (width / 2) - ahead * (length / 2);
+                constexpr float Back = 0.5f;  // metres of room behind it, to back off
+                const Vec3 half(width / 2 + 0.15f, 0.5f, (length + Gap + Back) / 2 + 0.1f);
+                const auto found = Physics::OverlapBox(middle + ahead * ((Gap - Back) / 2) + Axis::Up * 0.9f, half,
+                                                       Euler(0, Heading(ahead), 0), solids, Triggers::Ignore);
+                if (std::ranges::all_of(found, [&](const Ref<Collider>& one) { return one.Get() == target; }))
+                    return std::pair(middle, ahead);
             }
-            driver->KeyUp(Key::W);
-            EXPECT_TRUE(isFree);
-            GetOutAndScrap();
+            return {};
+        };
+    };
+    float widest = 0, longest = 0;  // of any car
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        const VehicleSpecific& specific = *content::VehicleTemplate(model)->VehicleSpecificPrefab;
+        widest = std::max(widest, specific.MaxWidth);
+        longest = std::max(longest, specific.MaxLength);
+    }
+    // Along the pavement the posts and shelters stand on a line 1.4 m from the kerb.
+    const LayerMask buildings = MaskOf({Layer::ComplexStaticObject});
+    const auto metAlongThePavement = [&](content::FixtureKind kind, const char* name, float halfLength,
+                                         float halfWidth) -> std::optional<Stop> {
+        for (const content::Fixture& fixture : Plan().Fixtures) {
+            const Vec3 towardsTheRoad = fixture.Where.Rotation() * Axis::Forward;
+            if (fixture.Kind != kind || !IsOnAStreet(fixture.Where.At({0, 0, 12})) ||
+                !FaceAhead(fixture.Where.Position, -towardsTheRoad, 4, buildings))
+                continue;  // not before a shop front
+            const Vec3 along = fixture.Where.Rotation() * Axis::Right;
+            const Vec3 end = fixture.Where.Position - along * halfLength;
+            const auto itself = Physics::OverlapSphere(WithY(end, pavement + 1) + along * 0.05f, 0.1f, solids);
+            if (itself.size() != 1) continue;
+            Stop stop{name, byTheLeftCorner(itself.front().Get(), end, halfWidth, along)};
+            if (stop.place(widest, longest)) return stop;
+        }
+        return {};
+    };
+    const std::optional<Stop> lamp = metAlongThePavement(content::FixtureKind::Lamp, "a lamp post", 0.125f, 0.125f);
+    ASSERT_TRUE(lamp) << "no lamp post before a shop front with a clear pavement before it";
+    stops.push_back(*lamp);
+    const std::optional<Stop> shelter =
+        metAlongThePavement(content::FixtureKind::BusShelter, "the end of a bus shelter", 1.9f, 0.15f);
+    ASSERT_TRUE(shelter) << "no bus shelter before a shop front with a clear pavement before it";
+    stops.push_back(*shelter);
+
+    // A café table in a suburban plaza, far enough from the shops to have a parasol, met from a side from which the
+    // way to it is clear. It stands at a slant of its own.
+    std::optional<Stop> table;
+    constexpr Vec3 TableSize(0.8f, 0.75f, 0.8f);
+    for (const Ref<BoxCollider>& box : SceneObject::FindAllInScene<BoxCollider>()) {
+        const SceneObject& object = box->Object();
+        const Vec2 at = content::OnPlan(object.Position());
+        if (table || Distance(box->Size(), TableSize) > 0.01f || Plan().DistrictAt(at) != content::District::Suburb)
+            continue;
+        // The tables of a plaza have parasols beyond 13.5 m from the shop fronts that face onto it.
+        const auto plaza = std::ranges::find_if(Plan().OpenSpaces, [&](const content::OpenSpace& space) {
+            return space.Kind == content::OpenSpaceKind::Plaza && space.Outline.Contains(at);
+        });
+        if (plaza == Plan().OpenSpaces.end() ||
+            std::ranges::any_of(Plan().Buildings, [&](const content::Building& building) {
+                const content::Plot& outline = building.Tiers.front().Outline;
+                return std::ranges::any_of(building.Fronts, [&](content::Compass front) {
+                    return plaza->Outline.Inset(-0.5f).Contains(outline.Middle(front)) &&
+                           Distance(at, glm::clamp(at, outline.Min, outline.Max)) < 14;
+                });
+            }))
+            continue;
+        for (const content::Compass side : content::AllSides) {
+            const Vec3 along = -content::Raised(content::Towards(side), 0);
+            const Vec3 right = Cross(Axis::Up, along);
+            float reach = 0;  // of the table to the right of its middle
+            for (const Vec3 corner : {Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f)})
+                reach = std::max(reach, std::abs(Dot(object.Rotation() * (corner * TableSize), right)));
+            const Vec3 corner = WithY(object.Position() + right * (reach - Overlap), pavement + 0.5f);
+            const auto face = Physics::Raycast(corner - along * 3.f, along, 4, solids, Triggers::Ignore);
+            if (!face || face->Collider != box.Get()) continue;
+            Stop stop{"a café table under a parasol", byTheLeftCorner(box.Get(), face->Point, Overlap, along)};
+            if (stop.place(widest, longest)) table = stop;
+            if (table) break;
+        }
+    }
+    ASSERT_TRUE(table) << "no café table under a parasol with a clear way to it";
+    stops.push_back(*table);
+
+    const Key turns[] = {Key::None, Key::A, Key::D};  // backing off straight, or with the wheels turned, in turn
+    size_t tries = 0;
+    for (const Stop& stop : stops) {
+        const auto [where, ahead] = *stop.place(0, 0);
+        driver->Go(where - ahead * 8.f + Cross(Axis::Up, ahead) * 3.f);
+        driver->Wait(2);  // for the sectors round him
+        for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+            const Key turn = turns[tries++ % std::size(turns)];
+            SCOPED_TRACE(fmt::format("{} at {}, backing off with S{}{}", EnumName(model), stop.name,
+                                     turn == Key::None ? "" : " and ", Keys::Name(turn)));
+            const VehicleSpecific& specific = *content::VehicleTemplate(model)->VehicleSpecificPrefab;
+            const auto placed = stop.place(specific.MaxWidth, specific.MaxLength);
+            ASSERT_TRUE(placed) << "no room for it";
+            DriveInAndBackOff(model, placed->first, placed->second, turn);
         }
     }
 }
