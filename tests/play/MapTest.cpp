@@ -240,6 +240,7 @@ TEST_F(MapTest, AQuestTargetUnderTheHudIsMarkedBelowItWhereItShowsAndElseJustBes
     Take(Named("A clean bill of health"));
     Listen();
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
+    driver->Wait(0.2f);  // the line has glided into its row
     UIMarkManager& marks = *UIMarkManager::Instance();
     const Camera& camera = *Camera::Main();
     SceneObject& target = SceneObject::Create("Target");
