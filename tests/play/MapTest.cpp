@@ -82,7 +82,7 @@ TEST_F(MapTest, TheHerosMarkIsDrawnOverAnyOtherInTheSamePlace) {
         const float radius = markMetres / (2 * Map().MiniMapCamera->OrthographicSize) * view.Size().y / 2;
         EXPECT_GT(2 * radius, 0.06f * height) << "large enough to find at a glance";
 
-        // Inside the white ring, only his blue and his white dart show, and their blend at the dart's edge.
+        // Inside the white ring, only his blue and his white wedge show, and their blend at its edge.
         const Vec3 blue(content::Theme::Sky.r, content::Theme::Sky.g, content::Theme::Sky.b), white(1);
         int inside = 0, his = 0;
         for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {

@@ -46,13 +46,13 @@ TexturePtr HeroArrow() {
     });
 }
 
-/// The hero on the full map: his own dart on a disc of a blue that no other mark has, ringed in white and then in dark
-/// so that it stands out on sea, roads and roofs alike.
+/// The hero on the full map: the corner view's wedge on a disc of a blue that no other mark has, ringed in white and
+/// then in dark so that it stands out on sea, roads and roofs alike.
 TexturePtr YouAreHere() {
     return PaintIcon("map-you", [](IconPainter& p) {
-        const std::vector<Vec2> head{{50, 21}, {72, 74}, {50, 61}, {28, 74}};
+        const std::vector<Vec2> wedge{{50, 18}, {62, 70}, {50, 65}, {38, 70}};
         p.Ink(Theme::Ink).Disc({50, 50}, 49).Ink(Color::White).Disc({50, 50}, 44);
-        p.Ink(Theme::Sky).Disc({50, 50}, 37).Ink(Color::White).Polygon(head, 2);
+        p.Ink(Theme::Sky).Disc({50, 50}, 37).Ink(Color::White).Polygon(wedge, 2);
     });
 }
 
