@@ -245,6 +245,7 @@ TEST_F(GuiTest, ADeveloperPanelTakesTheMouseFromTheScreenBelow) {
 constexpr KeyBinding Bindings[] = {
     {"Turn", Key::D, Key::A},
     {"Jump", Key::Space},
+    {"Fire", Key::MouseLeft},
     {.Name = "Look", .Motion = MouseMotion::Y, .NeedsControl = false},
 };
 
@@ -270,25 +271,35 @@ TEST_F(GuiTest, KeysStandInOnlyForAControlThatIsThereAndIdle) {
 
 TEST_F(GuiTest, EveryTapReachesThePhysicsStepsOnceWhateverItsFrame) {
     struct Reader : Component {
+        std::string Name;
         bool Sampled = false;  ///< as the input hub does it: read in a frame, used by the next steps
         int Held = 0, Downs = 0;
-        void OnFrame() override { Sampled = VirtualInput::Button("Jump"); }
+        void OnFrame() override { Sampled = VirtualInput::Button(Name); }
         void OnPhysicsStep() override {
             Held += Sampled;
-            Downs += VirtualInput::ButtonDown("Jump");
+            Downs += VirtualInput::ButtonDown(Name);
         }
     };
     VirtualInput::SetBindings(Bindings);
-    VirtualControl button;
-    button.Register("Jump");
-    Reader& reader = canvas.Add<Reader>();
-    for (int tap = 1; tap <= 12; ++tap) {
-        InputFeed::KeyChanged(Key::Space, true);
-        InputFeed::KeyChanged(Key::Space, false);
-        Frames(7);
-        EXPECT_GT(std::exchange(reader.Held, 0), 0);
-        EXPECT_EQ(reader.Downs, tap);
-        EXPECT_FALSE(VirtualInput::Button("Jump"));
+    Mouse::SetLocked(true);  // in play, where the mouse button punches
+    // A key, and a mouse button as the window reports a click: the pointer's place comes before each change.
+    for (const auto& [key, name] : {std::pair(Key::Space, "Jump"), {Key::MouseLeft, "Fire"}}) {
+        SCOPED_TRACE(name);
+        VirtualControl button;
+        button.Register(name);
+        Reader& reader = canvas.Add<Reader>();
+        reader.Name = name;
+        for (int tap = 1; tap <= 12; ++tap) {
+            for (const bool down : {true, false}) {
+                InputFeed::MouseMoved({150, 930}, {});
+                InputFeed::KeyChanged(key, down);
+            }
+            Frames(7);
+            EXPECT_GT(std::exchange(reader.Held, 0), 0);
+            EXPECT_EQ(reader.Downs, tap);
+            EXPECT_FALSE(VirtualInput::Button(name));
+        }
+        reader.SetEnabled(false);
     }
 }
 

@@ -2,10 +2,13 @@
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
 #include "content/map/MapMarks.h"
+#include "content/screens/Theme.h"
 #include "content/screens/Ui.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Rgba.h"
 #include "player/path/PlayerPath.h"
 #include "player/services/PlayerManager.h"
 #include "support/QuestTest.h"
@@ -57,17 +60,44 @@ TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
     Stroke(OnScreen(tapped), OnScreen(tapped));
     EXPECT_FALSE(Map().UserMark->IsOn());
 
-    // A mission's flag is drawn over a waypoint and the hero's arrow, which pulse round it: the map looks down.
-    const auto height = [](const SceneObject& mark) {
-        return mark.Find<MarkForMiniMap>()->Icon()->Object().Position().y;
-    };
-    const float flag = height(Quests().AvailableQwests().front()->MarkForMiniMap->Object());
-    EXPECT_GT(flag, height(*Map().UserMark));
-    EXPECT_GT(flag, height(*Map().PlayerMark));
-
     driver->TapKey(Key::M);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Map().IsFullScreen);
+}
+
+// A mission's flag and a waypoint where he stands: what is drawn there is his own mark, at either size of the screen.
+TEST_F(MapTest, TheHerosMarkIsDrawnOverAnyOtherInTheSamePlace) {
+    Quests().AvailableQwests().front()->MarkForMiniMap->Object().SetPosition(Position());
+    Map().UserMark->SetPosition(Position());
+    Map().UserMark->SetOn(true);
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        OpenMap();
+        const Texture shot = Graphics::Capture();
+        const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        const Vec2 centre = view.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(Position())) * view.Size();
+        const float markMetres =
+            Map().PlayerMark->Find<MarkForMiniMap>()->Icon()->Object().LocalScale().x * MarkForMiniMap::IconSize;
+        const float radius = markMetres / (2 * Map().MiniMapCamera->OrthographicSize) * view.Size().y / 2;
+        EXPECT_GT(2 * radius, 0.06f * height) << "large enough to find at a glance";
+
+        // Inside the white ring, only his blue and his white wedge show, and their blend at its edge.
+        const Vec3 blue(content::Theme::Sky.r, content::Theme::Sky.g, content::Theme::Sky.b), white(1);
+        int inside = 0, his = 0;
+        for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {
+            for (int y = int(centre.y - radius); y <= int(centre.y + radius); ++y) {
+                if (Distance(Vec2(x, y), centre) > 0.7f * radius) continue;
+                const Color pixel = Unpack(shot.At(x, y));
+                const Vec3 seen(pixel.r, pixel.g, pixel.b);
+                const float along = Clamp01(Dot(seen - blue, white - blue) / LengthSquared(white - blue));
+                ++inside;
+                his += Distance(seen, Lerp(blue, white, along)) < 0.1f;
+            }
+        }
+        EXPECT_GT(his, 0.98f * inside);
+        driver->TapKey(Key::M);
+    }
 }
 
 TEST_F(MapTest, DragsAndPinchesMoveTheViewAndSetNoWaypoint) {
@@ -240,6 +270,7 @@ TEST_F(MapTest, AQuestTargetUnderTheHudIsMarkedBelowItWhereItShowsAndElseJustBes
     Take(Named("A clean bill of health"));
     Listen();
     ASSERT_TRUE(driver->Sees("'A clean bill of health' starting."));
+    driver->Wait(0.2f);  // the line has glided into its row
     UIMarkManager& marks = *UIMarkManager::Instance();
     const Camera& camera = *Camera::Main();
     SceneObject& target = SceneObject::Create("Target");

@@ -100,6 +100,32 @@ TEST_F(HudTest, TheFeedsLinesNeverOverlapWhileTheyMove) {
     EXPECT_GT(framesWithTwoLines, 60);
 }
 
+// A job's end and its rewards come one after another, on a quick machine and on a loaded one: whenever a line is drawn,
+// it is drawn at its full size, so that no frame shows it shrunk.
+TEST_F(HudTest, EveryLineOfTheFeedIsDrawnAtItsFullSizeInEveryFrameAtAnyRate) {
+    App::SetScreenSize(960, 540);
+    InGameLogManager& feed = InGameLogManager::Instance();
+    for (const double frame : {1 / 60.0, 1 / 24.0, 1 / 8.0}) {
+        SCOPED_TRACE(fmt::format("{:.0f} frames a second", 1 / frame));
+        feed.RegisterNewMessage(MessageType::QuestFinished, "A clean bill of health");
+        feed.RegisterNewMessage(MessageType::Money, "500 + 50");
+        feed.RegisterNewMessage(MessageType::Experience, "200 + 40");
+        int drawn = 0;
+        for (int step = 0; step * frame < 3; ++step) {
+            driver->Frames(1, frame);
+            for (const SceneObject* child : Ui::Find("Canvas/Game/Main/Feed").Children()) {
+                const Ref<Text> text = child->Find<Text>();
+                if (!child->IsOnInHierarchy() || !text || text->Color.a < 0.05f) continue;
+                ++drawn;
+                ASSERT_GT(text->Frame().ScreenRect().Size().y, 0.99f * 44 * Canvas::Scale())
+                    << text->GetText() << " at " << step * frame << " s";
+            }
+        }
+        EXPECT_GT(drawn, 6);
+        driver->Wait(feed.MessageLifeTime);
+    }
+}
+
 TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
     InGameLogManager& feed = InGameLogManager::Instance();
     // Covered lines are not read, but they are drawn.

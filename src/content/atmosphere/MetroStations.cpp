@@ -33,7 +33,7 @@ public:
     Ref<MiniMap> Map;
 
 private:
-    static constexpr float OnTop = 10;  ///< over every other mark, whose layers go up to 9
+    static constexpr float OnTop = 11;  ///< over every other mark, whose layers go up to 10
 
     void OnSwitchedOn() override {
         Map->Object().SetPosition(Flat(Map->WorldSpace->Object().Position()));

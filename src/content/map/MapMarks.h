@@ -9,13 +9,16 @@ struct MapMarkLook {
     std::string_view Icon;  ///< of the common set, shown on a badge; without one the mark is a dot
     engine::Color Color;
     float Size = 30;       ///< metres on the corner view, which is 240 across
-    int SortLayer = 1;     ///< 0 to 9
+    int SortLayer = 1;     ///< 0 to 10
     float ArrowRange = 0;  ///< beyond the corner view and within this, it shows as an arrow on the rim
     bool Pulses = false;
 };
 
-// A mission's flag lies over everything else, even the hero's arrow: those that it may cover pulse round their edges.
+// The hero's own mark lies over every other, and is the largest, so that he is found at a glance; a mission's flag
+// lies over the rest, and those that it may cover pulse round their edges. The hero's mark shows on the full map
+// alone, and its picture is its own.
 namespace MapMarks {
+inline constexpr MapMarkLook Hero{{}, engine::Color::White, 56, 10, 0, true};
 inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 9, 260};
 inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
 inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};

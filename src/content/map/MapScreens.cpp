@@ -46,6 +46,16 @@ TexturePtr HeroArrow() {
     });
 }
 
+/// The hero on the full map: the corner view's wedge on a disc of a blue that no other mark has, ringed in white and
+/// then in dark so that it stands out on sea, roads and roofs alike.
+TexturePtr YouAreHere() {
+    return PaintIcon("map-you", [](IconPainter& p) {
+        const std::vector<Vec2> wedge{{50, 18}, {62, 70}, {50, 65}, {38, 70}};
+        p.Ink(Theme::Ink).Disc({50, 50}, 49).Ink(Color::White).Disc({50, 50}, 44);
+        p.Ink(Theme::Sky).Disc({50, 50}, 37).Ink(Color::White).Polygon(wedge, 2);
+    });
+}
+
 /// The head of an arrow pointing up, with a dark rim to stand out on any ground.
 TexturePtr EdgeArrow() {
     return PaintIcon("mark-edge", [](IconPainter& p) {
@@ -92,8 +102,8 @@ MiniMap& AddMap(SceneObject& root) {
 
     map.UserMark = AddMapMark(root.AddChild("Waypoint"), MapMarks::Waypoint).Object();
     map.UserMark->SetOn(false);
-    MarkForMiniMap& hero = AddMapMark(root.AddChild("PlayerMark"), {.Size = 28, .SortLayer = 8, .Pulses = true});
-    hero.IconImage = HeroArrow();
+    MarkForMiniMap& hero = AddMapMark(root.AddChild("PlayerMark"), MapMarks::Hero);
+    hero.IconImage = YouAreHere();
     map.PlayerMark = hero.Object();
     map.PlayerMark->SetOn(false);
 
@@ -118,6 +128,7 @@ Button& AddCornerView(MiniMap& map) {
 
 void AddMapPanel(MiniMap& map, Button& opener) {
     const auto [sheet, side] = AddMapSheet(map, "FullMap", "MAP");
+    AddLegendLine(side, YouAreHere(), Color::White, "You");
     AddLegendLine(side, MapMarks::QuestStart.Icon, MapMarks::QuestStart.Color, "Mission");
     AddLegendLine(side, MapMarks::QuestTarget.Icon, MapMarks::QuestTarget.Color, "Objective");
     AddLegendLine(side, MapMarks::Waypoint.Icon, MapMarks::Waypoint.Color, "Waypoint");
@@ -206,12 +217,16 @@ MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title) {
     scroll.VerticalAxisName = MiniMap::VerticalScrollAxis;
     scroll.Sensitivity = Canvas::ReferenceSize.x / FullViewSize;  // the map stays under the finger
     return {sheet,
-            Ui::Column(sheet.Body, "Side", Ui::At(Anchor::Right, {}, {SideWidth, FullViewSize}), Anchor::Top, 12)};
+            Ui::Column(sheet.Body, "Side", Ui::At(Anchor::Right, {}, {SideWidth, FullViewSize}), Anchor::Top, 8)};
 }
 
 void AddLegendLine(SceneObject& side, std::string_view icon, Color color, std::string meaning) {
+    AddLegendLine(side, Badge(icon), color, std::move(meaning));
+}
+
+void AddLegendLine(SceneObject& side, TexturePtr picture, Color color, std::string meaning) {
     SceneObject& line = Ui::Element(side, "Legend", Ui::Sized(0, 56));
-    Ui::Picture(line, "Icon", Ui::At(Anchor::Left, {}, Vec2(54)), Badge(icon), color);
+    Ui::Picture(line, "Icon", Ui::At(Anchor::Left, {}, Vec2(54)), std::move(picture), color);
     Ui::Label(line, std::move(meaning), Ui::Fill(72, 0, 0, 0), Ui::Body, Anchor::Left);
 }
 

@@ -25,5 +25,7 @@ struct MapSheet {
 MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title);
 /// A row of the column: a tinted badge and what it means.
 void AddLegendLine(SceneObject& side, std::string_view icon, Color color, std::string meaning);
+/// The same with a picture of its own.
+void AddLegendLine(SceneObject& side, TexturePtr picture, Color color, std::string meaning);
 
 }  // namespace game::content

@@ -70,11 +70,13 @@ void AddTopRight(SceneObject& main, UIGame& hud) {
     Ui::Element(main, "Weapon", Ui::At(Anchor::TopRight, {-Margin, -280}, {280, 130}));
 }
 
+constexpr float FeedRow = 44;
+
 Template FeedLineTemplate() {
     return {"FeedLine", [](SceneObject& line) {
-                Ui::Put(line, Ui::At(Anchor::Left, {}, {620, 44}));
+                Ui::Put(line, Ui::At(Anchor::Left, {}, {620, FeedRow}));
                 Ui::Write(line, "", Ui::Hud, Anchor::Left);
-                line.Add<FeedLine>();
+                line.Add<FeedLine>().RowHeight = FeedRow;
             }};
 }
 
@@ -106,8 +108,9 @@ void AddFeed(SceneObject& main, SceneObject& managers) {
     InGameLogManager& feed = managers.Add<InGameLogManager>();
     feed.TextSample = FeedLineTemplate();
     feed.InGameLogPanel = Ui::Element(main, "Feed", Ui::At(Anchor::Left, {Margin, -100}, {}));
+    // A new line appears a row below the feed, and glides up into it.
     feed.StartTextPosition =
-        Ui::Element(*feed.InGameLogPanel, "Start", Ui::At(Anchor::Left, {}, {})).Find<RectTransform>();
+        Ui::Element(*feed.InGameLogPanel, "Start", Ui::At(Anchor::Left, {0, -FeedRow}, {})).Find<RectTransform>();
     main.Add<FeedGivesWay>().Feed = feed.InGameLogPanel;
 }
 

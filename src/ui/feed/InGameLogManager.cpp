@@ -2,7 +2,6 @@
 
 #include "core/pool/PoolManager.h"
 #include "engine/gui/Graphic.h"
-#include "engine/gui/Tween.h"
 
 namespace game {
 namespace {
@@ -123,9 +122,7 @@ void InGameLogManager::RemoveMessageImmediate(Ref<Text> line) {
 }
 
 void FeedLine::OnLateFrame() {
-    constexpr float PopSeconds = 0.2f, RowsPerSecond = 8;
-    age += Time::RealDelta();
-
+    constexpr float RowsPerSecond = 8;
     const std::vector<SceneObject*>& lines = Object().Parent()->Children();
     const auto self = lines.begin() + Object().SiblingIndex();
     const auto newer = std::count_if(self + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
@@ -133,18 +130,9 @@ void FeedLine::OnLateFrame() {
     const Vec2 now = frame.AnchoredPosition();
     const float y = MoveTowards(now.y, newer * RowHeight, RowsPerSecond * RowHeight * Time::RealDelta());
     frame.SetAnchoredPosition({now.x, y});
-
-    // It grows about its middle, and only into the room that the line above has left while that one moves up, so that
-    // the two never overlap.
-    const float half = RowHeight / 2;
-    float scale = Eased(Ease::OutBack, age / PopSeconds);
-    const auto older = std::find_if(std::make_reverse_iterator(self), lines.rend(),
-                                    [](const SceneObject* line) { return line->IsOn() && line->Find<FeedLine>(); });
-    if (older != lines.rend()) {
-        const float above = (*older)->Find<RectTransform>()->AnchoredPosition().y;
-        scale = std::clamp((above - half - y) / half, 0.f, scale);
-    }
-    Object().SetLocalScale(Vec3(scale));
+    // Lines come half a second apart, and each moves at the same speed towards a row of its own, so two never come
+    // closer than a row.
+    if (const Ref<Text> text = Object().Find<Text>()) text->Color.a = Clamp01(1 + y / RowHeight);
 }
 
 }  // namespace game

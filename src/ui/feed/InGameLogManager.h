@@ -93,16 +93,15 @@ private:
     std::vector<ShowedMessage> showedMessage;
 };
 
-/// On a line of the feed: pops it in, and glides it up as newer lines arrive below it.
+/// On a line of the feed: glides it up from where it appears, a row below the feed, into its row, fading in, and on
+/// up as newer lines arrive below it. It keeps its full size all the while, so that it can be read in any frame
+/// however slow, and it never reaches into the row of another line.
 class FeedLine : public Component {
 public:
     float RowHeight = 44;
 
 private:
-    void OnSwitchedOn() override { age = 0; }
     void OnLateFrame() override;
-
-    float age = 0;
 };
 
 }  // namespace game
