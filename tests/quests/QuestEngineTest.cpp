@@ -370,24 +370,21 @@ TEST_F(QuestEngine, DialogsTypeByLetterAndWaitTheirTurn) {
     EXPECT_TRUE(driver->CanClick("Missions"));
 }
 
-// A line takes as long to type however fast the frames come: on a busy machine it is not still half typed seconds
-// later.
-TEST_F(QuestEngine, ALineTypesInTheSameTimeAtAnyFrameRate) {
+// A line of n letters takes n frames to type however long each frame is: a quick machine types it quicker, a loaded
+// one slower, and a frame held up for seconds still adds one letter.
+TEST_F(QuestEngine, ALineTypesALetterAFrameAtAnyFrameRate) {
     DialogManager& dialogs = DialogManager::Instance();
     const std::string line(90, 'a');
-    for (const int framesPerSecond : {8, 60, 240}) {
-        SCOPED_TRACE(framesPerSecond);
+    for (const double frameSeconds : {1 / 240.0, 1 / 8.0, 3.0}) {
+        SCOPED_TRACE(frameSeconds);
         dialogs.StartDialog(Dialog{"paced", false, {{"A", line}}});
-        driver->Frames(framesPerSecond / 2, 1.0 / framesPerSecond);
-        EXPECT_NEAR(dialogs.DialogText->GetText().size(), 31, 1) << "half a second shows thirty more letters";
-        driver->Frames(framesPerSecond, 1.0 / framesPerSecond);
+        driver->Frames(30, frameSeconds);
+        EXPECT_EQ(dialogs.DialogText->GetText().size(), 31);
+        driver->Frames(59, frameSeconds);
         EXPECT_EQ(dialogs.DialogText->GetText(), line);
         dialogs.ExitFromDialog();
         driver->Frames(2);
     }
-    dialogs.StartDialog(Dialog{"held up", false, {{"A", line}}});
-    driver->Frames(1, 3);
-    EXPECT_EQ(dialogs.DialogText->GetText().size(), 16) << "a frame held up by a load counts as a quarter of a second";
 }
 
 // A press while a line types shows the whole of it, and only the next press goes on: however short or long the

@@ -12,20 +12,6 @@ bool ContinuesLetter(char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// A line is typed as fast at any frame rate: a slow frame shows several letters, a quick one may show none.
-constexpr float LettersPerSecond = 60;
-constexpr float Slack = 1e-3f;         // of a letter, so that sixty frames of a sixtieth of a second show sixty letters
-constexpr float LongestFrame = 0.25f;  // seconds: a frame held up by a load does not type the line at once
-
-/// Where the first so many letters end, in bytes.
-size_t LettersEnd(const std::string& text, size_t letters) {
-    size_t end = 0;
-    for (size_t begun = 0; end < text.size(); ++end) {
-        if (!ContinuesLetter(text[end]) && begun++ == letters) break;
-    }
-    return end;
-}
-
 std::optional<Dialog> Parse(const std::string& text) {
     try {
         return CorvoSerializier::JSONDeserialize<Dialog>(text);
@@ -66,12 +52,10 @@ Routine DialogManager::Type(Dialog::DialogReplica line) {
     finishTyping = nextLeprica = replicaFinished = false;
     ActorText->SetText(line.Actor);
     const std::string& text = line.Replica;
-    float typingFor = 0;  // real seconds: game time stands still meanwhile
-    for (size_t shown = 0, end = LettersEnd(text, 1); end < text.size() && !finishTyping;
-         end = LettersEnd(text, 1 + static_cast<size_t>(typingFor * LettersPerSecond + Slack))) {
-        if (end != shown) DialogText->SetText(text.substr(0, shown = end));
+    for (size_t length = 1; length < text.size() && !finishTyping; ++length) {
+        if (ContinuesLetter(text[length])) continue;
+        DialogText->SetText(text.substr(0, length));
         co_await EndOfFrame();
-        typingFor += std::min(Time::RealDelta(), LongestFrame);
     }
     DialogText->SetText(text);
     replicaFinished = true;

@@ -27,8 +27,7 @@ struct Dialog {
     STORED_FIELDS("Game.DialogSystem.Dialog", DialogName, SaveDialog, Replics)
 };
 
-/// Plays conversations one after another with game time stopped, typing each line at sixty letters a
-/// second of real time.
+/// Plays conversations one after another with game time stopped, typing each line a letter a frame.
 class DialogManager : public Component {
 public:
     std::vector<Dialog> Dialogs;  ///< a library kept in the scene
