@@ -1367,12 +1367,14 @@ TEST_F(CityDriving, ACarAndAMotorcycleAreParkedNearTheStart) {
 /// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,
 /// slowing where it turns, and stopping at its end; he sees it all a moment late. A careful one also slows where the
 /// line ends at a marker, in case the way turns there; one who holds W keeps on at cruising speed until the line
-/// itself shows him a turn.
+/// itself shows him a turn, and then brakes with S for it, or only lets go of W.
 class LineFollower {
 public:
     static constexpr float Frame = KeySteering::Frame;
+    enum class Way { Careful, HoldsW, LetsGoOfW };
 
-    LineFollower(float reaction, bool slowsAtMarkers) : reaction(reaction), slowsAtMarkers(slowsAtMarkers) {}
+    LineFollower(float reaction, Way way)
+        : reaction(reaction), slowsAtMarkers(way == Way::Careful), brakes(way != Way::LetsGoOfW) {}
     ~LineFollower() { Release(); }
 
     void Release() {
@@ -1408,6 +1410,8 @@ public:
         const float kept = std::abs(off) > Turning ? std::min(sight.wanted, Careful) : sight.wanted;
         if (kept == 0) {
             KeySteering::Press(pedal, kmh > 1 ? Key::S : Key::None);
+        } else if (!brakes) {
+            KeySteering::Press(pedal, kmh < kept - 3 ? Key::W : Key::None);
         } else {
             KeySteering::Press(pedal, kmh < kept - 3 ? Key::W : kmh > kept + 8 ? Key::S : Key::None);
         }
@@ -1455,6 +1459,7 @@ private:
 
     float reaction;
     bool slowsAtMarkers;
+    bool brakes;  ///< for a turn
     std::deque<Sight> seen;
     Key steering = Key::None, pedal = Key::None;
 };
@@ -1556,46 +1561,62 @@ protected:
 TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
     for (const float reaction : {0.3f, 0.4f}) {
         SCOPED_TRACE(fmt::format("seeing {} s late", reaction));
-        const Drive drive = DriveItWithKeys(LineFollower(reaction, true));
+        const Drive drive = DriveItWithKeys(LineFollower(reaction, LineFollower::Way::Careful));
         EXPECT_TRUE(drive.delivered);
         EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
         EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
     }
 }
 
-// One who holds W and slows only for a turn that the line shows him, 0.4 s after it shows: each turn must show before
-// he is in the crossing.
+/// Players who hold W and slow only for a turn that the line shows them, as late as a new player sees it, with S or by
+/// letting go of W.
+const auto PlayersWhoHoldW = {std::pair{0.4f, LineFollower::Way::HoldsW}, std::pair{0.5f, LineFollower::Way::HoldsW},
+                              std::pair{0.5f, LineFollower::Way::LetsGoOfW}};
+
+std::string Called(float reaction, LineFollower::Way way) {
+    return fmt::format("seeing {} s late, {}", reaction,
+                       way == LineFollower::Way::HoldsW ? "braking" : "letting go of W");
+}
+
+// Each turn must show before he is in the crossing, and the car must come out of it in its lane: up the long street
+// after the second turn it holds him at cruising speed, and he has only the line, which runs to the next crossing.
 TEST_F(BorrowedWheels, APlayerWhoHoldsWSeesEachTurnInTimeToTakeIt) {
-    const Drive drive = DriveItWithKeys(LineFollower(0.4f, false));
-    EXPECT_TRUE(drive.delivered);
-    EXPECT_GT(drive.cruising, 40) << "he held W";
-    EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
-    EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    for (const auto& [reaction, way] : PlayersWhoHoldW) {
+        SCOPED_TRACE(Called(reaction, way));
+        const Drive drive = DriveItWithKeys(LineFollower(reaction, way));
+        EXPECT_TRUE(drive.delivered);
+        EXPECT_GT(drive.cruising, 40) << "he held W";
+        EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
+        EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    }
 }
 
 // The car stands 34 m before the first crossing, where the way turns right, to the near side. Holding W, he must see
-// the line bend into the turn while he still has time to take it.
+// the line bend into the turn while he still has time to take it, and so at each turn after it up to the garage.
 TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
     constexpr float Bent = 30;      // degrees to the right of the street that he comes up
     constexpr float InTime = 1.5f;  // seconds before he is in the crossing
     const content::Crossing& first = *std::ranges::min_element(
         content::CityPlan::Get().Crossings, {},
         [](const content::Crossing& one) { return Distance(one.Surface.Centre(), Vec2(0, -90)); });
-    std::optional<float> bent, inTheCrossing;
-    const Drive drive = DriveTheLevelWithKeys(1, LineFollower(0.4f, false), [&] {
-        const auto* path = SceneObject::FindAllInScene<PlayerPath>().front().Get();
-        const std::vector<Vec3>& line = path->lineRenderer->Points;
-        if (!Interactions().IsDrivingAVehicle() || line.size() < 2 || inTheCrossing) return;
-        const SceneObject& car = Interactions().LastDrivableVehicle->Object();
-        if (content::OnPlan(car.Position()).y >= first.Surface.Min.y) inTheCrossing = Time::Now();  // coming north
-        const Vec3 leg = Flat(line[1] - line[0]);
-        if (!bent && leg.x > 0 && Angle(Axis::Forward, leg) > Bent) bent = Time::Now();
-    });
-    ASSERT_TRUE(bent && inTheCrossing);
-    EXPECT_GT(*inTheCrossing - *bent, InTime) << "seconds from the line bending into the turn to the crossing";
-    EXPECT_TRUE(drive.delivered);
-    EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
-    EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    for (const auto& [reaction, way] : PlayersWhoHoldW) {
+        SCOPED_TRACE(Called(reaction, way));
+        std::optional<float> bent, inTheCrossing;
+        const Drive drive = DriveTheLevelWithKeys(1, LineFollower(reaction, way), [&] {
+            const auto* path = SceneObject::FindAllInScene<PlayerPath>().front().Get();
+            const std::vector<Vec3>& line = path->lineRenderer->Points;
+            if (!Interactions().IsDrivingAVehicle() || line.size() < 2 || inTheCrossing) return;
+            const SceneObject& car = Interactions().LastDrivableVehicle->Object();
+            if (content::OnPlan(car.Position()).y >= first.Surface.Min.y) inTheCrossing = Time::Now();  // coming north
+            const Vec3 leg = Flat(line[1] - line[0]);
+            if (!bent && leg.x > 0 && Angle(Axis::Forward, leg) > Bent) bent = Time::Now();
+        });
+        ASSERT_TRUE(bent && inTheCrossing);
+        EXPECT_GT(*inTheCrossing - *bent, InTime) << "seconds from the line bending into the turn to the crossing";
+        EXPECT_TRUE(drive.delivered);
+        EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
+        EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    }
 }
 
 }  // namespace

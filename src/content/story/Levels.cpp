@@ -49,6 +49,7 @@ constexpr LevelRow Levels[] = {
             .Teleport(Kerbside(car, 9))
             .Steal("Get into the car", VehicleList::ZBird, car)
             .Route("Follow the markers", {{0, -90}, {90, -90}, {90, -170}, {170, -170}})
+            .Drive("Follow the markers", Driveway(Landmark::Garage))
             .Deliver("Leave it at the garage", Place(Landmark::Garage));
     }},
     {"Back yard brawl", 800, [](Script& level) {

@@ -205,10 +205,13 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // before the crossing. Turning right, that lane is on his own side: a marker as near would stand almost straight
 // ahead of him, the line to it would hardly bend, and he would reach it before the crossing. So it stands further in,
 // about as far to the side of his lane as one across the way does.
+// Reached, that marker hands the line to the next crossing, far ahead and in the middle of the street, which shows
+// nothing of a car that came out of the turn wide. So a third one further along his lane draws him back into it.
 void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float Reach = 18;         // metres from the middle of the crossing
     constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
     constexpr float IntoTheStreetOnTheRight = 14;
+    constexpr float OutOfTheTurn = 25;
     constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
     DriveToPointTaskNode& junction = *turn;
     turn = {};
@@ -222,14 +225,18 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     if (in == out) return;  // straight on
     junction.PointRadius = Reach;
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
-    AddTask<DriveToPointTaskNode>(junction.TaskText,
-                                  Spot{Raised(centre + out * into + toTheRightOf(out) * ToTheLane, 0)});
-    written.pop_back();
-    auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
-    lane.PointRadius = JunctionRadius;
-    lane.PrevTask = theft;
-    lane.VehicleName = theft->VehicleName;
-    lane.VehicleType = theft->VehicleType;
+    const auto addLane = [&](float metres) {
+        AddTask<DriveToPointTaskNode>(junction.TaskText,
+                                      Spot{Raised(centre + out * metres + toTheRightOf(out) * ToTheLane, 0)});
+        written.pop_back();
+        auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
+        lane.PointRadius = JunctionRadius;
+        lane.PrevTask = theft;
+        lane.VehicleName = theft->VehicleName;
+        lane.VehicleType = theft->VehicleType;
+    };
+    addLane(into);
+    if (Dot(next - centre, out) > OutOfTheTurn + JunctionRadius) addLane(OutOfTheTurn);
 }
 
 Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {

@@ -20,7 +20,6 @@ using namespace VehicleParts;
 constexpr float Travel = 0.4f;     // generous: the car is only pushed while every wheel touches
 constexpr float Clearance = 0.3f;  // of the collider, which must pass over kerbs
 constexpr float RearGripFactor = 1.35f;
-constexpr float AirDrag = 0.07f;  // outweighs the wheels' motors, which stay on at the speed limit
 constexpr float DoorSeconds = 1.9f;
 constexpr float DoorAngle = 62;
 
@@ -149,7 +148,7 @@ void BuildCar(DrivableCar& car, const CarModel& model) {
     const std::string name = EnumName(model.Name);
     SceneObject& object = car.Object().SetLayer(Layer::BigDynamic);
     Body& body = object.Add<Body>(model.Handling.Mass);
-    body.Drag = AirDrag;
+    body.Drag = model.Handling.Drag;  // outweighs the wheels' motors, which stay on at the speed limit
     body.AngularDrag = 0.6f;
 
     car.VehicleControllerPrefab = Controller(model.Shape);
