@@ -2,8 +2,12 @@
 #include "core/profile/BaseProfile.h"
 #include "core/profile/TimeManager.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Widgets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rgba.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -366,6 +370,43 @@ TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
     driver->Click("Slot5");
     ResumeAfterRestart();
     EXPECT_EQ(Slots()[5].WeaponInstance->WeaponNameInList, WeaponNameList::Glock);
+}
+
+TEST_F(ShopTest, ASlotThatCannotTakeTheItemShowsNoPlaceForItAtEverySize) {
+    // A baton goes only into the melee slot or a free "any" one. Every other slot is dimmed and must not offer itself:
+    // where its picture goes, an empty one shows nothing but its own face.
+    GetRich();
+    Buy(Bat);  // which opens the chooser
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Frames(2);
+        const Texture shot = Graphics::Capture();
+        for (int index = WeaponSet::MeleeSlot; index < std::ssize(Slots()); ++index) {
+            SCOPED_TRACE(index);
+            const SceneObject& tile = *driver->Find(fmt::format("Slot{}", index)).front();
+            const Rect face = tile.Find<RectTransform>()->ScreenRect();
+            const float unit = Canvas::Scale();
+            const Rect picture{face.Min + Vec2(14, 48) * unit, face.Max - Vec2(14) * unit};
+            const Color plain = Unpack(shot.At(int(picture.Min.x), int(picture.Max.y)));
+            int marked = 0;
+            for (int x = int(picture.Min.x); x < int(picture.Max.x); ++x) {
+                for (int y = int(picture.Min.y); y < int(picture.Max.y); ++y) {
+                    const Color seen = Unpack(shot.At(x, y));
+                    if (std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) > 0.15f)
+                        ++marked;
+                }
+            }
+            const bool pressable = tile.Find<engine::Button>()->Interactable;
+            EXPECT_EQ(pressable,
+                      index == WeaponSet::MeleeSlot || Slots()[index].WeaponSlotType == WeaponSlotTypes::Universal);
+            if (pressable || Slots()[index].WeaponInstance) {
+                EXPECT_GT(marked, 0) << "a slot that a press fills shows its plus, its lock or what it holds";
+            } else {
+                EXPECT_EQ(marked, 0) << "a slot that a press does not fill shows no plus";
+            }
+        }
+    }
 }
 
 TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {
