@@ -117,6 +117,39 @@ TEST_F(MapTest, DragsAndPinchesMoveTheViewAndSetNoWaypoint) {
     EXPECT_FALSE(Map().UserMark->IsOn());
 }
 
+TEST_F(MapTest, TheFullMapOpensOnHimWithTheWholeIslandInViewWhereverHeIsOnItAtEverySize) {
+    const content::CityPlan& plan = content::CityPlan::Get();
+    std::vector<Vec2> edge;  // the water's edge all round, and the far corners of the quay and the pier's head
+    for (const content::CityPlan::ShoreLine& line : plan.Shore) edge.push_back(line.At(line.Grass + line.Sand));
+    for (const content::Plot& plot : {plan.Quay, plan.PierHead}) edge.insert(edge.end(), {plot.Min, plot.Max});
+    std::vector<Vec2> stands{plan.Quay.Max, plan.Quay.Min, plan.PierHead.Centre()};
+    for (size_t i = 0; i < plan.Shore.size(); i += 5) {
+        const content::CityPlan::ShoreLine& line = plan.Shore[i];
+        stands.push_back(line.At(line.Grass + line.Sand * 0.7f));
+    }
+    const std::pair<int, int> sizes[] = {{960, 540}, {1920, 1080}, {1024, 768}};
+    for (size_t i = 0; i < stands.size(); ++i) {
+        const auto [width, height] = sizes[i % std::size(sizes)];
+        SCOPED_TRACE(fmt::format("from ({}, {}) at {}x{}", stands[i].x, stands[i].y, width, height));
+        App::SetScreenSize(width, height);
+        driver->Go({stands[i].x, 1, stands[i].y});
+        OpenMap();
+        ASSERT_TRUE(Map().IsFullScreen);
+        const Camera& view = *Map().MiniMapCamera;
+        EXPECT_LT(Distance(Vec2(view.WorldToViewportPoint(Position())), Vec2(0.5f)), 0.01f) << "it opens on him";
+        const auto far = std::ranges::max(edge, {}, [&](Vec2 point) {
+            const Vec2 seen = view.WorldToViewportPoint({point.x, 0, point.y});
+            return std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f));
+        });
+        const Vec2 seen = view.WorldToViewportPoint({far.x, 0, far.y});
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << "the edge at (" << far.x << ", " << far.y << ") is off the map";
+        const Rect panel = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(panel.Min.x >= 0 && panel.Min.y >= 0 && panel.Max.x <= width && panel.Max.y <= height);
+        driver->TapKey(Key::M);
+    }
+}
+
 TEST_F(MapTest, AFarMarkIsAnArrowOnTheRimWithinItsRange) {
     SceneObject& object = SceneObject::Create("Marked", Position() + Vec3(200, 0, 0));
     object.SetOn(false);

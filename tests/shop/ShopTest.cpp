@@ -2,8 +2,12 @@
 #include "core/profile/BaseProfile.h"
 #include "core/profile/TimeManager.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Widgets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rgba.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -366,6 +370,70 @@ TEST_F(ShopTest, ALockedSlotIsBoughtFirstAndKeepsItsWeapon) {
     driver->Click("Slot5");
     ResumeAfterRestart();
     EXPECT_EQ(Slots()[5].WeaponInstance->WeaponNameInList, WeaponNameList::Glock);
+}
+
+/// How many pixels of a chooser's slot, where its picture goes, differ from its face.
+int MarkedPixels(const Texture& shot, const SceneObject& tile) {
+    const Rect face = tile.Find<RectTransform>()->ScreenRect();
+    const Rect picture{face.Min + Vec2(14, 48) * Canvas::Scale(), face.Max - Vec2(14) * Canvas::Scale()};
+    const Color plain = Unpack(shot.At(int(picture.Min.x), int(picture.Max.y)));
+    int marked = 0;
+    for (int x = int(picture.Min.x); x < int(picture.Max.x); ++x) {
+        for (int y = int(picture.Min.y); y < int(picture.Max.y); ++y) {
+            const Color seen = Unpack(shot.At(x, y));
+            if (std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) > 0.15f) ++marked;
+        }
+    }
+    return marked;
+}
+
+TEST_F(ShopTest, ASlotThatCannotTakeTheItemShowsNoPlaceForItAtEverySize) {
+    // A baton goes only into the melee slot or an "any" one (to be bought first), and flight only into an active slot.
+    // Every other slot is dimmed and must not offer itself: where its picture goes, an empty one shows nothing.
+    struct Tile {
+        std::string Name;
+        bool TakesIt, Holds;
+    };
+    const auto check = [&](const std::vector<Tile>& tiles) {
+        for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", width, height));
+            App::SetScreenSize(width, height);
+            driver->Frames(2);
+            const Texture shot = Graphics::Capture();
+            for (const Tile& row : tiles) {
+                SCOPED_TRACE(row.Name);
+                const SceneObject& tile = *driver->Find(row.Name).front();
+                EXPECT_EQ(tile.Find<engine::Button>()->Interactable, row.TakesIt);
+                if (row.TakesIt || row.Holds) {
+                    EXPECT_GT(MarkedPixels(shot, tile), 0) << "a slot that a press fills shows its plus or its lock";
+                } else {
+                    EXPECT_EQ(MarkedPixels(shot, tile), 0) << "a slot that a press does not fill shows no plus";
+                }
+            }
+        }
+    };
+    GetRich();
+    Buy(Bat);  // which opens the chooser
+    std::vector<Tile> weaponSlots;
+    for (int index = WeaponSet::MeleeSlot; index < std::ssize(Slots()); ++index) {
+        const WeaponSlot& slot = Slots()[index];
+        weaponSlots.push_back({fmt::format("Slot{}", index),
+                               index == WeaponSet::MeleeSlot || slot.WeaponSlotType == WeaponSlotTypes::Universal,
+                               bool(slot.WeaponInstance)});
+    }
+    check(weaponSlots);
+    driver->Click("Close");
+
+    Buy(ItemId::Flight);
+    driver->Click("Equip");
+    std::vector<Tile> powerSlots;
+    for (const bool active : {true, false}) {
+        for (int index = 0; index < std::ssize(PlayerAbilityManager::Slots(active)); ++index) {
+            powerSlots.push_back({fmt::format("{}{}", active ? "Active" : "Passive", index), active,
+                                  bool(PlayerAbilityManager::Slots(active)[index])});
+        }
+    }
+    check(powerSlots);
 }
 
 TEST_F(ShopTest, ClothesAreTriedOnByTheDummyAndCountOnceOnTheHero) {

@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 using enum TouchPhase;
+namespace Ui = content::Ui;
 
 class ControlsTest : public ScreensTest {
 protected:
@@ -98,9 +99,11 @@ TEST_F(ControlsTest, APadDisabledInMidDragForgetsTheFinger) {
 
 TEST_F(ControlsTest, TheWheelSteersRightWhenTurnedClockwiseAndThenGivesWayToTheKeys) {
     Controls::SetControlsByVehicle(VehicleType::Car);
-    const Vec2 hub = MiddleOf(Control("Car/SteeringWheel/Wheel"));
+    SceneObject& wheel = Control("Car/SteeringWheel/Wheel");
+    const Vec2 hub = MiddleOf(wheel);
+    const float radius = wheel.Find<RectTransform>()->ScreenRect().Size().y / 2;
     const auto onRim = [&](float degrees) {
-        return hub + 150.f * Vec2(std::sin(degrees * DegToRad), -std::cos(degrees * DegToRad));
+        return hub + radius * Vec2(std::sin(degrees * DegToRad), -std::cos(degrees * DegToRad));
     };
     driver->Finger(0, Began, onRim(10));
     driver->Finger(0, Held, onRim(45));
@@ -111,6 +114,43 @@ TEST_F(ControlsTest, TheWheelSteersRightWhenTurnedClockwiseAndThenGivesWayToTheK
     driver->Wait(1);
     driver->KeyDown(Key::A);
     EXPECT_EQ(Move().x, -1);
+}
+
+TEST_F(ControlsTest, WhereverAFingerTakesTheWheelItStaysWholeOnTheScreenAndClearOfTheButtons) {
+    // A press moves the wheel so that its rim lies under the finger: as far as its radius for a press at the hub.
+    Controls::SetControlsByVehicle(VehicleType::Car);
+    SceneObject& wheel = Control("Car/SteeringWheel/Wheel");
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540), std::pair(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Wait(1);
+        std::vector<Rect> buttons;
+        for (const Ref<PressHandler>& handler : Ui::Find("Canvas/Game").FindAllBelow<PressHandler>()) {
+            if (!handler.As<AxisControl>() && !handler.As<TouchPad>())
+                buttons.push_back(handler.As<Component>()->Object().Find<RectTransform>()->ScreenRect());
+        }
+        ASSERT_GT(buttons.size(), 3);
+        const Vec2 hub = MiddleOf(wheel);
+        const float radius = wheel.Find<RectTransform>()->ScreenRect().Size().y / 2;
+        for (const float out : {0.05f, 0.5f, 0.95f}) {
+            for (int degrees = 0; degrees < 360; degrees += 30) {
+                SCOPED_TRACE(fmt::format("{} of the radius out at {} degrees", out, degrees));
+                const float angle = float(degrees) * DegToRad;
+                const Vec2 finger = hub + out * radius * Vec2(std::sin(angle), -std::cos(angle));
+                driver->Finger(0, Began, finger);
+                const Rect moved = wheel.Find<RectTransform>()->ScreenRect();
+                EXPECT_GE(moved.Min.x, 0);
+                EXPECT_GE(moved.Min.y, 0);
+                EXPECT_LE(moved.Max.x, float(width));
+                EXPECT_LE(moved.Max.y, float(height));
+                for (const Rect& button : buttons) {
+                    const Vec2 nearest = glm::clamp(moved.Center(), button.Min, button.Max);
+                    EXPECT_GT(Distance(nearest, moved.Center()), radius) << "it covers a button";
+                }
+                driver->Finger(0, Ended, finger);
+            }
+        }
+    }
 }
 
 TEST_F(ControlsTest, EachPanelAnswersToItsOwnKeysAndTheMouse) {

@@ -8,6 +8,7 @@
 #include "content/screens/ControlPanels.h"
 #include "content/sounds/SoundObjects.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "ui/map/MiniMap.h"
 #include "world/cutscenes/CutsceneSteps.h"
 #include "world/metro/Metro.h"
@@ -26,8 +27,8 @@ constexpr Vec3 LowerStairs{0, -2.3f, 5.5f};
 constexpr Vec3 Street{0, 0, -4.2f};
 constexpr Vec3 Viewpoint{1.2f, 2.2f, EndWall + 0.6f};
 
-/// Frames the metro's map while it shows: the whole island in the middle, wherever the trip starts, and the stations,
-/// which are what is tapped, over the waypoint and the hero's own mark.
+/// Frames the metro's map while it shows: the whole island in the middle and filling the view, wherever the trip
+/// starts, and the stations, which are what is tapped, over the waypoint and the hero's own mark.
 class MetroMapFraming : public Component {
 public:
     Ref<MiniMap> Map;
@@ -36,7 +37,9 @@ private:
     static constexpr float OnTop = 11;  ///< over every other mark, whose layers go up to 10
 
     void OnSwitchedOn() override {
-        Map->Object().SetPosition(Flat(Map->WorldSpace->Object().Position()));
+        const Vec3 middle = Flat(Map->WorldSpace->Object().Position());
+        Map->Object().SetPosition(middle);
+        Map->MiniMapCamera->OrthographicSize = MapSizeForTheIsland({middle.x, middle.z}, {middle.x, middle.z});
         restLayers.clear();
         for (const Ref<Metro>& metro : MetroManager::Instance().Metros) {
             restLayers.push_back(metro->MetroMark->SortLayer);

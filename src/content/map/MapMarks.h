@@ -16,9 +16,9 @@ struct MapMarkLook {
 
 // The hero's own mark lies over every other, and is the largest, so that he is found at a glance; a mission's flag
 // lies over the rest, and those that it may cover pulse round their edges. The hero's mark shows on the full map
-// alone, and its picture is its own.
+// alone, which opens on the whole island, and is sized for that; its picture is its own.
 namespace MapMarks {
-inline constexpr MapMarkLook Hero{{}, engine::Color::White, 56, 10, 0, true};
+inline constexpr MapMarkLook Hero{{}, engine::Color::White, 80, 10, 0, true};
 inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 9, 260};
 inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
 inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};

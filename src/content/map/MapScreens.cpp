@@ -83,10 +83,23 @@ Template HighlightRing() {
             }};
 }
 
+/// The smallest rectangle round the island to the water's edge, with its quay and pier.
+Plot Island() {
+    const CityPlan& plan = CityPlan::Get();
+    Plot island = Plot::Between(plan.Quay.Min, plan.Quay.Max);
+    const auto take = [&](Vec2 point) { island = {glm::min(island.Min, point), glm::max(island.Max, point)}; };
+    for (const CityPlan::ShoreLine& line : plan.Shore) take(line.At(line.Grass + line.Sand));
+    for (const Vec2 corner : {plan.PierHead.Min, plan.PierHead.Max}) take(corner);
+    return island;
+}
+
 MiniMap& AddMap(SceneObject& root) {
     MiniMap& map = root.AddChild("MiniMap").Add<MiniMap>();
     map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
     map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
+    // It opens on him: from wherever he is on the island, the whole of it is in view, the place he is sent to too.
+    const Plot island = Island();
+    map.FullMapOrthographicSize = MapSizeForTheIsland(island.Min, island.Max);
     map.MapTexture = CityMapPicture();
     map.m_HighLightPrefab = HighlightRing();
     map.CornerPicture = std::make_shared<Texture>(280, 280);
@@ -218,6 +231,13 @@ MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title) {
     scroll.Sensitivity = Canvas::ReferenceSize.x / FullViewSize;  // the map stays under the finger
     return {sheet,
             Ui::Column(sheet.Body, "Side", Ui::At(Anchor::Right, {}, {SideWidth, FullViewSize}), Anchor::Top, 8)};
+}
+
+float MapSizeForTheIsland(Vec2 lowest, Vec2 highest) {
+    constexpr float Margin = 40;  // metres of sea round it, so that its shore stands clear of the frame
+    const Plot island = Island();
+    const Vec2 reach = glm::max(island.Max - lowest, highest - island.Min);
+    return std::max(reach.x, reach.y) + Margin;
 }
 
 void AddLegendLine(SceneObject& side, std::string_view icon, Color color, std::string meaning) {

@@ -23,6 +23,9 @@ struct MapSheet {
 };
 /// A panel with the full-screen view of the map, which can be dragged, pinched and tapped.
 MapSheet AddMapSheet(MiniMap& map, std::string name, std::string title);
+/// The size of a map view that shows the whole island to the water's edge, with its quay and pier, wherever in the
+/// rectangle from `lowest` to `highest` (x and z) its middle is.
+float MapSizeForTheIsland(Vec2 lowest, Vec2 highest);
 /// A row of the column: a tinted badge and what it means.
 void AddLegendLine(SceneObject& side, std::string_view icon, Color color, std::string meaning);
 /// The same with a picture of its own.

@@ -25,6 +25,10 @@ constexpr Spot HighEdge{90, 480, 104}, HighAbove{225, 500, 104}, HighDiagonal{36
 constexpr Spot Doorway{515, 385, 124}, SecondDoorway{650, 290, 112}, ThirdDoorway{500, 540, 112};
 
 constexpr Vec2 StickRest{250, 235};
+/// A press moves the wheel so that its rim lies under the finger, up to its radius for a press by the hub: it rests two
+/// radii and a little from the edges, so that it stays whole on the screen, and below the quest card.
+constexpr float WheelSize = 260;
+constexpr Vec2 WheelRest{WheelSize + 20, WheelSize + 20};
 constexpr float FadedForKeys = 0.72f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
@@ -84,7 +88,7 @@ Joystick& AddStick(SceneObject& panel, AxisOption axes = AxisOption::Both) {
 
 void AddSteeringWheel(SceneObject& panel) {
     SceneObject& area = LeftThumbArea(panel, "SteeringWheel", AxisOption::OnlyHorizontal);
-    SceneObject& rim = AddRing(area, "Wheel", Ui::Around(Anchor::BottomLeft, StickRest, Vec2(300)));
+    SceneObject& rim = AddRing(area, "Wheel", Ui::Around(Anchor::BottomLeft, WheelRest, Vec2(WheelSize)));
     Ui::Picture(rim, "Spokes", Ui::Fill(), Icon("steering"), Color::White.WithAlpha(0.75f));
     Wheel& wheel = area.Add<Wheel>();
     wheel.WheelImage = rim.Find<RectTransform>();

@@ -34,7 +34,8 @@ void DialogSlotHelper::UpdateSlot(bool isAvailable, TexturePtr sprite, bool high
     const Color available = BuyFirst ? LockedColor : AvailavleColor;
     ButtonIcon->Color = highlighted ? HighlightedColor : isAvailable ? available : NotAvailavleColor;
     if (!ItemIcon) return;
-    ItemIcon->Sprite = sprite ? sprite : EmptySlotIcon;
+    // The mark of an empty slot asks to be pressed, so one that cannot take the item shows none.
+    ItemIcon->Sprite = sprite ? sprite : isAvailable ? EmptySlotIcon : nullptr;
     ItemIcon->Color = BuyFirst ? LockedIconColor : Color::White;
     ItemIcon->Object().SetOn(ItemIcon->Sprite != nullptr);
 }

@@ -16,9 +16,9 @@ public:
     int SlotIndex = 0;
     bool BuyFirst = false;  ///< it is locked
     Ref<engine::Button> Button;
-    Ref<Image> ButtonIcon;  ///< its face
-    Ref<Image> ItemIcon;    ///< what it holds; optional
-    TexturePtr EmptySlotIcon;
+    Ref<Image> ButtonIcon;     ///< its face
+    Ref<Image> ItemIcon;       ///< what it holds; optional
+    TexturePtr EmptySlotIcon;  ///< on an empty slot that can take the item
     Color AvailavleColor, NotAvailavleColor, HighlightedColor;
     Color LockedColor;      ///< of one that can be pressed only to buy it, so that it does not look free
     Color LockedIconColor;  ///< of its lock
