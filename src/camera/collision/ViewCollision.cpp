@@ -22,6 +22,9 @@ constexpr float ShouldersRadius = 0.3f;
 /// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
 /// runs into does, and a thin cast along it finds that.
 constexpr float OverheadShare = 0.7f;
+/// Of a cast's radius: how far in front of a face that the cast grazes he and the camera both stand when it runs
+/// along the line of sight. A camera nearer its plane than that has come round its end.
+constexpr float ClearOfAlongside = 0.5f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -143,13 +146,18 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     const Vec3 sight = camera - from;
     const float length = Length(sight);
     const Classifier classify(*config);
-    // How far a cast of that width gets before something solid that it does not merely pass under.
+    // How far a cast of that width gets before something solid that it does not merely pass under, nor merely graze:
+    // a face that he and the camera both stand clear in front of runs along the line of sight and stands between them
+    // and nothing, as a shop front does that he walks along brushing it with the camera looking along it. A corner
+    // that the line passes round is met with a face that the camera is behind, or has only just come round.
     const auto firstSolid = [&](float width) {
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
             if (!classify.IsSolid(*hit.Collider)) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
-            const bool isOverhead = width > 0 && hit.Point.y - centre.y > width * OverheadShare;
-            if (!isOverhead) return hit.Distance;
+            if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
+            const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > width * ClearOfAlongside &&
+                                     Dot(hit.Normal, camera - hit.Point) > width * ClearOfAlongside;
+            if (!isAlongside) return hit.Distance;
         }
         return length;
     };
