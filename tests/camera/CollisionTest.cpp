@@ -113,6 +113,32 @@ TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTh
     }
 }
 
+TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerThatCutsAcrossItBringsItIn) {
+    // He walks along a wall, brushing it, and the camera looks along it: the look point over his right shoulder is
+    // at the wall, and the line back to the camera runs along its face.
+    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
+    const auto collision = CameraCollision::Instance();
+    struct Wall {
+        std::string_view name;
+        Vec3 centre, size;
+        bool isInTheWay;
+    };
+    for (const Wall wall : {Wall{"a wall alongside", {0.85f, 0, 0}, {1, 40, 40}, false},
+                            Wall{"the corner of a wall beside the camera", {0.9f, 0, -2.5f}, {1.3f, 40, 2}, true}}) {
+        SCOPED_TRACE(wall.name);
+        SceneObject& box = Box(wall.centre, wall.size);
+        const float free = collision->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;
+        if (wall.isInTheWay) {
+            EXPECT_LT(free, 2.5f);
+        } else {
+            EXPECT_GT(free, 3.5f);
+        }
+        box.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
     Box({0.9f, 0, 0}, {1, 40, 40});
     Wait(1);

@@ -572,6 +572,9 @@ const Moment Moments[] = {
     // him pressed the camera into his head.
     {"walking north from a kerb tree with the camera turned to the shops", Vec2(9.95f, -133.57f), 90, Key::A, 2.5f,
      true},
+    // Along the front of the 24-7, across the road from the hospital, brushing the shop fronts, with the camera looking
+    // along them: the wall beside him, which stands between the camera and nothing, brought the camera into his head.
+    {"walking north along the shop fronts brushing them", Vec2(12.15f, -155), 0, Key::W, 3, true},
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},

@@ -22,6 +22,9 @@ constexpr float ShouldersRadius = 0.3f;
 /// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
 /// runs into does, and a thin cast along it finds that.
 constexpr float OverheadShare = 0.7f;
+/// Metres: how much further than the plane of a face that a cast grazes the camera looks for it, to tell whether it
+/// runs along beside the camera too.
+constexpr float AlongsideReach = 0.1f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -143,13 +146,25 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     const Vec3 sight = camera - from;
     const float length = Length(sight);
     const Classifier classify(*config);
-    // How far a cast of that width gets before something solid that it does not merely pass under.
+    // Whether something solid stands beside the camera, at the plane of the face that a cast grazed.
+    const auto isBesideTheCamera = [&](const RaycastHit& grazed) {
+        const float away = Dot(grazed.Normal, camera - grazed.Point);
+        if (away <= 0) return false;
+        return std::ranges::any_of(
+            Physics::RaycastAll(camera, -grazed.Normal, away + AlongsideReach, InTheWay, PassOverTriggers),
+            [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
+    };
+    // How far a cast of that width gets before something solid that it does not merely pass under, nor merely graze:
+    // a face that runs along the line of sight from beside him to beside the camera stands between them and nothing,
+    // as a shop front does that he walks along brushing it with the camera looking along it. What ends between them,
+    // a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
     const auto firstSolid = [&](float width) {
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
             if (!classify.IsSolid(*hit.Collider)) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
-            const bool isOverhead = width > 0 && hit.Point.y - centre.y > width * OverheadShare;
-            if (!isOverhead) return hit.Distance;
+            if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
+            const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
+            if (!isAlongside) return hit.Distance;
         }
         return length;
     };
