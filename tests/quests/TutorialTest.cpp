@@ -77,6 +77,30 @@ TEST_F(Tutorial, WithKeysAndMouseItGoesOnWhereItWasLeft) {
     Finish();
 }
 
+TEST_F(Tutorial, ThreeQuickClicksThrowTheFewPunchesThatItAsksFor) {
+    Play();
+    Expect("Welcome");
+    driver->Frames(3);
+    driver->MoveMouse({300, 200});
+    driver->Run("key MouseLeft tap");
+    Expect("Run with");
+    Hold("W", 1.1f);
+    Expect("Look around");
+    for (int frame = 0; frame < 30; ++frame) driver->MoveMouse({4, 0});
+    Expect("to sprint");
+    Hold("Left Shift", 1.1f);
+    Expect("Jump with");
+    Hold("Space", 0.1f);
+    Expect("punches");
+    for (int click = 0; click < 3; ++click) {  // as quick as a mouse clicks: down for two frames
+        driver->KeyDown(Key::MouseLeft);
+        driver->Frames(2);
+        driver->KeyUp(Key::MouseLeft);
+        driver->Frames(10);
+    }
+    Expect("the rope");
+}
+
 TEST_F(Tutorial, WithFingersOnly) {
     constexpr Vec2 Middle{800, 360};
     Play();

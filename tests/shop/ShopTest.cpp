@@ -166,7 +166,8 @@ protected:
         driver->Click(ability.IsActive ? "Active1" : "Passive4");
         EXPECT_TRUE(works());
         driver->Click("Unequip");
-        EXPECT_FALSE(works());
+        const bool hisFromTheStart = ability.ID == ItemId::Rope || ability.ID == ItemId::WallClimb;
+        EXPECT_EQ(works(), hisFromTheStart);
     }
 };
 
@@ -484,7 +485,8 @@ TEST_F(ShopTest, AbilitySlotsSurviveARestartAndNotANewGame) {
     driver->Click("Equip");
     EXPECT_FALSE(driver->CanClick("Passive0"));
     driver->Click("Active0");
-    EXPECT_FALSE(Motor().useRope);
+    EXPECT_TRUE(Motor().useRope) << "his from the start, out of its slot too";
+    EXPECT_TRUE(Motor().ShootRopeButtons.front()->IsOn());
 
     ResumeAfterRestart();
     EXPECT_TRUE(Motor().UseSuperFly);

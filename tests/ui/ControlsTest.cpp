@@ -117,7 +117,8 @@ TEST_F(ControlsTest, TheWheelSteersRightWhenTurnedClockwiseAndThenGivesWayToTheK
 }
 
 TEST_F(ControlsTest, WhereverAFingerTakesTheWheelItStaysWholeOnTheScreenAndClearOfTheButtons) {
-    // A press moves the wheel so that its rim lies under the finger: as far as its radius for a press at the hub.
+    // A press moves the wheel so that its rim lies under the finger: as far as its radius for a press at the hub, and
+    // further for a press in its touch area off the wheel, the farther the finger lands from it.
     Controls::SetControlsByVehicle(VehicleType::Car);
     SceneObject& wheel = Control("Car/SteeringWheel/Wheel");
     for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540), std::pair(1024, 768)}) {
@@ -132,23 +133,34 @@ TEST_F(ControlsTest, WhereverAFingerTakesTheWheelItStaysWholeOnTheScreenAndClear
         ASSERT_GT(buttons.size(), 3);
         const Vec2 hub = MiddleOf(wheel);
         const float radius = wheel.Find<RectTransform>()->ScreenRect().Size().y / 2;
+        std::vector<Vec2> fingers;
         for (const float out : {0.05f, 0.5f, 0.95f}) {
             for (int degrees = 0; degrees < 360; degrees += 30) {
-                SCOPED_TRACE(fmt::format("{} of the radius out at {} degrees", out, degrees));
                 const float angle = float(degrees) * DegToRad;
-                const Vec2 finger = hub + out * radius * Vec2(std::sin(angle), -std::cos(angle));
-                driver->Finger(0, Began, finger);
-                const Rect moved = wheel.Find<RectTransform>()->ScreenRect();
-                EXPECT_GE(moved.Min.x, 0);
-                EXPECT_GE(moved.Min.y, 0);
-                EXPECT_LE(moved.Max.x, float(width));
-                EXPECT_LE(moved.Max.y, float(height));
-                for (const Rect& button : buttons) {
-                    const Vec2 nearest = glm::clamp(moved.Center(), button.Min, button.Max);
-                    EXPECT_GT(Distance(nearest, moved.Center()), radius) << "it covers a button";
-                }
-                driver->Finger(0, Ended, finger);
+                fingers.push_back(hub + out * radius * Vec2(std::sin(angle), -std::cos(angle)));
             }
+        }
+        const Rect area = Control("Car/SteeringWheel").Find<RectTransform>()->ScreenRect().Grown(-1);
+        for (int column = 0; column <= 7; ++column) {  // its corners and edges too
+            for (int row = 0; row <= 7; ++row) {
+                const Vec2 point = glm::mix(area.Min, area.Max, Vec2(column, row) / 7.f);
+                fingers.push_back({point.x, float(height) - point.y});
+            }
+        }
+        for (const Vec2 finger : fingers) {
+            SCOPED_TRACE(fmt::format("a finger at {:.0f}, {:.0f}", finger.x, finger.y));
+            driver->Finger(0, Began, finger);
+            const Rect moved = wheel.Find<RectTransform>()->ScreenRect();
+            EXPECT_NEAR(Distance(moved.Center(), {finger.x, float(height) - finger.y}), radius, 1) << "not on the rim";
+            EXPECT_GE(moved.Min.x, 0);
+            EXPECT_GE(moved.Min.y, 0);
+            EXPECT_LE(moved.Max.x, float(width));
+            EXPECT_LE(moved.Max.y, float(height));
+            for (const Rect& button : buttons) {
+                const Vec2 nearest = glm::clamp(moved.Center(), button.Min, button.Max);
+                EXPECT_GT(Distance(nearest, moved.Center()), radius) << "it covers a button";
+            }
+            driver->Finger(0, Ended, finger);
         }
     }
 }

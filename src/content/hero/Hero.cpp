@@ -186,6 +186,8 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     helper.PlayerScript = player;
     helper.WeaponController = ArmHero(hero, figure);
     helper.AnimationController = motor;
+    helper.Rope = motor.useRope;
+    helper.ClimbWalls = motor.EnableClimbWalls;
     helper.Initializer = hero.Add<PlayerInitializer>();
 }
 

@@ -128,6 +128,8 @@ void Enlarge(SceneObject& hero, float scale) {
     motor.advancedSettings.stationaryTurnSpeed = 260;
     motor.advancedSettings.movingTurnSpeed = 320;
     motor.EnableClimbWalls = motor.useRope = false;
+    PlayerSetuperHelper& helper = *hero.Find<PlayerSetuperHelper>();
+    helper.Rope = helper.ClimbWalls = false;
     motor.useSuperheroLandings = true;
     motor.SmashPrefab = ExplosionTemplate(Blast::Landing);
     motor.SmashOffset = Axis::Forward * (0.7f * scale);

@@ -25,10 +25,13 @@ constexpr Spot HighEdge{90, 480, 104}, HighAbove{225, 500, 104}, HighDiagonal{36
 constexpr Spot Doorway{515, 385, 124}, SecondDoorway{650, 290, 112}, ThirdDoorway{500, 540, 112};
 
 constexpr Vec2 StickRest{250, 235};
-/// A press moves the wheel so that its rim lies under the finger, up to its radius for a press by the hub: it rests two
-/// radii and a little from the edges, so that it stays whole on the screen, and below the quest card.
+/// A press moves the wheel so that its rim lies under the finger, up to its radius for a press by the hub and further
+/// for a press off the wheel: it rests two radii and a little from the edges, and takes presses within `WheelReach` of
+/// its hub either way (a square), so that it stays whole on the screen and below the quest card. Nearer the corner no
+/// rim that lies under the finger would keep it whole.
 constexpr float WheelSize = 260;
 constexpr Vec2 WheelRest{WheelSize + 20, WheelSize + 20};
+constexpr float WheelReach = 210;
 constexpr float FadedForKeys = 0.72f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
@@ -52,7 +55,8 @@ TouchPad& AddLookPad(SceneObject& panel) {
 }
 
 /// The corner that the left thumb owns; for the keyboard it shows which keys stand in.
-SceneObject& LeftThumbArea(SceneObject& panel, std::string name, AxisOption axes) {
+SceneObject& LeftThumbArea(SceneObject& panel, std::string name, AxisOption axes,
+                           const Ui::Place& place = {Anchor::BottomLeft, {0.36f, 0.55f}, Anchor::BottomLeft}) {
     SceneObject& hints = Ui::Element(panel, "MoveKeys", Ui::At(Anchor::BottomLeft, {100, 56}, {}));
     const auto hint = [&](Vec2 offset, std::string_view axis, float direction) {
         AddKeyHint(Ui::Element(hints, "Key", Ui::At(Anchor::Center, offset, {})), axis, direction);
@@ -64,7 +68,7 @@ SceneObject& LeftThumbArea(SceneObject& panel, std::string name, AxisOption axes
         hint({0, 0}, "Vertical", -1);
     }
 
-    SceneObject& area = TouchArea(panel, std::move(name), {Anchor::BottomLeft, {0.36f, 0.55f}, Anchor::BottomLeft});
+    SceneObject& area = TouchArea(panel, std::move(name), place);
     area.Add<DeviceFade>(1.f, 0.f);
     return area;
 }
@@ -87,8 +91,9 @@ Joystick& AddStick(SceneObject& panel, AxisOption axes = AxisOption::Both) {
 }
 
 void AddSteeringWheel(SceneObject& panel) {
-    SceneObject& area = LeftThumbArea(panel, "SteeringWheel", AxisOption::OnlyHorizontal);
-    SceneObject& rim = AddRing(area, "Wheel", Ui::Around(Anchor::BottomLeft, WheelRest, Vec2(WheelSize)));
+    SceneObject& area = LeftThumbArea(panel, "SteeringWheel", AxisOption::OnlyHorizontal,
+                                      Ui::Around(Anchor::BottomLeft, WheelRest, Vec2(2 * WheelReach)));
+    SceneObject& rim = AddRing(area, "Wheel", Ui::Around(Anchor::Center, {}, Vec2(WheelSize)));
     Ui::Picture(rim, "Spokes", Ui::Fill(), Icon("steering"), Color::White.WithAlpha(0.75f));
     Wheel& wheel = area.Add<Wheel>();
     wheel.WheelImage = rim.Find<RectTransform>();

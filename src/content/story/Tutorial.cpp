@@ -109,7 +109,10 @@ void AddSteps(TrainingManager& manager) {
     welcome.Object().Add<NeedsPointer>();
     manager.StartTrainings = {welcome};
 
-    // The stick's ring goes with its base when the stick floats to the thumb, and stays clear of W A S D.
+    // The stick's ring goes with its base when the stick floats to the thumb, and stays clear of W A S D. A quick
+    // click holds its button for about two frames, so the punches are counted in twentieths of a second: three
+    // quick clicks throw enough of them, as does one press held a little longer.
+    constexpr float FewPunches = 0.08f;
     const Lesson lessons[] = {
         {"Move", "MoveJoystick/Base", "Run with W A S D.", Push("Vertical", 1), Ring{0, 296},
          "Run with the stick: drag on the left of the screen."},
@@ -119,8 +122,8 @@ void AddSteps(TrainingManager& manager) {
          Ring{12, 164}, "Hold this button to sprint: it runs you straight ahead, and uses stamina."},
         {"Jump", "Jump", "Jump with Space. Jump at a wall to climb it, and jump again to let go.", Press("Jump", 0),
          Ring{13, 184}, "Jump with this button. Jump at a wall to climb it, and jump again to let go."},
-        {"Attack", "Fire", "Throw a few punches with the left mouse button. Mind the bystanders.", Press("Fire", 0.3f),
-         Ring{10, 224}, "Throw a few punches with this button. Mind the bystanders."},
+        {"Attack", "Fire", "Throw a few punches with the left mouse button. Mind the bystanders.",
+         Press("Fire", FewPunches), Ring{10, 224}, "Throw a few punches with this button. Mind the bystanders."},
     };
     for (const Lesson& lesson : lessons) {
         TrainingInput& step = AddStep<TrainingInput>(panel, controls, lesson);

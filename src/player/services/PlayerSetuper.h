@@ -26,7 +26,8 @@ public:
 
     Modes::Type CameraModeType = Modes::Type::ThirdPerson;
     std::string CollisionConfigName = "Default";
-    bool Rope = false;
+    bool Rope = false;        ///< of his own, without the rope item in a slot
+    bool ClimbWalls = false;  ///< of his own, without the wall-climbing item in a slot
     bool SuperFly = false;
     bool SuperKick = false;
     std::vector<ControlsType> TransformationControlsPanels;  ///< empty for a hero who cannot transform

@@ -3,6 +3,7 @@
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerManager.h"
+#include "player/services/PlayerSetuper.h"
 #include "player/strikes/SuperKick.h"
 
 namespace game {
@@ -14,6 +15,12 @@ AnimationController& Motor() {
 
 Player& Hero() {
     return *PlayerManager::Instance()->Player;
+}
+
+/// Whether the present hero has the power without the item in a slot.
+bool HasOfHisOwn(bool PlayerSetuperHelper::*power) {
+    const Ref<PlayerSetuperHelper> helper = Hero().Object().Find<PlayerSetuperHelper>();
+    return helper && (*helper).*power;
 }
 
 void ShowButtons(const std::vector<Ref<SceneObject>>& buttons, bool on) {
@@ -40,8 +47,10 @@ void GameItemRope::Switch(bool on) {
     if (UseInFly) {
         Motor().UseRopeWhileFlying = on;
     } else {
-        Motor().useRope = on;
-        ShowButtons(Motor().ShootRopeButtons, on);
+        // Out of its slot, a rope of his own stays with him; so does his own climbing, below.
+        const bool has = on || HasOfHisOwn(&PlayerSetuperHelper::Rope);
+        Motor().useRope = has;
+        ShowButtons(Motor().ShootRopeButtons, has);
     }
 }
 
@@ -60,8 +69,9 @@ void GameItemSuperLanding::Switch(bool on) {
 }
 
 void GameItemWallClimb::Switch(bool on) {
-    Motor().EnableClimbWalls = on;
-    if (!on) Motor().Reset();
+    const bool has = on || HasOfHisOwn(&PlayerSetuperHelper::ClimbWalls);
+    Motor().EnableClimbWalls = has;
+    if (!has) Motor().Reset();
 }
 
 }  // namespace game
