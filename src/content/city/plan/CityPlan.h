@@ -157,7 +157,7 @@ struct MetroStation {
 };
 
 /// Kerbside things. Those from Hydrant on are separate objects that can be knocked over.
-enum class FixtureKind { Lamp, Tree, Palm, BusShelter, Hydrant, Bin, Bench, LetterBox, Cone, Barrel };
+enum class FixtureKind { Lamp, Tree, Palm, BusShelter, Bollard, Hydrant, Bin, Bench, LetterBox, Cone, Barrel };
 
 struct Fixture {
     FixtureKind Kind{};

@@ -197,6 +197,41 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
     }
 }
 
+/// Where a street runs straight on at the town's edge, a car held to it crossed the promenade and the sand into the
+/// sea, or the quay and off its end. A row of bollards stands across its way there, at the promenade's outer edge or
+/// the quay's, as far again to either side as a drifting car might stray. One on foot walks between them.
+void AddStreetEnds(CityPlan& plan) {
+    constexpr float Spacing = 1.5f;   ///< metres between middles: narrower than any car, wide enough for a walker
+    constexpr float Inset = 0.5f;     ///< from the edge
+    constexpr float Overhang = 7.5f;  ///< beyond either kerb of the street
+    constexpr float PromenadeSurplus = 1;
+    const auto add = [&](Vec2 point, Compass facing) {
+        const bool taken = std::ranges::any_of(plan.Fixtures, [&](const Fixture& fixture) {
+            return fixture.Kind == FixtureKind::Bollard &&
+                   glm::distance(OnPlan(fixture.Where.Position), point) < Spacing / 2;
+        });
+        if (!taken) plan.Fixtures.push_back({FixtureKind::Bollard, SpotAt(plan, point, facing)});
+    };
+    for (const Crossing& crossing : plan.Crossings) {
+        for (Compass side : AllSides) {
+            if (crossing.Arms[size_t(side)] || !crossing.Arms[size_t(Turned(side, 2))]) continue;
+            const Vec2 mouth = crossing.Surface.Middle(side);
+            const Vec2 out = Towards(side);
+            if (plan.Town.Contains(mouth + out)) continue;  // it meets a block
+            const Vec2 beyond = mouth + out * (PromenadeWidth + PromenadeSurplus);
+            const Plot edge = (plan.Quay.Contains(beyond) ? plan.Quay : plan.Promenade).Inset(Inset);
+            const int axis = int(side) % 2 == 0 ? 0 : 1;  // the row runs along x across a street that runs north
+            const float from = std::max(crossing.Surface.Min[axis] - Overhang, edge.Min[axis]);
+            const float to = std::min(crossing.Surface.Max[axis] + Overhang, edge.Max[axis]);
+            for (float distance : Spread(to - from, 0, Spacing)) {
+                Vec2 point = edge.Middle(side);
+                point[axis] = from + distance;
+                add(point, side);
+            }
+        }
+    }
+}
+
 void AddParking(CityPlan& plan, const Street& street) {
     for (Compass direction : {street.Direction, Turned(street.Direction, 2)}) {
         const Compass kerb = Turned(direction, 1);
@@ -269,6 +304,7 @@ void PlanKerbsides(CityPlan& plan) {
     for (Compass side : AllSides)
         PlanKerb(plan, plan.Town.Corner(Turned(side, 1)), Turned(side, 2), plan.Town.Length(side), dice);
     for (const Street& street : plan.Streets) AddParking(plan, street);
+    AddStreetEnds(plan);
 }
 
 }  // namespace game::content
