@@ -1050,8 +1050,8 @@ TEST_F(DrivingInStreets, HeldStraightOnWhereAStreetMeetsTheShoreACarStopsOnLandA
         }
     }
 
-    // On foot, between the two posts nearest to the lane and clear of the pier, and on over the sand, or off the
-    // quay's edge into the water or onto the freighter moored there.
+    // On foot, between the two posts nearest to the lane and clear of the pier, and on over the sand into the sea, or
+    // over the quay's edge.
     std::vector<Vec2> posts;
     for (const content::Fixture& fixture : Plan().Fixtures)
         if (fixture.Kind == content::FixtureKind::Bollard) posts.push_back(content::OnPlan(fixture.Where.Position));
@@ -1068,10 +1068,15 @@ TEST_F(DrivingInStreets, HeldStraightOnWhereAStreetMeetsTheShoreACarStopsOnLandA
         const Vec2 first = std::ranges::min(ahead, {}, byDistance(end.Lane));
         auto others = ahead | std::views::filter([&](Vec2 post) { return post != first; });
         const Vec2 gap = (first + std::ranges::min(others, {}, byDistance(first))) / 2.f;
-        driver->Go(content::Raised(gap - out * 5.f, content::CityPlan::PavementLevel), content::HeadingOf(end.Out));
+        // The row stands half a metre in from the quay's edge, and a freighter lies along part of it.
+        const bool onQuay = Plan().Quay.Contains(gap);
+        // Twice, since one put ashore straight out of the water is still swimming in the first frames.
+        for (int i = 0; i < 2; ++i) {
+            driver->Go(content::Raised(gap - out * 5.f, content::CityPlan::PavementLevel), content::HeadingOf(end.Out));
+            driver->Wait(1);
+        }
         EXPECT_TRUE(Hold(
-            Key::W,
-            [&] { return Hero().IsSwiming || (Position().y > 1 && Dot(content::OnPlan(Position()) - gap, out) > 2); },
+            Key::W, [&] { return Hero().IsSwiming || (onQuay && Dot(content::OnPlan(Position()) - gap, out) > 0.8f); },
             40))
             << fmt::format("stopped at {:.1f} {:.1f} {:.1f}", Position().x, Position().y, Position().z);
     }

@@ -85,11 +85,11 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
 
 /// Waist-high, so that it stops a car's nose and the camera looks over it.
 void AddBollard(CityDraft& city, const Spot& spot) {
-    constexpr float Height = 0.95f, Radius = 0.15f;
+    constexpr float Height = 0.95f, Radius = 0.14f;
     Site site(city, spot);
     site.Detail.Paint(Iron).Lathe({}, {{Radius, 0}, {Radius, Height - 0.1f}, {0, Height}}, 6);
     site.Detail.Paint(White).Lathe({0, 0.62f, 0}, {{Radius + 0.012f, 0}, {Radius + 0.012f, 0.1f}}, 6);
-    site.Post({}, 2 * Radius, Height);
+    site.RowPost({}, 2 * Radius, Height, CityPlan::BollardSpacing);
 }
 
 void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {

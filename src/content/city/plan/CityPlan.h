@@ -178,6 +178,8 @@ struct CityPlan {
     static constexpr float LaneWidth = 3;
     static constexpr float PavementWidth = 4.5f;
     static constexpr float WalkingLine = 2.4f;  ///< from the kerb
+    /// Metres between the middles of two bollards of a row: narrower than any car, wide enough for one on foot.
+    static constexpr float BollardSpacing = 1.7f;
 
     static const CityPlan& Get();
 

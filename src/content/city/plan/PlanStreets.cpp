@@ -199,12 +199,17 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
 
 /// Where a street runs straight on at the town's edge, a car held to it crossed the promenade and the sand into the
 /// sea, or the quay and off its end. A row of bollards stands across its way there, at the promenade's outer edge or
-/// the quay's, as far again to either side as a drifting car might stray. One on foot walks between them.
+/// the quay's, as far again to either side as a drifting car might stray. One on foot steps between them; walkers'
+/// paths go round the row. Where it crosses the pier's gate it leaves an opening for them, and a short row on the
+/// deck behind the opening stops a car that comes through it.
 void AddStreetEnds(CityPlan& plan) {
-    constexpr float Spacing = 1.5f;   ///< metres between middles: narrower than any car, wide enough for a walker
+    constexpr float Spacing = CityPlan::BollardSpacing;
     constexpr float Inset = 0.5f;     ///< from the edge
     constexpr float Overhang = 7.5f;  ///< beyond either kerb of the street
     constexpr float PromenadeSurplus = 1;
+    constexpr float PierOpening = 1.4f;  ///< metres from the gate's middle that no bollard of the row stands within
+    constexpr float PierScreen = 2.5f;   ///< metres onto the deck, where the short row stands
+    const Vec2 pierGate = plan.Pier.Middle(Compass::North);
     const auto add = [&](Vec2 point, Compass facing) {
         const bool taken = std::ranges::any_of(plan.Fixtures, [&](const Fixture& fixture) {
             return fixture.Kind == FixtureKind::Bollard &&
@@ -226,10 +231,11 @@ void AddStreetEnds(CityPlan& plan) {
             for (float distance : Spread(to - from, 0, Spacing)) {
                 Vec2 point = edge.Middle(side);
                 point[axis] = from + distance;
-                add(point, side);
+                if (glm::distance(point, pierGate) > PierOpening) add(point, side);
             }
         }
     }
+    for (float along : {-1.0f, 0.0f, 1.0f}) add(pierGate + Vec2(along * Spacing, -PierScreen - Inset), Compass::South);
 }
 
 void AddParking(CityPlan& plan, const Street& street) {
