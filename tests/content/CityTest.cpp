@@ -122,6 +122,15 @@ TEST_F(CityTest, WalkersGoRoundTheBollardsOntoTheBeach) {
         }
     }
     EXPECT_GT(posts, 400);
+
+    // The way from the corner where the ride along the seafront ends to the lighthouse, through its gate.
+    const Vec3 corner{-310, 0, -240};
+    const Vec3 lighthouse = plan.At(Landmark::Lighthouse).Position;
+    const NavPath path = Navigation::CalculatePath(corner, lighthouse);
+    ASSERT_EQ(path.Status, NavPathStatus::Complete);
+    float length = 0;
+    for (size_t i = 1; i < path.Corners.size(); ++i) length += Distance(path.Corners[i - 1], path.Corners[i]);
+    EXPECT_LT(length, Distance(corner, lighthouse) * 1.05f);
 }
 
 TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {
