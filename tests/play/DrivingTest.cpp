@@ -655,12 +655,15 @@ protected:
 
     static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
 
-    /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked.
-    static Vec3 ClearKerb() {
+    /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked, with
+    /// at least `runUp` metres of the town's roads south of it.
+    static Vec3 ClearKerb(float runUp = 0) {
         for (const content::Street& street : Plan().Streets) {
             if (street.Direction != content::Compass::North || street.IsAvenue) continue;
             const float kerb = street.Surface.Max.x;
-            for (float z = street.Surface.Min.y + 10; z < street.Surface.Max.y - 16; z += 2) {
+            const float first =
+                std::max(street.Surface.Min.y + 10, Plan().Town.Min.y + content::CityPlan::LaneWidth + runUp);
+            for (float z = first; z < street.Surface.Max.y - 16; z += 2) {
                 const content::Plot pavement{{kerb - 1, z - 4}, {kerb + content::CityPlan::PavementWidth, z + 12}};
                 const content::Plot kerbside{{kerb - 3, z - 8}, {kerb, z + 14}};
                 const auto in = [](const content::Plot& plot) {
@@ -1174,7 +1177,7 @@ TEST_F(DrivingInStreets, OneBlowAtTownSpeedsCostsACarItsImpactOnceWhateverItHits
 
 TEST_F(DrivingInStreets, ADamagedEngineSmokesWhereTheDriverSeesItAtSpeed) {
     // The column stays where it rose, so that at speed it is left behind the camera; something of it must ride on.
-    const Vec3 kerb = ClearKerb();
+    const Vec3 kerb = ClearKerb(60);
     for (const auto& [health, stage] : {std::pair{0.7f, SmokeState::Low}, std::pair{0.5f, SmokeState::Medium}}) {
         SCOPED_TRACE(EnumName(stage));
         DrivableVehicle& car = SitAt(Pregunta, kerb - Vec3(4.5f, 0, 60), 0);
@@ -1224,7 +1227,7 @@ SmokeInView MeasureSmoke(const VehicleStatus& status) {
 
 TEST_F(DrivingInStreets, ADamagedEnginesSmokeWarnsWithoutHidingTheStreet) {
     // His own car, driven at town speed and then standing, and a slower car in the street beside him that he overtakes.
-    const Vec3 kerb = ClearKerb();
+    const Vec3 kerb = ClearKerb(70);
     constexpr float TownSpeed = 50;  // km/h
     const auto damage = [](DrivableVehicle& car, float health) -> VehicleStatus& {
         VehicleStatus& status = *car.GetVehicleStatus();
