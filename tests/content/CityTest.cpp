@@ -96,6 +96,43 @@ TEST_F(CityTest, TheFountainIsWalledWhereItsRimIsDrawnAndThePlaceBesideItIsThere
     }
 }
 
+// Walkers' paths go round the rows of bollards where the streets meet the shore (round both arms of a corner's),
+// onto the beach or the quay's edge, and the ground on both sides of each row is on the mesh.
+TEST_F(CityTest, WalkersGoRoundTheBollardsOntoTheBeach) {
+    int posts = 0;
+    for (const Fixture& fixture : plan.Fixtures) {
+        if (fixture.Kind != FixtureKind::Bollard) continue;
+        ++posts;
+        const Spot& post = fixture.Where;
+        std::vector<Vec3> ends{post.At({0, 0, -2})};
+        if (!plan.Quay.Contains(OnPlan(post.Position))) {  // on the quay, the row stands at the edge of the water
+            const auto ground = Physics::Raycast(post.At({0, 2, 2}), Axis::Down, 5, Layer::Scenery);
+            ASSERT_TRUE(ground) << Text(post.Position);
+            ends.push_back(ground->Point);
+        }
+        for (const Vec3 end : ends) {
+            const NavPath path = Navigation::CalculatePath(post.At({0, 0, -2}), end);
+            ASSERT_EQ(path.Status, NavPathStatus::Complete) << Text(post.Position);
+            float length = 0;
+            for (size_t i = 1; i < path.Corners.size(); ++i) length += Distance(path.Corners[i - 1], path.Corners[i]);
+            EXPECT_TRUE(Distance(path.Corners.front(), post.At({0, 0, -2})) < 0.6f &&
+                        Distance(path.Corners.back(), end) < 0.6f && length < 70)
+                << "from behind the bollard at " << Text(post.Position) << " a walk of " << length << " m from "
+                << Text(path.Corners.front()) << " to " << Text(path.Corners.back());
+        }
+    }
+    EXPECT_GT(posts, 400);
+
+    // The way from the corner where the ride along the seafront ends to the lighthouse, through its gate.
+    const Vec3 corner{-310, 0, -240};
+    const Vec3 lighthouse = plan.At(Landmark::Lighthouse).Position;
+    const NavPath path = Navigation::CalculatePath(corner, lighthouse);
+    ASSERT_EQ(path.Status, NavPathStatus::Complete);
+    float length = 0;
+    for (size_t i = 1; i < path.Corners.size(); ++i) length += Distance(path.Corners[i - 1], path.Corners[i]);
+    EXPECT_LT(length, Distance(corner, lighthouse) * 1.05f);
+}
+
 TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {
     EXPECT_GE(plan.MetroStations.size(), 3u);
     for (const MetroStation& station : plan.MetroStations) {

@@ -1,6 +1,7 @@
 #include "support/DrivingTest.h"
 
 #include <deque>
+#include <ranges>
 
 #include "camera/modes/CameraMode.h"
 #include "content/screens/Ui.h"
@@ -692,12 +693,15 @@ protected:
 
     static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
 
-    /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked.
-    static Vec3 ClearKerb() {
+    /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked, with
+    /// at least `runUp` metres of the town's roads south of it.
+    static Vec3 ClearKerb(float runUp = 0) {
         for (const content::Street& street : Plan().Streets) {
             if (street.Direction != content::Compass::North || street.IsAvenue) continue;
             const float kerb = street.Surface.Max.x;
-            for (float z = street.Surface.Min.y + 10; z < street.Surface.Max.y - 16; z += 2) {
+            const float first =
+                std::max(street.Surface.Min.y + 10, Plan().Town.Min.y + content::CityPlan::LaneWidth + runUp);
+            for (float z = first; z < street.Surface.Max.y - 16; z += 2) {
                 const content::Plot pavement{{kerb - 1, z - 4}, {kerb + content::CityPlan::PavementWidth, z + 12}};
                 const content::Plot kerbside{{kerb - 3, z - 8}, {kerb, z + 14}};
                 const auto in = [](const content::Plot& plot) {
@@ -1133,6 +1137,106 @@ TEST_P(KeySteeredCar, KeepsToTheStreetAndTurnsAtACrossing) {
     EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
 }
 
+/// Where a street runs straight on at the edge of the town: the open side of its last crossing, and the middle of the
+/// lane that leads out there.
+struct StreetEnd {
+    content::Compass Out;
+    Vec2 Mouth;
+    Vec2 Lane;
+};
+
+std::vector<StreetEnd> StreetEnds() {
+    const content::CityPlan& plan = content::CityPlan::Get();
+    std::vector<StreetEnd> ends;
+    for (size_t index = 0; index < plan.Crossings.size(); ++index) {
+        const content::Crossing& crossing = plan.Crossings[index];
+        for (const content::Compass out : content::AllSides) {
+            const content::Compass in = content::Turned(out, 2);
+            const Vec2 mouth = crossing.Surface.Middle(out);
+            if (crossing.Arms[size_t(out)] || !crossing.Arms[size_t(in)] || plan.Town.Contains(mouth + Towards(out)))
+                continue;
+            const auto street = std::ranges::find_if(plan.Streets, [&](const content::Street& each) {
+                return (each.From == index || each.To == index) && (each.Direction == out || each.Direction == in);
+            });
+            const Vec2 right = Towards(content::Turned(out, 1));
+            ends.push_back(
+                {out, mouth, crossing.Surface.Centre() + right * (street->Spacer + content::CityPlan::LaneWidth / 2)});
+        }
+    }
+    return ends;
+}
+
+/// Whether it stands on the promenade or the quay, clear of the water.
+testing::AssertionResult IsOnLand(const DrivableVehicle& car) {
+    const content::CityPlan& plan = content::CityPlan::Get();
+    const Vec3 position = car.Object().Position();
+    const Vec2 at = content::OnPlan(position);
+    if (!car.IsSinking() && position.y > 0 && (plan.Promenade.Contains(at) || plan.Quay.Contains(at)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("at {:.1f} {:.1f} {:.1f}", position.x, position.y, position.z);
+}
+
+TEST_F(DrivingInStreets, HeldStraightOnWhereAStreetMeetsTheShoreACarStopsOnLandAndOneOnFootWalksOnIntoTheSea) {
+    // The parked car a new player takes at the start, on the avenue that runs south to the pier.
+    const content::Spot parked = Plan().NearestSpot(content::SpotKind::Parking, {-7, 0, -205});
+    driver->Go(parked.At({2.5f, content::CityPlan::PavementLevel, 0}), parked.Heading);
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->CanClick("GetInButton"); }, 6));
+    driver->TapKey(Key::F);
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->CanClick("GetOutButton"); }, 8));
+    DrivableVehicle& first = *Interactions().LastDrivableVehicle;
+    Hold(
+        Key::W, [] { return false; }, 10);
+    EXPECT_TRUE(IsOnLand(first));
+    GetOutAndScrap();
+
+    // The fastest car and the heaviest, down the lane of every street that ends at the shore or the quay, and on
+    // along the ring road past each of its corners.
+    const std::vector<StreetEnd> ends = StreetEnds();
+    EXPECT_EQ(ends.size(), 31u);
+    for (const VehicleList model : {RateSpacer, Hammster}) {
+        for (const StreetEnd& end : ends) {
+            SCOPED_TRACE(fmt::format("{} out at {:.0f} {:.0f}", EnumName(model), end.Mouth.x, end.Mouth.y));
+            DrivableVehicle& car =
+                SitAt(model, content::Raised(end.Lane - Towards(end.Out) * 70.f, 0), content::HeadingOf(end.Out));
+            Hold(
+                Key::W, [&] { return car.IsSinking(); }, 10);
+            EXPECT_TRUE(IsOnLand(car));
+            GetOutAndScrap();
+        }
+    }
+
+    // On foot, between the two posts nearest to the lane and clear of the pier, and on over the sand into the sea, or
+    // over the quay's edge.
+    std::vector<Vec2> posts;
+    for (const content::Fixture& fixture : Plan().Fixtures)
+        if (fixture.Kind == content::FixtureKind::Bollard) posts.push_back(content::OnPlan(fixture.Where.Position));
+    for (const StreetEnd& end : ends) {
+        SCOPED_TRACE(fmt::format("on foot out at {:.0f} {:.0f}", end.Mouth.x, end.Mouth.y));
+        const Vec2 out = Towards(end.Out);
+        auto ahead = posts | std::views::filter([&](Vec2 post) {
+                         const Vec2 offset = post - end.Lane;
+                         return Dot(offset, out) > 0 && Distance(offset, out * Dot(offset, out)) < 6 &&
+                                !Plan().Pier.Inset(-1.5f).Contains(post + out);
+                     });
+        const auto byDistance = [](Vec2 from) { return [from](Vec2 post) { return Distance(post, from); }; };
+        ASSERT_FALSE(std::ranges::empty(ahead));
+        const Vec2 first = std::ranges::min(ahead, {}, byDistance(end.Lane));
+        auto others = ahead | std::views::filter([&](Vec2 post) { return post != first; });
+        const Vec2 gap = (first + std::ranges::min(others, {}, byDistance(first))) / 2.f;
+        // The row stands half a metre in from the quay's edge, and a freighter lies along part of it.
+        const bool onQuay = Plan().Quay.Contains(gap);
+        // Twice, since one put ashore straight out of the water is still swimming in the first frames.
+        for (int i = 0; i < 2; ++i) {
+            driver->Go(content::Raised(gap - out * 5.f, content::CityPlan::PavementLevel), content::HeadingOf(end.Out));
+            driver->Wait(1);
+        }
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return Hero().IsSwiming || (onQuay && Dot(content::OnPlan(Position()) - gap, out) > 0.8f); },
+            40))
+            << fmt::format("stopped at {:.1f} {:.1f} {:.1f}", Position().x, Position().y, Position().z);
+    }
+}
+
 TEST_F(DrivingInStreets, OneBlowAtTownSpeedsCostsACarItsImpactOnceWhateverItHits) {
     // Square on from the carriageway, as a new player hits the first thing he steers into.
     struct Target {
@@ -1225,7 +1329,7 @@ TEST_F(DrivingInStreets, OneBlowAtTownSpeedsCostsACarItsImpactOnceWhateverItHits
 
 TEST_F(DrivingInStreets, ADamagedEngineSmokesWhereTheDriverSeesItAtSpeed) {
     // The column stays where it rose, so that at speed it is left behind the camera; something of it must ride on.
-    const Vec3 kerb = ClearKerb();
+    const Vec3 kerb = ClearKerb(60);
     for (const auto& [health, stage] : {std::pair{0.7f, SmokeState::Low}, std::pair{0.5f, SmokeState::Medium}}) {
         SCOPED_TRACE(EnumName(stage));
         DrivableVehicle& car = SitAt(Pregunta, kerb - Vec3(4.5f, 0, 60), 0);
@@ -1275,7 +1379,7 @@ SmokeInView MeasureSmoke(const VehicleStatus& status) {
 
 TEST_F(DrivingInStreets, ADamagedEnginesSmokeWarnsWithoutHidingTheStreet) {
     // His own car, driven at town speed and then standing, and a slower car in the street beside him that he overtakes.
-    const Vec3 kerb = ClearKerb();
+    const Vec3 kerb = ClearKerb(70);
     constexpr float TownSpeed = 50;  // km/h
     const auto damage = [](DrivableVehicle& car, float health) -> VehicleStatus& {
         VehicleStatus& status = *car.GetVehicleStatus();

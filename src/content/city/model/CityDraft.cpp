@@ -59,6 +59,13 @@ void Site::Solid(Vec3 foot, Vec3 size, int layer) {
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::RowPost(Vec3 foot, float width, float height, float pitch) {
+    const Vec3 size(width, height, width);
+    City.Solids.push_back({{ToWorld(Above(foot, size)), size, origin.Heading}, Layer::SimpleStaticObject});
+    const Vec3 block(pitch + 0.05f, height, width);  // overlapping the next
+    City.Navigation.Solids.push_back({ToWorld(Above(foot, block)), block, origin.Heading});
+}
+
 void Site::Stem(Vec3 foot, float width, float height, const std::function<void(MeshBuilder&)>& draw, Stratum reach) {
     const Vec3 size(width, height, width);
     MeshBuilder drawn;

@@ -102,6 +102,10 @@ public:
     void Solid(Vec3 foot, Vec3 size, int layer = Layer::ComplexStaticObject);
     /// The thin collider of a post or a trunk.
     void Post(Vec3 foot, float width, float height) { Solid(foot, {width, height, width}, Layer::SimpleStaticObject); }
+    /// The collider of a post that stands in a row `pitch` apart along the site's x, and for the paths a block as wide
+    /// as the pitch, so that the row is a wall to them: one on foot slips between two posts, but paths would squeeze
+    /// through gaps of a cell or two, and the mesh loses the ground behind such gaps.
+    void RowPost(Vec3 foot, float width, float height, float pitch);
     /// A thin upright that is drawn on its own, round the collider of a post: the camera passes it and fades it rather
     /// than coming in in front of it, which would press the camera into the hero's head whenever it stood just behind
     /// him. `draw` models it in the site's axes.

@@ -83,6 +83,15 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     site.CameraBox({0, 2.45f, 0}, {4, 0.7f, 1.3f});
 }
 
+/// Waist-high, so that it stops a car's nose and the camera looks over it.
+void AddBollard(CityDraft& city, const Spot& spot) {
+    constexpr float Height = 0.95f, Radius = 0.14f;
+    Site site(city, spot);
+    site.Detail.Paint(Iron).Lathe({}, {{Radius, 0}, {Radius, Height - 0.1f}, {0, Height}}, 6);
+    site.Detail.Paint(White).Lathe({0, 0.62f, 0}, {{Radius + 0.012f, 0}, {Radius + 0.012f, 0.1f}}, 6);
+    site.RowPost({}, 2 * Radius, Height, CityPlan::BollardSpacing);
+}
+
 void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
     Site site(city, signal.Post);
     const Vec3 head = Inverse(signal.Post.Rotation()) * (signal.Head.Position - signal.Post.Position);
@@ -337,6 +346,7 @@ void ModelFixtures(CityDraft& city) {
     for (const auto& [kind, spot] : city.Plan.Fixtures) {
         if (kind == FixtureKind::Lamp) AddLamp(city, spot);
         if (kind == FixtureKind::BusShelter) AddBusShelter(city, spot);
+        if (kind == FixtureKind::Bollard) AddBollard(city, spot);
         if (kind == FixtureKind::Palm) AddPalm(city, spot.Position, dice);
         // Their crowns clear the camera behind a car on the pavement, and fade where the camera comes into or under
         // one, instead of keeping it out, which brought a car's camera down onto its roof.

@@ -157,7 +157,7 @@ struct MetroStation {
 };
 
 /// Kerbside things. Those from Hydrant on are separate objects that can be knocked over.
-enum class FixtureKind { Lamp, Tree, Palm, BusShelter, Hydrant, Bin, Bench, LetterBox, Cone, Barrel };
+enum class FixtureKind { Lamp, Tree, Palm, BusShelter, Bollard, Hydrant, Bin, Bench, LetterBox, Cone, Barrel };
 
 struct Fixture {
     FixtureKind Kind{};
@@ -178,6 +178,8 @@ struct CityPlan {
     static constexpr float LaneWidth = 3;
     static constexpr float PavementWidth = 4.5f;
     static constexpr float WalkingLine = 2.4f;  ///< from the kerb
+    /// Metres between the middles of two bollards of a row: narrower than any car, wide enough for one on foot.
+    static constexpr float BollardSpacing = 1.7f;
 
     static const CityPlan& Get();
 

@@ -197,6 +197,68 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
     }
 }
 
+/// Where a street runs straight on at the town's edge, a car held to it crossed the promenade and the sand into the
+/// sea, or the quay and off its end. A row of bollards stands across its way there, at the promenade's outer edge or
+/// the quay's, as far again to either side as a drifting car might stray. One on foot steps between them; walkers'
+/// paths go round the row. Where it crosses the pier's gate, and where two meet at a corner of the promenade (the
+/// lighthouse's path starts at one), it leaves an opening for them, and a short row behind the opening stops a car
+/// that comes through it.
+void AddStreetEnds(CityPlan& plan) {
+    constexpr float Spacing = CityPlan::BollardSpacing;
+    constexpr float Inset = 0.5f;     ///< from the edge
+    constexpr float Overhang = 7.5f;  ///< beyond either kerb of the street
+    constexpr float PromenadeSurplus = 1;
+    constexpr float Screen = 2.5f;  ///< metres beyond an opening, where the short row stands
+    struct Opening {
+        Vec2 Middle;
+        float Reach;  ///< metres from the middle that no bollard of a row stands within
+        Vec2 Out;
+    };
+    std::vector<Opening> openings{{plan.Pier.Middle(Compass::North), 1.4f, Towards(Compass::South)}};
+    for (Compass side : AllSides) {
+        const Vec2 corner = plan.Promenade.Inset(Inset).Corner(side);
+        openings.push_back({corner, 3.5f, glm::normalize(Towards(side) + Towards(Turned(side, -1)))});
+    }
+    const auto add = [&](Vec2 point, Compass facing) {
+        const bool taken = std::ranges::any_of(plan.Fixtures, [&](const Fixture& fixture) {
+            return fixture.Kind == FixtureKind::Bollard &&
+                   glm::distance(OnPlan(fixture.Where.Position), point) < Spacing / 2;
+        });
+        if (!taken) plan.Fixtures.push_back({FixtureKind::Bollard, SpotAt(plan, point, facing)});
+    };
+    for (const Crossing& crossing : plan.Crossings) {
+        for (Compass side : AllSides) {
+            if (crossing.Arms[size_t(side)] || !crossing.Arms[size_t(Turned(side, 2))]) continue;
+            const Vec2 mouth = crossing.Surface.Middle(side);
+            const Vec2 out = Towards(side);
+            if (plan.Town.Contains(mouth + out)) continue;  // it meets a block
+            const Vec2 beyond = mouth + out * (PromenadeWidth + PromenadeSurplus);
+            const Plot edge = (plan.Quay.Contains(beyond) ? plan.Quay : plan.Promenade).Inset(Inset);
+            const int axis = int(side) % 2 == 0 ? 0 : 1;  // the row runs along x across a street that runs north
+            const float from = std::max(crossing.Surface.Min[axis] - Overhang, edge.Min[axis]);
+            const float to = std::min(crossing.Surface.Max[axis] + Overhang, edge.Max[axis]);
+            for (float distance : Spread(to - from, 0, Spacing)) {
+                Vec2 point = edge.Middle(side);
+                point[axis] = from + distance;
+                if (std::ranges::none_of(openings, [&](const Opening& opening) {
+                        return glm::distance(point, opening.Middle) < opening.Reach;
+                    }))
+                    add(point, side);
+            }
+        }
+    }
+    for (const Opening& opening : openings) {
+        const Vec2 across(-opening.Out.y, opening.Out.x);
+        const float width = std::ceil(opening.Reach * 2 / Spacing) * Spacing;
+        for (float along : Spread(width, 0, Spacing)) {
+            const Vec2 point = opening.Middle + opening.Out * Screen + across * (along - width / 2);
+            plan.Fixtures.push_back(
+                {FixtureKind::Bollard,
+                 {Raised(point, CityPlan::PavementLevel), Heading(Raised(opening.Out, 0)), plan.DistrictAt(point)}});
+        }
+    }
+}
+
 void AddParking(CityPlan& plan, const Street& street) {
     for (Compass direction : {street.Direction, Turned(street.Direction, 2)}) {
         const Compass kerb = Turned(direction, 1);
@@ -269,6 +331,7 @@ void PlanKerbsides(CityPlan& plan) {
     for (Compass side : AllSides)
         PlanKerb(plan, plan.Town.Corner(Turned(side, 1)), Turned(side, 2), plan.Town.Length(side), dice);
     for (const Street& street : plan.Streets) AddParking(plan, street);
+    AddStreetEnds(plan);
 }
 
 }  // namespace game::content
