@@ -141,7 +141,15 @@ protected:
         if (street != streets.end())
             way = street->Direction == content::Compass::North ? Vec3(0, 0, way.z) : Vec3(way.x, 0, 0);
         const Quat heading = Euler(0, 90 * std::round(Heading(way) / 90), 0);
-        vehicle.Object().SetPose(task.PointPosition + heading * Vec3(2.5f, 0.2f, -task.PointRadius - 1), heading);
+        // 2.5 m right of the street's middle, wherever across it the marker stands: one in a lane already would
+        // otherwise put him on the kerb.
+        float across = 0;
+        if (street != streets.end()) {
+            const Vec3 middle = content::Raised(street->Surface.Centre(), task.PointPosition.y);
+            across = Dot(task.PointPosition - middle, heading * Axis::Right);
+        }
+        vehicle.Object().SetPose(task.PointPosition + heading * Vec3(2.5f - across, 0.2f, -task.PointRadius - 1),
+                                 heading);
         vehicle.MainRigidbody()->SetVelocity({});
         const auto hasMovedOn = [&] {
             return task.CurrentQwest->GetCurrentTask() != &task || !IsActive(*task.CurrentQwest);
