@@ -1692,6 +1692,45 @@ protected:
     }
 };
 
+// A passer-by he has run into beats him at the wheel of the job's car; the list of missions, opened to give it up,
+// holds the world still until it is closed again.
+TEST_F(BorrowedWheels, TheMissionsListOpenedToGiveUpHoldsTheWorldWhileAManBeatsHimInTheCar) {
+    Qwest& job = TakeBexsJob();
+    ClearTheWay();
+    Listen();
+    WorkOn(*job.GetCurrentTask());
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
+    Listen();
+    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+    const Template man = content::PersonTemplate(content::Role::Redneck, 0, content::Armament::Melee);
+    const Vec3 beside = car.Object().Position() + car.Object().Right() * 4.f;
+    HumanoidStatusNPC& brute = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(man, beside);
+    brute.OnHit(DamageType::MeleeHit, Hero(), 1);
+    ASSERT_TRUE(driver->WaitUntil([&] { return Hero().Health.Current < Hero().Health.Max; }, 20)) << "he never came";
+
+    driver->TapKey(Key::J);
+    driver->Frames(1);
+    const float health = Hero().Health.Current, carHealth = car.GetVehicleStatus()->Health.Current, now = Time::Now();
+    const Vec3 him = brute.Object().Position(), it = car.Object().Position();
+    const auto heldStill = [&] {
+        EXPECT_EQ(Hero().Health.Current, health);
+        EXPECT_EQ(car.GetVehicleStatus()->Health.Current, carHealth);
+        EXPECT_EQ(Time::Now(), now);
+        EXPECT_EQ(brute.Object().Position(), him);
+        EXPECT_EQ(car.Object().Position(), it);
+    };
+    driver->Wait(2);
+    heldStill();
+    driver->Click("Give up");
+    driver->Wait(2);
+    EXPECT_FALSE(IsActive(job));
+    EXPECT_TRUE(driver->Sees("MISSIONS"));
+    heldStill();
+    driver->TapKey(Key::J);
+    driver->Wait(1);
+    EXPECT_GT(Time::Now(), now) << "closed, the list lets the world go on";
+}
+
 // Where the line crossed a median, a pavement or the corner of a block, so did he.
 TEST_F(BorrowedWheels, ANewPlayerDrivesItToTheGarageWithKeysAlongTheLine) {
     for (const float reaction : {0.3f, 0.4f}) {

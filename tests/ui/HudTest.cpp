@@ -174,8 +174,8 @@ TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
     EXPECT_TRUE(driver->Sees("29"));
 }
 
-TEST_F(HudTest, TheWantedStarsReadOverWhateverIsBehindThem) {
-    // The same row over a black world and over a white one, as over a lit shop sign: little of either comes through.
+TEST_F(HudTest, TheHudsRowsReadOverWhateverIsBehindThem) {
+    // The same rows over a black world and over a white one, as over a lit shop sign: little of either comes through.
     Camera& camera = *Camera::Main();
     camera.Backdrop = Backdrop::SolidColor;
     const auto shoot = [&](Color world) {
@@ -184,13 +184,21 @@ TEST_F(HudTest, TheWantedStarsReadOverWhateverIsBehindThem) {
         return Graphics::Capture();
     };
     const Texture dark = shoot(Color::Black), bright = shoot(Color::White);
-    const Rect row = Ui::Find("Canvas/Game/Main/Wanted").Find<RectTransform>()->ScreenRect().Grown(-2);
-    float mostThrough = 0;
-    for (int x = int(row.Min.x); x < int(row.Max.x); ++x) {
-        for (int y = int(row.Min.y); y < int(row.Max.y); ++y)
-            mostThrough = std::max(mostThrough, Unpack(bright.At(x, y)).g - Unpack(dark.At(x, y)).g);
+    for (const char* row : {"Wanted", "Purse/Money", "Purse/Gems", "Level/Experience"}) {
+        SCOPED_TRACE(row);
+        SceneObject& element = Ui::Find(fmt::format("Canvas/Game/Main/{}", row));
+        ASSERT_TRUE(element.IsOnInHierarchy());
+        // Clear of a pill's rounded ends, where the world rightly shows.
+        Rect inside = element.Find<RectTransform>()->ScreenRect().Grown(-2);
+        inside.Min.x += inside.Size().y / 2;
+        inside.Max.x -= inside.Size().y / 2;
+        float mostThrough = 0;
+        for (int x = int(inside.Min.x); x < int(inside.Max.x); ++x) {
+            for (int y = int(inside.Min.y); y < int(inside.Max.y); ++y)
+                mostThrough = std::max(mostThrough, Unpack(bright.At(x, y)).g - Unpack(dark.At(x, y)).g);
+        }
+        EXPECT_LT(mostThrough, 0.2f);
     }
-    EXPECT_LT(mostThrough, 0.2f);
 }
 
 TEST_F(HudTest, HalfAStarIsLitLikeAWholeOneAtEverySize) {

@@ -54,7 +54,7 @@ void AddRadio() {
     radio.Stations.push_back({"Radio off", Icon("power")});
 
     SceneObject& display = Ui::Box(Ui::Find("Canvas/Game/Main"), "RadioDisplay",
-                                   Ui::At(Anchor::Bottom, {0, Theme::Margin}, {340, 60}), Theme::Glass, Image::Round)
+                                   Ui::At(Anchor::Bottom, {0, Theme::Margin}, {340, 60}), Theme::Plate, Image::Round)
                                .Object();
     radio.RadioLogoImage = Ui::Picture(display, "Logo", Ui::At(Anchor::Left, {20, 0}, Vec2(40)), {}, Theme::Accent);
     radio.RadioNameText = Ui::Label(display, "", Ui::Fill(70, 6, 24, 6), Ui::Heading.OfSize(28));

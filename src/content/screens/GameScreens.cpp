@@ -44,9 +44,8 @@ Slider& AddStarStrip(SceneObject& wanted, std::string name, Color color) {
 void AddWantedStars(SceneObject& main) {
     constexpr float Star = 44;
     SceneObject& wanted = Ui::Element(main, "Wanted", Ui::At(Anchor::TopRight, {-Margin - 14, -215}, {5 * Star, Star}));
-    // Solid enough that a lit sign or a bright sky behind it does not come through the stars.
-    constexpr Color Pill = Theme::Ink.WithAlpha(0.88f), EmptyStar = Color::Hex(0x4d5b80);
-    Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Pill, Image::Round);
+    constexpr Color EmptyStar = Color::Hex(0x4d5b80);
+    Ui::Box(wanted, "Pill", Ui::Fill(-14, -3, -14, -3), Theme::Plate, Image::Round);
     AddStarStrip(wanted, "Empty", EmptyStar).SetValue(1);
     CurrentRelationsView& view = wanted.Add<CurrentRelationsView>();
     // The part of a star is lit as a whole one is, so that a single crime reads as half a star, not as an empty row.
@@ -137,7 +136,7 @@ void AddNotices(SceneObject& main, SceneObject& managers) {
         Ui::Label(main, "LOW ON AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
             .Object();
     notices.TimerTextParent =
-        Ui::Box(main, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Glass, Image::Round).Object();
+        Ui::Box(main, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Plate, Image::Round).Object();
     Ui::Label(*notices.TimerTextParent, "Next mission in", Ui::Fill(30, 6, 110, 6), Ui::Body, Anchor::Left);
     notices.TimerText =
         Ui::Label(*notices.TimerTextParent, "", Ui::Fill(320, 4, 30, 4), Ui::Heading.In(Theme::Accent), Anchor::Right);

@@ -11,6 +11,9 @@ using engine::Color;
 inline constexpr Color Ink = Color::Hex(0x0b1226);  ///< outlines, and lettering on amber
 inline constexpr Color Backdrop = Ink.WithAlpha(0.72f);
 inline constexpr Color Glass = Ink.WithAlpha(0.58f);  ///< under what stands on the 3D picture
+/// Under words and figures that stand on the 3D picture: solid enough that a lit sign or a bright sky behind them
+/// does not come through.
+inline constexpr Color Plate = Ink.WithAlpha(0.88f);
 inline constexpr Color Panel = Color::Hex(0x1b2a4d);
 inline constexpr Color Raised = Color::Hex(0x2e4475);  ///< a tile or a plain button on a panel
 inline constexpr Color Well = Color::Hex(0x101a33);    ///< a track or a list sunk into a panel

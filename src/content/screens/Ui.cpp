@@ -221,7 +221,7 @@ void OnClick(Button& button, std::function<void()> action) {
 }
 
 Slider& Bar(SceneObject& parent, std::string name, const Place& place, Color color) {
-    SceneObject& track = Box(parent, std::move(name), place, Theme::Ink.WithAlpha(0.75f), Image::Round).Object();
+    SceneObject& track = Box(parent, std::move(name), place, Theme::Plate, Image::Round).Object();
     Image& fill = Box(Element(track, "Inside", Fill(3)), "Fill", Fill(), color, Image::Round);
     fill.BottomTint = Shading;
     Slider& slider = track.Add<Slider>();
@@ -257,7 +257,7 @@ Toggle& Switch(SceneObject& parent, std::string name, const Place& place) {
 
 Text& Chip(SceneObject& parent, std::string name, const Place& place, std::string_view icon) {
     const float height = place.SizeDelta.y;
-    SceneObject& pill = Box(parent, std::move(name), place, Theme::Glass, Image::Round).Object();
+    SceneObject& pill = Box(parent, std::move(name), place, Theme::Plate, Image::Round).Object();
     Picture(pill, "Icon", At(Anchor::Left, {height * 0.1f, 0}, Vec2(height * 0.84f)), Icon(icon));
     return Label(pill, "0", Fill(height, 4, height * 0.4f, 4), Heading.OfSize(height * 0.56f), Anchor::Right);
 }

@@ -54,7 +54,7 @@ private:
 
 void AddTracker(GameEventManager& quests) {
     SceneObject& place = Ui::Find("Canvas/Game/Main/Quest");
-    SceneObject& card = Ui::Box(place, "Tracker", Ui::TopStrip(0), Theme::Glass).Object();
+    SceneObject& card = Ui::Box(place, "Tracker", Ui::TopStrip(0), Theme::Plate).Object();
     Ui::Box(card, "Stripe", {Anchor::BottomLeft, Anchor::TopLeft, Anchor::Left, {12, 0}, {6, -28}}, Theme::Accent,
             Image::Round);
     Text& title = Ui::Label(card, "", Ui::TopStrip(38, 10, 32), Ui::Heading.OfSize(28).In(Theme::Accent), Anchor::Left);
@@ -72,7 +72,7 @@ void AddTracker(GameEventManager& quests) {
 void AddTimer(SceneObject& managers) {
     constexpr float HurrySeconds = 10;
     SceneObject& place = Ui::Find("Canvas/Game/Main/Timer");
-    SceneObject& pill = Ui::Box(place, "Pill", Ui::Sized(270, 84), Theme::Glass, Image::Round).Object();
+    SceneObject& pill = Ui::Box(place, "Pill", Ui::Sized(270, 84), Theme::Plate, Image::Round).Object();
     Ui::Picture(pill, "Icon", Ui::At(Anchor::Left, {22, 0}, Vec2(50)), Icon("clock"));
     QwestTimerManager& timer = managers.Add<QwestTimerManager>();
     timer.TimerText = Ui::Label(pill, "", Ui::Fill(78, 4, 20, 4), Ui::Heading.OfSize(54));
@@ -86,7 +86,7 @@ void AddTimer(SceneObject& managers) {
 /// Shown for as long as a task asks for a purchase.
 void AddShoppingHint(GameEventManager& quests) {
     SceneObject& hint = Ui::Box(Ui::Find("Canvas/Game/Main"), "ShoppingHint",
-                                Ui::At(Anchor::Bottom, {0, 190}, {520, 76}), Theme::Glass, Image::Round)
+                                Ui::At(Anchor::Bottom, {0, 190}, {520, 76}), Theme::Plate, Image::Round)
                             .Object();
     Ui::Picture(hint, "Icon", Ui::At(Anchor::Left, {26, 0}, Vec2(48)), Icon("cart"), Theme::Accent);
     Ui::Label(hint, "Open the shop, top right", Ui::Fill(86, 6, 26, 6));

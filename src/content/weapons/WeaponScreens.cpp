@@ -85,7 +85,7 @@ ChooseWeaponPanel& AddSlotPanel(const WeaponSet& set) {
 
 void AddWeaponButton(WeaponController& holder, ChooseWeaponPanel& panel) {
     SceneObject& place = Ui::Find("Canvas/Game/Main/Weapon");
-    Image& glass = Ui::Box(place, "Weapons", Ui::At(Anchor::TopRight, {}, {206, 130}), Theme::Glass);
+    Image& glass = Ui::Box(place, "Weapons", Ui::At(Anchor::TopRight, {}, {206, 130}), Theme::Plate);
     glass.BlocksPointer = true;
     SceneObject& card = glass.Object();
     holder.WeaponImage = Ui::Picture(card, "Icon", Ui::Fill(14, 48, 14, 10), nullptr);
