@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <ranges>
-#include <set>
 
 #include "camera/modes/CameraMode.h"
 #include "content/screens/Ui.h"
@@ -74,36 +73,6 @@ TEST_F(Driving, ACarReachesItsLimitsBothWays) {
     Hold(
         Key::S, [] { return false; }, 9);
     EXPECT_NEAR(car.Speed(), -car.MaxSpeed / 2, 3);
-}
-
-// A new player lets go of W to slow for a turn: at town speed the car must stop well before the next crossing, a heavy
-// one a little further, and still its engine takes it to the top speed that the showroom shows on the longest straight.
-TEST_F(Driving, EveryCarLetGoOfAtTownSpeedRollsToAStopAndStillReachesItsTopSpeed) {
-    constexpr float TownSpeed = 50;         // km/h
-    constexpr float LongestStraight = 600;  // metres, of the streets that cross the town from side to side
-    const std::set heavy = {Longcarr, Hammster, F80Guard, Avalanche, Van, Ambulance};
-    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
-        SCOPED_TRACE(EnumName(model));
-        DrivableVehicle& car = Spawn(model);
-        Interactions().InstantEnterVehicle(car, false);
-        driver->Wait(1);
-        const SceneObject& object = car.Object();
-        ASSERT_TRUE(Hold(
-            Key::W, [&] { return car.Speed() >= TownSpeed; }, 10));
-        const Vec3 letGo = object.Position();
-        EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() < 1; }, 20));
-        const float rolled = Distance(Flat(object.Position()), Flat(letGo));
-        const auto [least, most] = heavy.contains(model) ? std::pair{60.f, 72.f} : std::pair{50.f, 65.f};
-        EXPECT_GT(rolled, least) << "metres: it rolls on, it does not brake";
-        EXPECT_LT(rolled, most) << "metres to a stop";
-
-        const Vec3 start = object.Position();
-        EXPECT_TRUE(Hold(
-            Key::W, [&] { return car.Speed() > 0.97f * car.MaxSpeed; }, 40));
-        EXPECT_LT(Distance(Flat(object.Position()), Flat(start)), LongestStraight) << "metres to the top speed";
-        Interactions().InstantExitVehicle(false)->DestroyVehicle();
-        ToStartLine();
-    }
 }
 
 TEST_F(Driving, NoCarTipsOrSpinsInACorner) {

@@ -80,10 +80,6 @@ struct CarHandling {
     /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once: soft tyres let a
     /// short car's turn build up more slowly at town speed, so that it overshoots less before the player lets go.
     float FrontSlip = 20;
-    /// Of the load on the tyres, what holds them back beyond their own rolling while no pedal is held, as an engine
-    /// left in gear does: a car let go of slows clearly, yet its engine keeps all its pull. A heavy car, with less,
-    /// rolls on further.
-    float RollingResistance = 0.085f;
     /// Of the speed, lost each second: it slows a car that rolls with no pedal held and holds back its engine the
     /// more the faster it goes. It must leave the engine enough to reach the top speed.
     float Drag = 0.07f;

@@ -32,33 +32,30 @@ std::vector<CarModel> Table() {
     using enum VehicleList;
     constexpr Sfx Plain = Sfx::CarEngine, Sporty = Sfx::SportsEngine, Heavy = Sfx::TruckEngine;
     return {
-        // A player lets go of W to slow for a turn: the engine, left in gear, holds a car back enough to stop it
-        // within about 60 m from 50 km/h, and a heavy one within about 70 m.
         // The cruiser is the car of Bex's jobs, the first that a new player drives: a broad open body that gathers
         // speed slowly past town speeds and slows well when he lets go of W, so that holding W up a long street he
         // still meets the crossing where the line turns at a speed that he can turn at.
-        //                       km/h accel  kg    grip  health engine pitch  slip of the front tyres, degrees;
-        //                                                                    rolling resistance; drag
+        //                       km/h accel  kg    grip  health engine pitch  slip of the front tyres, degrees; drag
         {Pregunta,   Sedan,     {115, 0.55f, 1500, 1.6f,  600, Plain,  0.1f,  20}, {Blue, Red, Teal, LightGrey, Navy}},
         {Universal,  Estate,    {105, 0.52f, 1600, 1.5f,  650, Plain,  0.05f, 20}, {Green, Cream, Rust, Denim}, RoofRack},
         {MamasCar,   Hatchback, { 95, 0.42f, 1150, 1.6f,  500, Plain,  0.2f,  32}, {Pink, Cyan, Yellow, White}},
         {Cervo,      Bubble,    { 90, 0.42f, 1000, 1.8f,  450, Plain,  0.35f, 32}, {Orange, Teal, Red, LightLeaf}, RoundLamps | ChromeBumpers},
         {Taxi,       Sedan,     {115, 0.6f,  1500, 1.6f,  650, Plain,  0.1f,  26}, {Yellow}, TaxiSign | SideBand, Black},
         {Police,     Sedan,     {135, 0.75f, 1600, 1.8f,  800, Sporty, 0,     20}, {White}, LightBar | Siren | SideBand | BullBar, Navy},
-        {Longcarr,   Limousine, {110, 0.75f, 2300, 1.4f,  850, Plain,  0,     11, 0.07f}, {Black, White, Violet}, ChromeBumpers},
+        {Longcarr,   Limousine, {110, 0.75f, 2300, 1.4f,  850, Plain,  0,     11}, {Black, White, Violet}, ChromeBumpers},
         {Alpine,     Coupe,     {140, 0.72f, 1300, 2.0f,  550, Sporty, 0.15f, 28}, {Blue, White, Red}, Stripes | RoundLamps, Orange},
         {SteelSnake, Muscle,    {150, 0.95f, 1650, 1.6f,  700, Sporty, 0,     20}, {Steel, Red, Black, Green}, Stripes | ChromeBumpers},
         {Arancione,  Wedge,     {175, 1.0f,  1400, 2.2f,  550, Sporty, 0.25f, 26}, {Orange}, Spoiler},
         {RateSpacer, Wedge,     {190, 1.1f,  1350, 2.3f,  500, Sporty, 0.35f, 22}, {Violet, Teal}, Spoiler | Stripes | SideBand, Cyan},
         {SkyRay,     Roadster,  {155, 0.8f,  1250, 2.1f,  500, Sporty, 0.2f,  26}, {Cyan, Red, Yellow}},
-        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     20, 0,     0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand, Cream},
+        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     20, 0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand, Cream},
         {Steam,      HotRod,    {145, 0.95f, 1350, 1.5f,  600, Heavy,  0.3f,  20}, {Red, Violet, Black}, Blower | RoundLamps | ChromeBumpers | SideBand, Flame},
         {Jeep,       OffRoader, {100, 0.68f, 1650, 1.55f, 800, Heavy,  0.2f,  23}, {Olive, Khaki, Red}, SpareWheel | BullBar | RoundLamps},
-        {Hammster,   Armoured,  {105, 1.05f, 2800, 1.5f, 1400, Heavy,  0,     20, 0.07f}, {Olive, Sand, Yellow}, SpareWheel | BullBar | RoofRack | RoundLamps},
-        {F80Guard,   Guard,     {130, 1.0f,  2300, 1.6f, 1200, Heavy,  0.1f,  20, 0.07f}, {Black, Navy}, Siren | BullBar | ChromeBumpers},
-        {Avalanche,  Truck,     {110, 0.82f, 2100, 1.5f,  950, Heavy,  0.1f,  20, 0.07f}, {Red, White, Denim, Orange}, ChromeBumpers},
-        {Van,        PanelVan,  { 90, 0.62f, 2100, 1.4f,  850, Heavy,  0.1f,  20, 0.07f}, {White, Teal, Ochre, Blue}},
-        {Ambulance,  BoxVan,    {110, 0.85f, 2500, 1.45f, 950, Heavy,  0.1f,  20, 0.07f}, {White}, LightBar | SideBand, Orange},
+        {Hammster,   Armoured,  {105, 1.05f, 2800, 1.5f, 1400, Heavy,  0,     20}, {Olive, Sand, Yellow}, SpareWheel | BullBar | RoofRack | RoundLamps},
+        {F80Guard,   Guard,     {130, 1.0f,  2300, 1.6f, 1200, Heavy,  0.1f,  20}, {Black, Navy}, Siren | BullBar | ChromeBumpers},
+        {Avalanche,  Truck,     {110, 0.82f, 2100, 1.5f,  950, Heavy,  0.1f,  20}, {Red, White, Denim, Orange}, ChromeBumpers},
+        {Van,        PanelVan,  { 90, 0.62f, 2100, 1.4f,  850, Heavy,  0.1f,  20}, {White, Teal, Ochre, Blue}},
+        {Ambulance,  BoxVan,    {110, 0.85f, 2500, 1.45f, 950, Heavy,  0.1f,  20}, {White}, LightBar | SideBand, Orange},
     };
 }
 // clang-format on

@@ -137,7 +137,6 @@ void AddWheels(SceneObject& object, const CarModel& model) {
         if (isFront) wheel.PeakSlip = model.Handling.FrontSlip * DegToRad;
         wheel.ForwardGrip = 0.9f;
         wheel.ForceHeight = 0.6f;
-        wheel.RollingResistance = model.Handling.RollingResistance;
         if (isFront) steering.Wheels.push_back(wheel);
     }
 }

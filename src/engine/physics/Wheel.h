@@ -29,9 +29,6 @@ public:
     float PeakSlip = 0.09f;
     /// Where the tyre pushes: 0 at the ground, as in life; 1 level with the centre of mass, where it tips nothing.
     float ForceHeight = 0.7f;
-    /// As a share of the load: what holds back its rolling beyond the tyre's own while no motor torque drives it, as an
-    /// engine left in gear does. It fades out at a walking pace, and so holds nothing still.
-    float RollingResistance = 0;
 
     float MotorTorque = 0;  ///< N m; positive drives forwards
     float BrakeTorque = 0;  ///< N m; locks the wheel and never reverses it

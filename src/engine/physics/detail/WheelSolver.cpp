@@ -14,8 +14,7 @@ namespace {
 constexpr btScalar Step = Time::Step;
 constexpr int Passes = 8;
 constexpr btScalar SteepestGround = 0.25;      // the cosine between the ground's normal and the strut
-constexpr btScalar RollingResistance = 0.015;  // a tyre's own, as a share of the load
-constexpr btScalar RollingFade = 1.5;          // m/s of the tread, below which any more resistance fades
+constexpr btScalar RollingResistance = 0.015;  // as a share of the load
 constexpr btScalar AirDrag = 0.5;              // per second, on a free wheel's spin
 constexpr btScalar FastestSpin = 400;          // rad/s
 constexpr btScalar StopRecovery = 0.2;         // the share of an overtravel that one step undoes
@@ -92,11 +91,7 @@ struct WheelSolver::Tyre {
     }
 
     btScalar BrakeImpulse() const {
-        // What holds back an undriven wheel beyond the tyre's own fades out towards rest, and so holds nothing still.
-        const btScalar rolling =
-            Owner->MotorTorque != 0 ? 0 : std::min<btScalar>(std::abs(Owner->spin) * Owner->Radius / RollingFade, 1);
-        return std::abs(Owner->BrakeTorque) * Step +
-               (RollingResistance + Owner->RollingResistance * rolling) * Support.Impulse() * Owner->Radius;
+        return std::abs(Owner->BrakeTorque) * Step + RollingResistance * Support.Impulse() * Owner->Radius;
     }
 };
 
