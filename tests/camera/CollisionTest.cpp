@@ -124,10 +124,8 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
         Vec3 centre, size;
         bool isInTheWay;
     };
-    for (const Wall wall :
-         {Wall{"a wall alongside", {0.85f, 0, 0}, {1, 40, 40}, false},
-          Wall{"the corner of a wall beside the camera", {0.9f, 0, -2.5f}, {1.3f, 40, 2}, true},
-          Wall{"a wall alongside that begins between them", {0.85f, 0, 19.25f}, {1, 40, 41.5f}, false}}) {
+    for (const Wall wall : {Wall{"a wall alongside", {0.85f, 0, 0}, {1, 40, 40}, false},
+                            Wall{"the corner of a wall beside the camera", {0.9f, 0, -2.5f}, {1.3f, 40, 2}, true}}) {
         SCOPED_TRACE(wall.name);
         SceneObject& box = Box(wall.centre, wall.size);
         const float free = collision->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;

@@ -575,10 +575,6 @@ const Moment Moments[] = {
     // Along the front of the 24-7, across the road from the hospital, brushing the shop fronts, with the camera looking
     // along them: the wall beside him, which stands between the camera and nothing, brought the camera into his head.
     {"walking north along the shop fronts brushing them", Vec2(12.15f, -155), 0, Key::W, 3, true},
-    // On along those fronts, brushing them, past the ends of two buildings: as he passed each, the end of the one he
-    // had passed and the front of the next, both beside the line of sight, brought the camera into his head.
-    {"walking north along the shop fronts brushing them past the buildings' ends", Vec2(12.15f, -141), 0, Key::W, 5,
-     true},
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},

@@ -25,11 +25,6 @@ constexpr float OverheadShare = 0.7f;
 /// Metres: how much further than the plane of a face that a cast grazes the camera looks for it, to tell whether it
 /// runs along beside the camera too.
 constexpr float AlongsideReach = 0.1f;
-/// Metres: how far his sides reach out from the line of sight's start. Standing further than that in front of an
-/// upright face of a box, with the camera in front of it too, none of him is behind the box. The top of something low
-/// may still hide his legs.
-constexpr float HalfBreadth = 0.2f;
-constexpr float Upright = 0.1f;  ///< the most that a face's normal rises or falls that counts as upright
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -60,23 +55,6 @@ public:
 private:
     std::string ignoreTag, transparentTag;
 };
-
-/// Whether he and the camera both stand in front of one upright face of the box: all of it then lies behind that
-/// face's plane, and the lines between them cannot meet it.
-bool IsBehindAFaceFromBoth(const BoxCollider& box, Vec3 from, Vec3 camera) {
-    const SceneObject& object = box.Object();
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float sign : {-1.0f, 1.0f}) {
-            Vec3 outward{0};
-            outward[axis] = sign;
-            const Vec3 normal = Normalized(object.TransformDirection(outward));
-            if (std::abs(normal.y) > Upright) continue;
-            const Vec3 face = object.TransformPoint(box.Center() + outward * (box.Size()[axis] / 2));
-            if (Dot(normal, from - face) > HalfBreadth && Dot(normal, camera - face) > 0) return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -168,28 +146,25 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     const Vec3 sight = camera - from;
     const float length = Length(sight);
     const Classifier classify(*config);
-    // Whether what a cast grazed runs along the line of sight, beside it, and so stands between him and the camera and
-    // nothing, as a shop front does that he walks along brushing it with the camera looking along it. A box that he
-    // and the camera both stand in front of one face of hides none of him, even where the cast met its edge: the end
-    // of the building he has just walked past, or the front of the next, which the camera has not yet come to. Of
-    // anything else the face must run on beside the camera too: what ends between them may still cut across the line.
-    const auto isAlongside = [&](const RaycastHit& grazed) {
-        if (Dot(grazed.Normal, from - grazed.Point) <= 0) return false;
-        const auto* box = dynamic_cast<const BoxCollider*>(grazed.Collider.Get());
-        if (box && IsBehindAFaceFromBoth(*box, from, camera)) return true;
+    // Whether something solid stands beside the camera, at the plane of the face that a cast grazed.
+    const auto isBesideTheCamera = [&](const RaycastHit& grazed) {
         const float away = Dot(grazed.Normal, camera - grazed.Point);
         if (away <= 0) return false;
         return std::ranges::any_of(
             Physics::RaycastAll(camera, -grazed.Normal, away + AlongsideReach, InTheWay, PassOverTriggers),
             [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
     };
-    // How far a cast of that width gets before something solid that it does not merely pass under, nor merely graze.
+    // How far a cast of that width gets before something solid that it does not merely pass under, nor merely graze:
+    // a face that runs along the line of sight from beside him to beside the camera stands between them and nothing,
+    // as a shop front does that he walks along brushing it with the camera looking along it. What ends between them,
+    // a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
     const auto firstSolid = [&](float width) {
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
             if (!classify.IsSolid(*hit.Collider)) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
             if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
-            if (width == 0 || !isAlongside(hit)) return hit.Distance;
+            const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
+            if (!isAlongside) return hit.Distance;
         }
         return length;
     };
