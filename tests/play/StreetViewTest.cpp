@@ -582,6 +582,11 @@ const Moment Moments[] = {
     // stands on the canopy's front, hid all of him below the head.
     {"walking along the top of the hospital's canopy facing the building", Vec2(-32.5f, -135.5f), 270, Key::D, 1.5f,
      false, 4.2f},
+    // Along a pavement past a cash machine, as tall as he is, at his elbow: coming in past it, the camera was pressed
+    // into his head and he left the picture. One in each way he walks along it.
+    {"walking south past a cash machine on his right", Vec2(160.9f, -220.5f), 180, Key::W, 2.5f, true},
+    {"walking east past a cash machine on his right", Vec2(-151.5f, -11.1f), 90, Key::W, 2.5f, true},
+    {"walking west past a cash machine on his right", Vec2(221.5f, 11.1f), 270, Key::W, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.

@@ -1,5 +1,6 @@
 // Cash machines on the pavements of the centre. A shot sets one drilling, and in the end it spills its money.
 
+#include "camera/collision/IgnoreCollision.h"
 #include "content/city/model/Lettering.h"
 #include "content/city/plan/CityPlan.h"
 #include "content/effects/Effects.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr Vec3 CabinetSize{0.9f, 1.9f, 0.6f};
 constexpr float Front = CabinetSize.z / 2 + 0.01f;
+/// Metres round the cabinet within which a line from the camera towards the hero fades it, as a lamp post's does: the
+/// camera's casts run from beside his head, and one that only grazed the cabinet would leave it hiding the rest of him.
+constexpr float FadeReach = 0.6f;
 
 MeshPtr Sign(std::string_view text, float height, Color board) {
     MeshBuilder mesh;
@@ -37,13 +41,15 @@ struct Meshes {
     MeshPtr Heading = Sign("CASH", 1.68f, Palette::Green);
     MeshPtr ShootPrompt = Sign("SHOOT", 1.28f, Palette::Blue);
     MeshPtr CollectPrompt = Sign("OPEN", 1.28f, Palette::Red);
+    /// The model of each machine's own material, which its cabinet and signs share so that they fade together.
+    MaterialPtr Casing = Materials::Lit(Color::White, "Cash Machine");
 };
 
 PerRun<Meshes> meshes;
 
-SceneObject& AddPart(SceneObject& machine, std::string name, MeshPtr mesh, float drawDistance) {
+SceneObject& AddPart(SceneObject& machine, std::string name, MeshPtr mesh, float drawDistance, MaterialPtr casing) {
     SceneObject& part = machine.AddChild(std::move(name));
-    AddMesh(part, std::move(mesh)).DrawDistance = drawDistance;
+    AddMesh(part, std::move(mesh), {std::move(casing)}).DrawDistance = drawDistance;
     return part;
 }
 
@@ -60,14 +66,22 @@ void AddProgressBar(ATMLoot& loot) {
 
 void AddCashMachine(SceneObject& parent, const Spot& spot) {
     SceneObject& machine = parent.AddChild("Cash Machine", spot.Position, spot.Rotation());
-    // As tall as the hero: the camera comes in past it rather than lose him behind it.
+    // As tall as the hero, and solid to him and to cars. The camera passes it and fades it, as it does a lamp post:
+    // coming in past it as he walked by pressed the camera into his head. Its own material, a twin of the others', so
+    // that it alone fades and the machines are still drawn together.
     machine.SetLayer(Layer::SimpleStaticObject).Add<BoxCollider>(CabinetSize, Vec3(0, CabinetSize.y / 2, 0));
-    AddPart(machine, "Cabinet", meshes->Cabinet, 90);
+    machine.Add<TransparentCollision>();
+    const MaterialPtr paint = Materials::Twin(meshes->Casing);
+    SceneObject& cabinet = AddPart(machine, "Cabinet", meshes->Cabinet, 90, paint);
+    cabinet.SetLayer(Layer::CameraOnly)
+        .Add<BoxCollider>(CabinetSize + Vec3(2 * FadeReach, FadeReach, 2 * FadeReach),
+                          Vec3(0, (CabinetSize.y + FadeReach) / 2, 0));
+    cabinet.Add<TransparentCollision>();
 
     ATMLoot& loot = machine.Add<ATMLoot>();
-    loot.ATMPoint = AddPart(machine, "Heading", meshes->Heading, 60);
-    loot.ShootATM = AddPart(machine, "ShootPrompt", meshes->ShootPrompt, 20);
-    loot.collectCash = AddPart(machine, "CollectPrompt", meshes->CollectPrompt, 20);
+    loot.ATMPoint = AddPart(machine, "Heading", meshes->Heading, 60, paint);
+    loot.ShootATM = AddPart(machine, "ShootPrompt", meshes->ShootPrompt, 20, paint);
+    loot.collectCash = AddPart(machine, "CollectPrompt", meshes->CollectPrompt, 20, paint);
     loot.DrillParticle = Effects::AutoPlay(Effects::SparkShower(machine)).Object();
     loot.DrillParticle->SetLocalPosition({0, 0.72f, Front});
     loot.AtmCash = machine.AddChild("Takings");
