@@ -16,6 +16,14 @@ protected:
         pane.Add<MeshRenderer>().SetMaterial(std::move(material));
         return pane;
     }
+
+    /// How far back from its look point the camera may stand with `box` in the way or not, which is then taken away.
+    float FreeDistanceBeside(SceneObject& box, Vec3 lookPoint, Vec3 head, Vec3 dir) {
+        const float free = CameraCollision::Instance()->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;
+        box.Destroy();
+        Frames(1);
+        return free;
+    }
 };
 
 TEST_F(CollisionTest, BackingIntoAWallPullsTheCameraInAndNeverThroughIt) {
@@ -102,14 +110,12 @@ TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTh
             Box({0, roof.underside + 0.25f, (roof.nearEnd + roof.farEnd) / 2}, {2, 0.5f, roof.nearEnd - roof.farEnd});
         EXPECT_EQ(collision->GetCollisionAlgorithm("Spherical")->Process(lookPoint, dir, 3.9f), 3.9f)
             << "the view itself passes under it";
-        const float free = collision->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;
+        const float free = FreeDistanceBeside(box, lookPoint, head, dir);
         if (roof.isInTheWay) {
             EXPECT_LT(free, 3.5f);
         } else {
             EXPECT_EQ(free, 3.9f);
         }
-        box.Destroy();
-        Frames(1);
     }
 }
 
@@ -118,7 +124,6 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
     // at the wall, and the line back to the camera runs along its face.
     const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
-    const auto collision = CameraCollision::Instance();
     struct Wall {
         std::string_view name;
         Vec3 centre, size;
@@ -127,15 +132,12 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
     for (const Wall wall : {Wall{"a wall alongside", {0.85f, 0, 0}, {1, 40, 40}, false},
                             Wall{"the corner of a wall beside the camera", {0.9f, 0, -2.5f}, {1.3f, 40, 2}, true}}) {
         SCOPED_TRACE(wall.name);
-        SceneObject& box = Box(wall.centre, wall.size);
-        const float free = collision->ProcessCollision(lookPoint, head, dir, 3.9f).CollisionDistance;
+        const float free = FreeDistanceBeside(Box(wall.centre, wall.size), lookPoint, head, dir);
         if (wall.isInTheWay) {
             EXPECT_LT(free, 2.5f);
         } else {
             EXPECT_GT(free, 3.5f);
         }
-        box.Destroy();
-        Frames(1);
     }
 }
 
