@@ -98,6 +98,7 @@ MiniMap& AddMap(SceneObject& root) {
     map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
     map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
     // It opens on him: from wherever he is on the island, the whole of it is in view, the place he is sent to too.
+    // Opened by its button, it is sized for where he stands.
     const Plot island = Island();
     map.FullMapOrthographicSize = MapSizeForTheIsland(island.Min, island.Max);
     map.MapTexture = CityMapPicture();
@@ -153,6 +154,11 @@ void AddMapPanel(MiniMap& map, Button& opener) {
     Ui::OnClick(opener, [&map, &panel = sheet.Panel] {
         UIGame::Instance->PanelManager->OpenPanel(panel);
         UIGame::Instance->Pause();
+        // Just wide enough for the whole island round where he stands, so that it fills as much of the view as it can.
+        if (map.Target) {
+            const Vec3 him = map.Target->Position();
+            map.FullMapOrthographicSize = MapSizeForTheIsland({him.x, him.z}, {him.x, him.z});
+        }
         map.ChangeMapSize(true);
     });
     Ui::OnClick(sheet.Close, [&map] {
