@@ -217,6 +217,16 @@ TEST_F(MapTest, TheHerosArrowOnTheMapReachesFarthestTheWayItPoints) {
     });
     EXPECT_NEAR(tip.x, middle.x, 0.05f * arrow.Width()) << "it points straight up the picture";
     EXPECT_LT(Distance(back, middle), 0.8f * Distance(tip, middle));
+    // Where a slim wedge's broad end stood out as far as its sides, a player at a glance took that end for its front:
+    // round his middle, only the point stands out.
+    int outside = 0, outsideOffThePoint = 0;
+    visit([&](Vec2 at) {
+        if (Distance(at, middle) < 0.65f * Distance(tip, middle)) return;
+        ++outside;
+        outsideOffThePoint += Angle(at - middle, tip - middle) > 30;
+    });
+    EXPECT_GT(outside, 0);
+    EXPECT_EQ(outsideOffThePoint, 0);
 }
 
 TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {

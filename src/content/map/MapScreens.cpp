@@ -37,16 +37,20 @@ constexpr LandmarkMark LandmarkMarks[] = {
     {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
 };
 
-/// A slim wedge pointing up, its back nearly flat. Nothing reaches out from the middle as far as its point, so that at
-/// the size of the corner view, turned any way, it cannot be read as pointing back, as a dart's two rear corners were.
+/// His body as a blue disc, the full map's "You", with a point standing out of it the way he faces. Nothing but the
+/// point reaches out of the disc, so that at the size of the corner view, turned any way, it reads at a glance as a
+/// thing with a front, as neither a dart (its two rear corners) nor a slim wedge (its broad end) did.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> wedge{{50, 7}, {67, 76}, {50, 70}, {33, 76}};
-        p.Ink(Theme::Ink).Polygon(wedge, 6).Ink(Color::White).Polygon(wedge, 1);
+        const std::vector<Vec2> point{{50, 4}, {68, 40}, {32, 40}};
+        const std::vector<Vec2> inner{{50, 13}, {65, 38}, {35, 38}};
+        p.Ink(Theme::Ink).Polygon(point, 5).Disc({50, 50}, 27);
+        p.Ink(Color::White).Polygon(inner, 1).Disc({50, 50}, 22);
+        p.Ink(Theme::Sky).Disc({50, 50}, 16);
     });
 }
 
-/// The hero on the full map: the corner view's wedge on a disc of a blue that no other mark has, ringed in white and
+/// The hero on the full map: a white wedge on a disc of a blue that no other mark has, ringed in white and
 /// then in dark so that it stands out on sea, roads and roofs alike.
 TexturePtr YouAreHere() {
     return PaintIcon("map-you", [](IconPainter& p) {
@@ -133,7 +137,7 @@ Button& AddCornerView(MiniMap& map) {
     view.CornerRadius = Image::Round;
     view.BlocksPointer = true;
     map.VisibleAreaImage = Ui::Picture(corner, "VisibleArea", Ui::Sized(190, 190), ViewCone()).Object();
-    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(44, 44), HeroArrow()).Object();
+    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(56, 56), HeroArrow()).Object();
     Ui::Label(corner, "N", Ui::Around(Anchor::Top, {0, -4}, {36, 36}), Ui::Hud.OfSize(26));
     Button& button = view.Object().Add<Button>();
     BindKey(button, "Map");
