@@ -42,11 +42,11 @@ constexpr LandmarkMark LandmarkMarks[] = {
 /// thing with a front, as neither a dart (its two rear corners) nor a slim wedge (its broad end) did.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> point{{50, 4}, {68, 40}, {32, 40}};
-        const std::vector<Vec2> inner{{50, 13}, {65, 38}, {35, 38}};
-        p.Ink(Theme::Ink).Polygon(point, 5).Disc({50, 50}, 27);
-        p.Ink(Color::White).Polygon(inner, 1).Disc({50, 50}, 22);
-        p.Ink(Theme::Sky).Disc({50, 50}, 16);
+        const std::vector<Vec2> point{{50, 2}, {66, 38}, {34, 38}};
+        const std::vector<Vec2> inner{{50, 11}, {61, 36}, {39, 36}};
+        p.Ink(Theme::Ink).Polygon(point, 5).Disc({50, 50}, 28);
+        p.Ink(Color::White).Polygon(inner, 1).Disc({50, 50}, 23);
+        p.Ink(Theme::Sky).Disc({50, 50}, 17);
     });
 }
 
@@ -137,7 +137,7 @@ Button& AddCornerView(MiniMap& map) {
     view.CornerRadius = Image::Round;
     view.BlocksPointer = true;
     map.VisibleAreaImage = Ui::Picture(corner, "VisibleArea", Ui::Sized(190, 190), ViewCone()).Object();
-    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(56, 56), HeroArrow()).Object();
+    map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(44, 44), HeroArrow()).Object();
     Ui::Label(corner, "N", Ui::Around(Anchor::Top, {0, -4}, {36, 36}), Ui::Hud.OfSize(26));
     Button& button = view.Object().Add<Button>();
     BindKey(button, "Map");
