@@ -117,12 +117,13 @@ TEST_F(MapTest, DragsAndPinchesMoveTheViewAndSetNoWaypoint) {
     EXPECT_FALSE(Map().UserMark->IsOn());
 }
 
-TEST_F(MapTest, TheFullMapOpensOnHimWithTheWholeIslandInViewWhereverHeIsOnItAtEverySize) {
+TEST_F(MapTest, TheFullMapOpensOnHimWithTheWholeIslandFillingTheViewWhereverHeIsOnItAtEverySize) {
     const content::CityPlan& plan = content::CityPlan::Get();
     std::vector<Vec2> edge;  // the water's edge all round, and the far corners of the quay and the pier's head
     for (const content::CityPlan::ShoreLine& line : plan.Shore) edge.push_back(line.At(line.Grass + line.Sand));
     for (const content::Plot& plot : {plan.Quay, plan.PierHead}) edge.insert(edge.end(), {plot.Min, plot.Max});
-    std::vector<Vec2> stands{plan.Quay.Max, plan.Quay.Min, plan.PierHead.Centre()};
+    std::vector<Vec2> stands{
+        plan.Quay.Max, plan.Quay.Min, plan.PierHead.Centre(), {0, 0}, {Position().x, Position().z}};
     for (size_t i = 0; i < plan.Shore.size(); i += 5) {
         const content::CityPlan::ShoreLine& line = plan.Shore[i];
         stands.push_back(line.At(line.Grass + line.Sand * 0.7f));
@@ -144,6 +145,8 @@ TEST_F(MapTest, TheFullMapOpensOnHimWithTheWholeIslandInViewWhereverHeIsOnItAtEv
         const Vec2 seen = view.WorldToViewportPoint({far.x, 0, far.y});
         EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
             << "the edge at (" << far.x << ", " << far.y << ") is off the map";
+        EXPECT_GT(std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)), 0.42f)
+            << "the island's far edge is well inside the map";
         const Rect panel = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
         EXPECT_TRUE(panel.Min.x >= 0 && panel.Min.y >= 0 && panel.Max.x <= width && panel.Max.y <= height);
         driver->TapKey(Key::M);
@@ -214,6 +217,16 @@ TEST_F(MapTest, TheHerosArrowOnTheMapReachesFarthestTheWayItPoints) {
     });
     EXPECT_NEAR(tip.x, middle.x, 0.05f * arrow.Width()) << "it points straight up the picture";
     EXPECT_LT(Distance(back, middle), 0.8f * Distance(tip, middle));
+    // Where a slim wedge's broad end stood out as far as its sides, a player at a glance took that end for its front:
+    // round his middle, only the point stands out.
+    int outside = 0, outsideOffThePoint = 0;
+    visit([&](Vec2 at) {
+        if (Distance(at, middle) < 0.65f * Distance(tip, middle)) return;
+        ++outside;
+        outsideOffThePoint += Angle(at - middle, tip - middle) > 30;
+    });
+    EXPECT_GT(outside, 0);
+    EXPECT_EQ(outsideOffThePoint, 0);
 }
 
 TEST_F(MapTest, ScreenMarksStayOnTheSideOfTheirTargetThroughAFullTurn) {

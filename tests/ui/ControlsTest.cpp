@@ -1,4 +1,7 @@
 #include "ScreensTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Rgba.h"
 #include "ui/controls/ControlPanel.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/controls/MouseCapture.h"
@@ -66,6 +69,48 @@ TEST_F(ControlsTest, AButtonFadesInForFingersAndBackForKeys) {
     EXPECT_LT(group.Alpha, 1);
     driver->Wait(0.5f);
     EXPECT_EQ(group.Alpha, forKeys);
+}
+
+// Passers-by walk behind the buttons: over the lightest of them (a white shirt) each button's picture still stands out
+// from its disc, faded for keys or not, at the largest and the smallest screen.
+TEST_F(ControlsTest, EveryButtonsPictureReadsOverALightShirtBehindIt) {
+    Camera& camera = *Camera::Main();
+    camera.Backdrop = Backdrop::SolidColor;
+    camera.BackgroundColor = Color::White;
+    const auto luminance = [](Color seen) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(seen.r) + 0.7152f * linear(seen.g) + 0.0722f * linear(seen.b);
+    };
+    for (const bool fingers : {false, true}) {
+        if (fingers) {
+            driver->Finger(0, Began, {960, 100});
+            driver->Finger(0, Ended, {960, 100});
+        }
+        for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? ", fingers" : ", keys"));
+            App::SetScreenSize(width, height);
+            driver->Wait(0.5f);
+            const Texture shot = Graphics::Capture();
+            int buttons = 0;
+            for (SceneObject* button : Control("Character/OnGroundControls").Children()) {
+                const Ref<SceneObject> disc = button->FindChild("Disc"), icon = button->FindChild("Icon");
+                if (!button->IsOnInHierarchy() || !disc || !icon) continue;
+                ++buttons;
+                const Rect face = disc->Find<RectTransform>()->ScreenRect();
+                const Rect picture = icon->Find<RectTransform>()->ScreenRect();
+                // Between the rim and the picture.
+                const float around =
+                    luminance(Unpack(shot.At(int(face.Min.x + 0.12f * face.Size().x), int(face.Center().y))));
+                float brightest = 0;
+                for (int x = int(picture.Min.x); x < int(picture.Max.x); ++x) {
+                    for (int y = int(picture.Min.y); y < int(picture.Max.y); ++y)
+                        brightest = std::max(brightest, luminance(Unpack(shot.At(x, y))));
+                }
+                EXPECT_GT((brightest + 0.05f) / (around + 0.05f), 3) << button->Name;
+            }
+            EXPECT_GT(buttons, 5);
+        }
+    }
 }
 
 TEST_F(ControlsTest, TheAttackButtonFiresAndSteersTheAimUntilItsPanelCloses) {

@@ -153,6 +153,34 @@ TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
     EXPECT_TRUE(driver->Sees("Velvet Hour") && driver->Sees("'Errand' complete!"));
 }
 
+// What comes and goes on the game screen shows over no panel: it waits, and comes back when the panel closes.
+TEST_F(HudTest, TheCountdownAndTheFeedWaitUnderEveryPanel) {
+    const auto drawn = [](std::string_view line) {
+        return std::ranges::any_of(SceneObject::FindAllInScene<Text>(),
+                                   [&](const Ref<Text>& text) { return text->GetText() == line; });
+    };
+    const std::pair<const char*, std::function<void()>> panels[] = {
+        {"pause", [] { UIGame::Instance->OpenPausePanel(); }},
+        {"question", [] { UniversalYesNoPanel::Instance->DisplayOffer("Sure?", {}); }},
+    };
+    for (const auto& [name, open] : panels) {
+        SCOPED_TRACE(name);
+        UiManager::instance->RestandStartTimer(true);
+        InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFinished, "Errand");
+        driver->Wait(0.5f);
+        ASSERT_TRUE(drawn("Next mission in") && drawn("'Errand' complete!"));
+        open();
+        driver->Frames(2);
+        EXPECT_FALSE(drawn("Next mission in"));
+        EXPECT_FALSE(drawn("'Errand' complete!"));
+        driver->TapKey(Key::Escape);
+        ASSERT_FALSE(GameplayUtils::OnPause());
+        driver->Frames(2);
+        EXPECT_TRUE(drawn("Next mission in"));
+        driver->Wait(InGameLogManager::Instance().MessageLifeTime);
+    }
+}
+
 TEST_F(HudTest, WidgetsShowStarsCountdownWarningAndTooltip) {
     CurrentRelationsView& wanted = *Ui::Find("Canvas/Game/Main/Wanted").Find<CurrentRelationsView>();
     wanted.Show(-7);

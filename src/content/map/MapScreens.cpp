@@ -37,16 +37,20 @@ constexpr LandmarkMark LandmarkMarks[] = {
     {Landmark::MilitaryYard, "tank", Color::Hex(0xc9c58e), "Military yard"},
 };
 
-/// A slim wedge pointing up, its back nearly flat. Nothing reaches out from the middle as far as its point, so that at
-/// the size of the corner view, turned any way, it cannot be read as pointing back, as a dart's two rear corners were.
+/// His body as a blue disc, the full map's "You", with a point standing out of it the way he faces. Nothing but the
+/// point reaches out of the disc, so that at the size of the corner view, turned any way, it reads at a glance as a
+/// thing with a front, as neither a dart (its two rear corners) nor a slim wedge (its broad end) did.
 TexturePtr HeroArrow() {
     return PaintIcon("map-hero", [](IconPainter& p) {
-        const std::vector<Vec2> wedge{{50, 7}, {67, 76}, {50, 70}, {33, 76}};
-        p.Ink(Theme::Ink).Polygon(wedge, 6).Ink(Color::White).Polygon(wedge, 1);
+        const std::vector<Vec2> point{{50, 2}, {66, 38}, {34, 38}};
+        const std::vector<Vec2> inner{{50, 11}, {61, 36}, {39, 36}};
+        p.Ink(Theme::Ink).Polygon(point, 5).Disc({50, 50}, 28);
+        p.Ink(Color::White).Polygon(inner, 1).Disc({50, 50}, 23);
+        p.Ink(Theme::Sky).Disc({50, 50}, 17);
     });
 }
 
-/// The hero on the full map: the corner view's wedge on a disc of a blue that no other mark has, ringed in white and
+/// The hero on the full map: a white wedge on a disc of a blue that no other mark has, ringed in white and
 /// then in dark so that it stands out on sea, roads and roofs alike.
 TexturePtr YouAreHere() {
     return PaintIcon("map-you", [](IconPainter& p) {
@@ -98,6 +102,7 @@ MiniMap& AddMap(SceneObject& root) {
     map.WorldSpace = root.AddChild("WorldSpace", {0, PlaneLevel, 0}, Euler(90, 0, 0)).Add<WorldSpaceForMiniMap>();
     map.WorldSpace->Size = Vec2(CityPlan::WorldSize);
     // It opens on him: from wherever he is on the island, the whole of it is in view, the place he is sent to too.
+    // Opened by its button, it is sized for where he stands.
     const Plot island = Island();
     map.FullMapOrthographicSize = MapSizeForTheIsland(island.Min, island.Max);
     map.MapTexture = CityMapPicture();
@@ -153,6 +158,11 @@ void AddMapPanel(MiniMap& map, Button& opener) {
     Ui::OnClick(opener, [&map, &panel = sheet.Panel] {
         UIGame::Instance->PanelManager->OpenPanel(panel);
         UIGame::Instance->Pause();
+        // Just wide enough for the whole island round where he stands, so that it fills as much of the view as it can.
+        if (map.Target) {
+            const Vec3 him = map.Target->Position();
+            map.FullMapOrthographicSize = MapSizeForTheIsland({him.x, him.z}, {him.x, him.z});
+        }
         map.ChangeMapSize(true);
     });
     Ui::OnClick(sheet.Close, [&map] {

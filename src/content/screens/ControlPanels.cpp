@@ -32,7 +32,7 @@ constexpr Vec2 StickRest{250, 235};
 constexpr float WheelSize = 260;
 constexpr Vec2 WheelRest{WheelSize + 20, WheelSize + 20};
 constexpr float WheelReach = 210;
-constexpr float FadedForKeys = 0.72f;
+constexpr float FadedForKeys = 0.8f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
 // Sticks and pads
@@ -104,11 +104,14 @@ void AddSteeringWheel(SceneObject& panel) {
 
 // Buttons
 
-/// For the keyboard its face fades, but not what is added to it later: a key hint stays solid, so that nothing behind
-/// the button (the golden guide line) can tint the hint and make it look switched on.
+/// For the keyboard its disc and rim fade, but not its picture nor what is added to it later: a key hint stays solid,
+/// so that nothing behind the button (the golden guide line) can tint the hint and make it look switched on, and the
+/// picture stays white on a disc still dark enough for it to read over a passer-by's white shirt.
 SceneObject& FadingButton(SceneObject& panel, std::string name, std::string_view icon, const Ui::Place& place) {
     SceneObject& button = Ui::HudButton(panel, std::move(name), icon, place).Object();
-    for (SceneObject* face : button.Children()) face->Add<DeviceFade>(1.f, FadedForKeys);
+    for (SceneObject* face : button.Children()) {
+        if (face->Name != "Icon") face->Add<DeviceFade>(1.f, FadedForKeys);
+    }
     return button;
 }
 

@@ -79,38 +79,41 @@ Template FeedLineTemplate() {
             }};
 }
 
-/// Keeps the feed waiting while a panel stands over the game, so that no line of it runs under one. The panels are
-/// looked for once all the screens are built.
-class FeedGivesWay : public Component {
+/// Keeps the feed and the notices waiting while a panel stands over the game, so that no line of them shows over one
+/// or under it. The panels are looked for once all the screens are built.
+class GiveWayToPanels : public Component {
 public:
-    Ref<SceneObject> Feed;
+    Ref<SceneObject> Game;
+    std::vector<Ref<SceneObject>> Waiting;
 
 private:
     void OnLateFrame() override {
-        const SceneObject& game = *Feed->Parent()->Parent();
         if (!found) {
             for (const Ref<PanelAnimator>& panel : SceneObject::FindAllInScene<PanelAnimator>(Search::IncludeOff)) {
-                if (!panel->Object().IsUnder(game) && !game.IsUnder(panel->Object())) panels.push_back(panel->Object());
+                if (!panel->Object().IsUnder(*Game) && !Game->IsUnder(panel->Object()))
+                    panels.push_back(panel->Object());
             }
             found = true;
         }
         const bool free = std::ranges::none_of(
             panels, [](const Ref<SceneObject>& panel) { return panel && panel->IsOnInHierarchy(); });
-        if (Feed->IsOn() != free) Feed->SetOn(free);
+        for (const Ref<SceneObject>& waiting : Waiting) {
+            if (waiting->IsOn() != free) waiting->SetOn(free);
+        }
     }
 
     std::vector<Ref<SceneObject>> panels;
     bool found = false;
 };
 
-void AddFeed(SceneObject& main, SceneObject& managers) {
+SceneObject& AddFeed(SceneObject& main, SceneObject& managers) {
     InGameLogManager& feed = managers.Add<InGameLogManager>();
     feed.TextSample = FeedLineTemplate();
     feed.InGameLogPanel = Ui::Element(main, "Feed", Ui::At(Anchor::Left, {Margin, -100}, {}));
     // A new line appears a row below the feed, and glides up into it.
     feed.StartTextPosition =
         Ui::Element(*feed.InGameLogPanel, "Start", Ui::At(Anchor::Left, {0, -FeedRow}, {})).Find<RectTransform>();
-    main.Add<FeedGivesWay>().Feed = feed.InGameLogPanel;
+    return *feed.InGameLogPanel;
 }
 
 void AddDangerIndicator(SceneObject& main, SceneObject& managers) {
@@ -130,21 +133,24 @@ class Passing : public Component {
     }
 };
 
-void AddNotices(SceneObject& main, SceneObject& managers) {
+/// The countdown to the next mission, its start and the warnings, all of which wait under a panel.
+SceneObject& AddNotices(SceneObject& main, SceneObject& managers) {
+    SceneObject& group = Ui::Element(main, "Notices");
     UiManager& notices = managers.Add<UiManager>();
     notices.outOffAmmo =
-        Ui::Label(main, "LOW ON AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
+        Ui::Label(group, "LOW ON AMMO", Ui::At(Anchor::Center, {0, -110}, {500, 50}), Ui::Hud.In(Theme::Danger))
             .Object();
     notices.TimerTextParent =
-        Ui::Box(main, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Plate, Image::Round).Object();
+        Ui::Box(group, "Countdown", Ui::At(Anchor::Top, {0, -150}, {420, 68}), Theme::Plate, Image::Round).Object();
     Ui::Label(*notices.TimerTextParent, "Next mission in", Ui::Fill(30, 6, 110, 6), Ui::Body, Anchor::Left);
     notices.TimerText =
         Ui::Label(*notices.TimerTextParent, "", Ui::Fill(320, 4, 30, 4), Ui::Heading.In(Theme::Accent), Anchor::Right);
-    notices.LevelStart = Ui::Label(main, "NEW MISSION", Ui::At(Anchor::Top, {0, -150}, {700, 90}),
+    notices.LevelStart = Ui::Label(group, "NEW MISSION", Ui::At(Anchor::Top, {0, -150}, {700, 90}),
                                    {68, Typeface::Title, Theme::Accent, true})
                              .Object();
     notices.LevelStart->Add<Passing>();
     for (const auto& notice : {notices.outOffAmmo, notices.TimerTextParent, notices.LevelStart}) notice->SetOn(false);
+    return group;
 }
 
 void AddMain(SceneObject& game, UIGame& hud) {
@@ -157,9 +163,11 @@ void AddMain(SceneObject& game, UIGame& hud) {
     AddStatBar(main, "Stamina", "bolt", Theme::Sky, 88, {300, 24});
     AddLevelBadge(main, Ui::At(Anchor::TopLeft, {BarsLeft - 2, -130}, {290, 46}));
     AddTopRight(main, hud);
-    AddFeed(main, hud.Object());
+    SceneObject& feed = AddFeed(main, hud.Object());
     AddDangerIndicator(main, hud.Object());
-    AddNotices(main, hud.Object());
+    GiveWayToPanels& waiting = main.Add<GiveWayToPanels>();
+    waiting.Game = game;
+    waiting.Waiting = {feed, AddNotices(main, hud.Object())};
 }
 
 void LinkPowerButtons(UIGame& hud) {
