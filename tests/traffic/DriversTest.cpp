@@ -15,8 +15,8 @@ protected:
     }
 
     /// A car in mid-street, held up by the hero in its lane.
-    DrivableVehicle& StopACar() {
-        DrivableVehicle& car = Spawn();
+    DrivableVehicle& StopACar(VehicleList model = VehicleList::Pregunta) {
+        DrivableVehicle& car = Spawn(model);
         const auto isMidStreet = [&] {
             const Vec3 at = car.Object().Position();
             return std::ranges::all_of(Plan().Crossings, [&](const content::Crossing& crossing) {
@@ -68,6 +68,43 @@ TEST_F(Drivers, PullingOneOutIsACrimeAndTheCarIsTheHeros) {
     EXPECT_TRUE(car.CurrentDriver->IsPlayer);
     driver->KeyDown(Key::W);
     EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() > 30; }, 6));
+}
+
+// His car striking one that somebody drives is an attack on the driver, as his fists on it are, and a wreck kills him.
+TEST_F(Drivers, RammingSomebodysVehicleIsACrimeAsPunchingItIs) {
+    for (const VehicleList model : {VehicleList::NimbusOver9K, VehicleList::Pregunta}) {
+        for (const bool isWrecked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(model) << (isWrecked ? " wrecked" : " struck"));
+            FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+            DrivableVehicle& victim = StopACar(model);
+            victim.DummyDriver->DeInitTrafficDriver();  // or he backs away from the van
+            VehicleStatus& status = *victim.GetVehicleStatus();
+            if (isWrecked) status.Health.Current = 1;
+            int deaths = 0;
+            Tracked listener;
+            status.DiedEvent.Add(&listener, [&] { ++deaths; });
+            DrivableVehicle& van = *Pool().GetFromPool(content::VehicleTemplate(VehicleList::Van),
+                                                       victim.Object().TransformPoint({0, 0.3f, 25}),
+                                                       victim.Object().Rotation() * Euler(0, 180, 0));
+            PlayerInteractionsManager::Instance()->InstantEnterVehicle(van, false);
+            const float health = status.Health.Current;
+            const auto struck = [&] { return status.Health.Current < health || deaths > 0; };
+            ASSERT_TRUE(Hold(Key::W, struck, 6));
+            EXPECT_EQ(deaths, isWrecked ? 1 : 0);
+            const float standing = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
+            if (isWrecked) {
+                EXPECT_LE(standing, -2) << "the blow and his death";
+            } else {
+                EXPECT_EQ(standing, -1) << "the blow";
+            }
+
+            PlayerInteractionsManager::Instance()->InstantExitVehicle(false);
+            ClearStreets();
+            Pool().ReturnToPool(van);
+            GoToPavementNear({-247, 0, -130});
+            driver->Wait(2.5f);
+        }
+    }
 }
 
 TEST_F(Drivers, OneWhoIsShotSlumpsOrFallsOffHisMotorcycle) {
