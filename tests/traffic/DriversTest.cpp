@@ -142,19 +142,24 @@ TEST_F(Drivers, AtOneStarAnOfficerDrivesUpGetsOutAndFights) {
     EXPECT_EQ(Taken().Cops, 0);
 }
 
-TEST_F(Drivers, AnOfficerWhoArrivesAfterTheStarsHaveGoneLeavesTheHeroAlone) {
-    SetStars(1);
-    DrivableVehicle& car = Spawn();
-    ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
-    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);  // as the police calm down
-    const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
-    ASSERT_TRUE(officer);
-    EXPECT_EQ(FactionsManager::Instance().Stars(), 0);
-
-    EXPECT_FALSE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
-    EXPECT_TRUE(driver->WaitUntil(
-        [&] { return officer->BaseNPC->CurrentControllerType() == NPCControllerType::Pedestrian; }, 20))
-        << "he goes on his way";
+// The police calm down in the seconds that he takes to get out, or before the car stops.
+TEST_F(Drivers, AnOfficerWhoArrivesOrStandsUpAfterTheStarsHaveGoneLeavesTheHeroAlone) {
+    const auto forgive = [] { FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral); };
+    for (const bool isForgivenFirst : {false, true}) {
+        SCOPED_TRACE(isForgivenFirst ? "before the car stops" : "as he gets out");
+        SetStars(1);
+        DrivableVehicle& car = Spawn();
+        ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
+        if (isForgivenFirst) forgive();
+        const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
+        ASSERT_TRUE(officer);
+        forgive();
+        EXPECT_FALSE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
+        EXPECT_TRUE(driver->WaitUntil(
+            [&] { return officer->BaseNPC->CurrentControllerType() == NPCControllerType::Pedestrian; }, 20))
+            << "he goes on his way";
+        ClearStreets();
+    }
 }
 
 TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {
