@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
+#include "npc/ragdoll/RagdollStatus.h"
 #include "player/aiming/TargetManager.h"
 #include "player/progress/PlayerInfoManager.h"
 #include "services/offers/HelpfullAdsManager.h"
@@ -262,6 +263,43 @@ TEST_F(RunningDown, AWalkerKilledUnderTheWheelsIsTwoCrimesAndAStar) {
     ASSERT_TRUE(victim.IsDead());
     EXPECT_EQ(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), -2) << "the blow and the death";
     EXPECT_EQ(FactionsManager::Instance().Stars(), 1);
+}
+
+// A body in the street is the driver's to kill, whether his wheels strike it where it lies or the ground does after his
+// car threw it off a ledge: else neither death would be a crime.
+TEST_F(RunningDown, AWalkerWhoDiesUnderTheWheelsOrOfHisFallIsTheDriversKillAndAStar) {
+    Wall({20, 1.5f, 9}, {8, 3, 30});  // a ledge 3 m high whose edge is 24 m ahead
+    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
+    for (const bool isLying : {true, false}) {
+        SCOPED_TRACE(isLying ? "run over where he lay" : "thrown off the ledge");
+        DrivableVehicle& car = Spawn(VehicleList::Pregunta, isLying ? Vec3(0, 0, 0) : Vec3(20, 3.2f, 0));
+        Interactions().InstantEnterVehicle(car, false);
+        driver->Wait(1);
+        const Vec3 ahead = car.Object().Position() + car.Object().Forward() * (isLying ? 10.f : 23.5f);
+        HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
+        const auto weaken = [&] { victim.CurrentRagdoll()->FindBelow<RagdollStatus>()->Health.Current = 1; };
+        driver->Wait(0.5f);
+        if (isLying) {
+            victim.ReplaceOnRagdoll(true, DamageType::Bullet);
+            driver->Wait(1.5f);
+            weaken();
+        } else {
+            victim.Health.Setup(1000, 1000);  // the car's blow leaves him alive
+        }
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(driver->WaitUntil([&] { return isLying || bool(victim.CurrentRagdoll()); }, 5));
+        if (!isLying) {
+            driver->KeyUp(Key::W);
+            weaken();
+        }
+        ASSERT_TRUE(driver->WaitUntil([&] { return victim.IsDead(); }, 4));
+        driver->KeyUp(Key::W);
+        EXPECT_EQ(victim.LastHitOwner, car.CurrentDriver);
+        EXPECT_EQ(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), -2) << "a blow and a death";
+
+        Interactions().InstantExitVehicle(false);
+        FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    }
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ protected:
     }
 
     /// A car in mid-street, held up by the hero in its lane.
-    DrivableVehicle& StopACar() {
-        DrivableVehicle& car = Spawn();
+    DrivableVehicle& StopACar(VehicleList model = VehicleList::Pregunta) {
+        DrivableVehicle& car = Spawn(model);
         const auto isMidStreet = [&] {
             const Vec3 at = car.Object().Position();
             return std::ranges::all_of(Plan().Crossings, [&](const content::Crossing& crossing) {
@@ -70,6 +70,43 @@ TEST_F(Drivers, PullingOneOutIsACrimeAndTheCarIsTheHeros) {
     EXPECT_TRUE(driver->WaitUntil([&] { return car.Speed() > 30; }, 6));
 }
 
+// His car striking one that somebody drives is an attack on the driver, as his fists on it are, and a wreck kills him.
+TEST_F(Drivers, RammingSomebodysVehicleIsACrimeAsPunchingItIs) {
+    for (const VehicleList model : {VehicleList::NimbusOver9K, VehicleList::Pregunta}) {
+        for (const bool isWrecked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(model) << (isWrecked ? " wrecked" : " struck"));
+            FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+            DrivableVehicle& victim = StopACar(model);
+            victim.DummyDriver->DeInitTrafficDriver();  // or he backs away from the van
+            VehicleStatus& status = *victim.GetVehicleStatus();
+            if (isWrecked) status.Health.Current = 1;
+            int deaths = 0;
+            Tracked listener;
+            status.DiedEvent.Add(&listener, [&] { ++deaths; });
+            DrivableVehicle& van = *Pool().GetFromPool(content::VehicleTemplate(VehicleList::Van),
+                                                       victim.Object().TransformPoint({0, 0.3f, 25}),
+                                                       victim.Object().Rotation() * Euler(0, 180, 0));
+            PlayerInteractionsManager::Instance()->InstantEnterVehicle(van, false);
+            const float health = status.Health.Current;
+            const auto struck = [&] { return status.Health.Current < health || deaths > 0; };
+            ASSERT_TRUE(Hold(Key::W, struck, 6));
+            EXPECT_EQ(deaths, isWrecked ? 1 : 0);
+            const float standing = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
+            if (isWrecked) {
+                EXPECT_LE(standing, -2) << "the blow and his death";
+            } else {
+                EXPECT_EQ(standing, -1) << "the blow";
+            }
+
+            PlayerInteractionsManager::Instance()->InstantExitVehicle(false);
+            ClearStreets();
+            Pool().ReturnToPool(van);
+            GoToPavementNear({-247, 0, -130});
+            driver->Wait(2.5f);
+        }
+    }
+}
+
 TEST_F(Drivers, OneWhoIsShotSlumpsOrFallsOffHisMotorcycle) {
     DrivableVehicle& car = Spawn();
     driver->Wait(2);
@@ -105,19 +142,24 @@ TEST_F(Drivers, AtOneStarAnOfficerDrivesUpGetsOutAndFights) {
     EXPECT_EQ(Taken().Cops, 0);
 }
 
-TEST_F(Drivers, AnOfficerWhoArrivesAfterTheStarsHaveGoneLeavesTheHeroAlone) {
-    SetStars(1);
-    DrivableVehicle& car = Spawn();
-    ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
-    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);  // as the police calm down
-    const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
-    ASSERT_TRUE(officer);
-    EXPECT_EQ(FactionsManager::Instance().Stars(), 0);
-
-    EXPECT_FALSE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
-    EXPECT_TRUE(driver->WaitUntil(
-        [&] { return officer->BaseNPC->CurrentControllerType() == NPCControllerType::Pedestrian; }, 20))
-        << "he goes on his way";
+// The police calm down in the seconds that he takes to get out, or before the car stops.
+TEST_F(Drivers, AnOfficerWhoArrivesOrStandsUpAfterTheStarsHaveGoneLeavesTheHeroAlone) {
+    const auto forgive = [] { FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral); };
+    for (const bool isForgivenFirst : {false, true}) {
+        SCOPED_TRACE(isForgivenFirst ? "before the car stops" : "as he gets out");
+        SetStars(1);
+        DrivableVehicle& car = Spawn();
+        ASSERT_EQ(car.VehicleSpecificPrefab->Name, VehicleList::Police);
+        if (isForgivenFirst) forgive();
+        const Ref<HumanoidStatusNPC> officer = AwaitOfficer(car);
+        ASSERT_TRUE(officer);
+        forgive();
+        EXPECT_FALSE(driver->WaitUntil([&] { return Hero().LastHitOwner == officer; }, 18));
+        EXPECT_TRUE(driver->WaitUntil(
+            [&] { return officer->BaseNPC->CurrentControllerType() == NPCControllerType::Pedestrian; }, 20))
+            << "he goes on his way";
+        ClearStreets();
+    }
 }
 
 TEST_F(Drivers, EveryEndOfAPoliceCarFreesItsSlotsOnce) {

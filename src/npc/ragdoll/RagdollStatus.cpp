@@ -6,6 +6,8 @@
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/status/BodyPartDamageReciever.h"
 #include "player/sensors/CharacterWaterSensor.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/drivers/DriverStatus.h"
 
 namespace game {
 namespace {
@@ -53,7 +55,20 @@ void RagdollDamageReciever::OnContactBegin(const Contact& contact) {
     // A body that already parts from the bone deals no blow; its negative damage would heal.
     if (impact < 0) return;
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
-    RdStatus->OnHit(DamageType::Collision, nullptr, impact, contact.Point, contact.Normal);
+    RdStatus->OnHit(DamageType::Collision, RdStatus->BlameFor(*contact.OtherObject), impact, contact.Point,
+                    contact.Normal);
+}
+
+/// Whose blow it is when a body that lies in the street strikes something. A car that runs over him strikes him by its
+/// driver's hand, as it strikes one on his feet; the ground, a wall or a parked car he is thrown against deal the blow
+/// of whoever knocked him down. Otherwise a death under the wheels, or from the fall that a car or a kick began, would
+/// be nobody's: neither a crime nor a kill. What befalls the hero lying there stays the street's, since whoever kills
+/// him decides where he wakes and what he pays.
+Ref<HitEntity> RagdollStatus::BlameFor(const SceneObject& struck) const {
+    if (wakeUper->IsPlayer()) return nullptr;
+    const Ref<DrivableVehicle> vehicle = struck.FindAbove<DrivableVehicle>(Search::IncludeOff);
+    if (vehicle && vehicle->CurrentDriver) return vehicle->CurrentDriver;
+    return LastHitOwner;
 }
 
 void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newDefence, SceneObject& rootObject,
@@ -64,7 +79,8 @@ void RagdollStatus::Init(float maxHp, float currentHp, const game::Defence& newD
     Defence = newDefence;
     Faction = newFaction;
     Dead = false;
-    LastHitOwner = nullptr;
+    const Ref<HitEntity> origin = wakeUper->OriginHitEntity();
+    LastHitOwner = origin && !wakeUper->IsPlayer() ? origin->LastHitOwner : nullptr;  // who knocked him down
     KilledByAbillity = NoAbility;
     canNotWakeUpSpeed = wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     if (WaterSensor) WaterSensor->Init(this);

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "npc/BaseNPC.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/body/Player.h"
@@ -157,6 +158,7 @@ void Autopilot::DropPassangers() {
     if (const Ref<DummyDriver> driver = car.Vehicle->DummyDriver) {
         DriverWasKilled = driver->DriverDead;
         driver->InitOutOfVehicle(false, WantedHero(), false);
+        driver->DummyExitEvent.Add(this, &Autopilot::OnDriverOut);
         car.Vehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
         instanceDriver = driver->InitedStatusNPC();
     }
@@ -165,6 +167,14 @@ void Autopilot::DropPassangers() {
     if (instanceDriver) instanceDriver->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
     if (!instanceDriver || DriverWasKilled) return traffic.FreeCopVehicleSlot();
     PoolManager::Instance().AddBeforeReturnEvent(instanceDriver, {&traffic, &TrafficManager::FreeCopVehicleSlot});
+}
+
+/// He stands some seconds after the car stopped, and the police may have forgiven the hero in the meantime: he then
+/// goes his way, as officers do when the police call off a hunt.
+void Autopilot::OnDriverOut() {
+    if (!instanceDriver || instanceDriver->IsDead() || !instanceDriver->IsActive() || WantedHero()) return;
+    BaseNPC& officer = *instanceDriver.As<HumanoidStatusNPC>()->BaseNPC;
+    officer.ChangeController(officer.QuietControllerType);
 }
 
 void Autopilot::ChangeDropedCopKillEvent() {

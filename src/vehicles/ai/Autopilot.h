@@ -68,6 +68,8 @@ public:
 protected:
     /// Stops the vehicle dead, and drives no more.
     void Halt();
+    /// The driver has got out on foot.
+    void OnDriverOut();
 
 private:
     /// Each from -1 to 1.

@@ -23,6 +23,12 @@ constexpr float BurnDamage = 10;  // a second
 constexpr std::pair<float, SmokeState> SmokeRates[] = {
     {0.75f, SmokeState::None}, {0.5f, SmokeState::Low}, {0.25f, SmokeState::Medium}, {0.f, SmokeState::Critical}};
 
+/// The hero, on foot or at a wheel: a car that he drives into another strikes it with the seat that stands for him.
+bool StandsForHero(const Ref<HitEntity>& owner) {
+    if (const auto seat = owner.As<DriverStatus>()) return seat->IsPlayer;
+    return static_cast<bool>(owner.As<Player>());
+}
+
 }  // namespace
 
 Ref<DrivableVehicle> VehicleStatus::Vehicle() const {
@@ -64,7 +70,7 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
 
     UpdateSmokeState();
     if (currentSmokeState == SmokeState::Critical) IgniteCar();
-    if (!isHeros && owner.As<Player>()) WorsenRelations();
+    if (!isHeros && StandsForHero(owner)) WorsenRelations();
 }
 
 void VehicleStatus::WorsenRelations() {
@@ -138,7 +144,7 @@ void VehicleStatus::KillDriver() {
     const Ref<DriverStatus> driver = GetVehicleDriver();
     if (!driver) return;
     driver->LastHitOwner = LastHitOwner;
-    if (LastHitOwner.As<Player>()) FactionsManager::Instance().CommitedACrime();
+    if (StandsForHero(LastHitOwner)) FactionsManager::Instance().CommitedACrime();
     driver->Die(LastHitOwner);
 }
 
