@@ -183,6 +183,8 @@ private:
     void FinishPendingExit();
     void CollisionEffects(const Contact& contact);
     void CollisionDamage(const Contact& contact);
+    /// Whether this one was driven into the other rather than run into by it.
+    bool DrivesInto(const Contact& contact) const;
 
     SlowUpdateProc verySlowUpdateProc{[this] { VerySlowUpdate(); }, 10};
     Ref<VehicleController> oldController;  ///< while it plays the exit

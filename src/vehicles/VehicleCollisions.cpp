@@ -46,12 +46,24 @@ void DrivableVehicle::CollisionDamage(const Contact& contact) {
         Ref<VehicleStatus> victim = other.FindBelow<VehicleStatus>();
         if (!victim) victim = other.FindAbove<VehicleStatus>();
         const Vec3 direction = Normalized(contact.Point - Object().Position());
-        if (victim) victim->OnHit(DamageType::Collision, CurrentDriver, damage, contact.Point, direction);
+        // The blow is its driver's only when his car drives into the other: a car run into at a standstill makes no
+        // attacker of the one at its wheel.
+        const Ref<HitEntity> owner = DrivesInto(contact) ? Ref<HitEntity>(CurrentDriver) : nullptr;
+        if (victim) victim->OnHit(DamageType::Collision, owner, damage, contact.Point, direction);
     }
     constexpr LayerMask Hard = MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject, Layer::Terrain});
     if (DamagingFromCollision && HasLayer(Hard, other.Layer())) {
         GetVehicleStatus()->OnHit(DamageType::Collision, CurrentDriver, damage, contact.Point, contact.Normal);
     }
+}
+
+bool DrivableVehicle::DrivesInto(const Contact& contact) const {
+    const Ref<Body> body = MainRigidbody();
+    if (!body || body->Mass() <= 0) return true;
+    // Its speed towards the other before the blow: the normal points out of the other towards this one, and the
+    // contact's impulse, which pushed it back along the normal, is taken off again.
+    const float closing = Dot(body->Velocity(), -contact.Normal) + Dot(contact.Impulse, contact.Normal) / body->Mass();
+    return closing >= contact.ImpactSpeed() / 2;
 }
 
 void DrivableVehicle::CollisionEffects(const Contact& contact) {

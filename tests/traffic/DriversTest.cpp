@@ -107,6 +107,32 @@ TEST_F(Drivers, RammingSomebodysVehicleIsACrimeAsPunchingItIs) {
     }
 }
 
+TEST_F(Drivers, ACarThatRunsIntoHisStandingCarMakesNoAttackerOfHim) {
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    const float neutral = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
+    DrivableVehicle& other = StopACar();
+    other.DummyDriver->DeInitTrafficDriver();
+    DrivableVehicle& van =
+        *Pool().GetFromPool(content::VehicleTemplate(VehicleList::Van), other.Object().TransformPoint({0, 0.3f, 25}),
+                            other.Object().Rotation() * Euler(0, 180, 0));
+    PlayerInteractionsManager::Instance()->InstantEnterVehicle(van, false);
+    driver->Wait(1.5f);
+    // The other car comes on at 40 km/h as if its driver had lost it, and runs into his van standing in the street.
+    VehicleStatus& status = *other.GetVehicleStatus();
+    const float health = status.Health.Current;
+    const auto struck = [&] {
+        other.MainRigidbody()->SetVelocity(other.Object().Forward() * 11.f);
+        return status.Health.Current < health;
+    };
+    ASSERT_TRUE(driver->WaitUntil(struck, 6));
+    driver->Wait(1);
+    EXPECT_EQ(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), neutral);
+
+    PlayerInteractionsManager::Instance()->InstantExitVehicle(false);
+    ClearStreets();
+    Pool().ReturnToPool(van);
+}
+
 TEST_F(Drivers, OneWhoIsShotSlumpsOrFallsOffHisMotorcycle) {
     DrivableVehicle& car = Spawn();
     driver->Wait(2);
