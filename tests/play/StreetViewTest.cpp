@@ -595,6 +595,9 @@ const Moment Moments[] = {
     // the picture.
     {"walking off from the side of a car he has left on the pavement", Vec2(10.5f, -150), 0, Key::W, 2.5f, true, 0,
      1.6f},
+    // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
+    // the camera came in to his head there and showed none of him for half a second.
+    {"walking west out from under a bus shelter", Vec2(57, -83.75f), 270, Key::W, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.
