@@ -119,6 +119,23 @@ TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTh
     }
 }
 
+TEST_F(CollisionTest, ACarRoofJustUnderTheLineToHisShouldersLeavesTheCameraOutAndOneThatItRunsIntoBringsItIn) {
+    // He stands 0.7 m in front of the side of a car, and the camera looks at him over its roof, down a little.
+    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
+    constexpr float Gap = 0.7f, Width = 1.8f;
+    for (const auto [roof, isInTheWay] : {std::pair{1.5f, false}, {1.75f, true}}) {
+        SCOPED_TRACE(roof);
+        SceneObject& car = Box({0, roof / 2, -Gap - Width / 2}, {4, roof, Width});
+        const float free = FreeDistanceBeside(car, lookPoint, head, dir);
+        if (isInTheWay) {
+            EXPECT_LT(free, 2);
+        } else {
+            EXPECT_EQ(free, 3.9f) << "the line to his shoulders passes over it";
+        }
+    }
+}
+
 TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerThatCutsAcrossItBringsItIn) {
     // He walks along a wall, brushing it, and the camera looks along it: the look point over his right shoulder is
     // at the wall, and the line back to the camera runs along its face.

@@ -559,6 +559,9 @@ struct Moment {
     /// wall, the camera is at his head and he is out of it, as it must be.
     bool IsOpen = false;
     float Above = 0;  ///< metres over the pavement that he stands on
+    /// Metres from him to the middle of a car that stands across the way behind him, as one does that he has just got
+    /// out of; none if 0.
+    float CarBehind = 0;
 };
 
 const Moment Moments[] = {
@@ -587,6 +590,14 @@ const Moment Moments[] = {
     {"walking south past a cash machine on his right", Vec2(160.9f, -220.5f), 180, Key::W, 2.5f, true},
     {"walking east past a cash machine on his right", Vec2(-151.5f, -11.1f), 90, Key::W, 2.5f, true},
     {"walking west past a cash machine on his right", Vec2(221.5f, 11.1f), 270, Key::W, 2.5f, true},
+    // Walking off from the side of a car left across the pavement across the road from the hospital: the camera,
+    // which looks at him over its roof, came in past the roof to his back, 0.6 m from his head, with none of him in
+    // the picture.
+    {"walking off from the side of a car he has left on the pavement", Vec2(10.5f, -150), 0, Key::W, 2.5f, true, 0,
+     1.6f},
+    // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
+    // the camera came in to his head there and showed none of him for half a second.
+    {"walking west out from under a bus shelter", Vec2(57, -83.75f), 270, Key::W, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.
@@ -598,7 +609,15 @@ protected:
     static constexpr float LeastInView = 1 / 2.f;
 
     void Live(const Moment& moment) {
-        driver->Go(moment.From ? Raised(*moment.From, CityPlan::PavementLevel + moment.Above) : start, moment.Heading);
+        const Vec3 from = moment.From ? Raised(*moment.From, CityPlan::PavementLevel + moment.Above) : start;
+        driver->Go(from, moment.Heading);
+        Ref<DrivableVehicle> car;
+        if (moment.CarBehind > 0) {
+            driver->Wait(1);  // once he is there: a car put down as he was moved went back to the pool
+            const Vec3 behind = from - DirectionOfHeading(moment.Heading) * moment.CarBehind + Axis::Up * 0.3f;
+            car = PoolManager::Instance().GetFromPool(content::VehicleTemplate(VehicleList::Pregunta), behind);
+            car->Object().SetPose(behind, Euler(0, moment.Heading + 90, 0));
+        }
         driver->Wait(Settle);
         driver->KeyDown(moment.Holds);
         for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
@@ -613,6 +632,7 @@ protected:
                 ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of him is in the picture";
         }
         driver->KeyUp(moment.Holds);
+        if (car) PoolManager::Instance().ReturnToPool(car);
         driver->Wait(Settle);  // at rest, so that the next place is taken facing its way
     }
 

@@ -22,6 +22,10 @@ constexpr float ShouldersRadius = 0.3f;
 /// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
 /// runs into does, and a thin cast along it finds that.
 constexpr float OverheadShare = 0.7f;
+/// Nor does what it meets below its middle by more than this share of its radius: the top of a car he stands beside,
+/// or of a wall, passes beneath the line to his shoulders, and a cast as wide as he is would bring the camera in past
+/// it, to his back, to keep his chest in view too. What reaches up into the line the thin cast along it finds.
+constexpr float UnderShare = 0.3f;
 /// Metres: how much further than the plane of a face that a cast grazes the camera looks for it, to tell whether it
 /// runs along beside the camera too.
 constexpr float AlongsideReach = 0.1f;
@@ -154,15 +158,16 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
             Physics::RaycastAll(camera, -grazed.Normal, away + AlongsideReach, InTheWay, PassOverTriggers),
             [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
     };
-    // How far a cast of that width gets before something solid that it does not merely pass under, nor merely graze:
-    // a face that runs along the line of sight from beside him to beside the camera stands between them and nothing,
-    // as a shop front does that he walks along brushing it with the camera looking along it. What ends between them,
-    // a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
+    // How far a cast of that width gets before something solid that it does not merely pass under or over, nor merely
+    // graze: a face that runs along the line of sight from beside him to beside the camera stands between them and
+    // nothing, as a shop front does that he walks along brushing it with the camera looking along it. What ends between
+    // them, a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
     const auto firstSolid = [&](float width) {
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
             if (!classify.IsSolid(*hit.Collider)) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
             if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
+            if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
             const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
             if (!isAlongside) return hit.Distance;
         }

@@ -66,7 +66,8 @@ public:
     /// How far the camera, `distance` behind `cameraTarget`, must come in along `dir` for nothing solid to stand
     /// between it and the head, nor between it and his shoulders. The look point is off to one side of the head, and a
     /// post or a corner that the casts along the view pass by would otherwise hide the target. What only hangs over
-    /// those lines of sight, as a crown or a roof does over a camera that follows him beneath it, is passed under.
+    /// those lines of sight, as a crown or a roof does over a camera that follows him beneath it, is passed under, and
+    /// what only lies beneath them, as the roof of a car does that he stands beside, is passed over.
     float KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const;
 
 private:

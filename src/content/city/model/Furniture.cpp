@@ -79,7 +79,13 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     site.Detail.Paint(Wood).Box({0, 0.5f, -0.2f}, {2.6f, 0.07f, 0.4f});
     site.Detail.Mirrored([&] { site.Detail.Paint(Iron).Box({1.85f, 1.25f, -0.45f}, {0.1f, 2.5f, 0.1f}, Side::Walls); });
     AddSignBoard(site.Detail, "Bus", {0, 2.85f, 0.3f}, {1.3f, 0.46f}, Navy, White);
-    site.Solid({0, 0, -0.35f}, {3.8f, 2.5f, 0.3f}, Layer::SimpleStaticObject);
+    // The back wall is as thin as the glass and the posts that are drawn there. Reaching 0.2 m out in front of them,
+    // it kept him off the glass under the roof and put the camera's look point, over his shoulder, beside the face of
+    // it as he walked out from under the roof: the camera, whose way back ran along that face, came in to his head at
+    // the wall's end. The paths still keep the old depth, clear of the bench.
+    site.Solid({0, 0, -0.45f}, {3.8f, 2.5f, 0.1f}, Layer::SimpleStaticObject);
+    const Vec3 kept(3.8f, 2.5f, 0.3f);
+    city.Navigation.Solids.push_back({site.ToWorld(Above({0, 0, -0.35f}, kept)), kept, spot.Heading});
     site.CameraBox({0, 2.45f, 0}, {4, 0.7f, 1.3f});
 }
 
