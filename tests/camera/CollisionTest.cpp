@@ -190,6 +190,26 @@ TEST_F(CollisionTest, WhatIsSeeThroughFadesAlsoWhenTheCastStartsInsideIt) {
     EXPECT_NEAR(bark->Color.a, 0.5f, 0.05f);
 }
 
+// What fades only in the way clears the view of what the camera follows: a car and the skin of its driver, wherever
+// they have gone, but not the beams of its headlights.
+TEST_F(CollisionTest, WhileSomethingFadesTheCameraKnowsTheBoxOfWhatItFollows) {
+    SceneObject& body = figure->AddChild("Body", {0, 0.5f, 0});
+    body.SetLocalScale({2, 1, 4});
+    AddMesh(body, Primitives::Cube());
+    SceneObject& beams = figure->AddChild("Beams", {0, 0.5f, 10});
+    beams.SetLocalScale({4, 2, 16});
+    AddMesh(beams, Primitives::Cube()).OwnMaterial().NightOnly = true;
+    SkinnedRenderer& driver = figure->AddChild("Driver").Add<SkinnedRenderer>();
+    driver.Bones = {figure->AddChild("Hips", {0, 0.6f, 0}), figure->AddChild("Head", {0, 1.6f, 0})};
+
+    Pane(1, Materials::Lit());
+    mover->Velocity = {2, 0, 0};
+    Wait(1);
+    const Bounds subject = manager->ViewCamera->Subject;
+    EXPECT_TRUE(Near(subject.Center(), figure->Position() + Vec3(0, 0.9f, 0), 0.05f));
+    EXPECT_TRUE(Near(subject.Size(), {2, 1.8f, 4}, 0.01f));
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

@@ -139,6 +139,30 @@ TEST_F(Render, TwinsShareACallEachInItsOwnColourAndOneFadesAlone) {
     EXPECT_TRUE(Shows({-3, 0, 0}, Red));
 }
 
+// A trunk between the camera and what it shows, faded, over a wall of another colour: the two at half strength
+// make a grey pillar that reads as nobody's. A golden line on the ground runs on behind it.
+TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElsewhere) {
+    constexpr Color Bark{0.5f, 0.3f, 0.1f}, Wall{0, 0.5f, 0.5f}, Suit{1, 0.5f, 0}, Gold{1, 0.8f, 0};
+    camera.BackgroundColor = Wall;
+    const Vec3 subject(0, 2, 10);
+    Cube(subject, Materials::Unlit(Suit), Vec3(1));
+    const MaterialPtr trunk = Materials::Unlit(Bark.WithAlpha(0.5f));
+    trunk->FadesOnlyInTheWay = true;
+    Cube({0, 0, 3}, Materials::Twin(trunk), {0.6f, 20, 0.6f});
+    SceneObject& ground = SceneObject::Create("Line", {0, -1, 15}, Euler(90, 0, 0));
+    ground.SetLocalScale({4, 50, 1});
+    AddMesh(ground, Primitives::Quad(), {Materials::Overlay(Gold)});
+
+    camera.Subject = Bounds::Around(subject, Vec3(1));
+    const Vec3 inFront = Lerp(camera.Object().Position(), subject, 13 / 20.f);
+    EXPECT_TRUE(Shows(inFront, Lerp(Bark, Suit, 0.5f)));
+    EXPECT_TRUE(Shows({0, 5, 3}, Bark));
+    EXPECT_TRUE(Shows({0, -0.5f, 3}, Bark)) << "over the line beyond it";
+
+    camera.Subject = {};
+    EXPECT_TRUE(Shows({0, 5, 3}, Lerp(Bark, Wall, 0.5f))) << "without a subject it is see-through all over";
+}
+
 TEST_F(Render, ASkinFollowsItsBonesFarFromItsOwnObject) {
     SceneObject& figure = SceneObject::Create("Figure", {500, 0, 0});
     SceneObject& root = figure.AddChild("Root");

@@ -125,13 +125,19 @@ private:
         return material.Blending != Blending::Opaque || material.Color.a < 1 || material.NightOnly ||
                material.Shading == Shading::Water;
     }
+    /// Faded, it is see-through in front of the target and drawn whole round it: so it fills the view as much as it
+    /// ever did, and hides nothing of the target.
+    static bool IsWholeRoundTheTarget(const Material& material) {
+        return material.FadesOnlyInTheWay && material.Blending == Blending::Opaque && !material.NightOnly;
+    }
 
     void Survey(const MeshRenderer& renderer) {
         const Mesh& mesh = *renderer.Mesh;
         const Mat4 placement = renderer.Object().Matrix();
         for (size_t part = 0; part < mesh.Parts.size(); ++part) {
             const Material& material = *renderer.Materials.at(std::min(part, renderer.Materials.size() - 1));
-            if (IsSeeThrough(material)) continue;
+            const bool canHide = !IsSeeThrough(material);
+            if (!canHide && !IsWholeRoundTheTarget(material)) continue;
             const auto [first, count] = mesh.Parts[part];
             const auto survey = [&](uint32_t index) {
                 std::array<Vec3, 3> corners;
@@ -141,7 +147,7 @@ private:
                     corners[k] = ToView(Vec3(placement * Vec4(vertex.Position, 1)));
                     normal += toView * Vec3(placement * Vec4(vertex.Normal, 0));
                 }
-                Triangle(renderer, corners, normal, material.TwoSided);
+                Triangle(renderer, corners, normal, material.TwoSided, canHide);
             };
             if (count > 3000) {
                 Grid& grid = GridOf(mesh);
@@ -208,7 +214,8 @@ private:
         return Dot(edge2, turned) / determinant;
     }
 
-    void Triangle(const MeshRenderer& renderer, const std::array<Vec3, 3>& corners, Vec3 normal, bool isTwoSided) {
+    void Triangle(const MeshRenderer& renderer, const std::array<Vec3, 3>& corners, Vec3 normal, bool isTwoSided,
+                  bool canHide) {
         Vec3 facing = Cross(corners[1] - corners[0], corners[2] - corners[0]);
         if (Dot(facing, normal) < 0) facing = -facing;
         const float nearest = std::min({corners[0].z, corners[1].z, corners[2].z});
@@ -216,7 +223,7 @@ private:
         if (farthest <= near || nearest > reach) return;
 
         for (PointRay& ray : pointRays) {
-            if (ray.IsHidden) continue;
+            if (ray.IsHidden || !canHide) continue;
             const auto depth = Meet(corners, facing, isTwoSided, ray.Direction);
             ray.IsHidden = depth && *depth > near && *depth < ray.Depth - 0.05f;
             if (ray.IsHidden)

@@ -1,6 +1,9 @@
 #include "camera/collision/TransparencyManager.h"
 
 #include "camera/CameraInstance.h"
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -14,6 +17,24 @@ constexpr float UnseenAlpha = 1 / 255.f;
 MaterialPtr MaterialOf(const SceneObject& object) {
     const auto renderer = object.Find<MeshRenderer>();
     return renderer && !renderer->Materials.empty() ? renderer->SharedMaterial() : nullptr;
+}
+
+/// The box round what is drawn of `target` and below it. Not its colliders: measuring those brings the physics world
+/// up to date there and then, which would change the game.
+Bounds DrawnBounds(const SceneObject& target) {
+    Bounds drawn;
+    for (const Ref<MeshRenderer>& mesh : target.FindAllBelow<MeshRenderer>()) {
+        const Material& material = *mesh->SharedMaterial();
+        if (mesh->Mesh && material.Blending == Blending::Opaque && !material.NightOnly)
+            drawn.Include(mesh->WorldBounds());
+    }
+    // A skin's own bounds are roomy enough for any pose: its bones say where it is now, and it lies round them.
+    constexpr float SkinDepth = 0.2f;  ///< metres from a bone out to the skin round it: the top of the head, a hand
+    for (const Ref<SkinnedRenderer>& skin : target.FindAllBelow<SkinnedRenderer>()) {
+        for (const Ref<SceneObject>& bone : skin->Bones)
+            if (bone) drawn.Include(Bounds::Around(bone->Position(), Vec3(2 * SkinDepth)));
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -45,6 +66,7 @@ void TransparencyManager::UpdateObject(const SceneObject& obj) {
 
 /// The pass ends where an entry is done with: those after it wait for the next frame.
 void TransparencyManager::OnFrame() {
+    ShowSubject();
     for (auto entry = objects.begin(); entry != objects.end(); ++entry) {
         if (!Fade(*entry)) continue;
         objects.erase(entry);
@@ -63,6 +85,13 @@ bool TransparencyManager::Fade(TransObject& entry) {
     if (isInTheWay || std::abs(alpha - goal) >= UnseenAlpha) return false;
     alpha = goal;
     return true;
+}
+
+void TransparencyManager::ShowSubject() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (!cameras || !cameras->ViewCamera) return;
+    const Ref<CameraMode> mode = cameras->GetCurrentCameraMode();
+    cameras->ViewCamera->Subject = mode && mode->Target ? DrawnBounds(*mode->Target) : Bounds{};
 }
 
 void TransparencyManager::OnDestroy() {

@@ -9,7 +9,8 @@ struct Material;
 namespace game {
 
 /// Fades the objects that the camera looks through, and brings them back once it has stopped. It fades the material,
-/// so objects that share one fade together.
+/// so objects that share one fade together. A material that fades only in the way (`Material::FadesOnlyInTheWay`) is
+/// see-through only in front of what the camera follows, which this tells the camera each frame, and whole round it.
 class TransparencyManager : public Component {
 public:
     float TransparencyMax = 0.5f;      ///< the alpha of what is in the way
@@ -34,6 +35,8 @@ private:
     };
 
     void OnFrame() override;
+    /// Tells the camera what its mode follows: the box round what is drawn of that target.
+    static void ShowSubject();
     /// Materials outlive the scene.
     void OnDestroy() override;
     /// Returns whether the material is back as it was.

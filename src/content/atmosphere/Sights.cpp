@@ -163,6 +163,7 @@ void AddGarageSign(SceneObject& root, MaterialModifier& nightLights) {
     });
     // Nothing bumps into it, but the camera fades it, as it does the lamp posts, by a shape round it as wide as theirs.
     post.SetMaterial(Materials::Lit(Color::White, "SignPost"));
+    post.SharedMaterial()->FadesOnlyInTheWay = true;
     post.Object().SetLayer(Layer::CameraOnly).Add<BoxCollider>(Vec3(1.2f, 6, 1.2f), Vec3(0, 3, 0));
     post.Object().Add<TransparentCollision>();
     MeshRenderer& sign = AddShape(root, "SpinningSign", foot + Vec3(0, 6.6f, 0), [](MeshBuilder& mesh) {

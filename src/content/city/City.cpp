@@ -93,6 +93,7 @@ struct CityAssets {
         Walkable = std::make_shared<NavMesh>(draft.Navigation);
         Facades->MainTexture = PaintFacadeTexture();
         Facades->HasPanes = true;
+        Posts->FadesOnlyInTheWay = true;
     }
 
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;

@@ -43,6 +43,8 @@ struct Meshes {
     MeshPtr CollectPrompt = Sign("OPEN", 1.28f, Palette::Red);
     /// The model of each machine's own material, which its cabinet and signs share so that they fade together.
     MaterialPtr Casing = Materials::Lit(Color::White, "Cash Machine");
+
+    Meshes() { Casing->FadesOnlyInTheWay = true; }
 };
 
 PerRun<Meshes> meshes;

@@ -52,6 +52,9 @@ public:
     int Order = 0;                      ///< higher is drawn later
     std::shared_ptr<Texture> Target;    ///< draws into this instead of onto the screen
     std::optional<Crosshatch> Effect;   ///< on the screen only
+    /// What the camera is there to show: things that fade only in the way (`Material::FadesOnlyInTheWay`) clear the
+    /// view of it. Empty: they are see-through all over.
+    Bounds Subject;
 
     /// Set this when the camera is placed in frames after an object that moves in physics steps: the two
     /// are then drawn at the same moment. A camera that moves in physics steps itself needs nothing.

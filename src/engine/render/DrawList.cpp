@@ -157,8 +157,11 @@ void DrawList::Sort() {
     // Water is dear to shade and mostly hidden by the land.
     std::ranges::stable_sort(
         Solid, {}, [](const Item& item) { return std::pair(item.Material->Shading == Shading::Water, item.Distance); });
-    std::ranges::stable_sort(Blended, {},
-                             [](const Item& item) { return std::pair(item.Source->SortingOrder, -item.Distance); });
+    // What fades only in the way stands between the camera and what it shows, and is whole round that: it comes
+    // last, over the see-through things beyond it, such as a line on the ground that runs on past it.
+    std::ranges::stable_sort(Blended, {}, [](const Item& item) {
+        return std::tuple(item.Source->SortingOrder, item.Material->FadesOnlyInTheWay, -item.Distance);
+    });
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ struct Material {
     bool HasPanes = false;
     bool TwoSided = false;
     bool NightOnly = false;  ///< fades in with `Lighting::NightGlow`: pools of lamplight, headlight beams
+    /// For what is whole until it is faded: while `Color`'s alpha is below 1 it shows that alpha only where it stands
+    /// in front of the camera's `Subject`, and is drawn whole elsewhere, so that it still reads as itself.
+    bool FadesOnlyInTheWay = false;
 
     /// The material whose draw calls this one joins, where the two share a mesh (see `Materials::Twin`).
     std::shared_ptr<const Material> DrawnWith;

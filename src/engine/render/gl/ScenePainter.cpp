@@ -24,9 +24,10 @@ enum : unsigned {
     Haze = 1024,
     Panes = 2048,
     Mottled = 4096,
+    InTheWay = 8192,
 };
 constexpr const char* Names[] = {"SKINNED", "DEPTH_ONLY", "LIT",     "WATER", "PULSE", "TEXTURED", "MAPS",
-                                 "SHADOWS", "LAMPS",      "BLENDED", "HAZE",  "PANES", "MOTTLED"};
+                                 "SHADOWS", "LAMPS",      "BLENDED", "HAZE",  "PANES", "MOTTLED",  "IN_THE_WAY"};
 }  // namespace Feature
 
 enum TextureUnit { MainUnit, NoiseUnit, EmissionUnit, ShadowUnit };
@@ -96,6 +97,7 @@ void ScenePainter::Paint(const Camera& camera, const Mat4& lag, float stepShare,
                            .Reach = VisibleReach(camera),
                            .Detail = detail};
     light = SceneLight(camera, viewer);
+    light.SetSubject(camera.Subject, lag);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     hasShadows = shadows.Texels > 0 && light.SunCastsShadows && !camera.Target;
@@ -214,7 +216,8 @@ unsigned ScenePainter::FeaturesOf(const DrawList::Item& item, Pass pass) const {
            when(material.Shading == Shading::Water, Feature::Water | shadows) |
            when(material.Shading == Shading::Pulse, Feature::Pulse) |
            when(material.Shading == Shading::Haze, Feature::Haze) | when(material.HasPanes, Feature::Panes) |
-           when(isMottled, Feature::Mottled);
+           when(isMottled, Feature::Mottled) |
+           when(pass == Pass::Blended && material.FadesOnlyInTheWay && light.HasSubject, Feature::InTheWay);
 }
 
 void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {

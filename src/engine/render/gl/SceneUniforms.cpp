@@ -38,6 +38,15 @@ SceneLight::SceneLight(const Camera& camera, const Viewpoint& viewer) {
     FindLamps(viewer);
 }
 
+void SceneLight::SetSubject(const Bounds& subject, const Mat4& lag) {
+    // What stays see-through reaches a little past the subject's box all round, for arms and a car's mirrors.
+    constexpr float Spread = 1.15f, Margin = 0.1f;  ///< times its size, and metres
+    HasSubject = !subject.IsEmpty();
+    if (!HasSubject) return;
+    Uniforms.Subject = {TransformPoint(lag, subject.Center()), 0};
+    Uniforms.SubjectSize = {subject.Extents() * Spread + Margin, 0};
+}
+
 void SceneLight::SetSky(const Camera& camera, const Viewpoint& viewer) {
     const Environment& environment = Environment::Current();
     const Lighting& lighting = environment.Lighting;

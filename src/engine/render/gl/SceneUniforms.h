@@ -10,7 +10,7 @@ struct SceneUniforms {
 
     Mat4 ViewProjection;
     Mat4 ShadowMatrix;
-    Vec4 Eye, ToLight, SunLight, SkyLight, GroundLight, Zenith, Horizon, Cloud, Halo, Fog;
+    Vec4 Eye, ToLight, SunLight, SkyLight, GroundLight, Zenith, Horizon, Cloud, Halo, Fog, Subject, SubjectSize;
     Vec4 LampPlaces[MaxLamps];
     Vec4 LampColors[MaxLamps];
 };
@@ -21,9 +21,12 @@ struct SceneLight {
     LayerMask SunlitLayers = 0;
     bool SunCastsShadows = false;
     bool HasLamps = false;
+    bool HasSubject = false;
 
     SceneLight() = default;
     SceneLight(const Camera& camera, const Viewpoint& viewer);
+    /// `lag` takes it back to the frame's moment, as it does the camera.
+    void SetSubject(const Bounds& subject, const Mat4& lag);
 
 private:
     void FindSun(const Viewpoint& viewer);

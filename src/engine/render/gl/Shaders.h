@@ -22,6 +22,8 @@ layout(std140) uniform Scene {
     vec4 cloud;        // w: rotation of the sky, in radians
     vec4 halo;         // w: 1 for the sun, 0 for the moon
     vec4 fog;          // start, 1 / length, 1 if it takes the sky's gradient
+    vec4 subject;      // the middle of what the camera shows
+    vec4 subjectSize;  // half the size of what stays clear in front of it
     vec4 lampPlaces[4];  // w: 1 / range
     vec4 lampColors[4];
 };
@@ -234,6 +236,15 @@ void main() {
     paint.rgb *= sqrt(skyLight.rgb + sunLight.rgb * 0.6);
 #else
     paint.rgb += emitted;
+#endif
+
+#ifdef IN_THE_WAY
+    // Faded, but see-through only where the ray passes the subject: by how near it passes, in the subject's own
+    // size (1: at the rim of what stays clear), and whole a third farther out.
+    vec3 from = (eye.xyz - subject.xyz) / subjectSize.xyz;
+    vec3 along = ray / subjectSize.xyz;
+    float nearest = length(from + along * max(-dot(from, along) / dot(along, along), 0.0));
+    paint.a = mix(paint.a, 1.0, smoothstep(1.0, 1.35, nearest));
 #endif
 
     float haze = clamp((away - fog.x) * fog.y, 0.0, 1.0);
