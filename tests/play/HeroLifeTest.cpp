@@ -74,33 +74,37 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
 }
 
 TEST_F(HeroLifeTest, WhatADeathCostIsToldOnceTheNextLifeIsInViewAndStaysToBeRead) {
-    driver->Wait(14);  // until an advertisement is ready to follow the death
-    Info::SetMoney(900);
-    const Ref<PlayerManager> old = PlayerManager::Instance();
-    Hero().Die();
-    bool advertised = false, toldOutOfView = false;
-    float inView = 0, toldAfter = -1, toldFor = 0;
-    while (inView < 12) {
-        driver->Frames(1);
-        advertised |= PlaceholderAd::Instance->IsShowing();
-        const bool told = driver->Sees("-500$");
-        if (old || !driver->IsInPlay()) {
-            toldOutOfView |= told;
-            continue;
+    for (const auto& [width, height] : {std::pair(960, 540), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Wait(14);  // until an advertisement is ready to follow the death
+        Info::SetMoney(900);
+        const Ref<PlayerManager> old = PlayerManager::Instance();
+        Hero().Die();
+        bool advertised = false, toldOutOfView = false;
+        float inView = 0, toldAfter = -1, toldFor = 0;
+        while (inView < 12) {
+            driver->Frames(1);
+            advertised |= PlaceholderAd::Instance->IsShowing();
+            const bool told = driver->Sees("-500$");
+            if (old || !driver->IsInPlay()) {
+                toldOutOfView |= told;
+                continue;
+            }
+            if (told && toldAfter < 0) {
+                toldAfter = inView;
+                for (const char* pickUp : {"10", "20", "30"})  // as many as the feed shows at once, with it
+                    InGameLogManager::Instance().RegisterNewMessage(MessageType::Money, pickUp);
+            }
+            inView += Time::Delta();
+            if (told) toldFor += Time::Delta();
         }
-        if (told && toldAfter < 0) {
-            toldAfter = inView;
-            for (const char* pickUp : {"10", "20", "30"})  // as many as the feed shows at once, with it
-                InGameLogManager::Instance().RegisterNewMessage(MessageType::Money, pickUp);
-        }
-        inView += Time::Delta();
-        if (told) toldFor += Time::Delta();
+        EXPECT_TRUE(advertised);
+        EXPECT_FALSE(toldOutOfView) << "under the death panel, the advertisement or a cover";
+        EXPECT_GE(toldAfter, 0.9f) << "not with the whole new picture";
+        EXPECT_GE(toldFor, 7.5f);
+        EXPECT_EQ(Info::Money(), 400);
     }
-    EXPECT_TRUE(advertised);
-    EXPECT_FALSE(toldOutOfView) << "under the death panel, the advertisement or a cover";
-    EXPECT_GE(toldAfter, 0.9f) << "not with the whole new picture";
-    EXPECT_GE(toldFor, 7.5f);
-    EXPECT_EQ(Info::Money(), 400);
 }
 
 TEST_F(HeroLifeTest, EachDeathIsCountedOnceAndAnAchievementForItLeavesTheNextLifeRunning) {

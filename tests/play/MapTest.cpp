@@ -444,7 +444,7 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
 
     const auto screen = [] { return App::ScreenSize(); };
     for (const auto& [width, height, fingers] :
-         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}}) {
+         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}, {960, 540, true}}) {
         SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? " by touch" : ""));
         App::SetScreenSize(width, height);
         if (fingers) {  // the stick shows, and the buttons lose their keys

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "npc/factions/FactionsManager.h"
 #include "support/HeroTest.h"
+#include "ui/feed/InGameLogManager.h"
 #include "ui/map/MiniMap.h"
 #include "vehicles/DrivableVehicle.h"
 #include "world/metro/Metro.h"
@@ -79,6 +80,29 @@ TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
         EXPECT_TRUE(driver->CanClick("Pause"));
         driver->Wait(1.1f);  // until the camera is behind him again
     }
+}
+
+// The walk down and back up runs in game time behind its own panel, and a line that was showing waits for the end.
+TEST_F(MetroTest, ALineOfTheFeedThatTheWayDownHidesIsShownAgainForTheRestOfItsTime) {
+    StandAt(Station(0));
+    const InGameLogManager& feed = InGameLogManager::Instance();
+    InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFinished, "Errand");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("'Errand' complete!"); }, 1));
+    constexpr float Before = 1;
+    driver->Wait(Before);
+    const float start = Time::Now();
+    driver->TapKey(Key::F);
+    ASSERT_TRUE(ReachesTheMap());
+    driver->TapKey(Key::Escape);
+    ASSERT_TRUE(WalksOutOf(Station(0)));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->IsInPlay(); }, 8));
+    ASSERT_GT(Time::Now() - start, feed.MessageLifeTime - Before) << "hidden for longer than it had left";
+    float shown = 0;
+    while (driver->Sees("'Errand' complete!") && shown < feed.MessageLifeTime) {
+        driver->Frames(1);
+        shown += Time::Delta();
+    }
+    EXPECT_NEAR(shown, feed.MessageLifeTime - Before, 0.5f);
 }
 
 TEST_F(MetroTest, TheMapShowsTheWholeIslandAndTheStationHeIsAtOverTheWaypointAndHisOwnMark) {

@@ -77,8 +77,12 @@ void InGameLogManager::OnStart() {
     for (Waiting& waiting : std::exchange(*carriedOver, {})) Queue(waiting.Type, std::move(waiting.Text), true);
 }
 
+bool InGameLogManager::IsInView() const {
+    return StartTextPosition->Object().IsOnInHierarchy();
+}
+
 void InGameLogManager::OnFrame() {
-    if (!StartTextPosition->Object().IsOnInHierarchy()) {
+    if (!IsInView()) {
         inViewSince = Infinity;
         return;
     }
@@ -108,8 +112,14 @@ Ref<Text> InGameLogManager::OldestToPushOut() const {
     return (own != showedMessage.end() ? *own : showedMessage.front()).Line;
 }
 
+// Only the game time that the feed is in view counts, so that a line that a panel or a cutscene hides keeps what it
+// has left of its time for when it shows again.
 Routine InGameLogManager::RemoveLater(Ref<Text> line, float seconds) {
-    co_await Seconds(seconds);
+    float shown = 0;
+    do {
+        co_await NextFrame();
+        if (IsInView()) shown += Time::Delta();
+    } while (shown < seconds);
     RemoveMessageImmediate(line);
 }
 

@@ -38,7 +38,7 @@ public:
     Ref<RectTransform> StartTextPosition;
     int MaxMessageCount = 4;       ///< the line that would make so many pushes the oldest out
     float StartedShowTime = 0.5f;  ///< seconds between two lines
-    float MessageLifeTime = 4;
+    float MessageLifeTime = 4;     ///< seconds of play with the feed in view
     /// For a line from the last life: seconds of play that the feed has been in view before it comes, so that it
     /// does not arrive with the whole new picture, and the seconds that it then stays.
     float CarriedLineDelay = 1;
@@ -75,6 +75,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnFrame() override;
+    bool IsInView() const;
     void Queue(MessageType messageType, std::string text, bool carried = false);
     bool CanShowNext() const;
     void ShowNext();
