@@ -299,21 +299,29 @@ TEST_F(QuestStarts, EveryJobOpensWithTheHeroWholeInViewAndClearOfTheWordsAtEithe
         if (qwest->LevelIndex < 0) WalkIntoStart(*qwest);
 }
 
-// An achievement may be won with a quest's last words, and its notice shows at the top, where the words do.
+// An achievement may be won with a quest's last words, and its notice shows at the top, where the words do. The
+// notice is on a canvas of its own, which must measure as the words' does at either size of the screen.
 TEST_F(QuestStarts, TheWordsOfADialogMakeRoomForAnAchievementsNotice) {
     Dialog dialog{.DialogName = "Notice", .Replics = {{"Bex", "Mind my mug."}}};
     DialogManager::Instance().StartDialog(dialog);
     driver->Frames(2);
     SceneObject& notice = *UIGame::Instance->achievmentUI;
     const auto card = [] { return DialogManager::Instance().DialogPanel->Card->Find<RectTransform>()->ScreenRect(); };
-    const Rect alone = card();
-    notice.SetOn(true);
-    driver->Frames(2);
-    EXPECT_FALSE(card().Overlaps(notice.Find<RectTransform>()->ScreenRect()));
-    EXPECT_LT(card().Max.y, alone.Max.y) << "it did not move down";  // pixels count up from the bottom
-    notice.SetOn(false);
-    driver->Frames(2);
-    EXPECT_EQ(card().Max.y, alone.Max.y);
+    const Vec2 size = App::ScreenSize();
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Frames(2);
+        const Rect alone = card();
+        notice.SetOn(true);
+        driver->Frames(2);
+        EXPECT_FALSE(card().Overlaps(notice.Find<RectTransform>()->ScreenRect()));
+        EXPECT_LT(card().Max.y, alone.Max.y) << "it did not move down";  // pixels count up from the bottom
+        notice.SetOn(false);
+        driver->Frames(2);
+        EXPECT_EQ(card().Max.y, alone.Max.y);
+    }
+    App::SetScreenSize(int(size.x), int(size.y));
     Listen();
 }
 
