@@ -251,8 +251,8 @@ void AddDialogPanel(SceneObject& canvas, SceneObject& managers, Ref<SceneObject>
     dialogs.MenuManager = canvas.Find<MenuPanelManager>();
     dialogs.DialogPanel = Ui::Cover(canvas, "Dialog", Theme::Ink.WithAlpha(0.2f));
     SceneObject& panel = dialogs.DialogPanel->Object();
-    // At the top, as the tutorial's words are: the camera looks down at him from behind, so he and whoever speaks to
-    // him stand in the lower half of the picture, and what lies above the street's shop fronts can be spared.
+    // At the top, as the tutorial's words are: the camera looks down at him from behind, so he stands in the lower half
+    // of the picture, and what lies above the street's shop fronts can be spared.
     SceneObject& card = Ui::Card(panel, "Card", Ui::At(Anchor::Top, {0, -Theme::Margin}, {1340, PortraitSize + 64}));
     dialogs.DialogPanel->Card = card;
     Image& portrait = Ui::Picture(card, "Portrait", Ui::At(Anchor::Left, {32, 0}, Vec2(PortraitSize)), {});
