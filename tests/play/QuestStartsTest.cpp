@@ -12,6 +12,7 @@
 #include "quests/markers/QwestMarkers.h"
 #include "quests/tutorial/TrainingManager.h"
 #include "support/QuestTest.h"
+#include "ui/hud/UIGame.h"
 #include "ui/map/MarkForMiniMap.h"
 #include "ui/map/MiniMap.h"
 #include "ui/panels/MenuPanelManager.h"
@@ -55,37 +56,62 @@ protected:
         });
     }
 
-    /// Walks the hero into the quest's start from up to so many sides, and looks at what the first words leave in view.
-    void WalkIntoStart(Qwest& qwest, int sides) {
+    /// The ways a player walks in to a marker, as he comes off the street nearest it: from the street, along it from
+    /// either end, and from behind the marker where there is room.
+    static std::vector<Vec3> WaysIn(Vec3 marker) {
+        const Vec2 at = content::OnPlan(marker);
+        const auto distance = [&](const content::Street& street) {
+            return Distance(at, glm::clamp(at, street.Surface.Min, street.Surface.Max));
+        };
+        const content::Street& street = std::ranges::min(content::CityPlan::Get().Streets, {}, distance);
+        const Vec2 along = content::Towards(street.Direction);
+        const Vec2 across{along.y, -along.x};
+        const Vec2 fromStreet = Dot(at - street.Surface.Centre(), across) > 0 ? across : -across;
+        std::vector<Vec3> ways;
+        for (const Vec2 way : {fromStreet, along, -along, -fromStreet}) ways.push_back(content::Raised(way, 0));
+        return ways;
+    }
+
+    /// Walks the hero into the quest's start along each way in that is open, and looks at what the first words leave
+    /// in view at both sizes of the screen.
+    void WalkIntoStart(Qwest& qwest) {
         SCOPED_TRACE(qwest.Name);
-        constexpr float Away = 7;  // metres from the marker where he sets off for it
-        constexpr std::array Headings{0.f, 180.f, 90.f, 270.f, 45.f, 225.f, 135.f, 315.f};  // along a street first
+        constexpr float Away = 8;  // metres from the marker where he sets off for it
         const Vec3 marker = qwest.StartPosition;
         int walked = 0;
-        for (const float heading : Headings) {
-            if (walked == sides) break;
-            const Vec3 from = marker + Euler(0, heading, 0) * Vec3(0, 0, Away);
-            const auto ground =
-                Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
-            if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a roof, a step, the road below
-            if (!IsWayIn(ground->Point, marker)) continue;
+        for (const Vec3 side : WaysIn(marker)) {
+            // Straight from that side, or a little aslant, as one does to pass a lamp post.
+            std::optional<Vec3> start;
+            Vec3 way = side;
+            for (const float aslant : {0.f, 12.f, -12.f, 24.f, -24.f}) {
+                way = Euler(0, aslant, 0) * side;
+                const Vec3 from = marker - way * Away;
+                const auto ground =
+                    Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
+                if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a roof, a step, the road below
+                if (!IsWayIn(ground->Point, marker)) continue;
+                start = ground->Point;
+                break;
+            }
+            if (!start) continue;
             ++walked;
 
             // Off the marker first: a quest given up puts its start back, which then waits for him to come in.
-            driver->Go(ground->Point + Axis::Up * 0.1f, Heading(marker - from));
+            driver->Go(*start + Axis::Up * 0.1f, Heading(way));
             for (Qwest* active : std::vector(Quests().ActiveQwests)) Quests().QwestFailed(*active);
             if (!IsOffered(qwest)) Quests().PlaceQuestOnMap(qwest);
             driver->Wait(1.1f);  // until the camera lets go of his back
+            const std::string heading = fmt::format("walking in at {:.0f} degrees", Heading(way));
             if (!Hold(
-                    Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 5)) {
-                ADD_FAILURE() << "no words from " << heading;
+                    Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6)) {
+                ADD_FAILURE() << "no words " << heading;
                 continue;
             }
             driver->Frames(2);
-            ExpectInView(fmt::format("from {} degrees", heading));
+            ExpectHeroInViewClearOfTheWords(heading);
             Listen();
         }
-        EXPECT_GT(walked, 0);
+        EXPECT_GE(walked, 2);
     }
 
     /// The point is in the picture, clear of its rim, with no wall between it and the camera short of `clearance`
@@ -102,24 +128,31 @@ protected:
         EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
     }
 
-    /// His head and chest are in the picture, in front of the camera and of every wall, and his head above the words.
-    static void ExpectInView(const std::string& way) {
-        const Camera& camera = *Camera::Main();
-        const Vec3 eye = camera.Object().Position();
-        const Rect words = DialogManager::Instance().DialogPanel->Card->Find<RectTransform>()->ScreenRect();
-        for (const float height : {1.7f, 1.1f}) {
-            SCOPED_TRACE(fmt::format("{}, {} m up", way, height));
-            const Vec3 point = Position() + Axis::Up * height;
-            const Vec3 seen = camera.WorldToViewportPoint(point);
-            EXPECT_GT(seen.z, 1) << "the camera is in him or behind him";
-            EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
-                << "out of the picture at " << seen.x << " " << seen.y;
-            const bool isHead = height > 1.5f;
-            EXPECT_FALSE(isHead && words.Contains(Vec2(camera.WorldToScreenPoint(point)))) << "under the words";
-            const auto wall =
-                Physics::Raycast(eye, point - eye, Distance(eye, point) - 0.4f, Layer::Scenery, Triggers::Ignore);
-            EXPECT_FALSE(wall) << "behind " << wall->Object->Name;
+    /// As a dialog's first words show, at either size of the screen: the hero is in the picture from his knees to his
+    /// head with none of it under the words, in front of the camera, and his chest and head in front of every wall.
+    void ExpectHeroInViewClearOfTheWords(const std::string& when) {
+        const Vec2 size = App::ScreenSize();
+        for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+            SCOPED_TRACE(fmt::format("{}, {}x{}", when, width, height));
+            App::SetScreenSize(width, height);
+            driver->Frames(1);
+            const Camera& camera = *Camera::Main();
+            const Vec3 eye = camera.Object().Position();
+            const Rect words = DialogManager::Instance().DialogPanel->Card->Find<RectTransform>()->ScreenRect();
+            for (const float up : {0.4f, 0.9f, 1.3f, 1.75f}) {
+                const Vec3 point = Position() + Axis::Up * up;
+                const Vec3 seen = camera.WorldToViewportPoint(point);
+                EXPECT_GT(seen.z, 1) << up << " m up: the camera is in him or behind him";
+                EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+                    << up << " m up: out of the picture at " << seen.x << " " << seen.y;
+                EXPECT_FALSE(words.Contains(Vec2(camera.WorldToScreenPoint(point)))) << up << " m up: under the words";
+                if (up < 1) continue;
+                const auto wall =
+                    Physics::Raycast(eye, point - eye, Distance(eye, point) - 0.4f, Layer::Scenery, Triggers::Ignore);
+                EXPECT_FALSE(wall) << up << " m up: behind " << wall->Object->Name;
+            }
         }
+        App::SetScreenSize(int(size.x), int(size.y));
     }
 
     /// From the menu: a new game, its tutorial done, and the city he comes to after it.
@@ -260,10 +293,58 @@ TEST_F(QuestStarts, AJobStartsAndAWalkEndsAsHisFeetStepOntoTheRingDrawnRoundTheM
     }
 }
 
-// Walked into from along the street and from across it, under pavement trees' crowns and shelters' roofs too.
-TEST_F(QuestStarts, EveryJobOpensWithTheHeroInViewAboveTheDialog) {
+// Walked into from the street and along it, under pavement trees' crowns and shelters' roofs too.
+TEST_F(QuestStarts, EveryJobOpensWithTheHeroWholeInViewAndClearOfTheWordsAtEitherScreenSize) {
     for (Qwest* qwest : Quests().AllQwests())
-        if (qwest->LevelIndex < 0) WalkIntoStart(*qwest, 3);
+        if (qwest->LevelIndex < 0) WalkIntoStart(*qwest);
+}
+
+// An achievement may be won with a quest's last words, and its notice shows at the top, where the words do. The
+// notice is on a canvas of its own, which must measure as the words' does at either size of the screen.
+TEST_F(QuestStarts, TheWordsOfADialogMakeRoomForAnAchievementsNotice) {
+    Dialog dialog{.DialogName = "Notice", .Replics = {{"Bex", "Mind my mug."}}};
+    DialogManager::Instance().StartDialog(dialog);
+    driver->Frames(2);
+    SceneObject& notice = *UIGame::Instance->achievmentUI;
+    const auto card = [] { return DialogManager::Instance().DialogPanel->Card->Find<RectTransform>()->ScreenRect(); };
+    const Vec2 size = App::ScreenSize();
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Frames(2);
+        const Rect alone = card();
+        notice.SetOn(true);
+        driver->Frames(2);
+        EXPECT_FALSE(card().Overlaps(notice.Find<RectTransform>()->ScreenRect()));
+        EXPECT_LT(card().Max.y, alone.Max.y) << "it did not move down";  // pixels count up from the bottom
+        notice.SetOn(false);
+        driver->Frames(2);
+        EXPECT_EQ(card().Max.y, alone.Max.y);
+    }
+    App::SetScreenSize(int(size.x), int(size.y));
+    Listen();
+}
+
+// The tutorial's message sits at the top as the words do: while a dialog plays, it is put away, and it comes back
+// after.
+TEST_F(QuestStarts, TheTutorialsMessageNeverShowsOverTheWordsOfADialog) {
+    Restart();
+    driver->ToMenu();
+    for (const char* button : {"New game", "Yes"}) {
+        driver->Click(button);
+        driver->Wait(0.5f);
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Sees("Welcome"); }, 15));
+    SceneObject& message = *TrainingManager::Instance->MessageText->Object().Parent();
+    ASSERT_TRUE(message.IsOnInHierarchy());
+    Dialog dialog{.DialogName = "Tutorial", .Replics = {{"Bex", "Not now."}}};
+    DialogManager::Instance().StartDialog(dialog);
+    driver->Frames(2);
+    const Rect words = DialogManager::Instance().DialogPanel->Card->Find<RectTransform>()->ScreenRect();
+    EXPECT_FALSE(message.IsOnInHierarchy() && message.Find<RectTransform>()->ScreenRect().Overlaps(words));
+    Listen();
+    EXPECT_TRUE(message.IsOnInHierarchy()) << "the tutorial did not come back";
+    EXPECT_TRUE(driver->Sees("Welcome"));
 }
 
 TEST_F(QuestStarts, BexsJobComesOnInViewAheadOfWhereTheFirstJobEndsBesideACar) {
@@ -415,7 +496,7 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         driver->Frames(1);
         EXPECT_GT(Distance(Position(), level.StartPosition), CameraReach) << "the level did not move him";
         EXPECT_LT(Distance(Camera::Main()->Object().Position(), Position()), CameraReach) << "under its first words";
-        ExpectInView("under its first words");
+        ExpectHeroInViewClearOfTheWords("under its first words");
         Listen();
         driver->Wait(1);
         ASSERT_TRUE(IsActive(level));

@@ -251,7 +251,9 @@ void AddDialogPanel(SceneObject& canvas, SceneObject& managers, Ref<SceneObject>
     dialogs.MenuManager = canvas.Find<MenuPanelManager>();
     dialogs.DialogPanel = Ui::Cover(canvas, "Dialog", Theme::Ink.WithAlpha(0.2f));
     SceneObject& panel = dialogs.DialogPanel->Object();
-    SceneObject& card = Ui::Card(panel, "Card", Ui::At(Anchor::Bottom, {0, 60}, {1340, PortraitSize + 64}));
+    // At the top, as the tutorial's words are: the camera looks down at him from behind, so he stands in the lower half
+    // of the picture, and what lies above the street's shop fronts can be spared.
+    SceneObject& card = Ui::Card(panel, "Card", Ui::At(Anchor::Top, {0, -Theme::Margin}, {1340, PortraitSize + 64}));
     dialogs.DialogPanel->Card = card;
     Image& portrait = Ui::Picture(card, "Portrait", Ui::At(Anchor::Left, {32, 0}, Vec2(PortraitSize)), {});
     portrait.CornerRadius = Theme::ButtonRadius;
@@ -265,7 +267,19 @@ void AddDialogPanel(SceneObject& canvas, SceneObject& managers, Ref<SceneObject>
     BindKey(next, "Continue");
     panel.Add<Button>().Clicked.Add(&dialogs, &DialogManager::Continue);  // a tap anywhere will do
 
-    panel.Add<EachFrame>([&] { portrait.Sprite = Cast::Portrait(dialogs.ActorText->GetText()); });
+    // An achievement's notice comes at the top too, and passes over anything: the words make room for it below.
+    RectTransform& place = *card.Find<RectTransform>();
+    panel.Add<EachFrame>([&] {
+        portrait.Sprite = Cast::Portrait(dialogs.ActorText->GetText());
+        const Ref<UIGame> hud = UIGame::Instance;
+        const Ref<SceneObject> notice = hud ? hud->achievmentUI : Ref<SceneObject>();
+        float top = Theme::Margin;
+        if (notice && notice->IsOnInHierarchy()) {
+            const RectTransform& over = *notice->Find<RectTransform>();
+            top = -over.AnchoredPosition().y + over.Size().y + Theme::Margin / 2;
+        }
+        place.SetAnchoredPosition({0, -top});
+    });
     // A quest's last words come before its reward.
     panel.Add<OnAndOff>([rewardPanel](bool on) {
         if (rewardPanel) rewardPanel->SetOn(!on);
