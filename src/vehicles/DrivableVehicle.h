@@ -116,6 +116,9 @@ public:
     bool IsSinking() const;
     /// Whether the hero is in it, from taking the seat until he is out.
     bool CarriesHero() const;
+    /// Whether it was driven into what it struck rather than run into by that: `struck` is the contact as the other
+    /// sees it.
+    bool DroveInto(const Contact& struck) const;
 
     // Getting in and out
 
@@ -185,6 +188,8 @@ private:
     void CollisionDamage(const Contact& contact);
     /// Whether this one was driven into the other rather than run into by it.
     bool DrivesInto(const Contact& contact) const;
+    /// Its share of the two's closing speed, `towards` the other, is at least half.
+    bool ClosesAtLeastHalf(Vec3 towards, Vec3 impulse, float impactSpeed) const;
 
     SlowUpdateProc verySlowUpdateProc{[this] { VerySlowUpdate(); }, 10};
     Ref<VehicleController> oldController;  ///< while it plays the exit

@@ -58,12 +58,20 @@ void DrivableVehicle::CollisionDamage(const Contact& contact) {
 }
 
 bool DrivableVehicle::DrivesInto(const Contact& contact) const {
+    // The normal points out of the other towards this one, and the impulse is the one this one was given.
+    return ClosesAtLeastHalf(-contact.Normal, contact.Impulse, contact.ImpactSpeed());
+}
+
+bool DrivableVehicle::DroveInto(const Contact& struck) const {
+    // The normal points out of this one, and the impulse is the one the other was given, this one's turned about.
+    return ClosesAtLeastHalf(struck.Normal, -struck.Impulse, struck.ImpactSpeed());
+}
+
+bool DrivableVehicle::ClosesAtLeastHalf(Vec3 towards, Vec3 impulse, float impactSpeed) const {
     const Ref<Body> body = MainRigidbody();
     if (!body || body->Mass() <= 0) return true;
-    // Its speed towards the other before the blow: the normal points out of the other towards this one, and the
-    // contact's impulse, which pushed it back along the normal, is taken off again.
-    const float closing = Dot(body->Velocity(), -contact.Normal) + Dot(contact.Impulse, contact.Normal) / body->Mass();
-    return closing >= contact.ImpactSpeed() / 2;
+    // Its speed towards the other before the blow: the impulse that the contact gave it is taken off again.
+    return Dot(body->Velocity() - impulse / body->Mass(), towards) >= impactSpeed / 2;
 }
 
 void DrivableVehicle::CollisionEffects(const Contact& contact) {

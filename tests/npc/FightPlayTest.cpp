@@ -302,5 +302,24 @@ TEST_F(RunningDown, AWalkerWhoDiesUnderTheWheelsOrOfHisFallIsTheDriversKillAndAS
     }
 }
 
+// A body thrown against his car where it stands is not his to answer for: the car did not strike it.
+TEST_F(RunningDown, AWalkerThrownAgainstHisStandingCarIsNoKillOfHis) {
+    DrivableVehicle& car = Spawn(VehicleList::Pregunta, {});
+    Interactions().InstantEnterVehicle(car, false);
+    driver->Wait(1);
+    const Vec3 ahead = car.Object().Position() + car.Object().Forward() * 5.f;
+    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
+    HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
+    driver->Wait(0.5f);
+    victim.ReplaceOnRagdoll(true, DamageType::Bullet);
+    driver->Wait(1.5f);
+    RagdollStatus& body = *victim.CurrentRagdoll()->FindBelow<RagdollStatus>();
+    body.Health.Current = 1;
+    body.ApplyForce(nullptr, -car.Object().Forward() * 14.f + Axis::Up * 2.f);
+    ASSERT_TRUE(driver->WaitUntil([&] { return victim.IsDead(); }, 3));
+    EXPECT_NE(victim.LastHitOwner, car.CurrentDriver);
+    EXPECT_EQ(FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police), 0);
+}
+
 }  // namespace
 }  // namespace game

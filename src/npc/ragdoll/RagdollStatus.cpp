@@ -55,19 +55,18 @@ void RagdollDamageReciever::OnContactBegin(const Contact& contact) {
     // A body that already parts from the bone deals no blow; its negative damage would heal.
     if (impact < 0) return;
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
-    RdStatus->OnHit(DamageType::Collision, RdStatus->BlameFor(*contact.OtherObject), impact, contact.Point,
-                    contact.Normal);
+    RdStatus->OnHit(DamageType::Collision, RdStatus->BlameFor(contact), impact, contact.Point, contact.Normal);
 }
 
 /// Whose blow it is when a body that lies in the street strikes something. A car that runs over him strikes him by its
-/// driver's hand, as it strikes one on his feet; the ground, a wall or a parked car he is thrown against deal the blow
-/// of whoever knocked him down. Otherwise a death under the wheels, or from the fall that a car or a kick began, would
-/// be nobody's: neither a crime nor a kill. What befalls the hero lying there stays the street's, since whoever kills
-/// him decides where he wakes and what he pays.
-Ref<HitEntity> RagdollStatus::BlameFor(const SceneObject& struck) const {
+/// driver's hand, as it strikes one on his feet; the ground, a wall, or a car he is thrown against where it stands,
+/// parked or with somebody at the wheel, deal the blow of whoever knocked him down. Otherwise a death under the
+/// wheels, or from the fall that a car or a kick began, would be nobody's: neither a crime nor a kill. What befalls
+/// the hero lying there stays the street's, since whoever kills him decides where he wakes and what he pays.
+Ref<HitEntity> RagdollStatus::BlameFor(const Contact& contact) const {
     if (wakeUper->IsPlayer()) return nullptr;
-    const Ref<DrivableVehicle> vehicle = struck.FindAbove<DrivableVehicle>(Search::IncludeOff);
-    if (vehicle && vehicle->CurrentDriver) return vehicle->CurrentDriver;
+    const Ref<DrivableVehicle> vehicle = contact.OtherObject->FindAbove<DrivableVehicle>(Search::IncludeOff);
+    if (vehicle && vehicle->CurrentDriver && vehicle->DroveInto(contact)) return vehicle->CurrentDriver;
     return LastHitOwner;
 }
 

@@ -47,8 +47,8 @@ public:
     void CheckWakeUpAbility();
     /// `force` is a change of every bone's velocity, and half as much again of that part's.
     void ApplyForce(Ref<Body> appliedBodyPart, Vec3 force);
-    /// Whose blow it is when one of his bones strikes `struck`.
-    Ref<HitEntity> BlameFor(const SceneObject& struck) const;
+    /// Whose blow it is when one of his bones meets something, as `contact` tells.
+    Ref<HitEntity> BlameFor(const Contact& contact) const;
 
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos = {}, Vec3 hitVector = {},
                float defenceReduction = 0) override;
