@@ -112,10 +112,9 @@ void AddStreet(CityPlan& plan, const Plot& from, const Plot& to, Compass directi
 void AddSignal(CityPlan& plan, size_t index, Compass arm) {
     constexpr float StopDistance = 7;  ///< before the crossing, behind the zebra
     constexpr float HeadHeight = 5.6f;
-    // Metres from the crossing: back from the stop line, clear of the corner of the pavement that a car turning right
-    // off this arm cuts as it follows the golden line. Nearer, it stood in that car's way, or the line was drawn
-    // round it, and the car met it nose first.
-    constexpr float PostDistance = 9;
+    // Metres from the crossing: just past the zebra, in line with the fronts of the street across. Further out, it
+    // stood where one who walks past those fronts, or along a plaza beside them, brushes it with his shoulder.
+    constexpr float PostDistance = 4.5f;
     constexpr float HeadDistance = PostDistance + 0.3f;
     const Plot& surface = plan.Crossings[index].Surface;
     const Vec2 out = Towards(arm);
@@ -186,22 +185,11 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
     const District district = plan.DistrictAt(start + along * length / 2.0f + inward);
     const auto pattern = KerbPattern(district, dice);
 
-    // A car turning right into the street follows the golden line over the corner at the start of this kerb, and is
-    // back off the pavement 8 to 10 m along it: the first lamp stands beyond that. At the other end, by a crossing
-    // with lights, the signal post takes the last place.
-    constexpr float ClearOfTheCorner = 12;
-    const auto byASignal = [&](Vec2 point) {
-        return std::ranges::any_of(plan.Signals, [&](const TrafficSignal& signal) {
-            return glm::distance(OnPlan(signal.Post.Position), point) < 2;
-        });
-    };
     size_t slot = 0;
     for (float distance : Spread(length, 9, district == District::Seafront ? 11.0f : 7.5f)) {
-        distance = std::max(distance, std::min(ClearOfTheCorner, length / 2));
         const Vec2 point = start + along * distance + inward * FurnitureInset;
         const auto kind = pattern[slot++ % pattern.size()];
-        if (kind && !IsDriveway(plan, point, 1) && !byASignal(point))
-            plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
+        if (kind && !IsDriveway(plan, point, 1)) plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
     }
     for (float distance : Spread(length, 13, 20)) {
         const Vec2 point = start + along * distance + inward * 3.6f;
