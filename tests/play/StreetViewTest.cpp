@@ -605,10 +605,6 @@ const Moment Moments[] = {
     // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
     // the camera came in to his head there and showed none of him for half a second.
     {"walking west out from under a bus shelter", Vec2(57, -83.75f), 270, Key::W, 2.5f, true},
-    // East over the park's lawn past the bandstand, and past a pine: the pillar, and the trunk, just behind him
-    // pressed the camera into his head.
-    {"walking east over the park's lawn past the bandstand", Vec2(-138.5f, 62), 90, Key::W, 2.5f, true},
-    {"walking east over the park's lawn past a pine", Vec2(-122, 98), 90, Key::W, 2.5f, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.

@@ -249,13 +249,8 @@ void AddBandstand(CityDraft& city, Vec2 centre) {
     std::vector<Vec3> roof{{0, 7.2f, 0}};
     for (float heading = 0; heading < 360; heading += 45) {
         const Vec3 foot = DirectionOfHeading(heading) * 4.8f;
-        // Its pillars are posts, which the camera passes and fades: one just behind him pressed it into his head.
-        site.Stem(
-            foot, 0.3f, 4,
-            [&](MeshBuilder& pillar) {
-                pillar.Paint(White).Box(foot + Vec3(0, 2, 0), {0.3f, 4, 0.3f}, Side::Walls);
-            },
-            Stratum::Mass);
+        site.Mass.Paint(White).Box(foot + Vec3(0, 2, 0), {0.3f, 4, 0.3f}, Side::Walls);
+        site.Post(foot, 0.3f, 4);
         roof.push_back(WithY(foot * 1.2f, 4));
     }
     site.Hull(roof, Layer::Roof);
