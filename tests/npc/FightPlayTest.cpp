@@ -248,16 +248,29 @@ TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {
     EXPECT_EQ(staleCalls, 1);
 }
 
-using RunningDown = DrivingTest;
+class RunningDown : public DrivingTest {
+protected:
+    /// A Pregunta at `at`, with him at its wheel.
+    DrivableVehicle& AtTheWheel(Vec3 at) {
+        DrivableVehicle& car = Spawn(VehicleList::Pregunta, at);
+        Interactions().InstantEnterVehicle(car, false);
+        driver->Wait(1);
+        return car;
+    }
+
+    /// A walker standing `metres` ahead of the car.
+    HumanoidStatusNPC& WalkerAhead(const DrivableVehicle& car, float metres) {
+        const Vec3 ahead = car.Object().Position() + car.Object().Forward() * metres;
+        const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
+        HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
+        driver->Wait(0.5f);
+        return victim;
+    }
+};
 
 TEST_F(RunningDown, AWalkerKilledUnderTheWheelsIsTwoCrimesAndAStar) {
-    DrivableVehicle& car = Spawn(VehicleList::Pregunta, {});
-    Interactions().InstantEnterVehicle(car, false);
-    driver->Wait(1);
-    const Vec3 ahead = car.Object().Position() + car.Object().Forward() * 25.f;
-    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
-    HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
-    driver->Wait(0.5f);
+    DrivableVehicle& car = AtTheWheel({});
+    HumanoidStatusNPC& victim = WalkerAhead(car, 25);
     const auto struck = [&] { return victim.Health.Current < victim.Health.Max; };
     ASSERT_TRUE(Hold(Key::W, struck, 5));
     ASSERT_TRUE(victim.IsDead());
@@ -269,16 +282,11 @@ TEST_F(RunningDown, AWalkerKilledUnderTheWheelsIsTwoCrimesAndAStar) {
 // car threw it off a ledge: else neither death would be a crime.
 TEST_F(RunningDown, AWalkerWhoDiesUnderTheWheelsOrOfHisFallIsTheDriversKillAndAStar) {
     Wall({20, 1.5f, 9}, {8, 3, 30});  // a ledge 3 m high whose edge is 24 m ahead
-    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
     for (const bool isLying : {true, false}) {
         SCOPED_TRACE(isLying ? "run over where he lay" : "thrown off the ledge");
-        DrivableVehicle& car = Spawn(VehicleList::Pregunta, isLying ? Vec3(0, 0, 0) : Vec3(20, 3.2f, 0));
-        Interactions().InstantEnterVehicle(car, false);
-        driver->Wait(1);
-        const Vec3 ahead = car.Object().Position() + car.Object().Forward() * (isLying ? 10.f : 23.5f);
-        HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
+        DrivableVehicle& car = AtTheWheel(isLying ? Vec3(0, 0, 0) : Vec3(20, 3.2f, 0));
+        HumanoidStatusNPC& victim = WalkerAhead(car, isLying ? 10.f : 23.5f);
         const auto weaken = [&] { victim.CurrentRagdoll()->FindBelow<RagdollStatus>()->Health.Current = 1; };
-        driver->Wait(0.5f);
         if (isLying) {
             victim.ReplaceOnRagdoll(true, DamageType::Bullet);
             driver->Wait(1.5f);
@@ -304,13 +312,8 @@ TEST_F(RunningDown, AWalkerWhoDiesUnderTheWheelsOrOfHisFallIsTheDriversKillAndAS
 
 // A body thrown against his car where it stands is not his to answer for: the car did not strike it.
 TEST_F(RunningDown, AWalkerThrownAgainstHisStandingCarIsNoKillOfHis) {
-    DrivableVehicle& car = Spawn(VehicleList::Pregunta, {});
-    Interactions().InstantEnterVehicle(car, false);
-    driver->Wait(1);
-    const Vec3 ahead = car.Object().Position() + car.Object().Forward() * 5.f;
-    const Template walker = content::PersonTemplate(Role::Citizen, 0, Armament::Melee);
-    HumanoidStatusNPC& victim = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(walker, ahead);
-    driver->Wait(0.5f);
+    DrivableVehicle& car = AtTheWheel({});
+    HumanoidStatusNPC& victim = WalkerAhead(car, 5);
     victim.ReplaceOnRagdoll(true, DamageType::Bullet);
     driver->Wait(1.5f);
     RagdollStatus& body = *victim.CurrentRagdoll()->FindBelow<RagdollStatus>();
