@@ -1591,6 +1591,11 @@ protected:
 
     /// From the menu, as a player picks it; `lookingOn` sees each frame of the drive.
     Drive DriveTheLevelWithKeys(int index, LineFollower player, const std::function<void()>& lookingOn) {
+        return DriveItWithKeys(OpenTheLevel(index, true), std::move(player), lookingOn);
+    }
+
+    /// From the menu, as a player picks it, to the end of its first words.
+    Qwest& OpenTheLevel(int index, bool clearTheWay) {
         LevelMode::Pick(index);
         Restart();
         driver->ToMenu();
@@ -1598,14 +1603,14 @@ protected:
         driver->Wait(0.5f);
         driver->Click(fmt::format("Level {}", index + 1));
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
-        ClearTheWay();
+        if (clearTheWay) ClearTheWay();
         Qwest& level = *Quests().AvailableQwests().front();
         Hold(
             Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6);
         Listen();
         driver->Wait(0.5f);
         EXPECT_TRUE(IsActive(level));
-        return DriveItWithKeys(level, std::move(player), lookingOn);
+        return level;
     }
 
     void ClearTheWay() {
@@ -1731,6 +1736,30 @@ TEST_F(BorrowedWheels, APlayerWhoHoldsWSeesEachTurnInTimeToTakeIt) {
         EXPECT_GT(drive.cruising, 40) << "he held W";
         EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
         EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    }
+}
+
+// A level's car waits at the kerb with the way ahead of it clear: a new player who gets in and holds W drives off
+// along the kerb and runs into nothing, nor pushes a parked car ahead of him up the street to the crossing.
+TEST_F(BorrowedWheels, ALevelsCarSetsOffFromTheKerbWithNothingInTheWayAhead) {
+    constexpr float Off = 25;  // metres, short of the crossing ahead
+    for (const int index : {1, 3, 6}) {
+        SCOPED_TRACE(fmt::format("level {}", index + 1));
+        Qwest& level = OpenTheLevel(index, false);  // with the streets' traffic
+        WorkOn(*level.GetCurrentTask());
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
+        const DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        const Vec3 from = car.Object().Position();
+        std::vector<std::pair<Ref<DrivableVehicle>, Vec3>> parked;
+        for (const Ref<DrivableVehicle>& other : SceneObject::FindAllInScene<DrivableVehicle>()) {
+            const Vec3 at = other->Object().Position();
+            if (!other->CurrentDriver && Distance(at, from) < 2 * Off) parked.emplace_back(other, at);
+        }
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return Distance(car.Object().Position(), from) > Off; }, 6));
+        EXPECT_GT(car.Speed(), 25) << "km/h: something held him back";
+        for (const auto& [other, at] : parked)
+            EXPECT_LT(Distance(other->Object().Position(), at), 0.3f) << other->Object().Name << " was pushed along";
     }
 }
 

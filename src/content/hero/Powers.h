@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "content/city/plan/CityPlan.h"
 #include "content/figures/Figure.h"
 #include "engine/animation/Animator.h"
 
@@ -19,6 +20,6 @@ void AddWings(const Skeleton::Bones& bones, Ref<Animator> wearer = {});
 void AddRiding(SceneObject& hero);
 /// Leaves some about the city, and gives the hero the buttons for them. After the game's screens. None lies near
 /// `parkedVehicles`, where a job or a level has him get into one: F there must not put him on a board instead.
-void BuildRides(std::span<const Vec3> parkedVehicles);
+void BuildRides(std::span<const Spot> parkedVehicles);
 
 }  // namespace game::content

@@ -135,12 +135,13 @@ void AddRiding(SceneObject& hero) {
     for (const Ride& ride : Rides) riding.props.push_back(AddOwnCopy(hero, ride));
 }
 
-void BuildRides(std::span<const Vec3> parkedVehicles) {
+void BuildRides(std::span<const Spot> parkedVehicles) {
     // Farther than he stands from such a vehicle when he is told to get in, and its reach beyond.
     constexpr float KeptClear = 12;  // metres
     const auto isClear = [&](const Spot& spot) {
-        return std::ranges::none_of(
-            parkedVehicles, [&](Vec3 parked) { return Distance(OnPlan(parked), OnPlan(spot.Position)) < KeptClear; });
+        return std::ranges::none_of(parkedVehicles, [&](const Spot& parked) {
+            return Distance(OnPlan(parked.Position), OnPlan(spot.Position)) < KeptClear;
+        });
     };
     constexpr size_t PavementSpotsPerRide = 23;
     const CityPlan& plan = CityPlan::Get();

@@ -75,7 +75,6 @@ void BuildGameScene() {
     // The city
     StashManager::Instance()->RootCity = BuildCity();
     BuildStreetLife(StoryYards());
-    BuildParkedVehicles();
     BuildGarage();
     PlacePickups();
     BuildTraffic();
@@ -98,9 +97,10 @@ void BuildGameScene() {
     BuildCashMachines();
     WireVehicleButtons();
 
-    // The story, and the boards that lie about, clear of where its vehicles wait
-    std::vector<Vec3> parkedVehicles;
-    BuildStory(parkedVehicles);
+    // The story, and the parked vehicles and boards that stand about, clear of where its vehicles wait
+    std::vector<Spot> parkedVehicles, offeredVehicles;
+    BuildStory(parkedVehicles, offeredVehicles);
+    BuildParkedVehicles(offeredVehicles);
     BuildRides(parkedVehicles);
     BuildTutorial();
 

@@ -8,6 +8,7 @@
 #include "quests/Qwest.h"
 #include "quests/dialogs/DialogManager.h"
 #include "quests/levels/LevelItems.h"
+#include "quests/levels/LevelsProfile.h"
 #include "world/respawn/ObjectRespawner.h"
 
 namespace game::content {
@@ -173,7 +174,9 @@ Script& Script::Steal(std::string text, VehicleType kind, VehicleList model, con
     Steal(std::move(text), kind);
     AddSpawn(AddLevelItem(parked), parked, VehicleTemplate(model));
     parkedAt = OnPlan(parked.Position);
-    parkedVehicles.push_back(parked.Position);
+    parkedVehicles.push_back(parked);
+    if (LevelMode::IsChosen() ? quest->LevelIndex == LevelMode::PickedIndex() : quest->LevelIndex < 0)
+        offeredVehicles.push_back(parked);
     return *this;
 }
 

@@ -82,7 +82,9 @@ public:
     Script& Boss(Role role, const Spot& where);
 
     /// Where the vehicles that tasks name wait, in the order written.
-    const std::vector<Vec3>& ParkedVehicles() const { return parkedVehicles; }
+    const std::vector<Spot>& ParkedVehicles() const { return parkedVehicles; }
+    /// Those of them that this game can offer: the picked level's in the level mode, else the jobs'.
+    const std::vector<Spot>& OfferedVehicles() const { return offeredVehicles; }
 
 private:
     template <class Node>
@@ -100,9 +102,10 @@ private:
     std::vector<Ref<TaskNode>> written;  ///< the same but for the markers that lead into a route's turns
     Ref<StealAVehicleTaskNode> theft;
     std::optional<Vec2> parkedAt;      ///< where the vehicle to steal waits, when one does
-    std::vector<Vec3> parkedVehicles;  ///< every such place
-    Ref<DriveToPointTaskNode> turn;    ///< the latest marker of a route, until the way on from it is known
-    std::optional<Vec2> cameFrom;      ///< the one before it, or where the vehicle waits
+    std::vector<Spot> parkedVehicles;  ///< every such place
+    std::vector<Spot> offeredVehicles;
+    Ref<DriveToPointTaskNode> turn;  ///< the latest marker of a route, until the way on from it is known
+    std::optional<Vec2> cameFrom;    ///< the one before it, or where the vehicle waits
     int dialogCount = 0;
 };
 

@@ -8,7 +8,7 @@
 
 namespace game::content {
 
-GameEventManager& BuildStory(std::vector<Vec3>& parkedVehicles) {
+GameEventManager& BuildStory(std::vector<Spot>& parkedVehicles, std::vector<Spot>& offeredVehicles) {
     SceneObject& object = SceneObject::Create("Quests");
     SceneObject& container = object.AddChild("QwestContainer");  // the maker reads the first child
     GameEventManager& quests = object.Add<GameEventManager>();
@@ -26,6 +26,7 @@ GameEventManager& BuildStory(std::vector<Vec3>& parkedVehicles) {
     Script script(quests, container);
     WriteStory(script);
     std::ranges::copy(script.ParkedVehicles(), std::back_inserter(parkedVehicles));
+    std::ranges::copy(script.OfferedVehicles(), std::back_inserter(offeredVehicles));
     object.Add<QwestMaker>().Rebuild();
     container.Destroy();  // the engine reads only the text
     return quests;

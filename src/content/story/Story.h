@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/city/plan/CityPlan.h"
 #include "core/Game.h"
 
 namespace game {
@@ -16,8 +17,9 @@ namespace game::content {
 class Script;
 
 /// The quest engine, on the object "Quests", with the story, the levels and their screens. Needs the game's screens.
-/// Adds to `parkedVehicles` where the vehicles that its jobs and levels begin by taking wait.
-GameEventManager& BuildStory(std::vector<Vec3>& parkedVehicles);
+/// Adds to `parkedVehicles` where the vehicles that its jobs and levels begin by taking wait, and to `offeredVehicles`
+/// those of them that this game can offer.
+GameEventManager& BuildStory(std::vector<Spot>& parkedVehicles, std::vector<Spot>& offeredVehicles);
 /// Where jobs are fought in a gang's own yard, with the people that they bring: no corner stands there.
 std::vector<Vec3> StoryYards();
 /// The menu's list of levels, and the button that leads to it.

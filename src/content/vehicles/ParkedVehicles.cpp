@@ -40,6 +40,22 @@ void Park(SceneObject& parent, VehicleList model, const Spot& spot) {
     respawner.RespawnTime = RespawnSeconds;
 }
 
+/// Whether a vehicle parked at `spot` would stand in the way of one that a job or a level has him drive off in, waiting
+/// at `waiting`: on its place, or ahead of it at the same kerb as far as the crossing, where he would run into it.
+bool StandsInTheWayOut(const Spot& spot, const Spot& waiting) {
+    constexpr float Across = 1.5f;  // metres from the line that it drives off along: the same parking strip
+    constexpr float Behind = 1;     // its own place
+    const Vec2 offset = OnPlan(spot.Position) - OnPlan(waiting.Position);
+    const Vec2 ahead = OnPlan(waiting.Rotation() * Axis::Forward);
+    const float along = Dot(offset, ahead);
+    if (along < -Behind || Length(offset - ahead * along) > Across) return false;
+    const std::vector<Street>& streets = CityPlan::Get().Streets;
+    const auto street = std::ranges::find_if(
+        streets, [&](const Street& one) { return one.Surface.Contains(OnPlan(waiting.Position)); });
+    if (street == streets.end()) return along < Behind;  // off the street, only its own place
+    return street->Surface.Contains(OnPlan(spot.Position));
+}
+
 /// With a named place to stand beside it, which is there even while the vehicle is too far away to be.
 void Exhibit(SceneObject& parent, VehicleList model, const Spot& spot, std::string place, float distance) {
     Park(parent, model, spot);
@@ -63,7 +79,7 @@ void ParkSpecialVehicles(SceneObject& parent) {
 
 }  // namespace
 
-void BuildParkedVehicles() {
+void BuildParkedVehicles(std::span<const Spot> waiting) {
     const CityPlan& plan = CityPlan::Get();
     SceneObject& parked = SceneObject::Create("ParkedVehicles");
     const Vec3 start = plan.At(Landmark::Hospital).Position;
@@ -71,14 +87,19 @@ void BuildParkedVehicles() {
     std::ranges::stable_sort(kerb, {}, [&](const Spot& spot) { return Distance(spot.Position, start); });
 
     const Vec3 southOfTheHospital = plan.NearestSpot(SpotKind::Parking, SouthOfTheHospital).Position;
+    // Whatever would stand in the way of a vehicle waiting for him is left out, and the rest stay as they were drawn.
+    const auto isClear = [&](const Spot& spot) {
+        return std::ranges::none_of(waiting, [&](const Spot& one) { return StandsInTheWayOut(spot, one); });
+    };
 
     RandomSource random(Seed);
     for (size_t i = 0; i < kerb.size(); ++i) {
         if (i < std::size(FirstChoice) * FirstSpacing) {
-            if (i % FirstSpacing == 0) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
+            if (i % FirstSpacing == 0 && isClear(kerb[i])) Park(parked, FirstChoice[i / FirstSpacing], kerb[i]);
         } else if (random.Chance(Occupancy)) {
-            Park(parked, random.Pick(CommonIn(kerb[i].District)), kerb[i]);
-        } else if (kerb[i].Position == southOfTheHospital) {
+            const VehicleList model = random.Pick(CommonIn(kerb[i].District));
+            if (isClear(kerb[i])) Park(parked, model, kerb[i]);
+        } else if (kerb[i].Position == southOfTheHospital && isClear(kerb[i])) {
             Park(parked, ZBird, kerb[i]);
         }
     }

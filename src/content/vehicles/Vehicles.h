@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "content/city/plan/CityPlan.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace game::content {
@@ -12,8 +15,9 @@ std::vector<VehicleList> ModelsOf(VehicleType kind);
 /// What can be hit of a seated driver. Its origin is at his hips.
 Template DriverStatusTemplate();
 
-/// Vehicles at the kerbs and in the bays of the city, each with a respawner.
-void BuildParkedVehicles();
+/// Vehicles at the kerbs and in the bays of the city, each with a respawner. None stands in the way of the vehicles
+/// `waiting` where jobs and levels have him get into them: on their places, or ahead of them at the kerb.
+void BuildParkedVehicles(std::span<const Spot> waiting);
 /// The bay in which the vehicle chosen in the shop waits.
 void BuildGarage();
 /// Ties the buttons for getting in and out to the hero, once he and the controls are built.
