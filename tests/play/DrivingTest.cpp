@@ -729,7 +729,8 @@ protected:
     }
 
     /// A shop front on a street, with nothing on the pavement or at the kerb before it: the longest car, nose first at
-    /// it at any of these slants, meets nothing else within `reach` of the wall. The face a metre up, facing out.
+    /// it at any of these slants, meets nothing else within `reach` of the wall. The face a metre up, facing out. It
+    /// keeps 8 m from the building's ends: nearer, a car at a slant slid along the front and off past its corner.
     static std::optional<RaycastHit> ClearShopFront(std::initializer_list<float> slants, float reach = 9) {
         const auto isInTheWay = [&](Vec2 wall, Vec2 out, Vec2 point) {
             return std::ranges::any_of(slants, [&](float slant) {
@@ -745,7 +746,9 @@ protected:
             for (const content::Compass front : building.Fronts) {
                 const Vec2 out = content::Towards(front), along = content::Towards(content::Turned(front, 1));
                 constexpr float Reach = content::CityPlan::PavementWidth + 3;  // metres from the wall, out in the road
-                for (float x = 4 - base.Length(front) / 2; x < base.Length(front) / 2 - 4; x += 0.25f) {
+                constexpr float FromTheEnds = 8;
+                for (float x = FromTheEnds - base.Length(front) / 2; x < base.Length(front) / 2 - FromTheEnds;
+                     x += 0.25f) {
                     const Vec2 wall = base.Middle(front) + along * x;
                     const content::Spot parking =
                         Plan().NearestSpot(content::SpotKind::Parking, content::Raised(wall, 0));

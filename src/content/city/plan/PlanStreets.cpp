@@ -114,10 +114,10 @@ void AddStreet(CityPlan& plan, const Plot& from, const Plot& to, Compass directi
 void AddSignal(CityPlan& plan, size_t index, Compass arm) {
     constexpr float StopDistance = 7;  ///< before the crossing, behind the zebra
     constexpr float HeadHeight = 5.6f;
-    // Metres from the crossing: just behind the stop line, in the last place of the kerb's furniture, which is left
-    // to it. Nearer, it stood on the corner of the pavement that a car turning right off this arm cuts as it follows
-    // the golden line, and the car met it nose first.
-    constexpr float PostDistance = 9;
+    // Metres from the crossing: just behind the stop line, a metre short of the last place of the kerb's furniture.
+    // Nearer, it stood on the corner of the pavement that a car turning right off this arm cuts as it follows the
+    // golden line, and the car met it nose first.
+    constexpr float PostDistance = 8;
     constexpr float HeadDistance = PostDistance + 0.3f;
     const Plot& surface = plan.Crossings[index].Surface;
     const Vec2 out = Towards(arm);
@@ -183,8 +183,9 @@ std::vector<std::optional<FixtureKind>> KerbPattern(District district, Dice& dic
 
 /// Lines one side of a pavement. `street` is the way the street lies from it. A block's kerb runs clockwise round
 /// it, so it starts at the corner that a car turning right into its street cuts as it follows the golden line, off
-/// the pavement again 8 to 11 m along: `clearAtStart` leaves the places there empty, and the rest where they are,
-/// but for a lamp, which stands in the next place instead of what comes there, so the corner keeps its light.
+/// the pavement again 8 to 11 m along: `clearAtStart` leaves the places there empty, and the rest where they are. A
+/// lamp from there stands in the next place instead of what the kerb has there, so the corner keeps its light, but
+/// not instead of a tree: every tree stands where, and as, it stood. By a signal post only a tree keeps its place.
 void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& dice, float clearAtStart = 0) {
     const Vec2 along = Towards(Turned(street, 1));
     const Vec2 inward = -Towards(street);
@@ -205,8 +206,10 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
             if (kind == FixtureKind::Lamp) carried = kind;
             continue;
         }
-        if (carried) kind = std::exchange(carried, std::nullopt);
-        if (kind && !IsDriveway(plan, point, 1) && !byASignal(point))
+        if (carried && kind != FixtureKind::Tree && kind != FixtureKind::Palm) kind = carried;
+        carried.reset();
+        const bool isTree = kind == FixtureKind::Tree || kind == FixtureKind::Palm;
+        if (kind && !IsDriveway(plan, point, 1) && (isTree || !byASignal(point)))
             plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
     }
     for (float distance : Spread(length, 13, 20)) {
