@@ -114,10 +114,11 @@ void AddStreet(CityPlan& plan, const Plot& from, const Plot& to, Compass directi
 void AddSignal(CityPlan& plan, size_t index, Compass arm) {
     constexpr float StopDistance = 7;  ///< before the crossing, behind the zebra
     constexpr float HeadHeight = 5.6f;
-    // Metres from the crossing: just behind the stop line, a metre short of the last place of the kerb's furniture.
-    // Nearer, it stood on the corner of the pavement that a car turning right off this arm cuts as it follows the
-    // golden line, and the car met it nose first.
-    constexpr float PostDistance = 8;
+    // Metres from the crossing: just behind the stop line, 1.5 m short of the last place of the kerb's furniture, so
+    // that a car that runs into it square on does not meet a tree standing there as well. Nearer, it stood on the
+    // corner of the pavement that a car turning right off this arm cuts as it follows the golden line, and the car met
+    // it nose first.
+    constexpr float PostDistance = 7.5f;
     constexpr float HeadDistance = PostDistance + 0.3f;
     const Plot& surface = plan.Crossings[index].Surface;
     const Vec2 out = Towards(arm);
