@@ -5,6 +5,7 @@
 
 #include "camera/modes/CameraMode.h"
 #include "content/screens/Ui.h"
+#include "content/story/Script.h"
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
@@ -728,7 +729,8 @@ protected:
     }
 
     /// A shop front on a street, with nothing on the pavement or at the kerb before it: the longest car, nose first at
-    /// it at any of these slants, meets nothing else within `reach` of the wall. The face a metre up, facing out.
+    /// it at any of these slants, meets nothing else within `reach` of the wall. The face a metre up, facing out. It
+    /// keeps 8 m from the building's ends: nearer, a car at a slant slid along the front and off past its corner.
     static std::optional<RaycastHit> ClearShopFront(std::initializer_list<float> slants, float reach = 9) {
         const auto isInTheWay = [&](Vec2 wall, Vec2 out, Vec2 point) {
             return std::ranges::any_of(slants, [&](float slant) {
@@ -744,7 +746,9 @@ protected:
             for (const content::Compass front : building.Fronts) {
                 const Vec2 out = content::Towards(front), along = content::Towards(content::Turned(front, 1));
                 constexpr float Reach = content::CityPlan::PavementWidth + 3;  // metres from the wall, out in the road
-                for (float x = 4 - base.Length(front) / 2; x < base.Length(front) / 2 - 4; x += 0.25f) {
+                constexpr float FromTheEnds = 8;
+                for (float x = FromTheEnds - base.Length(front) / 2; x < base.Length(front) / 2 - FromTheEnds;
+                     x += 0.25f) {
                     const Vec2 wall = base.Middle(front) + along * x;
                     const content::Spot parking =
                         Plan().NearestSpot(content::SpotKind::Parking, content::Raised(wall, 0));
@@ -1466,6 +1470,106 @@ TEST_F(CityDriving, ACarAndAMotorcycleAreParkedNearTheStart) {
         EXPECT_LT(Distance(Position(), start), 50);
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 1)) << name;
     }
+}
+
+// Every turn that a route can take at every crossing, led by a job's markers as the story writes them: from his lane
+// up the street, the car follows the golden line, drawn as in the game from the car to each marker in turn, and the
+// band that the widest car sweeps along it is clear of lamps, signal posts, trunks and whatever else stands solid.
+TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
+    using namespace content;
+    constexpr float HalfWidth = 1.1f;  // metres, of the widest car
+    constexpr float Step = 1;
+    constexpr float Before = 40;  // metres from the crossing's middle, where he comes up the street
+    constexpr LayerMask Solids =
+        MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::SmallDynamic, Layer::Roof});
+    const CityPlan& plan = CityPlan::Get();
+    SceneObject& container = SceneObject::Create("Corners");
+    Script script(*GameEventManager::Instance(), container);
+
+    const auto streetOut = [&](size_t crossing, Compass arm) -> const Street* {
+        const auto found = std::ranges::find_if(plan.Streets, [&](const Street& street) {
+            return (street.From == crossing && street.Direction == arm) ||
+                   (street.To == crossing && Turned(street.Direction, 2) == arm);
+        });
+        return found == plan.Streets.end() ? nullptr : &*found;
+    };
+    const auto middle = [&](size_t crossing) { return plan.Crossings[crossing].Surface.Centre(); };
+    const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
+
+    int turns = 0;
+    std::vector<std::string> met;
+    for (size_t crossing = 0; crossing < plan.Crossings.size(); ++crossing) {
+        for (const Compass in : AllSides) {
+            const Street* comingUp = streetOut(crossing, in);
+            if (!comingUp) continue;
+            const Vec2 way = -Towards(in);
+            for (const int quarter : {1, -1}) {
+                const Compass out = Turned(in, quarter);
+                const Street* goingOn = streetOut(crossing, out);
+                if (!goingOn) continue;
+                ++turns;
+                const size_t from = comingUp->From == crossing ? comingUp->To : comingUp->From;
+                const size_t to = goingOn->From == crossing ? goingOn->To : goingOn->From;
+                const bool right = Dot(Towards(out), toTheRightOf(way)) > 0;
+                const std::string turn = fmt::format("turning {} at ({}, {}) from the {}", right ? "right" : "left",
+                                                     middle(crossing).x, middle(crossing).y, EnumName(in));
+
+                script.Quest(turn, {}).Steal("Take a car").Route("Turn", {middle(from), middle(crossing), middle(to)});
+                std::vector<std::pair<Vec2, float>> markers;  // where, and how near he comes before the next
+                for (const auto& node : container.Children().back()->FindAllBelow<DriveToPointTaskNode>()) {
+                    const Vec2 at = OnPlan(node->Object().Position());
+                    if (!markers.empty() && Distance(at, middle(to)) < 0.1f) break;
+                    if (!markers.empty() || Distance(at, middle(crossing)) < 0.1f)
+                        markers.emplace_back(at, node->PointRadius);
+                }
+                ASSERT_GE(markers.size(), 2u) << turn;
+
+                std::set<const Collider*> seen;
+                Vec3 at = Raised(
+                    middle(crossing) - way * Before + toTheRightOf(way) * (comingUp->Spacer + CityPlan::LaneWidth / 2),
+                    0);
+                const auto sweep = [&](Vec3 a, Vec3 b) {
+                    const Vec3 leg = Flat(b - a);
+                    if (Length(leg) < 0.01f) return;
+                    const Vec3 centre = (a + b) / 2.0f + Vec3(0, 1, 0);  // from 0.4 m up to the roof
+                    for (const auto& solid : Physics::OverlapBox(centre, {HalfWidth, 0.6f, Length(leg) / 2},
+                                                                 Euler(0, Heading(leg), 0), Solids, Triggers::Ignore)) {
+                        if (!seen.insert(solid.Get()).second) continue;
+                        const Vec3 where = solid->WorldBounds().Center();
+                        const Vec3 size = solid->WorldBounds().Size();
+                        met.push_back(
+                            fmt::format("{}: {} {:.1f} x {:.1f} at ({:.1f}, {:.1f}), the car at ({:.1f}, {:.1f})", turn,
+                                        solid->Object().Children().empty() ? solid->Object().Name
+                                                                           : solid->Object().Children().front()->Name,
+                                        size.x, size.z, where.x, where.z, a.x, a.z));
+                    }
+                };
+                for (const auto& [marker, reach] : markers) {
+                    const Vec3 target = Raised(marker, 0);
+                    for (int steps = 0; Distance(OnPlan(at), marker) > reach && steps < 200; ++steps) {
+                        const NavPath path = Navigation::CalculatePath(at, target);
+                        std::vector<Vec3> line =
+                            path.Status == NavPathStatus::Complete ? path.Corners : std::vector{at, target};
+                        line.front() = at;
+                        float left = Step;
+                        for (size_t i = 1; i < line.size() && left > 0; ++i) {
+                            const float leg = Distance(line[i - 1], line[i]);
+                            const Vec3 end = leg > left ? MoveTowards(line[i - 1], line[i], left) : line[i];
+                            sweep(line[i - 1], end);
+                            at = end;
+                            left -= leg;
+                        }
+                    }
+                    EXPECT_LE(Distance(OnPlan(at), marker), reach) << turn << ": the line leads elsewhere";
+                }
+            }
+        }
+    }
+    container.Destroy();
+    EXPECT_GT(turns, 150);
+    std::string list;
+    for (const std::string& one : met | std::views::take(40)) list += one + "\n";
+    EXPECT_TRUE(met.empty()) << met.size() << " in the way, among them:\n" << list;
 }
 
 /// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,

@@ -3,6 +3,7 @@
 #include "content/city/plan/Planner.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game::content {
 namespace {
@@ -112,9 +113,11 @@ void AddStreet(CityPlan& plan, const Plot& from, const Plot& to, Compass directi
 void AddSignal(CityPlan& plan, size_t index, Compass arm) {
     constexpr float StopDistance = 7;  ///< before the crossing, behind the zebra
     constexpr float HeadHeight = 5.6f;
-    // Metres from the crossing: just past the zebra, in line with the fronts of the street across. Further out, it
-    // stood where one who walks past those fronts, or along a plaza beside them, brushes it with his shoulder.
-    constexpr float PostDistance = 4.5f;
+    // Metres from the crossing: just behind the stop line, 1.5 m short of the last place of the kerb's furniture, so
+    // that a car that runs into it square on does not meet a tree standing there as well. Nearer, it stood on the
+    // corner of the pavement that a car turning right off this arm cuts as it follows the golden line, and the car met
+    // it nose first.
+    constexpr float PostDistance = 7.5f;
     constexpr float HeadDistance = PostDistance + 0.3f;
     const Plot& surface = plan.Crossings[index].Surface;
     const Vec2 out = Towards(arm);
@@ -178,18 +181,36 @@ std::vector<std::optional<FixtureKind>> KerbPattern(District district, Dice& dic
     }
 }
 
-/// Lines one side of a pavement. `street` is the way the street lies from it.
-void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& dice) {
+/// Lines one side of a pavement. `street` is the way the street lies from it. A block's kerb runs clockwise round
+/// it, so it starts at the corner that a car turning right into its street cuts as it follows the golden line, off
+/// the pavement again 8 to 11 m along: `clearAtStart` leaves the places there empty, and the rest where they are. A
+/// lamp from there stands in the next place instead of what the kerb has there, so the corner keeps its light, but
+/// not instead of a tree: every tree stands where, and as, it stood. By a signal post only a tree keeps its place.
+void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& dice, float clearAtStart = 0) {
     const Vec2 along = Towards(Turned(street, 1));
     const Vec2 inward = -Towards(street);
     const District district = plan.DistrictAt(start + along * length / 2.0f + inward);
     const auto pattern = KerbPattern(district, dice);
+    const auto byASignal = [&](Vec2 point) {
+        return std::ranges::any_of(plan.Signals, [&](const TrafficSignal& signal) {
+            return glm::distance(OnPlan(signal.Post.Position), point) < 2;
+        });
+    };
 
     size_t slot = 0;
+    std::optional<FixtureKind> carried;
     for (float distance : Spread(length, 9, district == District::Seafront ? 11.0f : 7.5f)) {
         const Vec2 point = start + along * distance + inward * FurnitureInset;
-        const auto kind = pattern[slot++ % pattern.size()];
-        if (kind && !IsDriveway(plan, point, 1)) plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
+        auto kind = pattern[slot++ % pattern.size()];
+        if (distance < clearAtStart) {
+            if (kind == FixtureKind::Lamp) carried = kind;
+            continue;
+        }
+        if (carried && kind != FixtureKind::Tree && kind != FixtureKind::Palm) kind = carried;
+        carried.reset();
+        const bool isTree = kind == FixtureKind::Tree || kind == FixtureKind::Palm;
+        if (kind && !IsDriveway(plan, point, 1) && (isTree || !byASignal(point)))
+            plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
     }
     for (float distance : Spread(length, 13, 20)) {
         const Vec2 point = start + along * distance + inward * 3.6f;
@@ -324,9 +345,11 @@ void PlanShore(CityPlan& plan) {
 }
 
 void PlanKerbsides(CityPlan& plan) {
+    constexpr float ClearOfTheCorner = 12;  ///< metres along a block's kerb from the corner where it starts
     Dice dice(3);
     for (const Block& block : plan.Blocks) {
-        for (Compass side : AllSides) PlanKerb(plan, block.Kerb.Corner(side), side, block.Kerb.Length(side), dice);
+        for (Compass side : AllSides)
+            PlanKerb(plan, block.Kerb.Corner(side), side, block.Kerb.Length(side), dice, ClearOfTheCorner);
     }
     for (Compass side : AllSides)
         PlanKerb(plan, plan.Town.Corner(Turned(side, 1)), Turned(side, 2), plan.Town.Length(side), dice);
