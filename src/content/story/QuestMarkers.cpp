@@ -60,7 +60,7 @@ constexpr float EmblemHeight = 1.3f;
 /// The camera may pass through a marker as he walks by it: its ring is wider than the reach at which he walks in.
 /// Then the emblem hovering in the middle, as high as his head, filled the view as a flat block of its colour, and
 /// from within the ring the near wall, the far one and the beam overhead lie over each other. So each fades as the
-/// camera comes up to it, and stays faint while the camera is in it.
+/// camera comes up to it: the light stays faint while the camera is within the ring, and the emblem goes.
 class ClearsForTheCamera : public Component {
 public:
     MaterialPtr Glow, Face;  ///< of the ring and the beam, and of the emblem
@@ -69,7 +69,7 @@ private:
     static constexpr float Faint = 0.15f;      ///< of its own strength, with the camera in it
     static constexpr float WithinWall = 0.5f;  ///< metres inside the ring's wall from which its light is faint
     static constexpr float OutOfWall = 2.0f;   ///< and outside it from which it is whole
-    static constexpr float NearEmblem = 0.8f;  ///< metres from the emblem's upright middle within which it is faint
+    static constexpr float NearEmblem = 0.8f;  ///< metres from the emblem's upright middle within which it is gone
     static constexpr float OffEmblem = 2.0f;   ///< and from which it is whole
 
     void OnCreate() override { strength = Glow->Color.a; }
@@ -79,16 +79,15 @@ private:
         if (!cameras || !cameras->ViewCamera) return;
         const Vec3 camera = cameras->ViewCamera->Object().Position();
         const float outside = Length(Flat(camera - Object().Position())) - Object().FindChild("Ring")->Scale().x;
-        Glow->Color.a = strength * Visible(InverseLerp(-WithinWall, OutOfWall, outside));
+        Glow->Color.a = strength * SmoothStep(Faint, 1, InverseLerp(-WithinWall, OutOfWall, outside));
 
         const SceneObject& emblem = *Object().FindChild("Emblem");
         const float size = emblem.Scale().x, height = emblem.Position().y;
         const float level = Clamp(camera.y, height, height + EmblemHeight * size);
         const float away = Distance(camera, {emblem.Position().x, level, emblem.Position().z}) / size;
-        Face->Color.a = Visible(InverseLerp(NearEmblem, OffEmblem, away));
+        // Faint, it would stand round him as a pane of glass: it goes.
+        Face->Color.a = SmoothStep(0, 1, InverseLerp(NearEmblem, OffEmblem, away));
     }
-
-    static float Visible(float clear) { return SmoothStep(Faint, 1, clear); }
 
     float strength = 1;
 };
