@@ -140,7 +140,8 @@ TEST_F(Render, TwinsShareACallEachInItsOwnColourAndOneFadesAlone) {
 }
 
 // A trunk between the camera and what it shows, faded, over a wall of another colour: the two at half strength
-// make a grey pillar that reads as nobody's. A golden line on the ground runs on behind it.
+// make a grey pillar that reads as nobody's. A golden line on the ground runs on behind it. Another, faded too, stands
+// just beside the subject and a little beyond it, as a kerb tree does that he walks past.
 TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElsewhere) {
     constexpr Color Bark{0.5f, 0.3f, 0.1f}, Wall{0, 0.5f, 0.5f}, Suit{1, 0.5f, 0}, Gold{1, 0.8f, 0};
     camera.BackgroundColor = Wall;
@@ -158,6 +159,8 @@ TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElse
     EXPECT_TRUE(Shows(inFront, Lerp(Bark, Suit, 0.5f)));
     EXPECT_TRUE(Shows({0, 5, 3}, Bark));
     EXPECT_TRUE(Shows({0, -0.5f, 3}, Bark)) << "over the line beyond it";
+    Cube({0.75f, 0, 12}, Materials::Twin(trunk), {0.6f, 20, 0.6f});
+    EXPECT_TRUE(Shows({0.75f, 2, 11.7f}, Bark)) << "beside the subject and beyond it, where it hides nothing";
 
     camera.Subject = {};
     EXPECT_TRUE(Shows({0, 5, 3}, Lerp(Bark, Wall, 0.5f))) << "without a subject it is see-through all over";

@@ -329,6 +329,69 @@ private:
     std::unordered_map<const Mesh*, Grid> grids;
 };
 
+/// How much of the view the see-through light below an object covers at least half opaque, nearer than the target:
+/// a quest marker's walls and beam, which seen from within lie over each other.
+class LightSurvey {
+public:
+    static float SolidShare(const Camera& camera, const SceneObject& lights, const std::vector<Vec3>& targetPoints) {
+        constexpr int Columns = 48, Rows = 27;
+        constexpr float Solid = 0.5f;  ///< of the light behind it that still shows through
+        const Quat toView = Inverse(camera.Object().Rotation());
+        const Vec3 origin = camera.Object().Position();
+        const float tanY = std::tan(camera.FieldOfView * DegToRad / 2), tanX = tanY * camera.Aspect();
+        const float near = std::max(camera.NearClip, 0.07f);
+        float targetDepth = Infinity;
+        for (const Vec3& point : targetPoints) {
+            if (const float depth = (toView * (point - origin)).z; depth > near)
+                targetDepth = std::min(targetDepth, depth);
+        }
+        std::vector<float> through(Columns * Rows, 1.f);
+        for (const Ref<MeshRenderer>& renderer : lights.FindAllBelow<MeshRenderer>()) {
+            const Material& material = *renderer->SharedMaterial();
+            if (!renderer->Mesh || !renderer->IsActive() || material.Blending == Blending::Opaque) continue;
+            const Mesh& mesh = *renderer->Mesh;
+            const Mat4 placement = renderer->Object().Matrix();
+            for (size_t index = 0; index + 2 < mesh.Indices.size(); index += 3) {
+                std::array<Vec3, 3> corners;
+                std::array<float, 3> alphas;
+                for (int k = 0; k < 3; ++k) {
+                    const Vertex& vertex = mesh.Vertices[mesh.Indices[index + k]];
+                    corners[k] = toView * (Vec3(placement * Vec4(vertex.Position, 1)) - origin);
+                    alphas[k] = vertex.Albedo.a / 255.f * material.Color.a * renderer->Tint.a;
+                }
+                for (int y = 0; y < Rows; ++y) {
+                    for (int x = 0; x < Columns; ++x) {
+                        const Vec3 direction(((float(x) + 0.5f) / Columns * 2 - 1) * tanX,
+                                             ((float(y) + 0.5f) / Rows * 2 - 1) * tanY, 1);
+                        const auto met = Meet(corners, direction);
+                        if (!met || met->x <= near || met->x >= targetDepth) continue;
+                        const float alpha = alphas[0] * (1 - met->y - met->z) + alphas[1] * met->y + alphas[2] * met->z;
+                        through[size_t(y * Columns + x)] *= 1 - Clamp01(alpha);
+                    }
+                }
+            }
+        }
+        return float(std::ranges::count_if(through, [](float left) { return left < 1 - Solid; })) /
+               float(through.size());
+    }
+
+private:
+    /// The depth at which a ray from the eye along `direction` (z 1) meets the triangle, and where on it.
+    static std::optional<Vec3> Meet(const std::array<Vec3, 3>& corners, Vec3 direction) {
+        const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
+        const Vec3 across = Cross(direction, edge2);
+        const float determinant = Dot(edge1, across);
+        if (std::abs(determinant) < 1e-9f) return std::nullopt;
+        const Vec3 fromCorner = -corners[0];
+        const float u = Dot(fromCorner, across) / determinant;
+        if (u < 0 || u > 1) return std::nullopt;
+        const Vec3 turned = Cross(fromCorner, edge1);
+        const float v = Dot(direction, turned) / determinant;
+        if (v < 0 || u + v > 1) return std::nullopt;
+        return Vec3(Dot(edge2, turned) / determinant, u, v);
+    }
+};
+
 /// A line along the shop fronts of one side of a building, a little way out from them.
 struct Stretch {
     Vec3 From, To;
@@ -801,6 +864,50 @@ TEST_F(ArrowOnFootTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedInAgainstH
                 EXPECT_LT(most, MostArrow) << fmt::format("{} by [{:.1f}, {:.1f}], the camera {:.0f} degrees down",
                                                           place.Name, fronts[i].From.x, fronts[i].From.z, pitch);
             }
+        }
+    }
+}
+
+/// On foot, on the first job, whose first ring stands on the pavement by the hospital.
+class QuestRingTest : public StreetViewTest {
+protected:
+    QuestRingTest() { TakeTheFirstJob(); }
+};
+
+// Stepping sideways past a job's ring, a new player had the camera come into it, since the ring is wider than the
+// reach at which he walks in: the emblem hovering in its middle at the height of his head filled half the view as a
+// flat block with only his head beside it, and the walls on either side lay over each other into a solid band. From
+// each side, with the camera as it rests and held level, it runs through the ring and out of it: the emblem neither
+// fills the view nor hides him, and nearly all of the light stays see-through.
+TEST_F(QuestRingTest, ACameraThatPassesThroughARingSeesThroughItsLight) {
+    constexpr float Ahead = 3.6f;  ///< metres from the ring's middle to the line he runs along: just out of its reach
+    constexpr float Across = 5;    ///< metres from the middle of that line to each of its ends
+    constexpr float MostSolidLight = 0.03f;  ///< of the view; from outside, 1%, and from within 5-11% before
+    constexpr Look Sideways = Looks[3];
+    const Ref<SceneObject> marker = GameEventManager::Instance()->MarkedTarget();
+    ASSERT_TRUE(marker && marker->FindChild("Ring"));
+    const Vec3 centre = marker->Position();
+    for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
+        for (const std::optional<float> pitch : {std::optional<float>(), std::optional(0.f)}) {
+            const Vec3 ahead = DirectionOfHeading(heading), right = Cross(Axis::Up, ahead);
+            const Stretch line{centre + ahead * Ahead - right * Across, centre + ahead * Ahead + right * Across};
+            driver->Go(line.From, heading);
+            driver->Wait(Settle);
+            driver->KeyDown(Sideways.Leads);
+            for (int frame = 0; frame < 180 && Dot(Position() - line.From, right) < 2 * Across; ++frame) {
+                SteerCamera(line, Position(), Sideways.Turn, pitch);
+                driver->Frames(1);
+                if (frame % 3) continue;
+                const std::string where = fmt::format("facing {:.0f}, the camera {}, {:.1f} m from the ring's middle",
+                                                      heading, pitch ? "level" : "as it rests",
+                                                      Distance(Flat(ViewCamera().Object().Position()), Flat(centre)));
+                Expect(survey.Measure(ViewCamera(), Hero().Object(), HeroPoints()), where);
+                const float light = LightSurvey::SolidShare(ViewCamera(), *marker, HeroPoints());
+                if (light >= MostSolidLight && faults++ < 12)
+                    ADD_FAILURE() << where << ": " << RoundToInt(light * 100) << "% of the view is solid light";
+            }
+            driver->KeyUp(Sideways.Leads);
+            ASSERT_EQ(GameEventManager::Instance()->MarkedTarget(), marker) << "he walked into the ring";
         }
     }
 }

@@ -1,5 +1,6 @@
 // What quests put into the city: their markers, the things to collect and the arrow.
 
+#include "camera/CameraManager.h"
 #include "content/Palette.h"
 #include "content/hero/Hero.h"
 #include "content/pickups/Pickups.h"
@@ -9,6 +10,7 @@
 #include "core/util/EnumNames.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "quests/GameEventManager.h"
@@ -50,6 +52,44 @@ class TriggerWide : public Component {
         const float radius = Object().Parent()->Find<SphereCollider>()->Radius();
         Object().SetLocalScale({radius, 1.5f, radius});
     }
+};
+
+/// Metres from the foot of each emblem to its top, at most.
+constexpr float EmblemHeight = 1.3f;
+
+/// The camera may pass through a marker as he walks by it: its ring is wider than the reach at which he walks in.
+/// Then the emblem hovering in the middle, as high as his head, filled the view as a flat block of its colour, and
+/// from within the ring the near wall, the far one and the beam overhead lie over each other. So each fades as the
+/// camera comes up to it: the light stays faint while the camera is within the ring, and the emblem goes.
+class ClearsForTheCamera : public Component {
+public:
+    MaterialPtr Glow, Face;  ///< of the ring and the beam, and of the emblem
+
+private:
+    static constexpr float Faint = 0.15f;      ///< of its own strength, with the camera in it
+    static constexpr float WithinWall = 0.5f;  ///< metres inside the ring's wall from which its light is faint
+    static constexpr float OutOfWall = 2.0f;   ///< and outside it from which it is whole
+    static constexpr float NearEmblem = 0.8f;  ///< metres from the emblem's upright middle within which it is gone
+    static constexpr float OffEmblem = 2.0f;   ///< and from which it is whole
+
+    void OnCreate() override { strength = Glow->Color.a; }
+    // Once the camera has taken its place for the frame.
+    void OnLateFrame() override {
+        const Ref<CameraManager> cameras = CameraManager::Instance();
+        if (!cameras || !cameras->ViewCamera) return;
+        const Vec3 camera = cameras->ViewCamera->Object().Position();
+        const float outside = Length(Flat(camera - Object().Position())) - Object().FindChild("Ring")->Scale().x;
+        Glow->Color.a = strength * SmoothStep(Faint, 1, InverseLerp(-WithinWall, OutOfWall, outside));
+
+        const SceneObject& emblem = *Object().FindChild("Emblem");
+        const float size = emblem.Scale().x, height = emblem.Position().y;
+        const float level = Clamp(camera.y, height, height + EmblemHeight * size);
+        const float away = Distance(camera, {emblem.Position().x, level, emblem.Position().z}) / size;
+        // Faint, it would stand round him as a pane of glass: it goes.
+        Face->Color.a = SmoothStep(0, 1, InverseLerp(NearEmblem, OffEmblem, away));
+    }
+
+    float strength = 1;
 };
 
 /// Switches the arrow, its child, on again when there is something to point at.
@@ -108,7 +148,11 @@ SceneObject& Dress(SceneObject& marker, Color color, MeshPtr emblem, float emble
     SceneObject& ring = marker.AddChild("Ring");
     AddMesh(ring, ringMesh, {glow});
     AddMesh(marker.AddChild("Beam", {0, emblemHeight + 1.6f, 0}), beamMesh, {glow});
-    AddMesh(marker.AddChild("Emblem", {0, emblemHeight, 0}), std::move(emblem)).Object().Add<Hovering>();
+    // A twin, so that it fades alone and is still drawn with the others.
+    const MaterialPtr face = Materials::Twin(Materials::Standard());
+    AddMesh(marker.AddChild("Emblem", {0, emblemHeight, 0}), std::move(emblem), {face}).Object().Add<Hovering>();
+    ClearsForTheCamera& clears = marker.Add<ClearsForTheCamera>();
+    std::tie(clears.Glow, clears.Face) = std::pair(glow, face);
     return ring;
 }
 

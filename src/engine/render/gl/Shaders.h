@@ -240,11 +240,16 @@ void main() {
 
 #ifdef IN_THE_WAY
     // Faded, but see-through only where the ray passes the subject: by how near it passes, in the subject's own
-    // size (1: at the rim of what stays clear), and whole a third farther out.
+    // size (1: at the rim of what stays clear), and whole a third farther out. And only before the point where it
+    // passes nearest: what stands beside the subject or beyond it hides nothing of it, and is whole a little way
+    // past its middle.
     vec3 from = (eye.xyz - subject.xyz) / subjectSize.xyz;
     vec3 along = ray / subjectSize.xyz;
-    float nearest = length(from + along * max(-dot(from, along) / dot(along, along), 0.0));
-    paint.a = mix(paint.a, 1.0, smoothstep(1.0, 1.35, nearest));
+    float passing = max(-dot(from, along) / dot(along, along), 0.0);
+    float nearest = length(from + along * passing);
+    float before = (passing - away) * length(along);
+    float clear = (1.0 - smoothstep(1.0, 1.35, nearest)) * smoothstep(-0.1, 0.2, before);
+    paint.a = mix(1.0, paint.a, clear);
 #endif
 
     float haze = clamp((away - fog.x) * fog.y, 0.0, 1.0);
