@@ -426,6 +426,33 @@ TEST_F(QuestEngine, APressWhileALineTypesShowsItWholeAndOnlyTheNextPressGoesOn) 
     }
 }
 
+TEST_F(QuestEngine, ThePressThatEndsADialogStaysWithTheDialog) {
+    DialogManager& dialogs = DialogManager::Instance();
+    const auto highestInASecond = [&] {
+        float highest = Position().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->Frames(1);
+            highest = std::max(highest, Position().y);
+        }
+        return highest;
+    };
+    // A quick tap, one as a player's finger gives it, and one held on.
+    for (const int frames : {1, 6, 40}) {
+        SCOPED_TRACE(frames);
+        dialogs.StartDialog(Dialog{"last", false, {{"A", "Off you go."}}});
+        driver->Frames(30);
+        const float ground = Position().y;
+        driver->KeyDown(Key::Space);
+        driver->Frames(frames);
+        driver->KeyUp(Key::Space);
+        ASSERT_FALSE(dialogs.IsPlaying());
+        EXPECT_LT(highestInASecond() - ground, 0.05f);
+    }
+    const float ground = Position().y;
+    driver->TapKey(Key::Space);
+    EXPECT_GT(highestInASecond() - ground, 0.3f);  // the next press is his
+}
+
 TEST_F(QuestEngine, TimeStandsStillBehindTheRewardAfterTheLastDialog) {
     Qwest& qwest = Offer("Talk", {New<CounterTask>()});
     qwest.ShowQwestCompletePanel = true;
