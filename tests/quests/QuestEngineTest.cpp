@@ -291,7 +291,9 @@ TEST_F(QuestEngine, AComboCountsOnlyItsWeaponAndCanBeWonAgain) {
         Quests().StartQwest(qwest);
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Axe, 3});
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Bat, 2});
-        EXPECT_EQ(task->TaskStatus(), "\nMax combo achieved with Bat: X2/3");
+        // Each weapon by the name that the shop gives it.
+        EXPECT_EQ(task->TaskStatus(), "\nMax combo achieved with Slugger: X2/3");
+        EXPECT_TRUE(driver->Sees("X2 COMBO with Slugger"));
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Bat, 4});
         EXPECT_EQ(Earned(), 100 * round);
         Quests().CallNextQwest();
