@@ -75,6 +75,8 @@ TEST_F(MetroTest, EveryStationCanBeWalkedIntoAndLeftByTheCloseButton) {
         driver->KeyDown(Key::W);
         ASSERT_TRUE(ReachesTheMap());
         driver->KeyUp(Key::W);
+        for (const MetroStation& other : content::CityPlan::Get().MetroStations)
+            EXPECT_EQ(driver->CanClick(other.Name), other.Name != station.Name) << "the list offers " << other.Name;
         driver->TapKey(Key::Escape);
         EXPECT_TRUE(WalksOutOf(station));
         EXPECT_TRUE(driver->CanClick("Pause"));

@@ -171,6 +171,25 @@ TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
     }
 }
 
+TEST_F(Story, GivenUpAtTheWheelAJobGivesBackTheWayOutAndFWorksOnlyWithIt) {
+    Qwest& qwest = TakeBexsJob();
+    Listen();
+    WorkOn(*qwest.GetCurrentTask());
+    driver->Wait(6);
+    driver->TapKey(Key::J);
+    driver->Click("Give up");
+    driver->TapKey(Key::Escape);
+    ASSERT_FALSE(IsActive(qwest));
+    driver->Wait(1);
+    ASSERT_FALSE(driver->CanClick("GetOutButton"));
+    driver->TapKey(Key::F);
+    driver->Wait(1);
+    EXPECT_TRUE(Interactions().inVehicle) << "F with no button to show for it";
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 5));
+    driver->TapKey(Key::F);
+    EXPECT_TRUE(driver->WaitUntil([] { return !Interactions().inVehicle; }, 2));
+}
+
 TEST_F(Story, AJobIsFoughtAgainstItsOwnPeopleAlone) {
     // A job asks for its number of foes. Anybody else who fights and stands where they come out joins in: a gang's
     // corner there doubles them, with a gun and a lookout among them.

@@ -291,7 +291,9 @@ TEST_F(QuestEngine, AComboCountsOnlyItsWeaponAndCanBeWonAgain) {
         Quests().StartQwest(qwest);
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Axe, 3});
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Bat, 2});
-        EXPECT_EQ(task->TaskStatus(), "\nMax combo achieved with Bat: X2/3");
+        // Each weapon by the name that the shop gives it.
+        EXPECT_EQ(task->TaskStatus(), "\nMax combo achieved with Slugger: X2/3");
+        EXPECT_TRUE(driver->Sees("X2 COMBO with Slugger"));
         ComboManager::Instance()->WeaponComboEvent({WeaponNameList::Bat, 4});
         EXPECT_EQ(Earned(), 100 * round);
         Quests().CallNextQwest();
@@ -424,6 +426,33 @@ TEST_F(QuestEngine, APressWhileALineTypesShowsItWholeAndOnlyTheNextPressGoesOn) 
         dialogs.ExitFromDialog();
         driver->Frames(2);
     }
+}
+
+TEST_F(QuestEngine, ThePressThatEndsADialogStaysWithTheDialog) {
+    DialogManager& dialogs = DialogManager::Instance();
+    const auto highestInASecond = [&] {
+        float highest = Position().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->Frames(1);
+            highest = std::max(highest, Position().y);
+        }
+        return highest;
+    };
+    // A quick tap, one as a player's finger gives it, and one held on.
+    for (const int frames : {1, 6, 40}) {
+        SCOPED_TRACE(frames);
+        dialogs.StartDialog(Dialog{"last", false, {{"A", "Off you go."}}});
+        driver->Frames(30);
+        const float ground = Position().y;
+        driver->KeyDown(Key::Space);
+        driver->Frames(frames);
+        driver->KeyUp(Key::Space);
+        ASSERT_FALSE(dialogs.IsPlaying());
+        EXPECT_LT(highestInASecond() - ground, 0.05f);
+    }
+    const float ground = Position().y;
+    driver->TapKey(Key::Space);
+    EXPECT_GT(highestInASecond() - ground, 0.3f);  // the next press is his
 }
 
 TEST_F(QuestEngine, TimeStandsStillBehindTheRewardAfterTheLastDialog) {

@@ -18,7 +18,7 @@ TEST_F(ComboTest, TwoQuickKillsShowOnTheMeterUntilTimeRunsOut) {
         ASSERT_TRUE(FireUntil([&] { return enemy.IsDead(); }, 3));
         enemy.Object().Destroy();
     }
-    EXPECT_TRUE(driver->Sees("X2 COMBO with Uzi"));
+    EXPECT_TRUE(driver->Sees("X2 COMBO with Hornet")) << "by the name that the shop gives it";
     driver->Wait(Combos().MaxTimeBetweenKills + 0.1f);
     EXPECT_FALSE(driver->Sees("COMBO"));
     Kill();

@@ -226,7 +226,9 @@ TEST_F(GunTest, BuysAmmunitionOnlyForAGunThatUsesSome) {
     Take(Name::Uzi);
     driver->Frames(2);
     const int rounds = Gun().AmmoCount();
-    driver->TapKey(Key::R);
+    driver->TapKey(Key::R);  // what other games reload with
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000);
+    driver->TapKey(Key::Y);
     EXPECT_EQ(Gun().AmmoCount(), rounds + Gun().AmmoContainer->GameItemAmmo->ShopVariables.PerStackAmount);
     EXPECT_LT(PlayerInfoManager::Money(), 5000);
 }

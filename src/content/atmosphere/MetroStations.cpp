@@ -164,6 +164,16 @@ void AddCutscenePanel(SceneObject& canvas) {
     for (const Ui::Place& bar : {Ui::TopStrip(110), Ui::BottomStrip(110)}) Ui::Box(screen, "Bar", bar, Theme::Ink, 0);
 }
 
+/// A station's line in the list, greyed out at the station he is at: there is nowhere to ride to there.
+class StationChoice : public Component {
+public:
+    Ref<Metro> Station;
+    Ref<Button> Choose;
+
+private:
+    void OnFrame() override { Choose->Interactable = MetroManager::Instance().CurrentMetro != Station; }
+};
+
 MetroPanel& AddMetroPanel(const Ui::Sheet& sheet) {
     SceneObject& screen = sheet.Panel.Object();
     screen.Find<Image>()->Color = Theme::Ink;
@@ -192,9 +202,12 @@ void BuildMetro(MiniMap& map) {
     AddLegendLine(side, "metro", MetroMarkForMiniMap::SelectedColor, "Destination");
     Ui::Label(side, "Tap a station to choose it, and again to ride there.", Ui::Sized(0, 110), Ui::Note, Anchor::Left);
     for (const MetroStation& plan : CityPlan::Get().MetroStations) {
-        const Metro& metro = AddStation(manager.Object(), plan);
-        Ui::TextButton(side, plan.Name, Ui::Sized(0))
-            .Clicked.Add(&*metro.MetroMark, &MetroMarkForMiniMap::MarckOnClick);
+        Metro& metro = AddStation(manager.Object(), plan);
+        Button& choose = Ui::TextButton(side, plan.Name, Ui::Sized(0));
+        choose.Clicked.Add(&*metro.MetroMark, &MetroMarkForMiniMap::MarckOnClick);
+        StationChoice& choice = choose.Object().Add<StationChoice>();
+        choice.Station = metro;
+        choice.Choose = choose;
     }
 }
 

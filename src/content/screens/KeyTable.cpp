@@ -51,7 +51,7 @@ constexpr KeyBinding Bindings[] = {
     {"Radio", Key::N},
     // Panels
     {"Weapons", Key::Tab},
-    {"BuyAmmo", Key::R},
+    {"BuyAmmo", Key::Y},  // not R: a player who takes R for a reload (the gun reloads by itself) would pay for it
     {"Map", Key::M},
     {"Shop", Key::B},
     {"Upgrades", Key::U},

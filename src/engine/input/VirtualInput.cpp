@@ -15,8 +15,15 @@ bool HearsMouse(const KeyBinding& binding) {
     return Mouse::IsLocked() || (!binding.NeedsLock && !DevPanel::HasMouse());
 }
 
+/// Keys that have clicked a button, until they go up.
+PerRun<std::vector<Key>> spentKeys;
+
+bool IsSpent(Key key) {
+    return std::ranges::find(*spentKeys, key) != spentKeys->end();
+}
+
 bool Counts(const KeyBinding& binding, Key key) {
-    return Keys::IsHeld(key) && (!Keys::IsMouseButton(key) || HearsMouse(binding));
+    return Keys::IsHeld(key) && !IsSpent(key) && (!Keys::IsMouseButton(key) || HearsMouse(binding));
 }
 
 float ValueOf(const KeyBinding& binding) {
@@ -158,7 +165,16 @@ void VirtualInput::Release(std::string_view name) {
     ChannelOf(name).PressedOnScreen = false;
 }
 
+void VirtualInput::SpendKeys(std::string_view name) {
+    for (const KeyBinding* binding : ChannelOf(name).Bindings) {
+        for (const Key key : {binding->Positive, binding->Negative}) {
+            if (key != Key::None && Keys::IsHeld(key) && !IsSpent(key)) spentKeys->push_back(key);
+        }
+    }
+}
+
 void VirtualInput::BeginFrame() {
+    std::erase_if(*spentKeys, [](Key key) { return !Keys::IsHeld(key); });
     for (Channel& channel : channels->All) channel.BeginFrame();
 }
 

@@ -60,6 +60,9 @@ bool ButtonDown(std::string_view name);
 bool ButtonUp(std::string_view name);
 void Press(std::string_view name);
 void Release(std::string_view name);
+/// The keys of that name that are down have done their work (they clicked its button): until they go up, they count
+/// for no name, also for one whose control appears meanwhile.
+void SpendKeys(std::string_view name);
 
 /// For the engine: after the pointer events, and after each physics step.
 void BeginFrame();

@@ -1,6 +1,5 @@
 #include "quests/tasks/CombatTasks.h"
 
-#include "core/util/EnumNames.h"
 #include "npc/EntityManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
@@ -157,7 +156,7 @@ void ComboTask::CheckForComplite(const ComboInfo& combo) {
     if (WeaponDependent && RequiredWeapon != WeaponNameList::Any && combo.WeaponNameInList != RequiredWeapon) {
         return combos.TurnMeterOff();
     }
-    combos.UpdateComboMeter(combo.ComboMultiplier, EnumName(combo.WeaponNameInList));
+    combos.UpdateComboMeter(combo.ComboMultiplier, ShownName(combo.WeaponNameInList));
     maxComboAchieved = std::max(maxComboAchieved, combo.ComboMultiplier);
     // Reached or passed: a combo already beyond the count when the task began would never equal it.
     if (maxComboAchieved >= RequiredComboCount) Next();
@@ -170,7 +169,7 @@ void ComboTask::Finished() {
 }
 
 std::string ComboTask::TaskStatus() const {
-    return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, EnumName(RequiredWeapon), maxComboAchieved,
+    return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, ShownName(RequiredWeapon), maxComboAchieved,
                        RequiredComboCount);
 }
 

@@ -1,6 +1,8 @@
 #include "shop/items/GameItems.h"
 
+#include "core/util/EnumNames.h"
 #include "player/progress/PlayerInfoManager.h"
+#include "shop/items/ItemsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "weapons/Weapon.h"
 #include "weapons/ammo/AmmoManager.h"
@@ -10,6 +12,16 @@ namespace game {
 void GameItemWeapon::Init() {
     maxDamage = std::min(std::max(*maxDamage, Weapon->Damage), DamageLimit);
     if (minAttackDelay == 0 || Weapon->AttackDelay < minAttackDelay) minAttackDelay = Weapon->AttackDelay;
+}
+
+std::string ShownName(WeaponNameList weapon) {
+    if (const Ref<ItemsManager> catalogue = ItemsManager::Instance()) {
+        for (const Ref<GameItemWeapon>& item : catalogue->Object().FindAllBelow<GameItemWeapon>(Search::IncludeOff)) {
+            if (item->Weapon && item->Weapon->WeaponNameInList == weapon && !item->Weapon->Name.empty())
+                return item->Weapon->Name;
+        }
+    }
+    return EnumName(weapon);
 }
 
 void GameItemAmmo::Init() {

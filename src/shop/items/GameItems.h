@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/items/GameItem.h"
+#include "weapons/WeaponNameList.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ public:
     void Init() override;
     bool SameParametrWithOther(const ItemKey& key) const override { return KeyHas<Template>(key, 0, Weapon); }
 };
+
+/// What the screen calls the weapon of that identity: its name in the catalogue. An ability, or any weapon in a scene
+/// without a catalogue, goes by the identity's own name.
+std::string ShownName(WeaponNameList weapon);
 
 class GameItemAmmo : public GameItem {
 public:

@@ -46,7 +46,10 @@ bool InputButton::GivesWayToALaterOne(bool pressed) {
 void InputButton::OnFrame() {
     if (KeyHint) KeyHint->SetOn(!GivesWayToALaterOne(false));
     if (!Controls::GetButtonDown(InputButtonName) || !Gui::IsReachable(Object()) || GivesWayToALaterOne(true)) return;
-    if (BackButton::ClaimKeyPress()) Object().Find<Button>()->Click();
+    if (!BackButton::ClaimKeyPress()) return;
+    // What the key clicked may hide this button and bring back the hero's, such as a jump under a dialog's Space.
+    VirtualInput::SpendKeys(InputButtonName);
+    Object().Find<Button>()->Click();
 }
 
 void LookControlsSwitcher::OnCreate() {

@@ -1,10 +1,10 @@
 #include "weapons/combos/ComboEffects.h"
 
-#include "core/util/EnumNames.h"
 #include "player/body/Player.h"
 #include "player/progress/LevelManager.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "shop/items/GameItems.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -53,7 +53,7 @@ void SpecialWeaponComboController::OnCombo(const ComboInfo& info) {
 }
 
 std::string SpecialWeaponComboController::WeaponNameFor(const ComboInfo& info) const {
-    return WeaponDependent && !LinkedWeapon->Name.empty() ? LinkedWeapon->Name : EnumName(info.WeaponNameInList);
+    return WeaponDependent && !LinkedWeapon->Name.empty() ? LinkedWeapon->Name : ShownName(info.WeaponNameInList);
 }
 
 void SpecialWeaponComboController::Start(BaseComboEffect& effect, const ComboInfo& info) {
