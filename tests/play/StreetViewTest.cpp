@@ -21,6 +21,22 @@
 namespace game::content {
 namespace {
 
+/// The depth at which a ray from the eye along `direction` (z 1) meets the triangle, whose corners are seen from the
+/// eye, and where on it: (depth, weight of the second corner, weight of the third).
+std::optional<Vec3> MeetTriangle(const std::array<Vec3, 3>& corners, Vec3 direction) {
+    const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
+    const Vec3 across = Cross(direction, edge2);
+    const float determinant = Dot(edge1, across);
+    if (std::abs(determinant) < 1e-9f) return std::nullopt;
+    const Vec3 fromCorner = -corners[0];
+    const float u = Dot(fromCorner, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 turned = Cross(fromCorner, edge1);
+    const float v = Dot(direction, turned) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    return Vec3(Dot(edge2, turned) / determinant, u, v);
+}
+
 /// What the camera shows at one moment, worked out from the triangles that are drawn: whether the followed target
 /// can be seen, and how much of the view the largest patch of something nearer than the target fills.
 class ViewSurvey {
@@ -201,17 +217,8 @@ private:
     /// The depth at which a ray from the eye along `direction` (z 1) meets the triangle, if it meets its front.
     static std::optional<float> Meet(const std::array<Vec3, 3>& corners, Vec3 facing, bool isTwoSided, Vec3 direction) {
         if (!isTwoSided && Dot(facing, direction) >= 0) return std::nullopt;
-        const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
-        const Vec3 across = Cross(direction, edge2);
-        const float determinant = Dot(edge1, across);
-        if (std::abs(determinant) < 1e-9f) return std::nullopt;
-        const Vec3 fromCorner = -corners[0];
-        const float u = Dot(fromCorner, across) / determinant;
-        if (u < 0 || u > 1) return std::nullopt;
-        const Vec3 turned = Cross(fromCorner, edge1);
-        const float v = Dot(direction, turned) / determinant;
-        if (v < 0 || u + v > 1) return std::nullopt;
-        return Dot(edge2, turned) / determinant;
+        const auto met = MeetTriangle(corners, direction);
+        return met ? std::optional(met->x) : std::nullopt;
     }
 
     void Triangle(const MeshRenderer& renderer, const std::array<Vec3, 3>& corners, Vec3 normal, bool isTwoSided,
@@ -363,7 +370,7 @@ public:
                     for (int x = 0; x < Columns; ++x) {
                         const Vec3 direction(((float(x) + 0.5f) / Columns * 2 - 1) * tanX,
                                              ((float(y) + 0.5f) / Rows * 2 - 1) * tanY, 1);
-                        const auto met = Meet(corners, direction);
+                        const auto met = MeetTriangle(corners, direction);
                         if (!met || met->x <= near || met->x >= targetDepth) continue;
                         const float alpha = alphas[0] * (1 - met->y - met->z) + alphas[1] * met->y + alphas[2] * met->z;
                         through[size_t(y * Columns + x)] *= 1 - Clamp01(alpha);
@@ -373,22 +380,6 @@ public:
         }
         return float(std::ranges::count_if(through, [](float left) { return left < 1 - Solid; })) /
                float(through.size());
-    }
-
-private:
-    /// The depth at which a ray from the eye along `direction` (z 1) meets the triangle, and where on it.
-    static std::optional<Vec3> Meet(const std::array<Vec3, 3>& corners, Vec3 direction) {
-        const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
-        const Vec3 across = Cross(direction, edge2);
-        const float determinant = Dot(edge1, across);
-        if (std::abs(determinant) < 1e-9f) return std::nullopt;
-        const Vec3 fromCorner = -corners[0];
-        const float u = Dot(fromCorner, across) / determinant;
-        if (u < 0 || u > 1) return std::nullopt;
-        const Vec3 turned = Cross(fromCorner, edge1);
-        const float v = Dot(direction, turned) / determinant;
-        if (v < 0 || u + v > 1) return std::nullopt;
-        return Vec3(Dot(edge2, turned) / determinant, u, v);
     }
 };
 
