@@ -65,8 +65,8 @@ void FollowCameraMode::SampleTarget() {
 }
 
 void FollowCameraMode::UpdateCollision(float distance) {
-    const auto [freeShare, freeDistance] =
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), distance);
+    const auto [freeShare, freeDistance] = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(),
+                                                                       View().Forward(), distance, LooksOverShoulder());
     ApproachDistance(freeDistance);
 
     const float share = std::min(freeShare, freeDistance / distance);

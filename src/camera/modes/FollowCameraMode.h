@@ -24,6 +24,9 @@ protected:
     virtual Ref<SceneObject> FallbackTarget() const { return nullptr; }
     /// From the smoothed position to the look point.
     virtual Vec3 GetOffsetPos() const { return LevelOffset(TargetOffset()); }
+    /// The look point stands off to one side of the head, over his shoulder, rather than over the middle of what the
+    /// camera follows.
+    virtual bool LooksOverShoulder() const { return false; }
     static Ref<SceneObject> Hero();
 
     // In the physics step
