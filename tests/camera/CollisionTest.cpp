@@ -158,6 +158,40 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
     }
 }
 
+TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHisHeadHasRoomBehindIt) {
+    // He has just walked past the end of a wall on his right, brushing it: the look point over his shoulder is out in
+    // the line of its face, and its end is just behind him.
+    const Vec3 head{0, 2.15f, 0}, lookPoint{0.5f, 1.7f, 0};
+    const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
+    const auto collision = CameraCollision::Instance();
+    struct Case {
+        std::string_view name;
+        Vec3 centre, size;
+        bool overShoulder;
+        float pressedTo;  ///< metres: the most the camera has, where the look point stays; 0 where it comes in
+    };
+    const Vec3 wallsEnd{5.35f, 0, -10.3f}, wall{10, 40, 20};
+    for (const Case c : {Case{"past a wall's end", wallsEnd, wall, true, 0},
+                         Case{"past a wall's end, a look point over the middle", wallsEnd, wall, false, 0.5f},
+                         Case{"his back to a wall", {0, 0, -0.8f}, {40, 40, 1}, true, 0.5f},
+                         // It would stand beside the view, close, and fill it.
+                         Case{"a post behind his shoulder", {0.55f, 0, -2}, {0.2f, 10, 0.2f}, true, 2}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& box = Box(c.centre, c.size);
+        const auto clearance = collision->ProcessCollision(lookPoint, head, dir, 3.9f, c.overShoulder);
+        box.Destroy();
+        Frames(1);
+        if (c.pressedTo == 0) {
+            EXPECT_GT(clearance.CollisionDistance, 3.5f);
+            EXPECT_LT(clearance.CollisionTarget, 0.3f) << "a camera behind it would stand in the wall";
+            EXPECT_GT(clearance.CollisionTarget, 0.15f) << "no further in than it takes";
+        } else {
+            EXPECT_LT(clearance.CollisionDistance, c.pressedTo);
+            EXPECT_EQ(clearance.CollisionTarget, 1);
+        }
+    }
+}
+
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
     Box({0.9f, 0, 0}, {1, 40, 40});
     Wait(1);

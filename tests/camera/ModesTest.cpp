@@ -83,6 +83,20 @@ TEST_F(ModesTest, AFollowingCameraIsCarriedAlongWithATargetPutElsewhereAtOncePau
     }
 }
 
+TEST_F(ModesTest, TurnedAwayFromAWallHeFacesAtOnceTheCameraNeverStandsInIt) {
+    constexpr float WallFace = 0.35f;  // metres ahead of him: he has walked up to it
+    Box({0, 0, WallFace + 5}, {40, 40, 10});
+    Wait(Settle);
+    ASSERT_LT(View().Position().z, -3) << "behind him, where nothing is in the way";
+    for (const float turn : {180.f, 120.f}) {
+        SCOPED_TRACE(turn);
+        Turn({turn * DegToRad / Tuning().GetFloat("RotationSpeedX"), 0});
+        EXPECT_LT(View().Position().z, WallFace) << "the first frame";
+        Wait(Settle);
+        EXPECT_LT(View().Position().z, WallFace);
+    }
+}
+
 TEST_F(ModesTest, TurnsWithinThePitchLimitsAndSnapsBackOnReset) {
     Turn({0.2f, -1});
     EXPECT_NEAR(Yaw(), 0.2f * Tuning().GetFloat("RotationSpeedX") * RadToDeg, 0.01f);

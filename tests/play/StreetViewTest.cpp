@@ -639,6 +639,10 @@ const Moment Moments[] = {
     // Along the front of the 24-7, across the road from the hospital, brushing the shop fronts, with the camera looking
     // along them: the wall beside him, which stands between the camera and nothing, brought the camera into his head.
     {"walking north along the shop fronts brushing them", Vec2(12.15f, -155), 0, Key::W, 3, true},
+    // West along the front of the 24-7, brushing it, and on past the block's corner towards the hospital: the look
+    // point over his right shoulder came out past the wall's end into the line of its front, and the camera behind it
+    // came in to his head, with none of him in the picture for half a second.
+    {"walking west past the end of the 24-7's front brushing it", Vec2(17, -159.85f), 270, Key::W, 2.5f, true},
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},

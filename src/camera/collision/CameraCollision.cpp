@@ -5,6 +5,16 @@
 #include "engine/render/Camera.h"
 
 namespace game {
+namespace {
+
+/// Metres more room behind the head than behind the look point for the look point to come in towards the head.
+constexpr float HeadRoomWorthMoving = 0.5f;
+/// Metres of that room that the look point may give up to stay further out over his shoulder.
+constexpr float HeadRoomSpared = 0.1f;
+/// Halvings of the way between the head and the look point in the search for the furthest one out that has room.
+constexpr int LookPointSteps = 5;
+
+}  // namespace
 
 void CameraCollision::OnCreate() {
     instance = this;
@@ -22,17 +32,48 @@ void CameraCollision::OnStart() {
 }
 
 CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,
-                                                             float distance) {
+                                                             float distance, bool overShoulder) {
     Clearance clearance{1, distance};
     if (Enabled) {
+        ViewCollision* selected = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
+        ViewCollision& algorithm = selected ? *selected : simpleCollision;
+        // The room behind the look point that lies that share of the way from the head to the wanted one.
+        const auto roomAt = [&](float share) {
+            const Vec3 lookPoint = Lerp(targetHead, cameraTarget, share);
+            const float free = algorithm.Process(lookPoint, dir, distance);
+            return free - targetCollision.KeepSightOfTarget(targetHead, lookPoint, dir, free);
+        };
         clearance.CollisionTarget = targetCollision.CalculateTarget(targetHead, cameraTarget);
-        const Vec3 lookPoint = Lerp(targetHead, cameraTarget, clearance.CollisionTarget);
-        ViewCollision* algorithm = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
-        clearance.CollisionDistance = (algorithm ? algorithm : &simpleCollision)->Process(lookPoint, dir, distance);
-        const float inwards =
-            targetCollision.KeepSightOfTarget(targetHead, lookPoint, dir, clearance.CollisionDistance);
+        clearance.CollisionDistance = roomAt(clearance.CollisionTarget);
+        // Just past the end of a wall that he brushes, the look point over his shoulder is out in the line of its
+        // face, so that a camera behind it would stand in the wall: with room behind his head, the look point comes
+        // in towards the head, no further than the camera then needs, instead of the camera coming in to it. Only
+        // where the wall then runs on beside the camera: a post or a box that ends between them would stand beside
+        // the view, close, and fill it, and there the camera comes in before it as it would.
+        if (overShoulder && clearance.CollisionDistance < distance) {
+            const float atHead = roomAt(0);
+            if (atHead > clearance.CollisionDistance + HeadRoomWorthMoving) {
+                float free = 0, blocked = clearance.CollisionTarget, room = atHead;
+                for (int step = 0; step < LookPointSteps; ++step) {
+                    const float share = (free + blocked) / 2;
+                    const float there = roomAt(share);
+                    if (there < atHead - HeadRoomSpared) {
+                        blocked = share;
+                    } else {
+                        free = share;
+                        room = there;
+                    }
+                }
+                const Vec3 lookPoint = Lerp(targetHead, cameraTarget, free);
+                const Vec3 given = Lerp(targetHead, cameraTarget, clearance.CollisionTarget) - lookPoint;
+                if (targetCollision.IsBesideTheCamera(lookPoint - dir * room, Flat(given))) {
+                    clearance.CollisionTarget = free;
+                    clearance.CollisionDistance = room;
+                }
+            }
+        }
         clearance.CollisionDistance =
-            std::max(clearance.CollisionDistance - inwards, std::min(config->GetFloat("MinDistance"), distance));
+            std::max(clearance.CollisionDistance, std::min(config->GetFloat("MinDistance"), distance));
     }
     ControllCameraNearClipPlanes(clearance.CollisionDistance);
     return clearance;

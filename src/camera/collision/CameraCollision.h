@@ -24,8 +24,9 @@ public:
 
     static Ref<CameraCollision> Instance() { return instance; }
 
-    /// `dir` is the view direction, `distance` the wanted distance behind `cameraTarget`.
-    Clearance ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    /// `dir` is the view direction, `distance` the wanted distance behind `cameraTarget`. A look point `overShoulder`,
+    /// off to one side of the head, may come in towards the head where that gives the camera room.
+    Clearance ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance, bool overShoulder = false);
     /// Null for an unknown name.
     ViewCollision* GetCollisionAlgorithm(std::string_view algorithm);
     ViewCollision::CollisionClass GetCollisionClass(const Collider& coll) const;

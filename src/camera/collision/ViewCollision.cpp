@@ -177,6 +177,14 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     return blocked < length ? length - blocked + tolerance : 0;
 }
 
+bool TargetCollision::IsBesideTheCamera(Vec3 camera, Vec3 side) const {
+    if (IsZero(side)) return false;
+    const float reach = Length(side) + config->GetFloat("SphereCastRadius") + AlongsideReach;
+    const Classifier classify(*config);
+    return std::ranges::any_of(Physics::RaycastAll(camera, side, reach, InTheWay, PassOverTriggers),
+                               [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
+}
+
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
     const float clearance = config->GetFloat("TargetSphereRadius");
     const Vec3 way = cameraTarget - targetHead;

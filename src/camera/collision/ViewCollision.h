@@ -70,6 +70,10 @@ public:
     /// what only lies beneath them, as the roof of a car does that he stands beside, is passed over.
     float KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const;
 
+    /// Whether something solid stands at the side of the camera, no further off than `side` reaches and the width of
+    /// the casts, as a wall does that runs on past the camera from its end just behind him.
+    bool IsBesideTheCamera(Vec3 camera, Vec3 side) const;
+
 private:
     /// How far the camera must come in for a sphere of that radius to pass from `from` to it unhindered.
     float InwardsForSight(Vec3 from, float radius, Vec3 camera) const;

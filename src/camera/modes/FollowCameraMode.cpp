@@ -13,6 +13,8 @@ namespace {
 constexpr float ActivationSnapSeconds = 1;
 constexpr float ResetSnapSeconds = 0.1f;
 constexpr float RecentInputSeconds = 0.1f;
+/// Degrees the view may turn between two measures of the room behind the look point before it is measured again.
+constexpr float TurnWorthMeasuring = 15;
 
 constexpr float RingRadius = 3;
 constexpr float RingThickness = 0.1f;
@@ -65,8 +67,9 @@ void FollowCameraMode::SampleTarget() {
 }
 
 void FollowCameraMode::UpdateCollision(float distance) {
-    const auto [freeShare, freeDistance] =
-        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), distance);
+    collisionDir = View().Forward();
+    const auto [freeShare, freeDistance] = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(),
+                                                                       View().Forward(), distance, LooksOverShoulder());
     ApproachDistance(freeDistance);
 
     const float share = std::min(freeShare, freeDistance / distance);
@@ -74,6 +77,15 @@ void FollowCameraMode::UpdateCollision(float distance) {
         currCollisionTargetDist > share ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
     currCollisionTargetDist =
         SmoothDamp(currCollisionTargetDist, share, collisionTargetVelocity, smoothTime, Time::Delta());
+}
+
+void FollowCameraMode::KeepClearTurnedTo(Vec3 direction) {
+    // The room was measured the way the camera looked at the last physics step. Turned quickly away from a wall that
+    // he faces, the camera would stand at the distance that was free the other way, inside the wall or the building
+    // behind it, until the next step measured again.
+    if (IsZero(collisionDir) || Angle(collisionDir, direction) < TurnWorthMeasuring) return;
+    targetDistance =
+        collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), direction, targetDistance).CollisionDistance;
 }
 
 bool FollowCameraMode::HasDeadZone() const {

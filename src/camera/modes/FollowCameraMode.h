@@ -24,6 +24,9 @@ protected:
     virtual Ref<SceneObject> FallbackTarget() const { return nullptr; }
     /// From the smoothed position to the look point.
     virtual Vec3 GetOffsetPos() const { return LevelOffset(TargetOffset()); }
+    /// The look point stands off to one side of the head, over his shoulder, rather than over the middle of what the
+    /// camera follows.
+    virtual bool LooksOverShoulder() const { return false; }
     static Ref<SceneObject> Hero();
 
     // In the physics step
@@ -49,6 +52,9 @@ protected:
     void UpdateDistance();
     /// For a while after an activation, looks along the target's heading at this pitch.
     void UpdateSnap(float pitch);
+    /// Brings the camera in, looking along `direction`, as far as it must to stand clear of walls, when the view has
+    /// turned far since the collision last measured its room.
+    void KeepClearTurnedTo(Vec3 direction);
     void EndSnap() { activateTimeout = 0; }
     /// Counts `resetTimeout` down, or winds it up to `delay` while the player is turning the camera.
     void CountDownToAutoReset(float delay);
@@ -69,6 +75,7 @@ private:
 
     float currCollisionTargetDist = 0;  ///< 1: the look point is at its offset; 0: at the head
     float collisionTargetVelocity = 0;
+    Vec3 collisionDir{0};       ///< the way the camera looked when the collision last measured its room
     float activateTimeout = 0;  ///< seconds of snap left
     int unmeasuredSteps = 0;
     Ref<SceneObject> debugRing;

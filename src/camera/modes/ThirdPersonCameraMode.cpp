@@ -76,6 +76,7 @@ void HeroCameraMode::UpdateDir() {
     if (stick.x != 0 || stick.y < 0) EndSnap();
     Vec3 dir = angles.Direction();
     if (AutoReset && Target) UpdateAutoReset(dir);
+    KeepClearTurnedTo(dir);
     PlaceCamera(dir);
 }
 

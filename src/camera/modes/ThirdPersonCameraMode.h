@@ -45,6 +45,7 @@ private:
     bool DriftsWhenUntouched() const override { return true; }
     Ref<SceneObject> FallbackTarget() const override { return Hero(); }
     Vec3 GetOffsetPos() const override;
+    bool LooksOverShoulder() const override { return true; }
 };
 
 /// For the large heroes. Reads a `ThirdPersonConfigBIG`.
