@@ -115,8 +115,11 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldWhereHeLooksOnceTheNextLifeIsInViewAndS
             const Vec2 words{place.Min.x + line->PreferredSize(Infinity).x * scale / 2, place.Center().y};
             const Vec2 screen = App::ScreenSize();
             // Large, over the middle of the view, where he looks as he finds his way in the new picture.
-            if (Distance(words, screen / 2.f) < 0.25f * screen.y && scale > 1.5f * Canvas::Scale())
+            if (Distance(words, screen / 2.f) < 0.25f * screen.y && scale > 1.5f * Canvas::Scale()) {
                 toldInTheMiddle += Time::Delta();
+                // The marks keep off it, and would keep off what stands empty beside the words too.
+                EXPECT_LT(place.Size().x, (line->PreferredSize(Infinity).x + 10) * scale);
+            }
             const Ref<SceneObject> reason = line->Object().FindChild("Reason");
             reasonShown &= reason && reason->IsOn();
         }

@@ -139,6 +139,9 @@ void FeedLine::PutForward(float seconds) {
     glideFrom = 0;
     Object().SetLocalScale(Vec3(1));
     if (Reason) Reason->SetOn(seconds > 0);
+    RectTransform& frame = *Object().Find<RectTransform>();
+    if (restWidth > 0) frame.SizeDelta.x = std::exchange(restWidth, 0.f);
+    if (seconds > 0) restWidth = frame.SizeDelta.x;
 }
 
 Vec2 FeedLine::Forward(float width) const {
@@ -155,7 +158,8 @@ void FeedLine::OnLateFrame() {
     const auto newer = std::count_if(self + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
     RectTransform& frame = *Object().Find<RectTransform>();
     const Ref<Text> text = Object().Find<Text>();
-    float width = text ? text->PreferredSize(Infinity).x : 0;
+    const float words = text ? text->PreferredSize(Infinity).x : 0;
+    float width = words;
     if (Reason && Reason->IsOn()) {
         RectTransform& reason = *Reason->Find<RectTransform>();
         reason.SetAnchoredPosition({width + RowHeight * 0.3f, 0});
@@ -163,6 +167,8 @@ void FeedLine::OnLateFrame() {
     }
     const Vec2 now = frame.AnchoredPosition();
     const Vec2 row{0, newer * RowHeight};
+    // Out of the feed it is only as wide as its words, so that it stands over no more of the view than they do.
+    if (restWidth > 0) frame.SizeDelta.x = glideFrom > 0 || forwardLeft > 0 ? words + 2 : restWidth;
     if (forwardLeft > 0) {
         forwardLeft -= Time::Delta();
         frame.SetAnchoredPosition(Forward(width));
@@ -176,7 +182,10 @@ void FeedLine::OnLateFrame() {
         frame.SetAnchoredPosition(at);
         const float left = Distance(at, row) / glideFrom;
         Object().SetLocalScale(Vec3(1 + (ForwardScale - 1) * left));
-        if (left == 0) glideFrom = 0;
+        if (left == 0) {
+            glideFrom = 0;
+            frame.SizeDelta.x = std::exchange(restWidth, 0.f);
+        }
         return;
     }
     const float y = MoveTowards(now.y, row.y, RowsPerSecond * RowHeight * Time::RealDelta());

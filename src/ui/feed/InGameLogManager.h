@@ -118,6 +118,7 @@ private:
 
     float forwardLeft = 0;
     float glideFrom = 0;  ///< the distance that the glide to its row set off from; 0 once in its row
+    float restWidth = 0;  ///< its width in its row, while it is put forward or on its way back
 };
 
 }  // namespace game
