@@ -443,8 +443,12 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
         << "the card and the feed are there to keep clear of";
 
     const auto screen = [] { return App::ScreenSize(); };
-    for (const auto& [width, height, fingers] :
-         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}, {960, 540, true}}) {
+    for (const auto& [width, height, fingers] : {std::tuple(1920, 1080, false),
+                                                 {1280, 720, false},
+                                                 {960, 540, false},
+                                                 {1920, 1080, true},
+                                                 {1280, 720, true},
+                                                 {960, 540, true}}) {
         SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? " by touch" : ""));
         App::SetScreenSize(width, height);
         if (fingers) {  // the stick shows, and the buttons lose their keys
@@ -481,6 +485,9 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
                         ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << round << ", " << rise;
                     onRim.push_back(place);
                     const Rect arrow = mark->m_EdgeArrow->Frame().ScreenRect();
+                    for (const auto& [name, box] : hud())
+                        ASSERT_FALSE(arrow.Overlaps(box))
+                            << mark->Object().Name << "'s arrow over " << name << " at " << round << ", " << rise;
                     const Rect whole = Rect{Vec2(), screen()}.Grown(1);
                     EXPECT_TRUE(whole.Contains(arrow.Min) && whole.Contains(arrow.Max))
                         << "its arrow leaves the screen at " << round << ", " << rise;
