@@ -1003,6 +1003,48 @@ TEST_F(BackingOutTest, BackedOutOfANoseInAndDrivenOnTheCameraStaysBehindTheCar) 
     }
 }
 
+// Reversing along a shop front under its awning, the camera swung round to look along the reverse by the side of the
+// shop front, where it had no room: pressed against the front over the cockpit and looking away from the car, it showed
+// the road with none of the car, or the shop's window over his shoulder. It swings round by the road's side instead,
+// and the car stays in the picture throughout, and as it drives off again.
+TEST_F(BackingOutTest, ReversingAlongAShopFrontUnderAnAwningTheCarStaysInView) {
+    constexpr float LeastInView =
+        0.4f;  ///< of the car's points; under the awning, behind it, 5 of 9 are in the picture
+    const float halfWidth = car.VehicleSpecificPrefab->MaxWidth / 2;
+    int tried = 0;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    for (size_t i = 0; i < fronts.size() && tried < 2; i += 3) {
+        const Stretch& stretch = fronts[i];
+        if (stretch.Length() < 20) continue;
+        // Facing the start of the front, close beside it, with room to back along it.
+        StandAt(stretch.From + stretch.Direction() * 4.f + Outward(stretch) * (halfWidth + 0.35f),
+                -stretch.Direction());
+        driver->Wait(2);  // for the awnings' shapes round the camera
+        int covered = 0;
+        for (float along = 4; along < 14; ++along) {
+            covered += Physics::Raycast(stretch.From + stretch.Direction() * along + Outward(stretch) + Axis::Up * 2.f,
+                                        Axis::Up, 3, MaskOf({Layer::CameraOnly}))
+                           .has_value();
+        }
+        if (covered < 6) continue;  // under awnings most of the way
+        ++tried;
+        const auto look = [&](int frame) {
+            if (frame % int(MeasuredEvery)) return;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+            const std::string where = Where(stretch, object.Position());
+            Expect(seen, where);
+            if (seen.InViewShare < LeastInView && faults++ < 12) {
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100)
+                              << "% of the car is in the picture, the camera turned " << RoundToInt(CameraTurn())
+                              << " degrees from its heading";
+            }
+        };
+        Hold({Key::S}, 2, look);
+        Hold({Key::W, Key::A}, 1.5f, look);
+    }
+    EXPECT_EQ(tried, 2) << "too few shop fronts with awnings along them";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),
