@@ -3,6 +3,7 @@
 #include "camera/modes/CameraMode.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
+#include "engine/input/Devices.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -541,12 +542,11 @@ protected:
         }
     }
 
-    DrivableVehicle& GetIntoACar() {
+    DrivableVehicle& GetIntoACar(VehicleList model = VehicleList::Pregunta) {
         const Vec3 bay = ShopFronts(PavementLine).front().From;
         driver->Go(ShopFronts(PavementLine + 3).front().From, 0);
         driver->Wait(1);
-        DrivableVehicle& car =
-            *PoolManager::Instance().GetFromPool(content::VehicleTemplate(VehicleList::Pregunta), bay);
+        DrivableVehicle& car = *PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), bay);
         PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
         driver->TapKey(Key::F);
@@ -905,6 +905,144 @@ TEST_F(QuestRingTest, ACameraThatPassesThroughARingSeesThroughItsLight) {
             ASSERT_EQ(GameEventManager::Instance()->MarkedTarget(), marker) << "he walked into the ring";
         }
     }
+}
+
+/// A new player in the level's cabriolet, on a pavement of the shops, with nothing coming.
+class BackingOutTest : public StreetViewTest {
+protected:
+    BackingOutTest() : car(GetIntoACar(VehicleList::ZBird)), object(car.Object()) {
+        car.GetVehicleStatus()->Immortal = true;
+        TrafficManager::Instance().MaxCountVehicles = 0;
+    }
+
+    /// Puts the car there, at rest, with its camera behind it.
+    void StandAt(Vec3 foot, Vec3 ahead) {
+        object.SetPose(foot + Axis::Up * 0.2f, LookRotation(ahead));
+        car.MainRigidbody()->SetVelocity({});
+        car.MainRigidbody()->SetAngularVelocity({});
+        CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    }
+
+    /// Degrees from the car's heading to the way the camera looks.
+    float CameraTurn() const { return DeltaAngle(Heading(object.Forward()), Heading(ViewCamera().Object().Forward())); }
+
+    /// Holds the keys for so many seconds, calling `each` after every frame.
+    void Hold(std::initializer_list<Key> keys, float seconds, const std::function<void(int frame)>& each) {
+        for (const Key key : keys) driver->KeyDown(key);
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            driver->Frames(1);
+            each(frame);
+        }
+        for (const Key key : keys) driver->KeyUp(key);
+    }
+
+    DrivableVehicle& car;
+    SceneObject& object;
+};
+
+// Nose first against a shop front, a lamp post or a kerb tree, a new player frees the car with S, with or without a
+// steer key, in about a second, and drives on. The camera swung round to the car's side or its front during the
+// reverse and stayed there while the car crept along, so that the next W drove towards the camera or across it. A short
+// reverse now leaves it behind the car, turned only as far as the car has turned under it.
+TEST_F(BackingOutTest, BackedOutOfANoseInAndDrivenOnTheCameraStaysBehindTheCar) {
+    struct Place {
+        std::string Name;
+        Vec3 Foot, Ahead;
+    };
+    std::vector<Place> places;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    const float half = car.VehicleSpecificPrefab->MaxLength / 2;
+    const Stretch& shop = fronts[fronts.size() / 3];
+    places.push_back({"a shop front", (shop.From + shop.To) / 2.f + Outward(shop) * (half + 1), -Outward(shop)});
+    for (const FixtureKind kind : {FixtureKind::Lamp, FixtureKind::Tree}) {
+        const auto found = [&]() -> std::optional<Place> {
+            for (const Stretch& stretch : fronts) {
+                const Vec3 out = Outward(stretch);
+                for (const Fixture& fixture : CityPlan::Get().Fixtures) {
+                    const Vec3 from = fixture.Where.Position - stretch.From;
+                    const float along = Dot(from, stretch.Direction()), away = Dot(from, out);
+                    if (fixture.Kind == kind && along > 6 && along < stretch.Length() - 6 && away > 1 &&
+                        away < CityPlan::PavementWidth + 1)
+                        return Place{kind == FixtureKind::Lamp ? "a lamp post" : "a kerb tree",
+                                     WithY(fixture.Where.Position, stretch.From.y) + out * (half + 1.5f), -out};
+                }
+            }
+            return {};
+        }();
+        ASSERT_TRUE(found) << "no lamp post or kerb tree before a shop front";
+        places.push_back(*found);
+    }
+
+    struct Backing {
+        float Seconds;
+        Key Steer;
+        float MostTurn;  ///< degrees from the car's heading: past 90 the camera sees the car's side
+    };
+    // A reverse of a second or less stays under the speed at which the camera turns to look along it; one of 1.2 s
+    // goes a little over it, and the camera starts to turn before it comes back behind the car. With a steer key
+    // the car turns under the camera, which keeps its heading until the car is under way forwards again.
+    constexpr Backing Backings[] = {
+        {0.6f, Key::None, 45}, {0.6f, Key::A, 45}, {0.9f, Key::None, 45}, {0.9f, Key::D, 45}, {1.2f, Key::None, 75}};
+    for (const Place& place : places) {
+        for (const auto& [seconds, steer, most] : Backings) {
+            StandAt(place.Foot, place.Ahead);
+            Hold({Key::W}, 2, [](int) {});  // into it, as far as it goes
+            driver->Wait(1.5f);
+            float turned = 0;
+            const auto track = [&](int) { turned = std::max(turned, std::abs(CameraTurn())); };
+            if (steer == Key::None) {
+                Hold({Key::S}, seconds, track);
+            } else {
+                Hold({Key::S, steer}, seconds, track);
+            }
+            Hold({Key::W}, 2, track);
+            EXPECT_LT(turned, most) << fmt::format("{}, backed off with S{} for {:.1f} s, then W for 2 s", place.Name,
+                                                   steer == Key::None ? "" : fmt::format(" and {}", Keys::Name(steer)),
+                                                   seconds);
+        }
+    }
+}
+
+// Reversing along a shop front under its awning, the camera swung round to look along the reverse by the side of the
+// shop front, where it had no room: pressed against the front over the cockpit and looking away from the car, it showed
+// the road with none of the car, or the shop's window over his shoulder. It swings round by the road's side instead,
+// and the car stays in the picture throughout, and as it drives off again.
+TEST_F(BackingOutTest, ReversingAlongAShopFrontUnderAnAwningTheCarStaysInView) {
+    constexpr float LeastInView =
+        0.4f;  ///< of the car's points; under the awning, behind it, 5 of 9 are in the picture
+    const float halfWidth = car.VehicleSpecificPrefab->MaxWidth / 2;
+    int tried = 0;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    for (size_t i = 0; i < fronts.size() && tried < 2; i += 3) {
+        const Stretch& stretch = fronts[i];
+        if (stretch.Length() < 20) continue;
+        // Facing the start of the front, close beside it, with room to back along it.
+        StandAt(stretch.From + stretch.Direction() * 4.f + Outward(stretch) * (halfWidth + 0.35f),
+                -stretch.Direction());
+        driver->Wait(2);  // for the awnings' shapes round the camera
+        int covered = 0;
+        for (float along = 4; along < 14; ++along) {
+            covered += Physics::Raycast(stretch.From + stretch.Direction() * along + Outward(stretch) + Axis::Up * 2.f,
+                                        Axis::Up, 3, MaskOf({Layer::CameraOnly}))
+                           .has_value();
+        }
+        if (covered < 6) continue;  // under awnings most of the way
+        ++tried;
+        const auto look = [&](int frame) {
+            if (frame % int(MeasuredEvery)) return;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+            const std::string where = Where(stretch, object.Position());
+            Expect(seen, where);
+            if (seen.InViewShare < LeastInView && faults++ < 12) {
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100)
+                              << "% of the car is in the picture, the camera turned " << RoundToInt(CameraTurn())
+                              << " degrees from its heading";
+            }
+        };
+        Hold({Key::S}, 2, look);
+        Hold({Key::W, Key::A}, 1.5f, look);
+    }
+    EXPECT_EQ(tried, 2) << "too few shop fronts with awnings along them";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
