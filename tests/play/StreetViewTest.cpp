@@ -623,6 +623,11 @@ struct Moment {
     /// Metres from him to the middle of a car that stands across the way behind him, as one does that he has just got
     /// out of; none if 0.
     float CarBehind = 0;
+    /// Degrees that he turns the view to the right, steadily, over the first second.
+    float TurnsRight = 0;
+    /// Turning round the corner of a block that he brushes, the view turns into its front, which then fills the side
+    /// of it beside him as the corner of any block does: how much of the view it fills is not judged there.
+    bool TurnsIntoTheFront = false;
 };
 
 const Moment Moments[] = {
@@ -643,6 +648,11 @@ const Moment Moments[] = {
     // point over his right shoulder came out past the wall's end into the line of its front, and the camera behind it
     // came in to his head, with none of him in the picture for half a second.
     {"walking west past the end of the 24-7's front brushing it", Vec2(17, -159.85f), 270, Key::W, 2.5f, true},
+    // The same, turning right round the corner on a curve: the look point, which trails him a little, lay past the
+    // block's end with the side of the block behind it, and the camera came in to his head: his hair for a quarter of
+    // a second.
+    {"walking west round the end of the 24-7's front on a curve", Vec2(13.1f, -159.85f), 270, Key::W, 2.5f, true, 0, 0,
+     90, true},
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},
@@ -686,12 +696,15 @@ protected:
         driver->Wait(Settle);
         driver->KeyDown(moment.Holds);
         for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
+            if (moment.TurnsRight != 0 && frame < 60)
+                driver->MoveMouse({moment.TurnsRight / 60 * MousePixelsPerDegree, 0});
             driver->Frames(1);
             if (frame % int(MeasuredEvery)) continue;
-            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             const Vec3 at = Hero().Object().Position();
             const std::string where = fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x,
                                                   at.y, at.z, float(frame) / 60);
+            if (moment.TurnsIntoTheFront) seen.CoveredShare = 0;
             Expect(seen, where);
             if (moment.IsOpen && seen.InViewShare < LeastInView && faults++ < 12)
                 ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of him is in the picture";
