@@ -519,7 +519,9 @@ protected:
         driver->KeyUp(look.Leads);
     }
 
-    void DriveAlong(DrivableVehicle& car, const Stretch& stretch, Look look) {
+    /// Judges what the camera shows every few frames, by `judge` if given, which is told how far along it the car is.
+    void DriveAlong(DrivableVehicle& car, const Stretch& stretch, Look look,
+                    const std::function<void(float)>& judge = {}) {
         constexpr float Speed = 11;  ///< m/s
         Body& body = *car.MainRigidbody();
         const Quat facing = LookRotation(stretch.Direction());
@@ -536,7 +538,10 @@ protected:
             body.SetAngularVelocity({});
             SteerCamera(stretch, object.Position(), look.Turn, pitch);
             driver->Frames(1);
-            if (frame % int(MeasuredEvery) == 0 && progress > 0)
+            if (frame % int(MeasuredEvery) || progress <= 0) continue;
+            if (judge)
+                judge(progress);
+            else
                 Expect(survey.Measure(ViewCamera(), object, CarPoints(object)), Where(stretch, object.Position()));
         }
     }
@@ -586,9 +591,9 @@ TEST_P(StreetViewTest, WalkingAlongTheShopsNothingHidesHimOrFillsTheView) {
 
 class StreetViewDrivingTest : public StreetViewTest {
 protected:
-    void DriveTheLengthOfTheShops() {
+    /// Into a car that goes through everything, alone in the streets.
+    DrivableVehicle& TakeACarThroughEverything() {
         DrivableVehicle& car = GetIntoACar();
-        ASSERT_FALSE(HasFailure());
         // It is carried along the line, through whatever stands on the pavement, as no driver could keep to it.
         car.MainRigidbody()->SetKinematic(true);
         car.GetVehicleStatus()->Immortal = true;
@@ -598,6 +603,12 @@ protected:
         for (const auto& vehicle : std::vector(traffic.SpawnedVehicles())) {
             if (vehicle.Get() != &car) PoolManager::Instance().ReturnToPool(vehicle);
         }
+        return car;
+    }
+
+    void DriveTheLengthOfTheShops() {
+        DrivableVehicle& car = TakeACarThroughEverything();
+        ASSERT_FALSE(HasFailure());
         for (const float out : {PavementLine, LaneLine}) {
             for (const Stretch& stretch : ShopFronts(out)) DriveAlong(car, stretch, GetParam());
         }
@@ -607,6 +618,37 @@ protected:
 
 TEST_P(StreetViewDrivingTest, NothingHidesTheCarOrFillsTheView) {
     DriveTheLengthOfTheShops();
+}
+
+// On the pavement as close to the shop fronts as a car goes, the camera behind it, over its middle, came in under
+// the awnings, whose undersides then filled the top quarter to third of the view. Along rows where most shops have
+// one, each found by where its line starts on the plan.
+TEST_F(StreetViewDrivingTest, AsCloseToTheShopsAsACarGoesTheAwningsKeepOutOfTheView) {
+    constexpr float Closest = 1.1f;     ///< metres from the fronts to the car's middle
+    constexpr float PastTheCorner = 3;  ///< metres along: before it, the block's end fills the side of the view
+    constexpr float Overhead = 2.5f;    ///< metres above the car's foot
+    constexpr float MostOverhead = 1 / 8.f;
+    const Vec2 rows[] = {{-14.5f, -80.6f}, {14.5f, -99.4f}, {-11.4f, -50.7f}};
+    DrivableVehicle& car = TakeACarThroughEverything();
+    ASSERT_FALSE(HasFailure());
+    int driven = 0;
+    for (const Stretch& stretch : ShopFronts(Closest)) {
+        if (std::ranges::none_of(rows, [&](Vec2 row) { return Distance(OnPlan(stretch.From), row) < 0.5f; })) continue;
+        ++driven;
+        DriveAlong(car, stretch, Looks[0], [&](float progress) {
+            if (progress < PastTheCorner) return;
+            const SceneObject& object = car.Object();
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+            if (seen.CoverPoint.y > object.Position().y + Overhead && seen.CoveredShare > MostOverhead &&
+                faults++ < 12) {
+                ADD_FAILURE() << Where(stretch, object.Position()) << ": " << RoundToInt(seen.CoveredShare * 100)
+                              << "% of the view is overhead, " << seen.CoveredBy
+                              << fmt::format(" about [{:.1f}, {:.1f}, {:.1f}]", seen.CoverPoint.x, seen.CoverPoint.y,
+                                             seen.CoverPoint.z);
+            }
+        });
+    }
+    EXPECT_EQ(driven, std::size(rows));
 }
 
 /// Where a new player met the camera at its worst, and what he did there. He holds one key, and leaves the mouse alone.
