@@ -670,6 +670,8 @@ struct Moment {
     /// Turning round the corner of a block that he brushes, the view turns into its front, which then fills the side
     /// of it beside him as the corner of any block does: how much of the view it fills is not judged there.
     bool TurnsIntoTheFront = false;
+    /// The most of the view that one thing nearer than him may fill there, where that is less than anywhere else.
+    float MostCovered = 0;
 };
 
 const Moment Moments[] = {
@@ -715,6 +717,10 @@ const Moment Moments[] = {
     // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
     // the camera came in to his head there and showed none of him for half a second.
     {"walking west out from under a bus shelter", Vec2(57, -83.75f), 270, Key::W, 2.5f, true},
+    // North across the plaza by the Central station and out past the west end of the bus shelter by the road: its
+    // glass, drawn solid, filled a third of the view.
+    {"walking north past the end of the bus shelter by the Central station", Vec2(-26.8f, -9.6f), 0, Key::W, 1.5f, true,
+     0, 0, 0, false, 1 / 4.f},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.
@@ -748,6 +754,10 @@ protected:
                                                   at.y, at.z, float(frame) / 60);
             if (moment.TurnsIntoTheFront) seen.CoveredShare = 0;
             Expect(seen, where);
+            if (moment.MostCovered > 0 && seen.CoveredShare > moment.MostCovered && seen.CoveredShare <= MostCovered &&
+                faults++ < 12)
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.CoveredShare * 100) << "% of the view is "
+                              << seen.CoveredBy;
             if (moment.IsOpen && seen.InViewShare < LeastInView && faults++ < 12)
                 ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of him is in the picture";
         }
