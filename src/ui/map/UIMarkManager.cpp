@@ -185,10 +185,12 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     const Vec2 pixels = m_Camera->PixelSize();
     Vec3 point = m_Camera->WorldToViewportPoint(mark.Target->Position() + mark.offset);
     if (point.z >= 0 && FastMath::PointInRect(point, m_RectView)) return {Vec2(point) * pixels, {}};
-    if (point.z < 0) {
-        // What is behind the camera projects to the opposite side. The target itself may still be in front while the
-        // point above it is not, and then it is on the side where it projects.
-        const Vec3 plain = m_Camera->WorldToViewportPoint(mark.Target->Position());
+    const Vec3 plain = m_Camera->WorldToViewportPoint(mark.Target->Position());
+    // Out of sight, the mark points the way to the target itself. Near it, the point above it can be on the other side
+    // of the view: a marker just behind him, and so under the camera, has its point above over the top of the view.
+    // While the target itself is in sight, the mark keeps to the rim by the point above it.
+    if (point.z < 0 || plain.z < 0 || !FastMath::PointInRect(plain, m_RectView)) {
+        // What is behind the camera projects to the opposite side.
         Vec2 away = plain.z < 0 ? Vec2(CenterViewPort - plain) : Vec2(plain - CenterViewPort);
         // A camera tilted up or down turns "behind" over the top or under the bottom: what is behind and lower than
         // the eye is shown low, and what is behind and higher is shown high.
