@@ -1087,9 +1087,10 @@ TEST_F(BackingOutTest, ReversingAlongAShopFrontUnderAnAwningTheCarStaysInView) {
         driver->Wait(2);  // for the awnings' shapes round the camera
         int covered = 0;
         for (float along = 4; along < 14; ++along) {
-            covered += Physics::Raycast(stretch.From + stretch.Direction() * along + Outward(stretch) + Axis::Up * 2.f,
-                                        Axis::Up, 3, MaskOf({Layer::CameraOnly}))
-                           .has_value();
+            covered +=
+                Physics::Raycast(stretch.From + stretch.Direction() * along + Outward(stretch) * 0.5f + Axis::Up * 2.f,
+                                 Axis::Up, 3, MaskOf({Layer::CameraOnly}))
+                    .has_value();
         }
         if (covered < 6) continue;  // under awnings most of the way
         ++tried;
