@@ -108,7 +108,6 @@ void AddSensors(SceneObject& hero, Player& player) {
     constexpr float BelowFeet = 0.22f;
     SceneObject& feet = hero.AddChild("SurfaceSensor").SetLayer(Layer::IgnoreRaycast);
     feet.Add<SphereCollider>(0.2f, Vec3(0, 0.45f, 0)).SetTrigger();
-    feet.Add<CharacterSource>();  // this collider stays on in a vehicle
     PlayerSurfaceSensor& surface = feet.Add<PlayerSurfaceSensor>();
     surface.player = player;
     surface.SurfaceLayerMask = Ground | MaskOf({Layer::Water});
@@ -177,7 +176,7 @@ void BuildHeroBody(SceneObject& hero, const Look& look, const Template& ragdoll)
     player.Ragdoll = ragdoll;
     AddSensors(hero, player);
     AddEffects(hero);
-    player.DriverStatusPrefab = DriverStatusTemplate();
+    player.DriverStatusPrefab = HeroDriverStatusTemplate();
     AddMovementPowers(hero, figure);
     AddStrikes(hero);
     AddFinery(*model.Find<StuffHelper>(), figure, look, hero.Find<Animator>());

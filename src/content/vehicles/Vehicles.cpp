@@ -4,6 +4,7 @@
 #include "content/vehicles/MotorcycleModel.h"
 #include "content/vehicles/SpecialVehicles.h"
 #include "engine/physics/Collider.h"
+#include "player/damage/HitEntity.h"
 #include "vehicles/drivers/DriverStatus.h"
 
 namespace game::content {
@@ -48,12 +49,25 @@ std::vector<VehicleList> ModelsOf(VehicleType kind) {
     return models;
 }
 
+namespace {
+
+void AddDriverStatus(SceneObject& object) {
+    object.SetLayer(Layer::Character);
+    DriverStatus& status = object.Add<DriverStatus>();
+    status.MainCollider = object.Add<CapsuleCollider>(0.25f, 0.85f, Vec3(0, 0.42f, 0)).SetTrigger();
+    status.NpcShootVectorOffset = {0, 0.6f, 0};
+}
+
+}  // namespace
+
 Template DriverStatusTemplate() {
-    return {"DriverStatus", [](SceneObject& object) {
-                object.SetLayer(Layer::Character);
-                DriverStatus& status = object.Add<DriverStatus>();
-                status.MainCollider = object.Add<CapsuleCollider>(0.25f, 0.85f, Vec3(0, 0.42f, 0)).SetTrigger();
-                status.NpcShootVectorOffset = {0, 0.6f, 0};
+    return {"DriverStatus", AddDriverStatus};
+}
+
+Template HeroDriverStatusTemplate() {
+    return {"HeroDriverStatus", [](SceneObject& object) {
+                AddDriverStatus(object);
+                object.Add<CharacterSource>();
             }};
 }
 

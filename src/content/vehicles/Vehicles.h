@@ -14,6 +14,9 @@ std::vector<VehicleList> ModelsOf(VehicleType kind);
 
 /// What can be hit of a seated driver. Its origin is at his hips.
 Template DriverStatusTemplate();
+/// The hero's, which is where he is while he drives: a driving marker takes him as it meets it, and not as it meets
+/// the place beside the door where the rest of him rides along.
+Template HeroDriverStatusTemplate();
 
 /// Vehicles at the kerbs and in the bays of the city, each with a respawner. None stands in the way of the vehicles
 /// `waiting` where jobs and levels have him get into them: on their places, or ahead of them at the kerb.
