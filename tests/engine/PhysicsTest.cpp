@@ -1088,6 +1088,30 @@ TEST_F(WheelTest, SoftFrontTyresTurnItGentlyAtSpeedAndAsTightlyWhenSlow) {
     EXPECT_NEAR(turned(soft, 10, 30), slow, 0.15f * slow);
 }
 
+TEST_F(WheelTest, SoftFrontTyresBackUpStraightOnlyIfTheyAreStiffRollingBackwards) {
+    // Degrees that a nudge turns it, rolling back at 60 km/h with no steer.
+    const auto swing = [&](float frontBackwards, float rearBackwards) {
+        wheels[0]->PeakSlip = wheels[1]->PeakSlip = 25 * DegToRad;
+        wheels[0]->PeakSlipBackwards = wheels[1]->PeakSlipBackwards = frontBackwards * DegToRad;
+        wheels[2]->PeakSlipBackwards = wheels[3]->PeakSlipBackwards = rearBackwards * DegToRad;
+        car.SetPose({0, 0.1f, 0}, Quat());
+        body.SetVelocity({});
+        body.SetAngularVelocity({});
+        Wait(1);
+        body.SetVelocity({0, 0, -60 / 3.6f});
+        body.SetAngularVelocity({0, 0.1f, 0});
+        float most = 0;
+        for (int step = 0; step < 100; ++step) {
+            Steps(1);
+            most = std::max(most, std::abs(DeltaAngle(0, Heading(car.Forward()))));
+        }
+        return most;
+    };
+    const float rear = wheels[2]->PeakSlip * RadToDeg;
+    EXPECT_GT(swing(25, rear), 30);
+    EXPECT_LT(swing(rear, 25), 3);
+}
+
 TEST_F(WheelTest, MotorSpinsItAndABrakeStopsWithoutReversing) {
     SetAll(&Wheel::MotorTorque, -300);
     Wait(3);

@@ -6,6 +6,7 @@
 #include "camera/modes/CameraMode.h"
 #include "content/screens/Ui.h"
 #include "content/story/Script.h"
+#include "content/vehicles/CarModel.h"
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Wheel.h"
@@ -657,7 +658,7 @@ protected:
 
     /// Puts him at the wheel of a new car there, heading along `ahead`, and drives it with W into what is before it.
     /// If that holds the nose, S and `turn` back it off a metre within two seconds, with the car upright and on all
-    /// its wheels; a nose that only grazed it went on past.
+    /// its wheels, and with S alone still pointing nearly where it pointed; a nose that only grazed it went on past.
     void DriveInAndBackOff(VehicleList model, Vec3 at, Vec3 ahead, Key turn) {
         DrivableVehicle& vehicle =
             *Pool().GetFromPool(content::VehicleTemplate(model), at, Euler(0, Heading(ahead), 0));
@@ -682,11 +683,15 @@ protected:
             const auto wheels = object.FindAllBelow<Wheel>();
             EXPECT_TRUE(std::ranges::all_of(wheels, &Wheel::IsGrounded)) << "hung on it";
             const Vec3 held = object.Position();
+            const float heading = Heading(object.Forward());
             driver->KeyUp(Key::W);
             if (turn != Key::None) driver->KeyDown(turn);
             isFree = Hold(
                 Key::S, [&] { return Distance(object.Position(), held) > 1; }, 2);
             if (turn != Key::None) driver->KeyUp(turn);
+            if (turn == Key::None) {
+                EXPECT_LT(std::abs(DeltaAngle(heading, Heading(object.Forward()))), 3) << "degrees that S turned it";
+            }
         }
         driver->KeyUp(Key::W);
         EXPECT_TRUE(isFree);
@@ -1028,6 +1033,37 @@ TEST_F(DrivingInStreets, EveryCarNoseFirstOnThePavementBacksOffWithinTwoSeconds)
             ASSERT_TRUE(placed) << "no room for it";
             DriveInAndBackOff(model, placed->first, placed->second, turn);
         }
+    }
+}
+
+// Backed up from a standstill with S alone for a second, then let roll, as a new player backs away from the kerb that
+// his wheels have run up onto. The car leans, and its tyres lead it backwards at the speed that a second of S gives:
+// it keeps its heading until it has rolled back 12 m or stopped.
+TEST_F(DrivingInStreets, EveryCarBackedUpStraightAlongTheKerbWithItsWheelsOnItKeepsItsHeading) {
+    const Vec3 kerb = ClearKerb();
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        SCOPED_TRACE(EnumName(model));
+        const content::CarModel& row = *std::ranges::find(content::CarModels(), model, &content::CarModel::Name);
+        constexpr float UpOnIt = 0.15f;  // metres of the right tyres' middles over the pavement, on the kerb's edge
+        DrivableVehicle& car = SitAt(model, kerb + Vec3(UpOnIt - row.Shape.Hubs()[1].x, 0, 10), 0);
+        const SceneObject& object = car.Object();
+        ASSERT_GT(Angle(object.Up(), Axis::Up), 1) << "degrees that it leans on the kerb";
+        const Vec3 start = object.Position();
+        float turned = 0;
+        const auto watch = [&] {
+            turned = std::max(turned, std::abs(DeltaAngle(0, Heading(object.Forward()))));
+            return false;
+        };
+        Hold(Key::S, watch, 1);
+        EXPECT_LT(car.Speed(), -15);
+        driver->WaitUntil(
+            [&] {
+                watch();
+                return Distance(Flat(object.Position()), Flat(start)) > 12 || car.Speed() > -1;
+            },
+            3);
+        EXPECT_LT(turned, 3) << "degrees";
+        GetOutAndScrap();
     }
 }
 

@@ -77,8 +77,9 @@ struct CarHandling {
     float Health;
     Sfx Engine;
     float Pitch;
-    /// Degrees of slip at which the front tyres grip their most. A key steers to full lock at once: soft tyres let a
-    /// short car's turn build up more slowly at town speed, so that it overshoots less before the player lets go.
+    /// Degrees of slip at which the front tyres grip their most, and the rear ones while the car backs up. A key steers
+    /// to full lock at once: soft tyres let a short car's turn build up more slowly at town speed, so that it
+    /// overshoots less before the player lets go.
     float FrontSlip = 20;
     /// Of the speed, lost each second: it slows a car that rolls with no pedal held and holds back its engine the
     /// more the faster it goes. It must leave the engine enough to reach the top speed.

@@ -134,7 +134,11 @@ void AddWheels(SceneObject& object, const CarModel& model) {
         const float share = (isFront ? -shape.RearAxle() : shape.FrontAxle()) / (shape.FrontAxle() - shape.RearAxle());
         Wheel& wheel = AddWheel(object, hub, Travel, model.Handling.Mass * share / 2, Meshes(model).Wheel);
         wheel.SideGrip = model.Handling.Grip * (isFront ? 1 : RearGripFactor);
-        if (isFront) wheel.PeakSlip = model.Handling.FrontSlip * DegToRad;
+        // Backing up, the rear tyres lead: they take the front's slip and the front ones the rear's, so that a car
+        // backed up straight keeps straight as it does going forwards.
+        const float frontSlip = model.Handling.FrontSlip * DegToRad, rearSlip = wheel.PeakSlip;
+        wheel.PeakSlip = isFront ? frontSlip : rearSlip;
+        wheel.PeakSlipBackwards = isFront ? rearSlip : frontSlip;
         wheel.ForwardGrip = 0.9f;
         wheel.ForceHeight = 0.6f;
         if (isFront) steering.Wheels.push_back(wheel);

@@ -27,6 +27,10 @@ public:
     /// Radians: the slip angle at which the side force reaches the grip, in proportion below it. A soft tyre, with a
     /// wide angle, turns a car more gently for the same steer, until it grips its most.
     float PeakSlip = 0.09f;
+    /// The same while the tyre rolls backwards. Whichever way a body rolls, its trailing tyres must be the stiffer, or
+    /// it swings round by itself: one with soft front tyres, so that it turns gently, backs up straight only if its
+    /// front and rear tyres swap their slips.
+    float PeakSlipBackwards = 0.09f;
     /// Where the tyre pushes: 0 at the ground, as in life; 1 level with the centre of mass, where it tips nothing.
     float ForceHeight = 0.7f;
 

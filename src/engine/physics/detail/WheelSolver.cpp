@@ -74,7 +74,8 @@ struct WheelSolver::Tyre {
     void SolveSideGrip() {
         const btScalar grip = Owner->SideGrip * Support.Impulse();
         if (grip <= 0) return Across.Push(0);
-        const btScalar softness = std::abs(Along.FreeSpeed()) * Owner->PeakSlip / grip;
+        const btScalar along = Along.FreeSpeed();
+        const btScalar softness = std::abs(along) * (along < 0 ? Owner->PeakSlipBackwards : Owner->PeakSlip) / grip;
         Across.Push(Limited(-Across.FreeSpeed() / (Across.Response + softness), grip));
     }
 
