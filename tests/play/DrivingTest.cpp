@@ -1572,6 +1572,96 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
     EXPECT_TRUE(met.empty()) << met.size() << " in the way, among them:\n" << list;
 }
 
+// Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game
+// draws for him from the car to the marker of the moment runs along the carriageway, half a car's width clear of the
+// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement.
+TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhatStands) {
+    using namespace content;
+    constexpr float HalfWidth = 1.1f;  // metres, of the widest car
+    constexpr float Step = 1, Sample = 0.5f;
+    constexpr LayerMask Solids = MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof});
+    const CityPlan& plan = CityPlan::Get();
+    const auto onTheRoad = [&](Vec2 point) {
+        const auto inACutCorner = [&](const Block& block) {
+            if (!block.Kerb.Contains(point)) return false;
+            const Vec2 in = glm::min(point - block.Kerb.Min, block.Kerb.Max - point);
+            return in.x + in.y < CityPlan::CornerCut;
+        };
+        return std::ranges::any_of(plan.Streets, [&](const Street& one) { return one.Surface.Contains(point); }) ||
+               std::ranges::any_of(plan.Crossings, [&](const Crossing& one) { return one.Surface.Contains(point); }) ||
+               std::ranges::any_of(plan.Blocks, inACutCorner);
+    };
+    const auto clearOfTheKerb = [&](Vec2 point) {
+        for (int i = 0; i < 8; ++i) {
+            const float angle = i * 45 * DegToRad;
+            if (!onTheRoad(point + Vec2(std::cos(angle), std::sin(angle)) * HalfWidth)) return false;
+        }
+        return true;
+    };
+    // Each job, and where its vehicle waits.
+    const std::pair<const char*, Spot> jobs[] = {
+        {"Test drive", Kerb(7, -124)},
+        {"Borrowed wheels", Kerb(-25, -85)},
+        {"The meter is running", Kerb(-86, -115)},
+        {"Round the towers", Kerb(-53, -95)},
+        {"Seafront sprint", Kerb(-262, -244)},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [title, parked] : jobs) {
+        const auto job =
+            std::ranges::find(GameEventManager::Instance()->AllQwests(), std::string_view(title), &Qwest::Name);
+        ASSERT_NE(job, GameEventManager::Instance()->AllQwests().end()) << title;
+        std::vector<const VehiclePointTask*> markers;
+        const BaseTask* task = (*job)->TasksList.front();
+        while (task && !dynamic_cast<const VehiclePointTask*>(task)) task = task->NextTask;
+        for (; task; task = task->NextTask) {
+            const auto* marker = dynamic_cast<const VehiclePointTask*>(task);
+            if (!marker || std::ranges::count(markers, marker)) break;  // the end, or round again on a lap
+            markers.push_back(marker);
+        }
+        ASSERT_GE(markers.size(), 2u) << title;
+
+        std::map<std::string, std::string> met;  // each place once, with where the car first saw it
+        Vec3 at = parked.Position;
+        for (const VehiclePointTask* marker : markers) {
+            const bool endsOffTheStreet = !onTheRoad(OnPlan(marker->PointPosition));
+            for (int steps = 0; Distance(OnPlan(at), OnPlan(marker->PointPosition)) > marker->PointRadius; ++steps) {
+                ASSERT_LT(steps, 400) << title << ": the line leads elsewhere, at (" << at.x << ", " << at.z
+                                      << ") for the marker at (" << marker->PointPosition.x << ", "
+                                      << marker->PointPosition.z << ")";
+                const std::vector<Vec3> line = PlayerPath::Line(at, marker->PointPosition, true);
+                const auto tell = [&](const char* what, Vec3 point) {
+                    const std::string place = fmt::format("{}: {} at ({:.0f}, {:.0f})", title, what,
+                                                          std::round(point.x / 2) * 2, std::round(point.z / 2) * 2);
+                    met.try_emplace(place, fmt::format("{}, the car at ({:.0f}, {:.0f})", place, at.x, at.z));
+                };
+                for (size_t i = 1; i < line.size(); ++i) {
+                    const Vec3 leg = Flat(line[i] - line[i - 1]);
+                    for (float along = 0; along < Length(leg); along += Sample) {
+                        const Vec3 point = line[i - 1] + Normalized(leg) * along;
+                        // The car stands where it waits, at the kerb, and leaves the street for the garage's yard.
+                        if (endsOffTheStreet || Distance(point, parked.Position) < 4) continue;
+                        if (!onTheRoad(OnPlan(point)))
+                            tell("over a pavement", point);
+                        else if (!clearOfTheKerb(OnPlan(point)))
+                            tell("by the kerb", point);
+                        for (const auto& solid :
+                             Physics::OverlapBox(WithY(point, 1), {HalfWidth, 0.6f, Sample / 2},
+                                                 Euler(0, Heading(leg), 0), Solids, Triggers::Ignore))
+                            tell(solid->Object().Name.c_str(), point);
+                    }
+                }
+                at = MoveTowards(line[0], line.size() > 1 ? line[1] : line[0], Step);
+                if (line.size() > 1 && Distance(line[0], line[1]) < Step) at = line[1];
+            }
+        }
+        for (const auto& [place, told] : met) faults.push_back(told);
+    }
+    std::string list;
+    for (const std::string& one : faults | std::views::take(200)) list += one + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " places:\n" << list;
+}
+
 /// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,
 /// slowing where it turns, and stopping at its end; he sees it all a moment late. A careful one also slows where the
 /// line ends at a marker, in case the way turns there; one who holds W keeps on at cruising speed until the line

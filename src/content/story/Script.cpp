@@ -27,6 +27,16 @@ ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) 
     return respawner;
 }
 
+/// Metres from the middle of the street that leaves a crossing that way to the middle of its lane, a little to the
+/// kerb's side of it.
+float ToTheLane(Vec2 crossing, Vec2 way) {
+    constexpr float IntoTheStreet = 12;  // past the crossing
+    const CityPlan& plan = CityPlan::Get();
+    const Vec2 in = crossing + way * IntoTheStreet;
+    const auto street = std::ranges::find_if(plan.Streets, [&](const Street& one) { return one.Surface.Contains(in); });
+    return (street == plan.Streets.end() ? 0.25f : street->Spacer) + CityPlan::LaneWidth / 2 + 0.25f;
+}
+
 Spot BackYard(float x, float z) {
     return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
 }
@@ -215,7 +225,6 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
     constexpr float IntoTheStreetOnTheRight = 14;
     constexpr float OutOfTheTurn = 25;
-    constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
     DriveToPointTaskNode& junction = *turn;
     turn = {};
     const Vec2 centre = OnPlan(junction.Object().Position());
@@ -225,12 +234,20 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
     const Vec2 out = alongAStreet(next - centre);
     const std::optional<Vec2> in = cameFrom ? std::optional(alongAStreet(centre - *cameFrom)) : std::nullopt;
-    if (in == out) return;  // straight on
+    const Vec2 lane = toTheRightOf(out) * ToTheLane(centre, out);
+    if (in == out) {
+        // Straight on, in his lane: the line from the middle of one crossing to the next runs down the middle of the
+        // street, and an avenue's planted strip stands there.
+        junction.Object().SetPosition(Raised(centre + lane, 0));
+        return;
+    }
     junction.PointRadius = Reach;
+    // In the lane that he comes up by, too: the line to the middle of the crossing would run over the end of an
+    // avenue's planted strip.
+    if (in) junction.Object().SetPosition(Raised(centre + toTheRightOf(*in) * ToTheLane(centre, -*in), 0));
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
     const auto addLane = [&](float metres) {
-        AddTask<DriveToPointTaskNode>(junction.TaskText,
-                                      Spot{Raised(centre + out * metres + toTheRightOf(out) * ToTheLane, 0)});
+        AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * metres + lane, 0)});
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
         lane.PointRadius = JunctionRadius;

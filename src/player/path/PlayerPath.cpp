@@ -3,6 +3,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,63 @@ Vec3 GroundNear(Vec3 hero) {
     if (!mesh || mesh->Nearest(hero)) return hero;
     const std::optional<NavHit> ground = mesh->Nearest(hero, FarReach);
     return ground ? ground->Position : hero;
+}
+
+/// A car's line keeps this far from the edge of the carriageway: the widest car's half width, and room for the mesh's
+/// edge to stray from the kerb.
+constexpr float CarsRoom = 2;  // metres
+
+bool IsRoad(NavMesh& mesh, Vec3 point) {
+    constexpr Vec3 OnIt{0.05f, 0.5f, 0.05f};
+    const std::optional<NavHit> road = mesh.Nearest(point, OnIt, MaskOf(NavArea::Road));
+    return road && Length(Flat(road->Position - point)) < OnIt.x;  // the box finds polygons that reach into it
+}
+
+/// Where the middle of a car near `point` has the carriageway all round it: moved away from whatever edge is near, or
+/// none if there is no such place close by.
+std::optional<Vec3> RoomForACar(NavMesh& mesh, Vec3 point) {
+    constexpr int Probes = 12;
+    constexpr float Step = 0.25f;
+    constexpr int Steps = 20;
+    for (int step = 0; step <= Steps; ++step) {
+        Vec3 away{0};
+        int blocked = 0;
+        for (int i = 0; i < Probes; ++i) {
+            const float angle = (i + 0.5f) * 360 / Probes * DegToRad;
+            const Vec3 way(std::cos(angle), 0, std::sin(angle));
+            if (!IsRoad(mesh, point + way * CarsRoom)) {
+                away -= way;
+                ++blocked;
+            }
+        }
+        if (blocked == 0 && IsRoad(mesh, point)) return point;
+        if (blocked == Probes || Length(away) < 0.5f) return std::nullopt;  // no carriageway here, or edges all round
+        point += Normalized(away) * Step;
+    }
+    return std::nullopt;
+}
+
+/// A line pulled tight along the carriageway runs along the kerb and round the corners as close as it can, and a car
+/// that follows it mounts the pavement. So the part ahead that he follows now keeps a car's width off the edges: each
+/// point of it that is too near one, and each bend, moves away from it where there is room.
+void KeepOffTheKerbs(NavMesh& mesh, std::vector<Vec3>& points) {
+    constexpr float Spacing = 1.5f, Ahead = 60;  // metres
+    std::vector<Vec3> kept{points.front()};
+    float along = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec3 from = points[i - 1], leg = points[i] - from;
+        const float length = Length(Flat(leg));
+        for (float metres = Spacing; metres < length - Spacing / 2 && along + metres < Ahead; metres += Spacing) {
+            const Vec3 point = from + leg * (metres / length);
+            const std::optional<Vec3> moved = RoomForACar(mesh, point);
+            if (moved && Distance(*moved, point) > 0.01f) kept.push_back(*moved);
+        }
+        along += length;
+        const std::optional<Vec3> corner =
+            i + 1 < points.size() && along < Ahead ? RoomForACar(mesh, points[i]) : std::nullopt;
+        kept.push_back(corner.value_or(points[i]));
+    }
+    points = std::move(kept);
 }
 
 }  // namespace
@@ -32,21 +90,33 @@ void PlayerPath::SetDestination(Ref<SceneObject> destination) {
     Inst->lineRenderer->SetEnabled(static_cast<bool>(dest));
 }
 
+std::vector<Vec3> PlayerPath::Line(Vec3 start, Vec3 end, bool forACar) {
+    // Over the whole mesh, but a car's line to somewhere in the street keeps off the pavements where it can. One to
+    // a yard takes the shortest way in, as the marker before it at the driveway has led him there.
+    NavMesh* mesh = Navigation::Mesh();
+    const bool alongTheRoad = forACar && mesh && IsRoad(*mesh, end);
+    NavFilter filter;
+    if (alongTheRoad) filter.Costs[size_t(NavArea::Walkable)] = 20;
+    const NavPath path = Navigation::CalculatePath(GroundNear(start), end, filter);
+    if (path.Status != NavPathStatus::Complete) return {start, end};
+    std::vector<Vec3> points;
+    for (const Vec3 corner : path.Corners) points.push_back(corner + Lift);
+    points.front() = WithY(start, points.front().y);
+    if (alongTheRoad) KeepOffTheKerbs(*mesh, points);
+    return points;
+}
+
 void PlayerPath::OnPhysicsStep() {
     std::vector<Vec3>& points = lineRenderer->Points;
     points.clear();
     if (!dest || dest->Position() == Vec3()) return;
 
     // From his car or his ragdoll while he has one: his own object waits at the door while he drives.
-    const Vec3 start = PlayerInteractionsManager::Instance()->GetPlayerPosition();
-    const Vec3 end = dest->Position();
-    path = Navigation::CalculatePath(GroundNear(start), end);
-    if (path.Status != NavPathStatus::Complete) {
-        points = {start, end};
-        return;
-    }
-    for (const Vec3 corner : path.Corners) points.push_back(corner + Lift);
-    points.front() = WithY(start, points.front().y);
+    const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    const bool inACar = interactions.IsDrivingAVehicle() &&
+                        (interactions.LastDrivableVehicle->GetVehicleType() == VehicleType::Car ||
+                         interactions.LastDrivableVehicle->GetVehicleType() == VehicleType::Motorbike);
+    points = Line(interactions.GetPlayerPosition(), dest->Position(), inACar);
 }
 
 }  // namespace game

@@ -19,13 +19,16 @@ public:
     static void SetDestination(Ref<SceneObject> destination);
     void ShowArrows() { SetDestination(dest); }
 
+    /// The points of the line from `start` to `end`, as it is drawn. One for a car keeps to the carriageway where
+    /// it can, and rounds its corners wide enough for the car.
+    static std::vector<Vec3> Line(Vec3 start, Vec3 end, bool forACar);
+
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
     static inline Ref<PlayerPath> Inst;
     static inline Ref<SceneObject> dest;
-    NavPath path;
 };
 
 }  // namespace game
