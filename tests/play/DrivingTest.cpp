@@ -1623,7 +1623,28 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
 
         std::map<std::string, std::string> met;  // each place once, with where the car first saw it
         Vec3 at = parked.Position;
-        for (const VehiclePointTask* marker : markers) {
+        Vec2 cameFrom = OnPlan(parked.Position);
+        for (size_t m = 0; m < markers.size(); ++m) {
+            const VehiclePointTask* marker = markers[m];
+            // One that he passes wide, even along the pavement beside the street or across it, is behind him done;
+            // but for the end, and the driveway's, which brings him level with the way in.
+            const bool leadsOn =
+                m + 2 < markers.size() || (m + 1 < markers.size() && onTheRoad(OnPlan(markers[m + 1]->PointPosition)));
+            const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
+            cameFrom = here;
+            const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
+            for (const float side : {1.f, -1.f}) {
+                if (!leadsOn) break;
+                float toTheKerb = 0;
+                while (toTheKerb < 20 && onTheRoad(here + across * side * toTheKerb)) toTheKerb += 0.05f;
+                const float wide = toTheKerb + CityPlan::PavementWidth - HalfWidth;  // his middle, beside the wall
+                if (toTheKerb < 20 && wide > marker->PointRadius)
+                    met.try_emplace(
+                        fmt::format("{}: the marker at ({:.0f}, {:.0f})", title, here.x, here.y),
+                        fmt::format("{}: the marker at ({:.0f}, {:.0f}) is not reached {:.1f} m to one side", title,
+                                    here.x, here.y, wide));
+            }
+            if (!onTheRoad(here)) break;  // ahead of the driveway
             const bool endsOffTheStreet = !onTheRoad(OnPlan(marker->PointPosition));
             for (int steps = 0; Distance(OnPlan(at), OnPlan(marker->PointPosition)) > marker->PointRadius; ++steps) {
                 ASSERT_LT(steps, 400) << title << ": the line leads elsewhere, at (" << at.x << ", " << at.z
