@@ -1519,7 +1519,7 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
                 for (const auto& node : container.Children().back()->FindAllBelow<DriveToPointTaskNode>()) {
                     const Vec2 at = OnPlan(node->Object().Position());
                     if (!markers.empty() && Distance(at, middle(to)) < 0.1f) break;
-                    if (!markers.empty() || Distance(at, middle(crossing)) < 0.1f)
+                    if (!markers.empty() || Distance(at, middle(crossing)) < 6)  // in the lane that he comes by
                         markers.emplace_back(at, node->PointRadius);
                 }
                 ASSERT_GE(markers.size(), 2u) << turn;
@@ -1547,9 +1547,7 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
                 for (const auto& [marker, reach] : markers) {
                     const Vec3 target = Raised(marker, 0);
                     for (int steps = 0; Distance(OnPlan(at), marker) > reach && steps < 200; ++steps) {
-                        const NavPath path = Navigation::CalculatePath(at, target);
-                        std::vector<Vec3> line =
-                            path.Status == NavPathStatus::Complete ? path.Corners : std::vector{at, target};
+                        std::vector<Vec3> line = PlayerPath::Line(at, target, true);
                         line.front() = at;
                         float left = Step;
                         for (size_t i = 1; i < line.size() && left > 0; ++i) {
@@ -1626,10 +1624,12 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
         Vec2 cameFrom = OnPlan(parked.Position);
         for (size_t m = 0; m < markers.size(); ++m) {
             const VehiclePointTask* marker = markers[m];
-            // One that he passes wide, even along the pavement beside the street or across it, is behind him done;
-            // but for the end, and the driveway's, which brings him level with the way in.
-            const bool leadsOn =
-                m + 2 < markers.size() || (m + 1 < markers.size() && onTheRoad(OnPlan(markers[m + 1]->PointPosition)));
+            // One in a crossing that he passes wide, even along the pavement beside it or across it, is behind him
+            // done; but for the end.
+            const bool inACrossing = std::ranges::any_of(plan.Crossings, [&](const Crossing& one) {
+                return one.Surface.Contains(OnPlan(marker->PointPosition));
+            });
+            const bool leadsOn = m + 1 < markers.size() && inACrossing;
             const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
             cameFrom = here;
             const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
@@ -1983,6 +1983,7 @@ TEST_F(BorrowedWheels, ALevelsCarSetsOffFromTheKerbWithNothingInTheWayAhead) {
 TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
     constexpr float Bent = 30;      // degrees to the right of the street that he comes up
     constexpr float InTime = 1.5f;  // seconds before he is in the crossing
+    constexpr float Seen = 40;      // metres ahead of him
     const content::Crossing& first = *std::ranges::min_element(
         content::CityPlan::Get().Crossings, {},
         [](const content::Crossing& one) { return Distance(one.Surface.Centre(), Vec2(0, -90)); });
@@ -1995,8 +1996,11 @@ TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
             if (!Interactions().IsDrivingAVehicle() || line.size() < 2 || inTheCrossing) return;
             const SceneObject& car = Interactions().LastDrivableVehicle->Object();
             if (content::OnPlan(car.Position()).y >= first.Surface.Min.y) inTheCrossing = Time::Now();  // coming north
-            const Vec3 leg = Flat(line[1] - line[0]);
-            if (!bent && leg.x > 0 && Angle(Axis::Forward, leg) > Bent) bent = Time::Now();
+            // The line bends at the corner that it rounds: somewhere along it, it shows the street on his right.
+            for (size_t i = 1; i < line.size() && !bent; ++i) {
+                const Vec3 leg = Flat(line[i] - line[0]);
+                if (leg.x > 0 && Angle(Axis::Forward, leg) > Bent && Length(leg) < Seen) bent = Time::Now();
+            }
         });
         ASSERT_TRUE(bent && inTheCrossing);
         EXPECT_GT(*inTheCrossing - *bent, InTime) << "seconds from the line bending into the turn to the crossing";

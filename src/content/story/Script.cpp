@@ -234,7 +234,9 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // about as far to the side of his lane as one across the way does.
 // Reached, that marker hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
 // the turn wide. So a third one further along his lane draws him back into it.
-// Each of them is reached from anywhere across the street, so one that he passes wide is never left behind him.
+// One in a crossing where the way goes straight on is reached from anywhere across the street, so one that he passes
+// wide is never left behind him. Those in the lanes keep a short reach: reached from further off, they hand him the
+// line to the next while he is still coming out of the turn, and it runs across the corner or an avenue's strip.
 void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float Reach = 18;         // metres from the middle of the crossing
     constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
@@ -251,22 +253,17 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     const std::optional<Vec2> in = cameFrom ? std::optional(alongAStreet(centre - *cameFrom)) : std::nullopt;
     const Vec2 lane = toTheRightOf(out) * ToTheLane(centre, out);
     if (in == out) {
-        // Straight on, in his lane: the line from the middle of one crossing to the next runs down the middle of the
-        // street, and an avenue's planted strip stands there.
-        junction.Object().SetPosition(Raised(centre + lane, 0));
+        // Straight on: reached from anywhere across the way, so that one he passes wide is not left behind him.
         junction.PointRadius = AcrossTheStreet(centre, out);
         return;
     }
     junction.PointRadius = Reach;
-    // In the lane that he comes up by, too: the line to the middle of the crossing would run over the end of an
-    // avenue's planted strip.
-    if (in) junction.Object().SetPosition(Raised(centre + toTheRightOf(*in) * ToTheLane(centre, -*in), 0));
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
     const auto addLane = [&](float metres) {
         AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * metres + lane, 0)});
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
-        lane.PointRadius = AcrossTheStreet(centre, out);
+        lane.PointRadius = JunctionRadius;
         lane.PrevTask = theft;
         lane.VehicleName = theft->VehicleName;
         lane.VehicleType = theft->VehicleType;

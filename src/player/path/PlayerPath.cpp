@@ -54,23 +54,25 @@ std::optional<Vec3> RoomForACar(NavMesh& mesh, Vec3 point) {
 }
 
 /// A line pulled tight along the carriageway runs along the kerb and round the corners as close as it can, and a car
-/// that follows it mounts the pavement. So the part ahead that he follows now keeps a car's width off the edges: each
-/// point of it that is too near one, and each bend, moves away from it where there is room.
+/// that follows it mounts the pavement. So it keeps a car's width off the edges: each point of it that is too near one,
+/// and each bend, moves away from it where there is room. Closely where he drives now, more loosely further on.
 void KeepOffTheKerbs(NavMesh& mesh, std::vector<Vec3>& points) {
-    constexpr float Spacing = 1.5f, Ahead = 60;  // metres
+    constexpr float Near = 60, Farthest = 250;  // metres along the line
+    const auto spacing = [](float along) { return along < Near ? 1.5f : 4.f; };
     std::vector<Vec3> kept{points.front()};
     float along = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec3 from = points[i - 1], leg = points[i] - from;
         const float length = Length(Flat(leg));
-        for (float metres = Spacing; metres < length - Spacing / 2 && along + metres < Ahead; metres += Spacing) {
+        for (float metres = spacing(along); metres < length - spacing(along + metres) / 2 && along + metres < Farthest;
+             metres += spacing(along + metres)) {
             const Vec3 point = from + leg * (metres / length);
             const std::optional<Vec3> moved = RoomForACar(mesh, point);
             if (moved && Distance(*moved, point) > 0.01f) kept.push_back(*moved);
         }
         along += length;
         const std::optional<Vec3> corner =
-            i + 1 < points.size() && along < Ahead ? RoomForACar(mesh, points[i]) : std::nullopt;
+            i + 1 < points.size() && along < Farthest ? RoomForACar(mesh, points[i]) : std::nullopt;
         kept.push_back(corner.value_or(points[i]));
     }
     points = std::move(kept);
