@@ -173,6 +173,9 @@ TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHi
     const Vec3 wallsEnd{5.35f, 0, -10.3f}, wall{10, 40, 20};
     for (const Case c : {Case{"past a wall's end", wallsEnd, wall, true, 0},
                          Case{"past a wall's end, a look point over the middle", wallsEnd, wall, false, 0.5f},
+                         // Round a block's corner on a curve the look point trails him, and the corner stands just
+                         // behind it: a camera in front of it would be in his head.
+                         Case{"a block's corner just behind the look point", {1.38f, 0, -1.6f}, {2, 40, 2}, true, 0},
                          Case{"his back to a wall", {0, 0, -0.8f}, {40, 40, 1}, true, 0.5f},
                          // It would stand beside the view, close, and fill it.
                          Case{"a post behind his shoulder", {0.55f, 0, -2}, {0.2f, 10, 0.2f}, true, 2}}) {

@@ -207,6 +207,33 @@ TEST_F(ModesTest, VehicleCameraSwingsRoundLevelToLookAlongAReverseAndBack) {
     }
 }
 
+// Backing straight away with a wall close beside it, the camera swings round by the open side: by the wall's it would
+// stand pressed against it, beside the look point, looking away from the target.
+TEST_F(ModesTest, VehicleCameraSwingsRoundByTheSideWithRoom) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    const float wanted = Tuning().GetFloat("Distance");
+    const Vec3 look = Tuning().GetVector3("TargetOffset");
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side > 0 ? "the wall on the right" : "the wall on the left");
+        SceneObject& wall = Box({side * 1.6f, 5, 0}, {0.4f, 10, 80});
+        figure->SetPosition({});
+        manager->GetCurrentCameraMode()->Reset();
+        mover->Velocity = {};
+        Wait(Settle);
+        mover->Velocity = {0, 0, -6};  // 22 km/h
+        float nearest = Infinity;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Frames(1);
+            nearest = std::min(nearest, Distance(View().Position(), figure->Position() + look));
+        }
+        EXPECT_NEAR(DeltaAngle(180, Yaw()), 0, 1);
+        EXPECT_GT(nearest, wanted - 0.5f);
+        wall.Destroy();
+        Frames(1);
+    }
+    mover->Velocity = {};
+}
+
 TEST_F(ModesTest, FlyCameraLooksAlongADiveAndForgetsChangedValues) {
     Select(Modes::Type::Fly);
     const float fov = Fov();

@@ -1,5 +1,6 @@
 #include "PeopleTest.h"
 #include "camera/CameraManager.h"
+#include "content/weapons/Weapons.h"
 #include "engine/physics/Physics.h"
 #include "npc/EntityManager.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
@@ -8,6 +9,7 @@
 #include "player/progress/PlayerInfoManager.h"
 #include "services/offers/HelpfullAdsManager.h"
 #include "support/DrivingTest.h"
+#include "weapons/holder/WeaponController.h"
 
 namespace game {
 namespace {
@@ -225,6 +227,37 @@ TEST_F(Fight, AHitKeepsToTheTwoSecondsOfItsSwing) {
     driver->Wait(1.7f);  // the second swing comes 2.2 s after the first, 1.7 s after its hit
     punch();
     EXPECT_FALSE(Fighter(officer));
+}
+
+// A shot is heard 25 m round the gun by those who see him: a walker runs and an officer turns on him, but a shot that
+// hits nobody is no crime. A round in a walker is one, half a star.
+TEST_F(Fight, AShotInTheStreetTurnsTheOfficersInSightOnHimAndARoundInAWalkerIsHalfAStar) {
+    Hero().WeaponController()->PutInSlot(content::WeaponTemplate(WeaponNameList::Glock), 3, true);
+    Hero().WeaponController()->ChooseSlot(3);
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {10, 0, 8});
+    HumanoidStatusNPC& beyond = Spawn(Role::Policeman, {-12, 0, 26});
+    HumanoidStatusNPC& walker = Spawn(Role::Citizen, {-6, 0, 6});
+    driver->Wait(0.5f);
+    for (int shot = 0; shot < 3; ++shot) {
+        driver->TapKey(Key::MouseLeft);
+        driver->Wait(0.4f);
+    }
+    EXPECT_TRUE(Fighter(officer));
+    EXPECT_FALSE(Fighter(beyond));
+    EXPECT_TRUE(Fighter(walker)) << "he runs";
+    EXPECT_EQ(walker.Health.Current, walker.Health.Max);
+    EXPECT_EQ(PoliceStanding(), 0);
+
+    PoolManager::Instance().ReturnToPool(officer);  // before he comes to blows
+    HumanoidStatusNPC& target = Spawn(Role::Citizen, {0, 0, 8});
+    driver->Wait(0.3f);
+    const auto isHit = [&] { return target.Health.Current < target.Health.Max; };
+    for (int shot = 0; shot < 8 && !isHit(); ++shot) {  // he runs at the first, and some go wide
+        driver->TapKey(Key::MouseLeft);
+        driver->Wait(0.4f);
+    }
+    ASSERT_TRUE(isHit());
+    EXPECT_EQ(PoliceStanding(), -1);
 }
 
 TEST_F(Fight, TheRegistryForgetsTheOldSceneAndAKillStraightAfterADeathWorks) {

@@ -1563,6 +1563,8 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
             }
         }
     }
+    // Each quest written put up a mark of its own among the map's.
+    for (const auto& quest : container.FindAllBelow<QwestNode>(Search::IncludeOff)) quest->MMMark->Destroy();
     container.Destroy();
     EXPECT_GT(turns, 150);
     std::string list;

@@ -1,6 +1,7 @@
 #include "camera/CameraManager.h"
 #include "content/figures/Looks.h"
 #include "content/hero/Hero.h"
+#include "content/screens/Ui.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "core/profile/BaseProfile.h"
@@ -73,7 +74,15 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
     }
 }
 
-TEST_F(HeroLifeTest, WhatADeathCostIsToldOnceTheNextLifeIsInViewAndStaysToBeRead) {
+TEST_F(HeroLifeTest, WhatADeathCostIsToldWhereHeLooksOnceTheNextLifeIsInViewAndStaysToBeRead) {
+    // The line of the feed that tells it, while it shows.
+    const auto bill = [] {
+        for (const SceneObject* line : content::Ui::Find("Canvas/Game/Main/Feed").Children()) {
+            const Ref<Text> text = line->Find<Text>();
+            if (line->IsOnInHierarchy() && text && text->GetText() == "-500$") return text;
+        }
+        return Ref<Text>();
+    };
     for (const auto& [width, height] : {std::pair(960, 540), std::pair(1920, 1080)}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         App::SetScreenSize(width, height);
@@ -81,9 +90,9 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldOnceTheNextLifeIsInViewAndStaysToBeRead
         Info::SetMoney(900);
         const Ref<PlayerManager> old = PlayerManager::Instance();
         Hero().Die();
-        bool advertised = false, toldOutOfView = false;
-        float inView = 0, toldAfter = -1, toldFor = 0;
-        while (inView < 12) {
+        bool advertised = false, toldOutOfView = false, reasonShown = true;
+        float inView = 0, toldAfter = -1, toldFor = 0, toldInTheMiddle = 0;
+        while (inView < 15) {
             driver->Frames(1);
             advertised |= PlaceholderAd::Instance->IsShowing();
             const bool told = driver->Sees("-500$");
@@ -97,12 +106,29 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldOnceTheNextLifeIsInViewAndStaysToBeRead
                     InGameLogManager::Instance().RegisterNewMessage(MessageType::Money, pickUp);
             }
             inView += Time::Delta();
-            if (told) toldFor += Time::Delta();
+            if (!told) continue;
+            toldFor += Time::Delta();
+            const Ref<Text> line = bill();
+            ASSERT_TRUE(line);
+            const Rect place = line->Frame().ScreenRect();
+            const float scale = place.Size().y / line->Frame().Size().y;  // pixels a unit
+            const Vec2 words{place.Min.x + line->PreferredSize(Infinity).x * scale / 2, place.Center().y};
+            const Vec2 screen = App::ScreenSize();
+            // Large, over the middle of the view, where he looks as he finds his way in the new picture.
+            if (Distance(words, screen / 2.f) < 0.25f * screen.y && scale > 1.5f * Canvas::Scale()) {
+                toldInTheMiddle += Time::Delta();
+                // The marks keep off it, and would keep off what stands empty beside the words too.
+                EXPECT_LT(place.Size().x, (line->PreferredSize(Infinity).x + 10) * scale);
+            }
+            const Ref<SceneObject> reason = line->Object().FindChild("Reason");
+            reasonShown &= reason && reason->IsOn();
         }
         EXPECT_TRUE(advertised);
         EXPECT_FALSE(toldOutOfView) << "under the death panel, the advertisement or a cover";
         EXPECT_GE(toldAfter, 0.9f) << "not with the whole new picture";
-        EXPECT_GE(toldFor, 7.5f);
+        EXPECT_GE(toldInTheMiddle, 3.5f);
+        EXPECT_GE(toldFor, 11.f) << "longer than he may look about";
+        EXPECT_TRUE(reasonShown) << "marked as the price of his death";
         EXPECT_EQ(Info::Money(), 400);
     }
 }

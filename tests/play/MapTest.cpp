@@ -11,6 +11,7 @@
 #include "engine/render/Rgba.h"
 #include "player/path/PlayerPath.h"
 #include "player/services/PlayerManager.h"
+#include "quests/levels/LevelsProfile.h"
 #include "support/QuestTest.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/UIMarkManager.h"
@@ -397,6 +398,46 @@ TEST_F(MapTest, TheQuestArrowOverTheHeroDoesNotHideTheMarkOfATargetFarAhead) {
     }
 }
 
+// The first level's last marker, at the park's corner, walked past on the pavement: until he turns back into it, its
+// mark stands at the bottom of the view and points down, whether the marker is behind the camera or between the
+// camera and him.
+TEST_F(MapTest, AMarkerJustBehindHimIsMarkedAtTheBottomOfTheViewUntilHeReachesIt) {
+    LevelMode::Pick(0);
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    driver->Wait(0.5f);
+    driver->Click("Level 1");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+    Qwest& level = *Quests().AvailableQwests().front();
+    Hold(
+        Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6);
+    Listen();
+    driver->Wait(0.5f);
+    for (int marker = 0; marker < 2; ++marker) {
+        const auto* reach = dynamic_cast<const ReachPointTask*>(level.GetCurrentTask());
+        ASSERT_TRUE(reach);
+        WalkTo(reach->PointPosition);
+    }
+    const BaseTask* corner = level.GetCurrentTask();
+    ASSERT_EQ(corner->TaskText, "Go to the corner");
+    const Vec3 marker = Quests().MarkedTarget()->Position();
+    const UIMarkViewBase& view = *UIMarkManager::Instance()->m_StaticMark.mark;
+    const Vec2 screen = App::ScreenSize();
+    for (const float past : {6.f, 4.5f, 3.8f, 3.3f}) {  // metres south of it, facing south
+        SCOPED_TRACE(fmt::format("{} m past it", past));
+        driver->Go(marker + Vec3(0, 0.1f, -past), 180);
+        driver->Wait(1.2f);
+        ASSERT_EQ(level.GetCurrentTask(), corner) << "he reached it";
+        ASSERT_TRUE(view.Object().IsOnInHierarchy());
+        EXPECT_EQ(view.m_CanvasGroup->Alpha, 1);
+        ASSERT_TRUE(view.IsPinned());
+        EXPECT_LT(view.Object().Position().y, 0.2f * screen.y);
+        const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position() - view.Object().Position());
+        EXPECT_GT(Dot(Normalized(arrow), Vec2(0, -1)), 0.7f);
+    }
+}
+
 TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
     Take(Named("A clean bill of health"));
     Listen();
@@ -443,8 +484,12 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
         << "the card and the feed are there to keep clear of";
 
     const auto screen = [] { return App::ScreenSize(); };
-    for (const auto& [width, height, fingers] :
-         {std::tuple(1920, 1080, false), {960, 540, false}, {1920, 1080, true}, {960, 540, true}}) {
+    for (const auto& [width, height, fingers] : {std::tuple(1920, 1080, false),
+                                                 {1280, 720, false},
+                                                 {960, 540, false},
+                                                 {1920, 1080, true},
+                                                 {1280, 720, true},
+                                                 {960, 540, true}}) {
         SCOPED_TRACE(fmt::format("{}x{}{}", width, height, fingers ? " by touch" : ""));
         App::SetScreenSize(width, height);
         if (fingers) {  // the stick shows, and the buttons lose their keys
@@ -481,6 +526,9 @@ TEST_F(MapTest, TheMarksOnTheRimStayClearOfTheHudTheFeedAndOneAnother) {
                         ASSERT_FALSE(place.Overlaps(other)) << "two marks in one at " << round << ", " << rise;
                     onRim.push_back(place);
                     const Rect arrow = mark->m_EdgeArrow->Frame().ScreenRect();
+                    for (const auto& [name, box] : hud())
+                        ASSERT_FALSE(arrow.Overlaps(box))
+                            << mark->Object().Name << "'s arrow over " << name << " at " << round << ", " << rise;
                     const Rect whole = Rect{Vec2(), screen()}.Grown(1);
                     EXPECT_TRUE(whole.Contains(arrow.Min) && whole.Contains(arrow.Max))
                         << "its arrow leaves the screen at " << round << ", " << rise;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "npc/BaseNPC.h"
 #include "player/path/PlayerPath.h"
 #include "player/riding/CharacterPropsController.h"
 #include "quests/QwestProfile.h"
@@ -17,6 +18,7 @@
 #include "ui/map/MiniMap.h"
 #include "ui/panels/MenuPanelManager.h"
 #include "world/respawn/ObjectRespawner.h"
+#include "world/traffic/TrafficManager.h"
 
 namespace game {
 namespace {
@@ -293,8 +295,13 @@ TEST_F(QuestStarts, AJobStartsAndAWalkEndsAsHisFeetStepOntoTheRingDrawnRoundTheM
     }
 }
 
-// Walked into from the street and along it, under pavement trees' crowns and shelters' roofs too.
+// Walked into from the street and along it, under pavement trees' crowns and shelters' roofs too. The traffic goes
+// first: its walkers and cars stand where the dice put them, on a marker or across a way in.
 TEST_F(QuestStarts, EveryJobOpensWithTheHeroWholeInViewAndClearOfTheWordsAtEitherScreenSize) {
+    TrafficManager& traffic = TrafficManager::Instance();
+    traffic.ChangeTrafficDensity(0);
+    for (const auto& vehicle : std::vector(traffic.SpawnedVehicles())) PoolManager::Instance().ReturnToPool(vehicle);
+    for (const auto& walker : std::vector(traffic.SpawnedNpcs())) PoolManager::Instance().ReturnToPool(walker);
     for (Qwest* qwest : Quests().AllQwests())
         if (qwest->LevelIndex < 0) WalkIntoStart(*qwest);
 }

@@ -3,6 +3,7 @@
 #include "camera/modes/CameraMode.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
+#include "engine/input/Devices.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -519,7 +520,9 @@ protected:
         driver->KeyUp(look.Leads);
     }
 
-    void DriveAlong(DrivableVehicle& car, const Stretch& stretch, Look look) {
+    /// Judges what the camera shows every few frames, by `judge` if given, which is told how far along it the car is.
+    void DriveAlong(DrivableVehicle& car, const Stretch& stretch, Look look,
+                    const std::function<void(float)>& judge = {}) {
         constexpr float Speed = 11;  ///< m/s
         Body& body = *car.MainRigidbody();
         const Quat facing = LookRotation(stretch.Direction());
@@ -536,17 +539,19 @@ protected:
             body.SetAngularVelocity({});
             SteerCamera(stretch, object.Position(), look.Turn, pitch);
             driver->Frames(1);
-            if (frame % int(MeasuredEvery) == 0 && progress > 0)
+            if (frame % int(MeasuredEvery) || progress <= 0) continue;
+            if (judge)
+                judge(progress);
+            else
                 Expect(survey.Measure(ViewCamera(), object, CarPoints(object)), Where(stretch, object.Position()));
         }
     }
 
-    DrivableVehicle& GetIntoACar() {
+    DrivableVehicle& GetIntoACar(VehicleList model = VehicleList::Pregunta) {
         const Vec3 bay = ShopFronts(PavementLine).front().From;
         driver->Go(ShopFronts(PavementLine + 3).front().From, 0);
         driver->Wait(1);
-        DrivableVehicle& car =
-            *PoolManager::Instance().GetFromPool(content::VehicleTemplate(VehicleList::Pregunta), bay);
+        DrivableVehicle& car = *PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), bay);
         PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
         driver->TapKey(Key::F);
@@ -586,9 +591,9 @@ TEST_P(StreetViewTest, WalkingAlongTheShopsNothingHidesHimOrFillsTheView) {
 
 class StreetViewDrivingTest : public StreetViewTest {
 protected:
-    void DriveTheLengthOfTheShops() {
+    /// Into a car that goes through everything, alone in the streets.
+    DrivableVehicle& TakeACarThroughEverything() {
         DrivableVehicle& car = GetIntoACar();
-        ASSERT_FALSE(HasFailure());
         // It is carried along the line, through whatever stands on the pavement, as no driver could keep to it.
         car.MainRigidbody()->SetKinematic(true);
         car.GetVehicleStatus()->Immortal = true;
@@ -598,6 +603,12 @@ protected:
         for (const auto& vehicle : std::vector(traffic.SpawnedVehicles())) {
             if (vehicle.Get() != &car) PoolManager::Instance().ReturnToPool(vehicle);
         }
+        return car;
+    }
+
+    void DriveTheLengthOfTheShops() {
+        DrivableVehicle& car = TakeACarThroughEverything();
+        ASSERT_FALSE(HasFailure());
         for (const float out : {PavementLine, LaneLine}) {
             for (const Stretch& stretch : ShopFronts(out)) DriveAlong(car, stretch, GetParam());
         }
@@ -607,6 +618,37 @@ protected:
 
 TEST_P(StreetViewDrivingTest, NothingHidesTheCarOrFillsTheView) {
     DriveTheLengthOfTheShops();
+}
+
+// On the pavement as close to the shop fronts as a car goes, the camera behind it, over its middle, came in under
+// the awnings, whose undersides then filled the top quarter to third of the view. Along rows where most shops have
+// one, each found by where its line starts on the plan.
+TEST_F(StreetViewDrivingTest, AsCloseToTheShopsAsACarGoesTheAwningsKeepOutOfTheView) {
+    constexpr float Closest = 1.1f;     ///< metres from the fronts to the car's middle
+    constexpr float PastTheCorner = 3;  ///< metres along: before it, the block's end fills the side of the view
+    constexpr float Overhead = 2.5f;    ///< metres above the car's foot
+    constexpr float MostOverhead = 1 / 8.f;
+    const Vec2 rows[] = {{-14.5f, -80.6f}, {14.5f, -99.4f}, {-11.4f, -50.7f}};
+    DrivableVehicle& car = TakeACarThroughEverything();
+    ASSERT_FALSE(HasFailure());
+    int driven = 0;
+    for (const Stretch& stretch : ShopFronts(Closest)) {
+        if (std::ranges::none_of(rows, [&](Vec2 row) { return Distance(OnPlan(stretch.From), row) < 0.5f; })) continue;
+        ++driven;
+        DriveAlong(car, stretch, Looks[0], [&](float progress) {
+            if (progress < PastTheCorner) return;
+            const SceneObject& object = car.Object();
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+            if (seen.CoverPoint.y > object.Position().y + Overhead && seen.CoveredShare > MostOverhead &&
+                faults++ < 12) {
+                ADD_FAILURE() << Where(stretch, object.Position()) << ": " << RoundToInt(seen.CoveredShare * 100)
+                              << "% of the view is overhead, " << seen.CoveredBy
+                              << fmt::format(" about [{:.1f}, {:.1f}, {:.1f}]", seen.CoverPoint.x, seen.CoverPoint.y,
+                                             seen.CoverPoint.z);
+            }
+        });
+    }
+    EXPECT_EQ(driven, std::size(rows));
 }
 
 /// Where a new player met the camera at its worst, and what he did there. He holds one key, and leaves the mouse alone.
@@ -623,6 +665,13 @@ struct Moment {
     /// Metres from him to the middle of a car that stands across the way behind him, as one does that he has just got
     /// out of; none if 0.
     float CarBehind = 0;
+    /// Degrees that he turns the view to the right, steadily, over the first second.
+    float TurnsRight = 0;
+    /// Turning round the corner of a block that he brushes, the view turns into its front, which then fills the side
+    /// of it beside him as the corner of any block does: how much of the view it fills is not judged there.
+    bool TurnsIntoTheFront = false;
+    /// The most of the view that one thing nearer than him may fill there, where that is less than anywhere else.
+    float MostCovered = 0;
 };
 
 const Moment Moments[] = {
@@ -643,6 +692,11 @@ const Moment Moments[] = {
     // point over his right shoulder came out past the wall's end into the line of its front, and the camera behind it
     // came in to his head, with none of him in the picture for half a second.
     {"walking west past the end of the 24-7's front brushing it", Vec2(17, -159.85f), 270, Key::W, 2.5f, true},
+    // The same, turning right round the corner on a curve: the look point, which trails him a little, lay past the
+    // block's end with the side of the block behind it, and the camera came in to his head: his hair for a quarter of
+    // a second.
+    {"walking west round the end of the 24-7's front on a curve", Vec2(13.1f, -159.85f), 270, Key::W, 2.5f, true, 0, 0,
+     90, true},
     // On the seafront promenade, setting off along it from a palm that stands just behind him, so near that the
     // camera's look point is inside the shape that fades it.
     {"walking east along the seafront from a palm just behind him", Vec2(10.96f, 246.35f), 180, Key::A, 2.5f, true},
@@ -663,6 +717,10 @@ const Moment Moments[] = {
     // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
     // the camera came in to his head there and showed none of him for half a second.
     {"walking west out from under a bus shelter", Vec2(57, -83.75f), 270, Key::W, 2.5f, true},
+    // North across the plaza by the Central station and out past the west end of the bus shelter by the road: its
+    // glass, drawn solid, filled a third of the view.
+    {"walking north past the end of the bus shelter by the Central station", Vec2(-26.8f, -9.6f), 0, Key::W, 1.5f, true,
+     0, 0, 0, false, 1 / 4.f},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.
@@ -686,13 +744,20 @@ protected:
         driver->Wait(Settle);
         driver->KeyDown(moment.Holds);
         for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
+            if (moment.TurnsRight != 0 && frame < 60)
+                driver->MoveMouse({moment.TurnsRight / 60 * MousePixelsPerDegree, 0});
             driver->Frames(1);
             if (frame % int(MeasuredEvery)) continue;
-            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             const Vec3 at = Hero().Object().Position();
             const std::string where = fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x,
                                                   at.y, at.z, float(frame) / 60);
+            if (moment.TurnsIntoTheFront) seen.CoveredShare = 0;
             Expect(seen, where);
+            if (moment.MostCovered > 0 && seen.CoveredShare > moment.MostCovered && seen.CoveredShare <= MostCovered &&
+                faults++ < 12)
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.CoveredShare * 100) << "% of the view is "
+                              << seen.CoveredBy;
             if (moment.IsOpen && seen.InViewShare < LeastInView && faults++ < 12)
                 ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of him is in the picture";
         }
@@ -905,6 +970,145 @@ TEST_F(QuestRingTest, ACameraThatPassesThroughARingSeesThroughItsLight) {
             ASSERT_EQ(GameEventManager::Instance()->MarkedTarget(), marker) << "he walked into the ring";
         }
     }
+}
+
+/// A new player in the level's cabriolet, on a pavement of the shops, with nothing coming.
+class BackingOutTest : public StreetViewTest {
+protected:
+    BackingOutTest() : car(GetIntoACar(VehicleList::ZBird)), object(car.Object()) {
+        car.GetVehicleStatus()->Immortal = true;
+        TrafficManager::Instance().MaxCountVehicles = 0;
+    }
+
+    /// Puts the car there, at rest, with its camera behind it.
+    void StandAt(Vec3 foot, Vec3 ahead) {
+        object.SetPose(foot + Axis::Up * 0.2f, LookRotation(ahead));
+        car.MainRigidbody()->SetVelocity({});
+        car.MainRigidbody()->SetAngularVelocity({});
+        CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    }
+
+    /// Degrees from the car's heading to the way the camera looks.
+    float CameraTurn() const { return DeltaAngle(Heading(object.Forward()), Heading(ViewCamera().Object().Forward())); }
+
+    /// Holds the keys for so many seconds, calling `each` after every frame.
+    void Hold(std::initializer_list<Key> keys, float seconds, const std::function<void(int frame)>& each) {
+        for (const Key key : keys) driver->KeyDown(key);
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            driver->Frames(1);
+            each(frame);
+        }
+        for (const Key key : keys) driver->KeyUp(key);
+    }
+
+    DrivableVehicle& car;
+    SceneObject& object;
+};
+
+// Nose first against a shop front, a lamp post or a kerb tree, a new player frees the car with S, with or without a
+// steer key, in about a second, and drives on. The camera swung round to the car's side or its front during the
+// reverse and stayed there while the car crept along, so that the next W drove towards the camera or across it. A short
+// reverse now leaves it behind the car, turned only as far as the car has turned under it.
+TEST_F(BackingOutTest, BackedOutOfANoseInAndDrivenOnTheCameraStaysBehindTheCar) {
+    struct Place {
+        std::string Name;
+        Vec3 Foot, Ahead;
+    };
+    std::vector<Place> places;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    const float half = car.VehicleSpecificPrefab->MaxLength / 2;
+    const Stretch& shop = fronts[fronts.size() / 3];
+    places.push_back({"a shop front", (shop.From + shop.To) / 2.f + Outward(shop) * (half + 1), -Outward(shop)});
+    for (const FixtureKind kind : {FixtureKind::Lamp, FixtureKind::Tree}) {
+        const auto found = [&]() -> std::optional<Place> {
+            for (const Stretch& stretch : fronts) {
+                const Vec3 out = Outward(stretch);
+                for (const Fixture& fixture : CityPlan::Get().Fixtures) {
+                    const Vec3 from = fixture.Where.Position - stretch.From;
+                    const float along = Dot(from, stretch.Direction()), away = Dot(from, out);
+                    if (fixture.Kind == kind && along > 6 && along < stretch.Length() - 6 && away > 1 &&
+                        away < CityPlan::PavementWidth + 1)
+                        return Place{kind == FixtureKind::Lamp ? "a lamp post" : "a kerb tree",
+                                     WithY(fixture.Where.Position, stretch.From.y) + out * (half + 1.5f), -out};
+                }
+            }
+            return {};
+        }();
+        ASSERT_TRUE(found) << "no lamp post or kerb tree before a shop front";
+        places.push_back(*found);
+    }
+
+    struct Backing {
+        float Seconds;
+        Key Steer;
+        float MostTurn;  ///< degrees from the car's heading: past 90 the camera sees the car's side
+    };
+    // A reverse of a second or less stays under the speed at which the camera turns to look along it; one of 1.2 s
+    // goes a little over it, and the camera starts to turn before it comes back behind the car. With a steer key
+    // the car turns under the camera, which keeps its heading until the car is under way forwards again.
+    constexpr Backing Backings[] = {
+        {0.6f, Key::None, 45}, {0.6f, Key::A, 45}, {0.9f, Key::None, 45}, {0.9f, Key::D, 45}, {1.2f, Key::None, 75}};
+    for (const Place& place : places) {
+        for (const auto& [seconds, steer, most] : Backings) {
+            StandAt(place.Foot, place.Ahead);
+            Hold({Key::W}, 2, [](int) {});  // into it, as far as it goes
+            driver->Wait(1.5f);
+            float turned = 0;
+            const auto track = [&](int) { turned = std::max(turned, std::abs(CameraTurn())); };
+            if (steer == Key::None) {
+                Hold({Key::S}, seconds, track);
+            } else {
+                Hold({Key::S, steer}, seconds, track);
+            }
+            Hold({Key::W}, 2, track);
+            EXPECT_LT(turned, most) << fmt::format("{}, backed off with S{} for {:.1f} s, then W for 2 s", place.Name,
+                                                   steer == Key::None ? "" : fmt::format(" and {}", Keys::Name(steer)),
+                                                   seconds);
+        }
+    }
+}
+
+// Reversing along a shop front under its awning, the camera swung round to look along the reverse by the side of the
+// shop front, where it had no room: pressed against the front over the cockpit and looking away from the car, it showed
+// the road with none of the car, or the shop's window over his shoulder. It swings round by the road's side instead,
+// and the car stays in the picture throughout, and as it drives off again.
+TEST_F(BackingOutTest, ReversingAlongAShopFrontUnderAnAwningTheCarStaysInView) {
+    constexpr float LeastInView =
+        0.4f;  ///< of the car's points; under the awning, behind it, 5 of 9 are in the picture
+    const float halfWidth = car.VehicleSpecificPrefab->MaxWidth / 2;
+    int tried = 0;
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    for (size_t i = 0; i < fronts.size() && tried < 2; i += 3) {
+        const Stretch& stretch = fronts[i];
+        if (stretch.Length() < 20) continue;
+        // Facing the start of the front, close beside it, with room to back along it.
+        StandAt(stretch.From + stretch.Direction() * 4.f + Outward(stretch) * (halfWidth + 0.35f),
+                -stretch.Direction());
+        driver->Wait(2);  // for the awnings' shapes round the camera
+        int covered = 0;
+        for (float along = 4; along < 14; ++along) {
+            covered +=
+                Physics::Raycast(stretch.From + stretch.Direction() * along + Outward(stretch) * 0.5f + Axis::Up * 2.f,
+                                 Axis::Up, 3, MaskOf({Layer::CameraOnly}))
+                    .has_value();
+        }
+        if (covered < 6) continue;  // under awnings most of the way
+        ++tried;
+        const auto look = [&](int frame) {
+            if (frame % int(MeasuredEvery)) return;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+            const std::string where = Where(stretch, object.Position());
+            Expect(seen, where);
+            if (seen.InViewShare < LeastInView && faults++ < 12) {
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100)
+                              << "% of the car is in the picture, the camera turned " << RoundToInt(CameraTurn())
+                              << " degrees from its heading";
+            }
+        };
+        Hold({Key::S}, 2, look);
+        Hold({Key::W, Key::A}, 1.5f, look);
+    }
+    EXPECT_EQ(tried, 2) << "too few shop fronts with awnings along them";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

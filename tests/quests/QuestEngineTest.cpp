@@ -1,5 +1,6 @@
 #include "content/catalogue/ItemIds.h"
 #include "content/vehicles/Vehicles.h"
+#include "content/weapons/Weapons.h"
 #include "engine/input/Devices.h"
 #include "engine/scene/Scenes.h"
 #include "npc/EntityManager.h"
@@ -430,6 +431,11 @@ TEST_F(QuestEngine, APressWhileALineTypesShowsItWholeAndOnlyTheNextPressGoesOn) 
 
 TEST_F(QuestEngine, ThePressThatEndsADialogStaysWithTheDialog) {
     DialogManager& dialogs = DialogManager::Instance();
+    WeaponController& holder = *Hero().WeaponController();
+    holder.PutInSlot(content::WeaponTemplate(WeaponNameList::Glock), 3, true);
+    holder.ChooseSlot(3);
+    driver->Wait(1);
+    const RangedWeapon& gun = *holder.CurrentRangedWeapon();
     const auto highestInASecond = [&] {
         float highest = Position().y;
         for (int frame = 0; frame < 60; ++frame) {
@@ -438,17 +444,23 @@ TEST_F(QuestEngine, ThePressThatEndsADialogStaysWithTheDialog) {
         }
         return highest;
     };
-    // A quick tap, one as a player's finger gives it, and one held on.
-    for (const int frames : {1, 6, 40}) {
-        SCOPED_TRACE(frames);
-        dialogs.StartDialog(Dialog{"last", false, {{"A", "Off you go."}}});
-        driver->Frames(30);
-        const float ground = Position().y;
-        driver->KeyDown(Key::Space);
-        driver->Frames(frames);
-        driver->KeyUp(Key::Space);
-        ASSERT_FALSE(dialogs.IsPlaying());
-        EXPECT_LT(highestInASecond() - ground, 0.05f);
+    // Space, and a left click on the words with the gun in hand: a quick tap, one as a player's finger gives it, and
+    // one held on.
+    for (const Key key : {Key::Space, Key::MouseLeft}) {
+        for (const int frames : {1, 6, 40}) {
+            SCOPED_TRACE(fmt::format("{} for {} frames", Keys::Name(key), frames));
+            dialogs.StartDialog(Dialog{"last", false, {{"A", "Off you go."}}});
+            driver->Frames(30);
+            if (key == Key::MouseLeft && Mouse::Position().x < 0) driver->MoveMouse({0, -300});  // up onto the words
+            const float ground = Position().y;
+            const int rounds = gun.AmmoInCartridgeCount();
+            driver->KeyDown(key);
+            driver->Frames(frames);
+            driver->KeyUp(key);
+            ASSERT_FALSE(dialogs.IsPlaying());
+            EXPECT_LT(highestInASecond() - ground, 0.05f);
+            EXPECT_EQ(gun.AmmoInCartridgeCount(), rounds);
+        }
     }
     const float ground = Position().y;
     driver->TapKey(Key::Space);

@@ -21,15 +21,29 @@ namespace {
 
 using content::Landmark;
 
+// Traffic lets a robot car in at its top speed wherever the dice say, and one that passes him with no room to stop
+// has to turn round in the street and may end up in a yard: so each comes from a standstill down the street he faces.
 TEST_F(StreetTest, ARobotCarInItsQuarterReleasesARobotWhoFightsAndHoldsItsSlot) {
     EXPECT_FALSE(Spawn().Object().Find<CarTransformer>());
     GoToPavementNear(At(Landmark::RobotQuarter).Position);
     driver->Wait(2);
     ClearStreets();
+    const Vec3 stand = Position();
+    const float fromHim = 45;
+    const auto faced = std::ranges::find_if(Plan().Streets, [&](const content::Street& street) {
+        return street.Direction == content::Compass::North && street.Surface.Min.x > stand.x &&
+               street.Surface.Min.x - stand.x < content::CityPlan::PavementWidth &&
+               street.Surface.Contains({street.Surface.Centre().x, stand.z - fromHim});
+    });
+    ASSERT_NE(faced, Plan().Streets.end());
+    const Vec3 start(faced->Surface.Centre().x + faced->Spacer + content::CityPlan::LaneWidth / 2, 0.5f,
+                     stand.z - fromHim);
 
     for (int round = 0; round < 3; ++round) {  // with two kinds of robot, at least one has a second life
         DrivableVehicle& car = Spawn();
         ASSERT_TRUE(car.Object().Find<CarTransformer>());
+        car.Object().SetPose(start, {});
+        car.MainRigidbody()->SetVelocity({});
         EXPECT_FALSE(car.IsAbleToEnter());
         const float carHealth = car.GetVehicleStatus()->Health.Current;
         ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(SceneObject::FindInScene<Transformer>()); }, 40));

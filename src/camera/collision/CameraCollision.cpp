@@ -11,6 +11,8 @@ namespace {
 constexpr float HeadRoomWorthMoving = 0.5f;
 /// Metres of that room that the look point may give up to stay further out over his shoulder.
 constexpr float HeadRoomSpared = 0.1f;
+/// Metres behind the look point over his shoulder within which the camera shows no more of him than his hair.
+constexpr float InHisHead = 1;
 /// Halvings of the way between the head and the look point in the search for the furthest one out that has room.
 constexpr int LookPointSteps = 5;
 
@@ -49,7 +51,8 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, 
         // face, so that a camera behind it would stand in the wall: with room behind his head, the look point comes
         // in towards the head, no further than the camera then needs, instead of the camera coming in to it. Only
         // where the wall then runs on beside the camera: a post or a box that ends between them would stand beside
-        // the view, close, and fill it, and there the camera comes in before it as it would.
+        // the view, close, and fill it, and there the camera comes in before it as it would, unless that is in his
+        // head: round a block's corner on a curve, the look point trails him with the corner just behind it.
         if (overShoulder && clearance.CollisionDistance < distance) {
             const float atHead = roomAt(0);
             if (atHead > clearance.CollisionDistance + HeadRoomWorthMoving) {
@@ -66,7 +69,8 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, 
                 }
                 const Vec3 lookPoint = Lerp(targetHead, cameraTarget, free);
                 const Vec3 given = Lerp(targetHead, cameraTarget, clearance.CollisionTarget) - lookPoint;
-                if (targetCollision.IsBesideTheCamera(lookPoint - dir * room, Flat(given))) {
+                const bool isInHisHead = clearance.CollisionDistance < InHisHead;
+                if (isInHisHead || targetCollision.IsBesideTheCamera(lookPoint - dir * room, Flat(given))) {
                     clearance.CollisionTarget = free;
                     clearance.CollisionDistance = room;
                 }

@@ -1,5 +1,6 @@
 #include "camera/modes/VehicleCameraMode.h"
 
+#include "camera/collision/CameraCollision.h"
 #include "camera/config/Config.h"
 #include "camera/input/GameInput.h"
 
@@ -61,7 +62,7 @@ void ChaseCameraMode::UpdateAutoReset() {
     if (std::min(turn, remaining) < ArrivedDegrees) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
 }
 
-CameraMode::ViewAngles ChaseCameraMode::TurnTowards(ViewAngles goal, float degrees, float) const {
+CameraMode::ViewAngles ChaseCameraMode::TurnTowards(ViewAngles goal, float degrees, float) {
     return ViewAngles::Of(RotateTowards(angles.Direction(), goal.Direction(), degrees));
 }
 
@@ -91,19 +92,43 @@ void VehicleCameraMode::FixedStepUpdate() {
     }
 }
 
-CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float degrees, float remaining) const {
+CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float degrees, float remaining) {
     // The shortest way to a heading behind the camera, as when the car reverses, would tip it over to look at the
     // road, and where the goal is straight behind the pitch limits would hold it there for as long as the car backed.
     // So towards a heading behind it the camera swings round level instead, the heading about the vertical and the
     // pitch on its own, each the share of its way that the shortest turn would go.
-    constexpr float Behind = 90;  // degrees of heading
-    const float heading = DeltaAngle(angles.rotX * RadToDeg, goal.rotX * RadToDeg);
-    if (std::abs(heading) <= Behind) return ChaseCameraMode::TurnTowards(goal, degrees, remaining);
-    const float share = remaining > degrees ? degrees / remaining : 1;
+    constexpr float Behind = 90;         // degrees of heading
+    constexpr float EitherWay = 135;     // degrees of heading: beyond it the long way round is not much longer
+    constexpr float RoomWorthIt = 1.5f;  // metres more room on the long way round for the camera to take it
+    float heading = DeltaAngle(angles.rotX * RadToDeg, goal.rotX * RadToDeg);
+    if (std::abs(heading) <= Behind) {
+        swingSide = 0;
+        return ChaseCameraMode::TurnTowards(goal, degrees, remaining);
+    }
+    // Beside a shop front, a wall or a bus shelter the camera has no room on that side of the car: swung round by it,
+    // it would stand pressed against it at the look point over the cockpit, looking away from the car, with little or
+    // none of the car in the picture. So where the goal is nearly straight behind, it swings round by the side with
+    // room, and keeps to that side until it is round.
+    if (swingSide == 0) {
+        const float shorter = heading > 0 ? 1.f : -1.f;
+        swingSide = std::abs(heading) > EitherWay && RoomTowards(-shorter) > RoomTowards(shorter) + RoomWorthIt
+                        ? -shorter
+                        : shorter;
+    }
+    if (heading * swingSide < 0) heading += 360 * swingSide;
+    const float way = std::max(remaining, std::abs(heading) > 180 ? std::abs(heading) : 0.f);
+    const float share = way > degrees ? degrees / way : 1;
     ViewAngles turned = angles;
     turned.rotX += heading * DegToRad * share;
     turned.rotY += (goal.rotY - angles.rotY) * share;
     return turned;
+}
+
+float VehicleCameraMode::RoomTowards(float side) {
+    ViewAngles aside = angles;
+    aside.rotX += side * 90 * DegToRad;
+    return collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), aside.Direction(), WantedDistance())
+        .CollisionDistance;
 }
 
 float VehicleCameraMode::RestingPitch() const {

@@ -17,7 +17,7 @@ protected:
 
     /// The view turned by so many degrees on its way to the goal, which lies `remaining` degrees away: the shortest
     /// way.
-    virtual ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining) const;
+    virtual ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining);
 
     float WantedDistance() const;
     void SetTargetVelocity(Vec3 velocity);
@@ -43,8 +43,12 @@ public:
 
 private:
     float RestingPitch() const override;
-    /// Round level towards a heading behind the camera.
-    ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining) const override;
+    /// Round level towards a heading behind the camera, by the side with room for the camera.
+    ViewAngles TurnTowards(ViewAngles goal, float degrees, float remaining) override;
+    /// The free distance behind the look point with the view turned a quarter round towards `side` (1 or -1).
+    float RoomTowards(float side);
+
+    float swingSide = 0;  ///< which way it swings round towards a heading behind it: 1, -1, or 0 while it does not
 };
 
 /// For gliding and rope flight: it looks along the flight path, up or down. Reads a `FlyConfig`, afresh at every

@@ -54,6 +54,7 @@ Reach ReachOf(Stratum stratum) {
         case Stratum::Greenery: return {155, 48};
         case Stratum::Detail: return {72, 25};
         case Stratum::Decals: return {60, 0};
+        case Stratum::Glass: return {72, 0};
         default: return {Infinity, 0};
     }
 }
@@ -108,6 +109,7 @@ struct CityAssets {
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
     MaterialPtr Posts = Materials::Lit(Color::White, "Post");     ///< the model of the posts' and trunks' own
     MaterialPtr Leaves = Materials::Lit(Color::White, "Leaves");  ///< the model of the crowns' own
+    MaterialPtr Glass = Materials::Translucent();                 ///< as see-through as the alpha of its paint
     std::shared_ptr<NavMesh> Walkable;
 };
 
@@ -118,6 +120,7 @@ void AddScenery(SceneObject& scenery) {
         MeshRenderer& renderer = AddMesh(scenery.AddChild("Square"), mesh, {Materials::Standard(), assets->Facades});
         ReachOf(stratum).ApplyTo(renderer);
         if (stratum == Stratum::Lamplight) renderer.SetMaterial(EffectMaterials::NightPool());
+        if (stratum == Stratum::Glass) renderer.SetMaterial(assets->Glass);
     }
 }
 

@@ -197,7 +197,9 @@ void AddScreenMarks(Camera& gameCamera) {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
         {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},
         {"Vehicle", Badge("car"), Theme::Sky, Vec3(0.9f), {0, 2.6f}, 4},
-        {"Quest", Badge("star"), Theme::Accent, Vec3(1), {0, 2.6f}, 4},
+        // A quest's target goes as he reaches it, so its mark shows however near he comes: hidden within a few
+        // metres, a marker just behind him that he had not yet reached was shown by nothing.
+        {"Quest", Badge("star"), Theme::Accent, Vec3(1), {0, 2.6f}},
     };
     marks.m_UIMarkSimplePrefab = {"ScreenMark", [](SceneObject& view) { AddMarkView<UIMarkViewBase>(view); }};
     marks.m_MarkParent = Ui::Element(Ui::Find("Canvas/Game"), "Marks");

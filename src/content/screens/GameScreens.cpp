@@ -75,7 +75,14 @@ Template FeedLineTemplate() {
     return {"FeedLine", [](SceneObject& line) {
                 Ui::Put(line, Ui::At(Anchor::Left, {}, {620, FeedRow}));
                 Ui::Write(line, "", Ui::Hud, Anchor::Left);
-                line.Add<FeedLine>().RowHeight = FeedRow;
+                FeedLine& look = line.Add<FeedLine>();
+                look.RowHeight = FeedRow;
+                // Beside what the last life cost, so that it reads as the price of the death.
+                look.Reason = Ui::Box(line, "Reason", Ui::At(Anchor::Left, {}, Vec2(FeedRow)),
+                                      Theme::Ink.WithAlpha(0.75f), Image::Round)
+                                  .Object();
+                Ui::Picture(*look.Reason, "Icon", Ui::Fill(6), Icon("skull"), Theme::Danger);
+                look.Reason->SetOn(false);
             }};
 }
 

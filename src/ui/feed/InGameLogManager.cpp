@@ -1,6 +1,7 @@
 #include "ui/feed/InGameLogManager.h"
 
 #include "core/pool/PoolManager.h"
+#include "engine/Engine.h"
 #include "engine/gui/Graphic.h"
 
 namespace game {
@@ -102,6 +103,8 @@ void InGameLogManager::ShowNext() {
     messageStack.pop_front();
     line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     line->Object().SetOn(true);
+    if (const Ref<FeedLine> look = line->Object().Find<FeedLine>())
+        look->PutForward(carried && type == MessageType::NegativeMoney ? CarriedCostForwardTime : 0);
     const RoutineHandle removal = StartRoutine(RemoveLater(line, carried ? CarriedLineLifeTime : MessageLifeTime));
     showedMessage.push_back({line, type, removal, carried});
     lastMessageShowedTime = Time::Now();
@@ -131,18 +134,65 @@ void InGameLogManager::RemoveMessageImmediate(Ref<Text> line) {
     PoolManager::Instance().ReturnToPool(line);
 }
 
+void FeedLine::PutForward(float seconds) {
+    forwardLeft = seconds;
+    glideFrom = 0;
+    Object().SetLocalScale(Vec3(1));
+    if (Reason) Reason->SetOn(seconds > 0);
+    RectTransform& frame = *Object().Find<RectTransform>();
+    if (restWidth > 0) frame.SizeDelta.x = std::exchange(restWidth, 0.f);
+    if (seconds > 0) restWidth = frame.SizeDelta.x;
+}
+
+Vec2 FeedLine::Forward(float width) const {
+    const SceneObject& feed = *Object().Parent();
+    // The line and its reason, centred.
+    const Vec2 middle = (App::ScreenSize() / 2.f - Vec2(feed.Position())) / feed.Scale().x;
+    return {middle.x - width * ForwardScale / 2, middle.y + ForwardRise};
+}
+
 void FeedLine::OnLateFrame() {
     constexpr float RowsPerSecond = 8;
     const std::vector<SceneObject*>& lines = Object().Parent()->Children();
     const auto self = lines.begin() + Object().SiblingIndex();
     const auto newer = std::count_if(self + 1, lines.end(), std::mem_fn(&SceneObject::IsOn));
     RectTransform& frame = *Object().Find<RectTransform>();
+    const Ref<Text> text = Object().Find<Text>();
+    const float words = text ? text->PreferredSize(Infinity).x : 0;
+    float width = words;
+    if (Reason && Reason->IsOn()) {
+        RectTransform& reason = *Reason->Find<RectTransform>();
+        reason.SetAnchoredPosition({width + RowHeight * 0.3f, 0});
+        width += RowHeight * 0.3f + reason.Size().x;
+    }
     const Vec2 now = frame.AnchoredPosition();
-    const float y = MoveTowards(now.y, newer * RowHeight, RowsPerSecond * RowHeight * Time::RealDelta());
+    const Vec2 row{0, newer * RowHeight};
+    // Out of the feed it is only as wide as its words, so that it stands over no more of the view than they do.
+    if (restWidth > 0) frame.SizeDelta.x = glideFrom > 0 || forwardLeft > 0 ? words + 2 : restWidth;
+    if (forwardLeft > 0) {
+        forwardLeft -= Time::Delta();
+        frame.SetAnchoredPosition(Forward(width));
+        Object().SetLocalScale(Vec3(ForwardScale));
+        if (text) text->Color.a = 1;
+        if (forwardLeft <= 0) glideFrom = std::max(Distance(Forward(width), row), 1e-3f);
+        return;
+    }
+    if (glideFrom > 0) {
+        const Vec2 at(MoveTowards(Vec3(now, 0), Vec3(row, 0), GlideSpeed * Time::RealDelta()));
+        frame.SetAnchoredPosition(at);
+        const float left = Distance(at, row) / glideFrom;
+        Object().SetLocalScale(Vec3(1 + (ForwardScale - 1) * left));
+        if (left == 0) {
+            glideFrom = 0;
+            frame.SizeDelta.x = std::exchange(restWidth, 0.f);
+        }
+        return;
+    }
+    const float y = MoveTowards(now.y, row.y, RowsPerSecond * RowHeight * Time::RealDelta());
     frame.SetAnchoredPosition({now.x, y});
     // Lines come half a second apart, and each moves at the same speed towards a row of its own, so two never come
     // closer than a row.
-    if (const Ref<Text> text = Object().Find<Text>()) text->Color.a = Clamp01(1 + y / RowHeight);
+    if (text) text->Color.a = Clamp01(1 + y / RowHeight);
 }
 
 }  // namespace game

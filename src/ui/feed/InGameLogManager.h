@@ -42,7 +42,10 @@ public:
     /// For a line from the last life: seconds of play that the feed has been in view before it comes, so that it
     /// does not arrive with the whole new picture, and the seconds that it then stays.
     float CarriedLineDelay = 1;
-    float CarriedLineLifeTime = 8;
+    float CarriedLineLifeTime = 12;
+    /// Seconds of play that what the last life cost stands first in the middle of the view, where the player looks,
+    /// before it takes its row: at the edge alone it was missed.
+    float CarriedCostForwardTime = 4;
 
     static InGameLogManager& Instance() { return RequireInstance(instance, "InGameLogManager is not initialized"); }
 
@@ -96,13 +99,26 @@ private:
 
 /// On a line of the feed: glides it up from where it appears, a row below the feed, into its row, fading in, and on
 /// up as newer lines arrive below it. It keeps its full size all the while, so that it can be read in any frame
-/// however slow, and it never reaches into the row of another line.
+/// however slow, and it never reaches into the row of another line. A line put forward stands larger in the middle of
+/// the screen first, with `Reason` beside it, and then glides down into its row, where `Reason` stays with it.
 class FeedLine : public Component {
 public:
     float RowHeight = 44;
+    float ForwardRise = 130;  ///< units above the middle of the screen
+    float ForwardScale = 1.8f;
+    float GlideSpeed = 2400;  ///< units a second, from the middle to its row
+    Ref<SceneObject> Reason;  ///< a picture, anchored at the line's left
+
+    /// For so many seconds of play in view; 0 for a line that only takes its row.
+    void PutForward(float seconds);
 
 private:
     void OnLateFrame() override;
+    Vec2 Forward(float width) const;
+
+    float forwardLeft = 0;
+    float glideFrom = 0;  ///< the distance that the glide to its row set off from; 0 once in its row
+    float restWidth = 0;  ///< its width in its row, while it is put forward or on its way back
 };
 
 }  // namespace game

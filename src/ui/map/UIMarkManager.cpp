@@ -158,9 +158,11 @@ bool UIMarkManager::Refresh(const MarkContainer& mark, bool hasTarget) {
                 at = Beside(view, place.Pixel);
                 const auto hides = [&](const Rect& hud) { return hud.Contains(place.Pixel); };
                 if (std::ranges::any_of(Obstacles(), hides) && Distance(at, place.Pixel) > 1) {
-                    view.ShowPinned(place.Pixel - at);  // the arrow takes room too
-                    at = Beside(view, place.Pixel);
                     view.ShowPinned(place.Pixel - at);
+                    if (!IsClear(view, at)) {
+                        at = Beside(view, place.Pixel, true);  // the arrow takes room too
+                        view.ShowPinned(place.Pixel - at);
+                    }
                 }
             }
         }
@@ -183,10 +185,12 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     const Vec2 pixels = m_Camera->PixelSize();
     Vec3 point = m_Camera->WorldToViewportPoint(mark.Target->Position() + mark.offset);
     if (point.z >= 0 && FastMath::PointInRect(point, m_RectView)) return {Vec2(point) * pixels, {}};
-    if (point.z < 0) {
-        // What is behind the camera projects to the opposite side. The target itself may still be in front while the
-        // point above it is not, and then it is on the side where it projects.
-        const Vec3 plain = m_Camera->WorldToViewportPoint(mark.Target->Position());
+    const Vec3 plain = m_Camera->WorldToViewportPoint(mark.Target->Position());
+    // Out of sight, the mark points the way to the target itself. Near it, the point above it can be on the other side
+    // of the view: a marker just behind him, and so under the camera, has its point above over the top of the view.
+    // While the target itself is in sight, the mark keeps to the rim by the point above it.
+    if (point.z < 0 || plain.z < 0 || !FastMath::PointInRect(plain, m_RectView)) {
+        // What is behind the camera projects to the opposite side.
         Vec2 away = plain.z < 0 ? Vec2(CenterViewPort - plain) : Vec2(plain - CenterViewPort);
         // A camera tilted up or down turns "behind" over the top or under the bottom: what is behind and lower than
         // the eye is shown low, and what is behind and higher is shown high.
@@ -245,7 +249,7 @@ Vec2 UIMarkManager::KeptClear(UIMarkViewBase& view, Vec2 pixel) {
     return rim.At(from + view.RimSide * (view.RimSide > 0 ? *ahead : *back));
 }
 
-Vec2 UIMarkManager::Beside(const UIMarkViewBase& view, Vec2 pixel) {
+Vec2 UIMarkManager::Beside(UIMarkViewBase& view, Vec2 pixel, bool pointing) {
     const Vec2 pixels = m_Camera->PixelSize();
     const Rect band{m_RectView.Min * pixels, m_RectView.Max * pixels};
     const Vec2 inward = Normalized(pixels / 2.f - pixel + Vec2(0, 1e-3f));
@@ -254,7 +258,10 @@ Vec2 UIMarkManager::Beside(const UIMarkViewBase& view, Vec2 pixel) {
         for (int way = 0; way < Ways; ++way) {
             const float angle = 2 * Pi * way / Ways;
             const Vec2 tried = pixel + Vec2(std::cos(angle), std::sin(angle)) * step;
-            if (!band.Grown(1).Contains(tried) || !IsClear(view, tried)) continue;
+            if (!band.Grown(1).Contains(tried)) continue;
+            // The arrow turns as the mark moves, so it is tried as it would point from there.
+            if (pointing) view.ShowPinned(pixel - tried);
+            if (!IsClear(view, tried)) continue;
             // Of the places as near, the one towards the middle of the screen.
             if (!best || Dot(tried - pixel, inward) > Dot(*best - pixel, inward)) best = tried;
         }

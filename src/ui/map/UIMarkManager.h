@@ -89,8 +89,8 @@ private:
     /// Of a target in sight whose mark's own point, above it, is under the HUD: the highest point on the way down from
     /// there to the target where the mark would be clear, if there is one.
     std::optional<Vec2> DownItsLine(const MarkContainer& mark);
-    /// The nearest such point inside the rim, round a target in sight.
-    Vec2 Beside(const UIMarkViewBase& view, Vec2 pixel);
+    /// The nearest such point inside the rim, round a target in sight; `pointing`, with its arrow pointing at it.
+    Vec2 Beside(UIMarkViewBase& view, Vec2 pixel, bool pointing = false);
     const std::vector<Rect>& Obstacles();
 
     static inline Ref<UIMarkManager> instance;

@@ -234,8 +234,10 @@ private:
 
     void Awning(Site& wall, float x, float width, Color color) {
         const int stripes = dice.Chance(0.6f) ? int(width / 1.3f) * 2 + 1 : 1;
-        // High enough that a camera under it, behind the hero, sees it as a strip along the top of the view.
-        const Vec3 root(0, ShopWindowHeight - 0.05f, 0.05f), edge(0, 3.05f, 1.5f), hem(0, 2.85f, 1.5f);
+        // High enough that a camera under it, behind the hero, sees it as a strip along the top of the view. No deeper
+        // than the middle of a car that runs along the shop fronts, over which its camera stands: 1.5 m deep, it
+        // kept that camera under it, and its underside filled the top third of the view.
+        const Vec3 root(0, ShopWindowHeight - 0.05f, 0.05f), edge(0, 3.15f, 0.9f), hem(0, 2.95f, 0.9f);
         const auto across = [&](int stripe) {
             return Vec3(x + width / 2 - width * float(stripe) / float(stripes), 0, 0);
         };

@@ -4,7 +4,7 @@ namespace game::content {
 namespace {
 
 /// Metres, by Stratum. Smaller squares cull more triangles and cost more draw calls.
-constexpr std::array<float, 6> SquareSizes{200, 100, 100, 50, 100, 200};
+constexpr std::array<float, 7> SquareSizes{200, 100, 100, 50, 100, 200, 200};
 
 }  // namespace
 
@@ -47,7 +47,8 @@ Site::~Site() {
     for (const auto& [stratum, shapes] : {std::pair(Stratum::Mass, &Mass),
                                           {Stratum::Greenery, &Greenery},
                                           {Stratum::Detail, &Detail},
-                                          {Stratum::Decals, &Decals}}) {
+                                          {Stratum::Decals, &Decals},
+                                          {Stratum::Glass, &Glass}}) {
         if (!shapes->IsEmpty())
             City.MeshAt(stratum, OnPlan(origin.Position)).Push().Transform(placement).Append(*shapes->Build()).Pop();
     }

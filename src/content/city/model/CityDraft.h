@@ -15,6 +15,7 @@ enum class Stratum {
     Detail,     ///< seen from nearby
     Decals,     ///< seen from nearby; flat, and casts no shadow
     Lamplight,  ///< pools of light, at night
+    Glass,      ///< seen from nearby, and seen through; casts no shadow
 };
 
 /// The material slots of those meshes.
@@ -135,6 +136,7 @@ public:
     MeshBuilder Greenery;
     MeshBuilder Detail;
     MeshBuilder Decals;
+    MeshBuilder Glass;
 
 private:
     Spot origin;

@@ -71,7 +71,9 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     constexpr float Kerbward = 0.35f;
     Site site(city, spot.At({0, 0, Kerbward}), spot.Heading);
     site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, 2.55f, 0}, {4, 0.14f, 1.3f});
-    site.Detail.Paint(PowderBlue).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
+    // Glass that is seen through: drawn solid, the back wall of a shelter that the camera passed close by filled a
+    // third of the view, and hid the street behind it.
+    site.Glass.Paint(PowderBlue.WithAlpha(0.3f)).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
     site.Detail.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box({1.05f, 1.5f, -0.45f}, {1.2f, 1.6f, 0.1f});
     site.Decals.Paint(Cream).NightGlow(Cream).Disc({1.05f, 1.75f, -0.38f}, 0.36f, Axis::Forward);
     AddLettering(site.Decals, "Fizzwick", {1.05f, 1.05f, -0.38f}, 0.3f, 1.05f);
