@@ -1556,7 +1556,7 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
                 for (const auto& node : container.Children().back()->FindAllBelow<DriveToPointTaskNode>()) {
                     const Vec2 at = OnPlan(node->Object().Position());
                     if (!markers.empty() && Distance(at, middle(to)) < 0.1f) break;
-                    if (!markers.empty() || Distance(at, middle(crossing)) < 0.1f)
+                    if (!markers.empty() || Distance(at, middle(crossing)) < 6)  // in the lane that he comes by
                         markers.emplace_back(at, node->PointRadius);
                 }
                 ASSERT_GE(markers.size(), 2u) << turn;
@@ -1584,9 +1584,7 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
                 for (const auto& [marker, reach] : markers) {
                     const Vec3 target = Raised(marker, 0);
                     for (int steps = 0; Distance(OnPlan(at), marker) > reach && steps < 200; ++steps) {
-                        const NavPath path = Navigation::CalculatePath(at, target);
-                        std::vector<Vec3> line =
-                            path.Status == NavPathStatus::Complete ? path.Corners : std::vector{at, target};
+                        std::vector<Vec3> line = PlayerPath::Line(at, target, true);
                         line.front() = at;
                         float left = Step;
                         for (size_t i = 1; i < line.size() && left > 0; ++i) {
@@ -1609,6 +1607,119 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
     std::string list;
     for (const std::string& one : met | std::views::take(40)) list += one + "\n";
     EXPECT_TRUE(met.empty()) << met.size() << " in the way, among them:\n" << list;
+}
+
+// Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game
+// draws for him from the car to the marker of the moment runs along the carriageway, half a car's width clear of the
+// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement.
+TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhatStands) {
+    using namespace content;
+    constexpr float HalfWidth = 1.1f;  // metres, of the widest car
+    constexpr float Step = 1, Sample = 0.5f;
+    constexpr LayerMask Solids = MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof});
+    const CityPlan& plan = CityPlan::Get();
+    const auto onTheRoad = [&](Vec2 point) {
+        const auto inACutCorner = [&](const Block& block) {
+            if (!block.Kerb.Contains(point)) return false;
+            const Vec2 in = glm::min(point - block.Kerb.Min, block.Kerb.Max - point);
+            return in.x + in.y < CityPlan::CornerCut;
+        };
+        return std::ranges::any_of(plan.Streets, [&](const Street& one) { return one.Surface.Contains(point); }) ||
+               std::ranges::any_of(plan.Crossings, [&](const Crossing& one) { return one.Surface.Contains(point); }) ||
+               std::ranges::any_of(plan.Blocks, inACutCorner);
+    };
+    const auto clearOfTheKerb = [&](Vec2 point) {
+        for (int i = 0; i < 8; ++i) {
+            const float angle = i * 45 * DegToRad;
+            if (!onTheRoad(point + Vec2(std::cos(angle), std::sin(angle)) * HalfWidth)) return false;
+        }
+        return true;
+    };
+    // Each job, and where its vehicle waits.
+    const std::pair<const char*, Spot> jobs[] = {
+        {"Test drive", Kerb(7, -124)},
+        {"Borrowed wheels", Kerb(-25, -85)},
+        {"The meter is running", Kerb(-86, -115)},
+        {"Round the towers", Kerb(-53, -95)},
+        {"Seafront sprint", Kerb(-262, -244)},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [title, parked] : jobs) {
+        const auto job =
+            std::ranges::find(GameEventManager::Instance()->AllQwests(), std::string_view(title), &Qwest::Name);
+        ASSERT_NE(job, GameEventManager::Instance()->AllQwests().end()) << title;
+        std::vector<const VehiclePointTask*> markers;
+        const BaseTask* task = (*job)->TasksList.front();
+        while (task && !dynamic_cast<const VehiclePointTask*>(task)) task = task->NextTask;
+        for (; task; task = task->NextTask) {
+            const auto* marker = dynamic_cast<const VehiclePointTask*>(task);
+            if (!marker || std::ranges::count(markers, marker)) break;  // the end, or round again on a lap
+            markers.push_back(marker);
+        }
+        ASSERT_GE(markers.size(), 2u) << title;
+
+        std::map<std::string, std::string> met;  // each place once, with where the car first saw it
+        Vec3 at = parked.Position;
+        Vec2 cameFrom = OnPlan(parked.Position);
+        for (size_t m = 0; m < markers.size(); ++m) {
+            const VehiclePointTask* marker = markers[m];
+            // One in a crossing that he passes wide, even along the pavement beside it or across it, is behind him
+            // done; but for the end.
+            const bool inACrossing = std::ranges::any_of(plan.Crossings, [&](const Crossing& one) {
+                return one.Surface.Contains(OnPlan(marker->PointPosition));
+            });
+            const bool leadsOn = m + 1 < markers.size() && inACrossing;
+            const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
+            cameFrom = here;
+            const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
+            for (const float side : {1.f, -1.f}) {
+                if (!leadsOn) break;
+                float toTheKerb = 0;
+                while (toTheKerb < 20 && onTheRoad(here + across * side * toTheKerb)) toTheKerb += 0.05f;
+                const float wide = toTheKerb + CityPlan::PavementWidth - HalfWidth;  // his middle, beside the wall
+                if (toTheKerb < 20 && wide > marker->PointRadius)
+                    met.try_emplace(
+                        fmt::format("{}: the marker at ({:.0f}, {:.0f})", title, here.x, here.y),
+                        fmt::format("{}: the marker at ({:.0f}, {:.0f}) is not reached {:.1f} m to one side", title,
+                                    here.x, here.y, wide));
+            }
+            if (!onTheRoad(here)) break;  // ahead of the driveway
+            const bool endsOffTheStreet = !onTheRoad(OnPlan(marker->PointPosition));
+            for (int steps = 0; Distance(OnPlan(at), OnPlan(marker->PointPosition)) > marker->PointRadius; ++steps) {
+                ASSERT_LT(steps, 400) << title << ": the line leads elsewhere, at (" << at.x << ", " << at.z
+                                      << ") for the marker at (" << marker->PointPosition.x << ", "
+                                      << marker->PointPosition.z << ")";
+                const std::vector<Vec3> line = PlayerPath::Line(at, marker->PointPosition, true);
+                const auto tell = [&](const char* what, Vec3 point) {
+                    const std::string place = fmt::format("{}: {} at ({:.0f}, {:.0f})", title, what,
+                                                          std::round(point.x / 2) * 2, std::round(point.z / 2) * 2);
+                    met.try_emplace(place, fmt::format("{}, the car at ({:.0f}, {:.0f})", place, at.x, at.z));
+                };
+                for (size_t i = 1; i < line.size(); ++i) {
+                    const Vec3 leg = Flat(line[i] - line[i - 1]);
+                    for (float along = 0; along < Length(leg); along += Sample) {
+                        const Vec3 point = line[i - 1] + Normalized(leg) * along;
+                        // The car stands where it waits, at the kerb, and leaves the street for the garage's yard.
+                        if (endsOffTheStreet || Distance(point, parked.Position) < 4) continue;
+                        if (!onTheRoad(OnPlan(point)))
+                            tell("over a pavement", point);
+                        else if (!clearOfTheKerb(OnPlan(point)))
+                            tell("by the kerb", point);
+                        for (const auto& solid :
+                             Physics::OverlapBox(WithY(point, 1), {HalfWidth, 0.6f, Sample / 2},
+                                                 Euler(0, Heading(leg), 0), Solids, Triggers::Ignore))
+                            tell(solid->Object().Name.c_str(), point);
+                    }
+                }
+                at = MoveTowards(line[0], line.size() > 1 ? line[1] : line[0], Step);
+                if (line.size() > 1 && Distance(line[0], line[1]) < Step) at = line[1];
+            }
+        }
+        for (const auto& [place, told] : met) faults.push_back(told);
+    }
+    std::string list;
+    for (const std::string& one : faults | std::views::take(200)) list += one + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " places:\n" << list;
 }
 
 /// Follows a job's golden line as a new player does: A or D while the line some way ahead looks off to one side,
@@ -1911,6 +2022,7 @@ TEST_F(BorrowedWheels, ALevelsCarSetsOffFromTheKerbWithNothingInTheWayAhead) {
 TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
     constexpr float Bent = 30;      // degrees to the right of the street that he comes up
     constexpr float InTime = 1.5f;  // seconds before he is in the crossing
+    constexpr float Seen = 40;      // metres ahead of him
     const content::Crossing& first = *std::ranges::min_element(
         content::CityPlan::Get().Crossings, {},
         [](const content::Crossing& one) { return Distance(one.Surface.Centre(), Vec2(0, -90)); });
@@ -1923,8 +2035,11 @@ TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
             if (!Interactions().IsDrivingAVehicle() || line.size() < 2 || inTheCrossing) return;
             const SceneObject& car = Interactions().LastDrivableVehicle->Object();
             if (content::OnPlan(car.Position()).y >= first.Surface.Min.y) inTheCrossing = Time::Now();  // coming north
-            const Vec3 leg = Flat(line[1] - line[0]);
-            if (!bent && leg.x > 0 && Angle(Axis::Forward, leg) > Bent) bent = Time::Now();
+            // The line bends at the corner that it rounds: somewhere along it, it shows the street on his right.
+            for (size_t i = 1; i < line.size() && !bent; ++i) {
+                const Vec3 leg = Flat(line[i] - line[0]);
+                if (leg.x > 0 && Angle(Axis::Forward, leg) > Bent && Length(leg) < Seen) bent = Time::Now();
+            }
         });
         ASSERT_TRUE(bent && inTheCrossing);
         EXPECT_GT(*inTheCrossing - *bent, InTime) << "seconds from the line bending into the turn to the crossing";

@@ -27,6 +27,30 @@ ObjectRespawner& AddSpawn(SceneObject& item, const Spot& spot, Template prefab) 
     return respawner;
 }
 
+/// The street that leaves a crossing that way, if one does.
+const Street* StreetOut(Vec2 crossing, Vec2 way) {
+    constexpr float IntoTheStreet = 12;  // past the crossing
+    const CityPlan& plan = CityPlan::Get();
+    const Vec2 in = crossing + way * IntoTheStreet;
+    const auto street = std::ranges::find_if(plan.Streets, [&](const Street& one) { return one.Surface.Contains(in); });
+    return street == plan.Streets.end() ? nullptr : &*street;
+}
+
+/// Metres from the middle of the street that leaves a crossing that way to the middle of its lane, a little to the
+/// kerb's side of it.
+float ToTheLane(Vec2 crossing, Vec2 way) {
+    const Street* street = StreetOut(crossing, way);
+    return (street ? street->Spacer : 0.25f) + CityPlan::LaneWidth / 2 + 0.25f;
+}
+
+/// How far from a marker in that lane a car is reached by it: as far as the back of the pavement across the street, so
+/// that one which passes it wide, even on a pavement, has it behind him done and not to be driven back to.
+float AcrossTheStreet(Vec2 crossing, Vec2 way) {
+    const Street* street = StreetOut(crossing, way);
+    const float halfWidth = street ? street->Surface.Length(street->Direction) / 2 : 0;
+    return std::max(JunctionRadius, halfWidth + ToTheLane(crossing, way) + CityPlan::PavementWidth);
+}
+
 Spot BackYard(float x, float z) {
     return CityPlan::Get().NearestSpot(SpotKind::GangCorner, {x, 0, z});
 }
@@ -208,14 +232,16 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // before the crossing. Turning right, that lane is on his own side: a marker as near would stand almost straight
 // ahead of him, the line to it would hardly bend, and he would reach it before the crossing. So it stands further in,
 // about as far to the side of his lane as one across the way does.
-// Reached, that marker hands the line to the next crossing, far ahead and in the middle of the street, which shows
-// nothing of a car that came out of the turn wide. So a third one further along his lane draws him back into it.
+// Reached, that marker hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
+// the turn wide. So a third one further along his lane draws him back into it.
+// One in a crossing where the way goes straight on is reached from anywhere across the street, so one that he passes
+// wide is never left behind him. Those in the lanes keep a short reach: reached from further off, they hand him the
+// line to the next while he is still coming out of the turn, and it runs across the corner or an avenue's strip.
 void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float Reach = 18;         // metres from the middle of the crossing
     constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
     constexpr float IntoTheStreetOnTheRight = 14;
     constexpr float OutOfTheTurn = 25;
-    constexpr float ToTheLane = CityPlan::LaneWidth / 2 + 0.25f;
     DriveToPointTaskNode& junction = *turn;
     turn = {};
     const Vec2 centre = OnPlan(junction.Object().Position());
@@ -225,12 +251,16 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
     const Vec2 out = alongAStreet(next - centre);
     const std::optional<Vec2> in = cameFrom ? std::optional(alongAStreet(centre - *cameFrom)) : std::nullopt;
-    if (in == out) return;  // straight on
+    const Vec2 lane = toTheRightOf(out) * ToTheLane(centre, out);
+    if (in == out) {
+        // Straight on: reached from anywhere across the way, so that one he passes wide is not left behind him.
+        junction.PointRadius = AcrossTheStreet(centre, out);
+        return;
+    }
     junction.PointRadius = Reach;
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
     const auto addLane = [&](float metres) {
-        AddTask<DriveToPointTaskNode>(junction.TaskText,
-                                      Spot{Raised(centre + out * metres + toTheRightOf(out) * ToTheLane, 0)});
+        AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * metres + lane, 0)});
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
         lane.PointRadius = JunctionRadius;

@@ -10,7 +10,7 @@ using namespace Palette;
 
 constexpr float Level = CityPlan::PavementLevel;
 constexpr float MarkingLevel = 0.02f;
-constexpr float CornerCut = 2.6f;   ///< metres taken off each corner of a block, for turning traffic
+constexpr float CornerCut = CityPlan::CornerCut;
 constexpr float KerbWidth = 0.45f;  ///< its collider is a ramp this long, which feet and wheels roll over
 constexpr float ZebraEnd = 4;       ///< metres from the crossing
 
@@ -70,6 +70,9 @@ private:
         MeshBuilder::Loop hull = MeshBuilder::Chamfered({}, size, 0.8f);
         std::ranges::copy(MeshBuilder::Chamfered({0, Level, 0}, size - 2 * KerbWidth, 0.5f), std::back_inserter(hull));
         median.Hull(hull, Layer::Terrain);
+        // Walkers may cross it, and a car's line goes round it as round a pavement.
+        const Plot top = Area({}, size);
+        city.Navigation.AddFloor(Raised(top.Centre(), Level), top.Size());
         for (float along : Spread(size.y, 3, 16)) AddPalm(city, Raised(At({0, along - size.y / 2}), Level), dice);
         for (float along : Spread(size.y, 11, 16)) AddFlowerBed(median, {0, Level, along - size.y / 2}, {1, 5}, dice);
     }

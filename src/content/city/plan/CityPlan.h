@@ -177,6 +177,8 @@ struct CityPlan {
     static constexpr float WorldSize = 1000;  ///< the side of the square round the origin that can be reached
     static constexpr float LaneWidth = 3;
     static constexpr float PavementWidth = 4.5f;
+    static constexpr float CornerCut =
+        2.6f;  ///< taken off each corner of a block along both sides, for turning traffic
     static constexpr float WalkingLine = 2.4f;  ///< from the kerb
     /// Metres between the middles of two bollards of a row: narrower than any car, wide enough for one on foot.
     static constexpr float BollardSpacing = 1.7f;
