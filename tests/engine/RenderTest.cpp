@@ -141,7 +141,8 @@ TEST_F(Render, TwinsShareACallEachInItsOwnColourAndOneFadesAlone) {
 
 // A trunk between the camera and what it shows, faded, over a wall of another colour: the two at half strength
 // make a grey pillar that reads as nobody's. A golden line on the ground runs on behind it. Another, faded too, stands
-// just beside the subject and a little beyond it, as a kerb tree does that he walks past.
+// just beside the subject and a little beyond it, as a kerb tree does that he walks past, and a third just beside the
+// eye, as one does that the camera passes.
 TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElsewhere) {
     constexpr Color Bark{0.5f, 0.3f, 0.1f}, Wall{0, 0.5f, 0.5f}, Suit{1, 0.5f, 0}, Gold{1, 0.8f, 0};
     camera.BackgroundColor = Wall;
@@ -161,6 +162,8 @@ TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElse
     EXPECT_TRUE(Shows({0, -0.5f, 3}, Bark)) << "over the line beyond it";
     Cube({0.75f, 0, 12}, Materials::Twin(trunk), {0.6f, 20, 0.6f});
     EXPECT_TRUE(Shows({0.75f, 2, 11.7f}, Bark)) << "beside the subject and beyond it, where it hides nothing";
+    Cube({0.5f, 0, -9.2f}, Materials::Twin(trunk), {0.3f, 20, 0.3f});
+    EXPECT_TRUE(Shows({0.35f, 0.3f, -9.2f}, Wall)) << "close beside the eye, where it would fill the side of the view";
 
     camera.Subject = {};
     EXPECT_TRUE(Shows({0, 5, 3}, Lerp(Bark, Wall, 0.5f))) << "without a subject it is see-through all over";

@@ -147,6 +147,11 @@ private:
     static bool IsWholeRoundTheTarget(const Material& material) {
         return material.FadesOnlyInTheWay && material.Blending == Blending::Opaque && !material.NightOnly;
     }
+    /// Metres from the eye within which such a thing, faded, is more than half gone.
+    static float ClearWithin(const Material& material) {
+        const bool isFaded = IsWholeRoundTheTarget(material) && material.Color.a < 1;
+        return isFaded ? (Material::ClearNearEye + Material::WholeFromEye) / 2 : 0;
+    }
 
     void Survey(const MeshRenderer& renderer) {
         const Mesh& mesh = *renderer.Mesh;
@@ -164,7 +169,7 @@ private:
                     corners[k] = ToView(Vec3(placement * Vec4(vertex.Position, 1)));
                     normal += toView * Vec3(placement * Vec4(vertex.Normal, 0));
                 }
-                Triangle(renderer, corners, normal, material.TwoSided, canHide);
+                Triangle(renderer, corners, normal, material.TwoSided, canHide, ClearWithin(material));
             };
             if (count > 3000) {
                 Grid& grid = GridOf(mesh);
@@ -223,7 +228,7 @@ private:
     }
 
     void Triangle(const MeshRenderer& renderer, const std::array<Vec3, 3>& corners, Vec3 normal, bool isTwoSided,
-                  bool canHide) {
+                  bool canHide, float clearWithin) {
         Vec3 facing = Cross(corners[1] - corners[0], corners[2] - corners[0]);
         if (Dot(facing, normal) < 0) facing = -facing;
         const float nearest = std::min({corners[0].z, corners[1].z, corners[2].z});
@@ -262,6 +267,7 @@ private:
                 const auto depth = Meet(corners, facing, isTwoSided, direction);
                 Hit& hit = hits[size_t(y * Columns + x)];
                 if (!depth || *depth <= near || *depth >= hit.Depth) continue;
+                if (Length(direction) * *depth < clearWithin) continue;
                 const Vec3 world = origin + Inverse(toView) * (direction * *depth);
                 const Vec3 worldUp = Inverse(toView) * up;
                 hit = {*depth, std::abs(worldUp.y) > 0.7f && world.y < floor, &renderer, world, worldUp};
@@ -672,6 +678,8 @@ struct Moment {
     bool TurnsIntoTheFront = false;
     /// The most of the view that one thing nearer than him may fill there, where that is less than anywhere else.
     float MostCovered = 0;
+    /// The camera goes by something close beside it in a few frames: each of them is measured.
+    bool EveryFrame = false;
 };
 
 const Moment Moments[] = {
@@ -721,6 +729,10 @@ const Moment Moments[] = {
     // glass, drawn solid, filled a third of the view.
     {"walking north past the end of the bus shelter by the Central station", Vec2(-26.8f, -9.6f), 0, Key::W, 1.5f, true,
      0, 0, 0, false, 1 / 4.f},
+    // North over the hospital's forecourt towards the Noodles, past the kerb tree just to his right: the camera, over
+    // his right shoulder, came through its trunk, drawn whole round him, which filled nearly half the view.
+    {"walking north over the forecourt past a kerb tree on his right", Vec2(-9.3f, -118), 0, Key::W, 2.5f, true, 0, 0,
+     0, false, 0, true},
     // North from the start and over the first crossing, whose signal post stood at his shoulder: it pulled the
     // camera into his head, and then filled the side of the view as the camera came out past it. Last, since it ends
     // where the first job starts, in its dialog.
@@ -747,7 +759,7 @@ protected:
             if (moment.TurnsRight != 0 && frame < 60)
                 driver->MoveMouse({moment.TurnsRight / 60 * MousePixelsPerDegree, 0});
             driver->Frames(1);
-            if (frame % int(MeasuredEvery)) continue;
+            if (frame % int(MeasuredEvery) && !moment.EveryFrame) continue;
             ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             const Vec3 at = Hero().Object().Position();
             const std::string where = fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x,

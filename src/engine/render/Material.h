@@ -53,8 +53,11 @@ struct Material {
     bool TwoSided = false;
     bool NightOnly = false;  ///< fades in with `Lighting::NightGlow`: pools of lamplight, headlight beams
     /// For what is whole until it is faded: while `Color`'s alpha is below 1 it shows that alpha only where it stands
-    /// in front of the camera's `Subject`, and is drawn whole elsewhere, so that it still reads as itself.
+    /// in front of the camera's `Subject`, and is drawn whole elsewhere, so that it still reads as itself. Close to the
+    /// eye, where it would fill the side of the view, it goes: faded half away, it is not drawn within `ClearNearEye`
+    /// metres of the eye, and is as it would be elsewhere from `WholeFromEye` metres.
     bool FadesOnlyInTheWay = false;
+    static constexpr float ClearNearEye = 1.0f, WholeFromEye = 1.6f;
 
     /// The material whose draw calls this one joins, where the two share a mesh (see `Materials::Twin`).
     std::shared_ptr<const Material> DrawnWith;

@@ -41,6 +41,9 @@ Program SurfaceProgram(unsigned features) {
     std::string defines;
     for (size_t bit = 0; bit < std::size(Feature::Names); ++bit)
         if (features >> bit & 1) defines += fmt::format("#define {}\n", Feature::Names[bit]);
+    if (features & Feature::InTheWay)
+        defines += fmt::format("#define CLEAR_NEAR_EYE {:.3f}\n#define WHOLE_FROM_EYE {:.3f}\n", Material::ClearNearEye,
+                               Material::WholeFromEye);
     const std::string_view fragment = features & Feature::DepthOnly ? shaders::DepthFragment : shaders::SurfaceFragment;
     return Program({defines, shaders::Scene, shaders::SurfaceVertex}, {defines, shaders::Scene, fragment});
 }

@@ -249,7 +249,10 @@ void main() {
     float nearest = length(from + along * passing);
     float before = (passing - away) * length(along);
     float clear = (1.0 - smoothstep(1.0, 1.35, nearest)) * smoothstep(-0.1, 0.2, before);
-    paint.a = mix(1.0, paint.a, clear);
+    // Close to the eye it goes, by as much as it is faded, wherever it stands: there it would fill the side of the
+    // view, or all of it, as a trunk does that the camera passes beside or through.
+    float close = 1.0 - smoothstep(CLEAR_NEAR_EYE, WHOLE_FROM_EYE, away);
+    paint.a = mix(mix(1.0, paint.a, clear), max(2.0 * paint.a - 1.0, 0.0), close);
 #endif
 
     float haze = clamp((away - fog.x) * fog.y, 0.0, 1.0);
