@@ -1843,6 +1843,15 @@ protected:
         return DriveItWithKeys(job, std::move(player));
     }
 
+    /// Into the job's car, on a street cleared of traffic, with its controls on the screen.
+    void TakeTheWheel(Qwest& job) {
+        ClearTheWay();
+        Listen();
+        WorkOn(*job.GetCurrentTask());
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
+        Listen();
+    }
+
     /// From the menu, as a player picks it; `lookingOn` sees each frame of the drive.
     Drive DriveTheLevelWithKeys(int index, LineFollower player, const std::function<void()>& lookingOn) {
         return DriveItWithKeys(OpenTheLevel(index, true), std::move(player), lookingOn);
@@ -1924,11 +1933,7 @@ protected:
 // holds the world still until it is closed again.
 TEST_F(BorrowedWheels, TheMissionsListOpenedToGiveUpHoldsTheWorldWhileAManBeatsHimInTheCar) {
     Qwest& job = TakeBexsJob();
-    ClearTheWay();
-    Listen();
-    WorkOn(*job.GetCurrentTask());
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
-    Listen();
+    ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
     DrivableVehicle& car = *Interactions().LastDrivableVehicle;
     const Template man = content::PersonTemplate(content::Role::Redneck, 0, content::Armament::Melee);
     const Vec3 beside = car.Object().Position() + car.Object().Right() * 4.f;
@@ -2065,11 +2070,7 @@ TEST_F(BorrowedWheels, ADrivingMarkerTakesTheCarWhoseDriverComesWithinItsDrawnWa
                                {18, Right, Margin}, {18, Left, Margin},   {8, Right, -Margin},
                                {8, Left, Margin},   {5, Left, -Margin},   {5, Right, Margin}};
     Qwest& job = TakeBexsJob();
-    ClearTheWay();
-    Listen();
-    WorkOn(*job.GetCurrentTask());
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Gas"); }, 4));
-    Listen();
+    ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
     DrivableVehicle& car = *Interactions().LastDrivableVehicle;
     const SceneObject& object = car.Object();
     const Vec3 seat = car.VehicleSpecificPrefab->PlayerDriverStatusPosition;
