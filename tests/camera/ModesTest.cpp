@@ -3,6 +3,7 @@
 #include "camera/modes/SimpleCameraModes.h"
 #include "camera/modes/ThirdPersonCameraMode.h"
 #include "core/util/EnumNames.h"
+#include "engine/input/VirtualInput.h"
 #include "player/aiming/TargetManager.h"
 
 namespace game {
@@ -231,6 +232,30 @@ TEST_F(ModesTest, VehicleCameraSwingsRoundByTheSideWithRoom) {
         wall.Destroy();
         Frames(1);
     }
+    mover->Velocity = {};
+}
+
+// Turned back by the player partway round to look along a reverse, the camera goes on round from where he left it,
+// the short way, not back round by the side that it had set off by.
+TEST_F(ModesTest, VehicleCameraSwingsOnRoundFromWhereThePlayerTurnedIt) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    VirtualControl look;
+    look.Register(ThirdPersonInput::HorizontalRName);
+    mover->Velocity = {0, 0, -6};  // 22 km/h
+    for (int frame = 0; frame < 5 * 60 && std::abs(DeltaAngle(0, Yaw())) < 45; ++frame) Frames(1);
+    const float side = DeltaAngle(0, Yaw()) > 0 ? 1.f : -1.f;
+    ASSERT_GT(DeltaAngle(0, Yaw()) * side, 45) << "it swings round";
+    look.Set(-side * 0.02f);
+    for (int frame = 0; frame < 5 * 60 && DeltaAngle(0, Yaw()) * side > -60; ++frame) Frames(1);
+    look.Set(0);
+    ASSERT_LT(DeltaAngle(0, Yaw()) * side, -60) << "the player turned it back past the car's nose";
+    float backTowardsTheNose = -180;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames(1);
+        backTowardsTheNose = std::max(backTowardsTheNose, DeltaAngle(0, Yaw()) * side);
+    }
+    EXPECT_NEAR(DeltaAngle(180, Yaw()), 0, 1);
+    EXPECT_LT(backTowardsTheNose, -55) << "it swung back across the front of the car";
     mover->Velocity = {};
 }
 

@@ -92,6 +92,13 @@ void VehicleCameraMode::FixedStepUpdate() {
     }
 }
 
+void VehicleCameraMode::PostUpdate() {
+    ChaseCameraMode::PostUpdate();
+    // Turned by the player partway round, it sets off again from where he leaves it: kept, the side it had taken
+    // would send it on round the long way, across the front of the car.
+    if (rotationInput) swingSide = 0;
+}
+
 CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float degrees, float remaining) {
     // The shortest way to a heading behind the camera, as when the car reverses, would tip it over to look at the
     // road, and where the goal is straight behind the pitch limits would hold it there for as long as the car backed.

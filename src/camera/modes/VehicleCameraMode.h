@@ -40,6 +40,7 @@ class VehicleCameraMode : public ChaseCameraMode {
 public:
     Modes::Type Type() const override { return Modes::Type::ThirdPersonVehicle; }
     void FixedStepUpdate() override;
+    void PostUpdate() override;
 
 private:
     float RestingPitch() const override;
@@ -48,7 +49,9 @@ private:
     /// The free distance behind the look point with the view turned a quarter round towards `side` (1 or -1).
     float RoomTowards(float side);
 
-    float swingSide = 0;  ///< which way it swings round towards a heading behind it: 1, -1, or 0 while it does not
+    /// Which way it swings round towards a heading behind it: 1, -1, or 0 while it does not, or once the player has
+    /// turned it.
+    float swingSide = 0;
 };
 
 /// For gliding and rope flight: it looks along the flight path, up or down. Reads a `FlyConfig`, afresh at every
