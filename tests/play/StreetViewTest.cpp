@@ -1190,8 +1190,8 @@ TEST_F(BackingOutTest, BackedOffAKerbTheCameraLooksAheadAndOnlyALongReverseIsLoo
     fault.clear();
     Hold({Key::S}, 4, judge("backed down the street for 4 s", 180));
     EXPECT_GT(std::abs(CameraTurn()), 90) << "a long reverse is looked along";
-    Hold({Key::W}, 2.5f, judge("then W", 180));
-    Hold({Key::W}, 0.5f, judge("then W for 2.5 s", MostTurn));
+    Hold({Key::W}, 3, judge("then W", 180));  // braked to a stop from 50 km/h, and away again
+    Hold({Key::W}, 0.5f, judge("then W for 3 s", MostTurn));
     EXPECT_EQ(fault, "");
 }
 
