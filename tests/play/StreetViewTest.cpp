@@ -1190,7 +1190,12 @@ TEST_F(BackingOutTest, BackedOffAKerbTheCameraLooksAheadAndOnlyALongReverseIsLoo
     fault.clear();
     Hold({Key::S}, 4, judge("backed down the street for 4 s", 180));
     EXPECT_GT(std::abs(CameraTurn()), 90) << "a long reverse is looked along";
-    Hold({Key::W}, 3, judge("then W", 180));  // braked to a stop from 50 km/h, and away again
+    car.MainRigidbody()->SetVelocity({});  // stopped there, and backed on
+    driver->Wait(0.5f);
+    float least = 180;
+    Hold({Key::S}, 1.5f, [&](int) { least = std::min(least, std::abs(CameraTurn())); });
+    EXPECT_GT(least, 90) << "backed on after a stop, the camera keeps looking along the reverse";
+    Hold({Key::W}, 3, judge("then W", 180));  // braked to a stop, and away again
     Hold({Key::W}, 0.5f, judge("then W for 3 s", MostTurn));
     EXPECT_EQ(fault, "");
 }

@@ -131,11 +131,13 @@ Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {
     // Looked along at once, a reverse of a second swung the camera round to the car's side or its front, or into
     // the cockpit where a wall stood close before the nose, and the player lost which way was ahead; and driven on,
     // the camera waited for speed before it came back behind the car.
-    if (reverseSeconds >= LongReverseSeconds) {
+    const bool backwards = Dot(Flat(velocity), Flat(Target->Forward())) < 0;
+    // Stopped in a long reverse and backed on, the car goes on the way the camera looks.
+    if (reverseSeconds >= LongReverseSeconds || (lookedBack && backwards)) {
         lookedBack = true;
         return velocity;
     }
-    if (Dot(Flat(velocity), Flat(Target->Forward())) < 0) return Flat(Target->Forward()) * Length(velocity);
+    if (backwards) return Flat(Target->Forward()) * Length(velocity);
     lookedBack = false;  // following it forwards now, it keeps on
     return velocity;
 }

@@ -66,7 +66,7 @@ private:
     float swingSide = 0;       ///< which way it swings round towards a heading behind it: 1, -1, or 0 while it does not
     float reverseSeconds = 0;  ///< how long the car has been backed under power, while it goes backwards
     float lastBacking = 0;     ///< metres a second backwards at the last physics step
-    bool lookedBack = false;   ///< it turned to look along a long reverse and has not yet followed the car forwards
+    bool lookedBack = false;   ///< it looks along a long reverse, until it follows the car forwards
 };
 
 /// For gliding and rope flight: it looks along the flight path, up or down. Reads a `FlyConfig`, afresh at every
