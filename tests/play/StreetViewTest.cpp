@@ -1,4 +1,5 @@
 #include "camera/CameraManager.h"
+#include "camera/collision/CameraCollision.h"
 #include "camera/config/Config.h"
 #include "camera/modes/CameraMode.h"
 #include "content/vehicles/Vehicles.h"
@@ -1121,6 +1122,82 @@ TEST_F(BackingOutTest, ReversingAlongAShopFrontUnderAnAwningTheCarStaysInView) {
         Hold({Key::W, Key::A}, 1.5f, look);
     }
     EXPECT_EQ(tried, 2) << "too few shop fronts with awnings along them";
+}
+
+// Nose against a kerb, a new player backs off with S, with or without a steer key, and drives on with W. Backing for a
+// second or more swung the camera round to the car's side or its front, once into the cockpit, and driven on the view
+// came back only slowly. A short reverse now keeps the camera behind the car, looking the way it drives on; a long one
+// turns to look along the reverse, never from inside the car or a wall, and comes back behind as the car drives on.
+TEST_F(BackingOutTest, BackedOffAKerbTheCameraLooksAheadAndOnlyALongReverseIsLookedAlong) {
+    const BoxCollider& hull = *car.GetVehicleSource()->SourceCollider();
+    const CameraCollision& collision = *CameraCollision::Instance();
+    std::string fault;
+    const auto judge = [&](const std::string& what, float most) {
+        return [&, what, most](int frame) {
+            const Vec3 eye = ViewCamera().Object().Position();
+            const Vec3 inHull = glm::abs(hull.Object().InverseTransformPoint(eye) - hull.Center()) - hull.Size() / 2.f;
+            const auto solid = Physics::OverlapSphere(eye, 0.05f, Layer::Tangible, Triggers::Ignore);
+            const bool inWall = std::ranges::any_of(solid, [&](const Ref<Collider>& collider) {
+                return collision.GetCollisionClass(*collider) == ViewCollision::CollisionClass::Collision;
+            });
+            const float turn = std::abs(CameraTurn());
+            if (!fault.empty()) return;
+            if (std::max({inHull.x, inHull.y, inHull.z}) < 0) {
+                fault = "inside the car";
+            } else if (inWall) {
+                fault = "inside " + solid.front()->Object().Name;
+            } else if (turn > most) {
+                fault = fmt::format("turned {:.0f} degrees from the car's heading", turn);
+            }
+            if (!fault.empty()) fault += fmt::format(", {} at {:.2f} s", what, frame / 60.f);
+        };
+    };
+
+    struct Backing {
+        float Seconds;
+        Key Steer;
+    };
+    constexpr Backing Backings[] = {{1, Key::None}, {1, Key::A}, {2, Key::None}, {2, Key::D}};
+    constexpr float MostTurn = 30;  ///< degrees from the car's heading: a steered car turns a little under the camera
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    const float half = car.VehicleSpecificPrefab->MaxLength / 2;
+    for (const size_t at : {fronts.size() / 3, fronts.size() / 2}) {
+        const Stretch& shop = fronts[at];
+        const Vec3 kerb = (shop.From + shop.To) / 2.f + Outward(shop) * CityPlan::PavementWidth;
+        for (const auto& [seconds, steer] : Backings) {
+            StandAt(kerb + Outward(shop) * (half + 1), -Outward(shop));
+            Hold({Key::W}, 1.5f, [](int) {});  // onto the kerb, as far as it goes
+            driver->Wait(1);
+            fault.clear();
+            const std::string backed =
+                fmt::format("from [{:.0f}, {:.0f}] backed with S{} for {:.0f} s", kerb.x, kerb.z,
+                            steer == Key::None ? "" : fmt::format(" and {}", Keys::Name(steer)), seconds);
+            if (steer == Key::None) {
+                Hold({Key::S}, seconds, judge(backed, MostTurn));
+            } else {
+                Hold({Key::S, steer}, seconds, judge(backed, MostTurn));
+            }
+            Hold({Key::W}, 2, judge(backed + ", then W", MostTurn));
+            EXPECT_EQ(fault, "");
+        }
+    }
+
+    // A long reverse, down the lane along a block, is looked along, and then the car is driven on.
+    const std::vector<Stretch> lanes = ShopFronts(LaneLine);
+    const Stretch& street = *std::ranges::max_element(lanes, {}, [](const Stretch& lane) { return lane.Length(); });
+    StandAt(street.From + street.Direction() * (half + 2), -street.Direction());
+    driver->Wait(1);
+    fault.clear();
+    Hold({Key::S}, 4, judge("backed down the street for 4 s", 180));
+    EXPECT_GT(std::abs(CameraTurn()), 90) << "a long reverse is looked along";
+    car.MainRigidbody()->SetVelocity({});  // stopped there, and backed on
+    driver->Wait(0.5f);
+    float least = 180;
+    Hold({Key::S}, 1.5f, [&](int) { least = std::min(least, std::abs(CameraTurn())); });
+    EXPECT_GT(least, 90) << "backed on after a stop, the camera keeps looking along the reverse";
+    Hold({Key::W}, 3, judge("then W", 180));  // braked to a stop, and away again
+    Hold({Key::W}, 0.5f, judge("then W for 3 s", MostTurn));
+    EXPECT_EQ(fault, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

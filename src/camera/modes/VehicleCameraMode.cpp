@@ -10,6 +10,12 @@ namespace {
 constexpr float KilometresPerHour = 3.6f;   ///< in 1 m/s
 constexpr float KeepFollowingShare = 0.1f;  ///< of "WhenRotateSpeed": below it the camera stops following
 constexpr float ArrivedDegrees = 0.001f;
+/// Seconds of backing under power after which the car camera turns to look along the reverse. Backing off a kerb, a
+/// post or a shop front takes a second or two, and the car then drives on the way it faces.
+constexpr float LongReverseSeconds = 2.5f;
+/// Metres a second per second by which a car backed at its top speed may slow without being taken for braked or
+/// rolling: its speed wavers a little.
+constexpr float BackingSlowdown = 0.5f;
 
 }  // namespace
 
@@ -21,6 +27,10 @@ void ChaseCameraMode::Init() {
 
 float ChaseCameraMode::WantedDistance() const {
     return config->GetFloat("Distance") + rollbackDistance;
+}
+
+float ChaseCameraMode::StopFollowingSpeed() const {
+    return config->GetFloat("WhenRotateSpeed") * KeepFollowingShare;
 }
 
 void ChaseCameraMode::SetTargetVelocity(Vec3 velocity) {
@@ -67,12 +77,22 @@ CameraMode::ViewAngles ChaseCameraMode::TurnTowards(ViewAngles goal, float degre
 }
 
 float ChaseCameraMode::ChooseHeading() {
-    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepFollowingShare : 1);
+    const float threshold =
+        autoCameraVelocityTurn || FollowsFromLowSpeed() ? StopFollowingSpeed() : config->GetFloat("WhenRotateSpeed");
     autoCameraVelocityTurn = Length(targetVelocity) * KilometresPerHour > threshold;
-    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    if (!autoCameraVelocityTurn) {
+        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+        return angles.rotX;
+    }
+    const Vec3 way = WayToLook(targetVelocity);
     // Straight up or down has no heading.
-    const bool hasHeading = autoCameraVelocityTurn && !IsZero(Flat(targetVelocity));
-    return hasHeading ? ViewAngles::Of(targetVelocity).rotX : angles.rotX;
+    return IsZero(Flat(way)) ? angles.rotX : ViewAngles::Of(way).rotX;
+}
+
+void VehicleCameraMode::Init() {
+    ChaseCameraMode::Init();
+    reverseSeconds = lastBacking = 0;
+    lookedBack = false;
 }
 
 void VehicleCameraMode::FixedStepUpdate() {
@@ -82,7 +102,17 @@ void VehicleCameraMode::FixedStepUpdate() {
     UpdateTargetDummy();
 
     const Vec3 position = Target->Position();
-    SetTargetVelocity((position - lastTargetPos) / Time::Delta());
+    const Vec3 velocity = (position - lastTargetPos) / Time::Delta();
+    SetTargetVelocity(velocity);
+    // Only the time that it is backed under power counts: braked out of a reverse or rolling on, a car still goes
+    // backwards for a while, but slower and slower.
+    const float backing = -Dot(Flat(velocity), Flat(Target->Forward()));
+    if (backing <= 0 || Length(velocity) * KilometresPerHour <= StopFollowingSpeed()) {
+        reverseSeconds = 0;
+    } else if (backing >= lastBacking - BackingSlowdown * Time::Delta()) {
+        reverseSeconds += Time::Delta();
+    }
+    lastBacking = backing;
     if (HasDeadZone()) {
         SmoothTarget();
         lastTargetPos = position;
@@ -95,8 +125,27 @@ void VehicleCameraMode::FixedStepUpdate() {
 void VehicleCameraMode::PostUpdate() {
     ChaseCameraMode::PostUpdate();
     // Turned by the player partway round, it sets off again from where he leaves it: kept, the side it had taken
-    // would send it on round the long way, across the front of the car.
-    if (rotationInput) swingSide = 0;
+    // would send it on round the long way, across the front of the car. And he has put it where he wants it, so it
+    // no longer looks along a reverse.
+    if (rotationInput) {
+        swingSide = 0;
+        lookedBack = false;
+    }
+}
+
+Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {
+    // Looked along at once, a reverse of a second swung the camera round to the car's side or its front, or into
+    // the cockpit where a wall stood close before the nose, and the player lost which way was ahead; and driven on,
+    // the camera waited for speed before it came back behind the car.
+    const bool backwards = Dot(Flat(velocity), Flat(Target->Forward())) < 0;
+    // Stopped in a long reverse and backed on, the car goes on the way the camera looks.
+    if (reverseSeconds >= LongReverseSeconds || (lookedBack && backwards)) {
+        lookedBack = true;
+        return velocity;
+    }
+    if (backwards) return Flat(Target->Forward()) * Length(velocity);
+    lookedBack = false;  // following it forwards now, it keeps on
+    return velocity;
 }
 
 CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float degrees, float remaining) {

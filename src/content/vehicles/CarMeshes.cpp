@@ -276,6 +276,22 @@ private:
             Trim(mesh, Palette::Iron, 0.3f).Tube({foot, top, Across(top), Across(foot)}, 0.04f);
         }
         if (model.Has(CarExtra::Blower)) AddBlower();
+        if (model.Has(CarExtra::TailFins)) AddTailFins();
+    }
+
+    void AddTailFins() {
+        constexpr float Rise = 0.26f, Thickness = 0.09f;
+        const float top = TailHeight() + Rise, start = shape.RearAxle() + shape.Arch();
+        const MeshBuilder::Outline fin{{start, shape.Belt - ShoulderDrop},
+                                       {shape.Tail() + 0.12f, top},
+                                       {shape.Tail(), top - 0.04f},
+                                       {shape.Tail(), TailHeight() - 0.12f}};
+        mesh.Mirrored([&] {
+            const float x = half - Shoulder / 2 - Thickness / 2;
+            Bodywork(mesh).Push().Move({x, 0, 0}).Extrude(fin, Thickness, 0.02f).Pop();
+            const Vec3 lamp(x, top - 0.11f, shape.Tail());
+            TailLamp(mesh).Cylinder(lamp + Axis::Forward * 0.1f, lamp - Axis::Forward * 0.04f, 0.05f, 0.045f);
+        });
     }
 
     void AddSpoiler() {

@@ -66,6 +66,7 @@ enum : unsigned {
     ChromeBumpers = 1 << 9,
     RoundLamps = 1 << 10,
     Siren = 1 << 11,
+    TailFins = 1 << 12,  ///< rising to the tail, with a lamp in each: the tail reads as the tail from afar
 };
 }
 

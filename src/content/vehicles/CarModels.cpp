@@ -19,7 +19,7 @@ constexpr CarShape Coupe       {Saloon, 1.88f, 1.5f,  1.55f, 0.34f, 0.17f, 0.64f
 constexpr CarShape Muscle      {Saloon, 1.95f, 1.8f,  1.75f, 0.37f, 0.2f,  0.86f, 0.96f, 1.46f, 0.5f,  0.15f,   0.75f};
 constexpr CarShape Wedge       {Saloon, 2.02f, 1.35f, 1.85f, 0.34f, 0.15f, 0.5f,  0.89f, 1.38f, 0.85f, 0.05f,   1.25f};
 constexpr CarShape Roadster    {Open,   1.86f, 1.55f, 1.4f,  0.34f, 0.17f, 0.6f,  0.89f, 1.32f, 0.45f};
-constexpr CarShape Cruiser     {Open,   1.98f, 1.7f,  2.1f,  0.36f, 0.22f, 0.86f, 0.94f, 1.42f, 0.35f};
+constexpr CarShape Cruiser     {Open,   1.98f, 2.0f,  1.8f,  0.36f, 0.22f, 0.86f, 0.94f, 1.42f, 0.35f};
 constexpr CarShape HotRod      {Saloon, 1.78f, 1.7f,  1.35f, 0.41f, 0.3f,  1.0f,  1.06f, 1.58f, 0.2f,  0.2f,    0.15f};
 constexpr CarShape OffRoader   {Open,   1.86f, 1.3f,  1.45f, 0.44f, 0.45f, 1.1f,  1.16f, 1.74f, 0.18f};
 constexpr CarShape Armoured    {Saloon, 2.2f,  1.45f, 2.1f,  0.48f, 0.48f, 1.18f, 1.3f,  1.82f, 0.2f,  1.85f,   0.1f};
@@ -48,7 +48,7 @@ std::vector<CarModel> Table() {
         {Arancione,  Wedge,     {175, 1.0f,  1400, 2.2f,  550, Sporty, 0.25f, 26}, {Orange}, Spoiler},
         {RateSpacer, Wedge,     {190, 1.1f,  1350, 2.3f,  500, Sporty, 0.35f, 22}, {Violet, Teal}, Spoiler | Stripes | SideBand, Cyan},
         {SkyRay,     Roadster,  {155, 0.8f,  1250, 2.1f,  500, Sporty, 0.2f,  26}, {Cyan, Red, Yellow}},
-        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     20, 0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand, Cream},
+        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     20, 0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand | TailFins, Cream},
         {Steam,      HotRod,    {145, 0.95f, 1350, 1.5f,  600, Heavy,  0.3f,  20}, {Red, Violet, Black}, Blower | RoundLamps | ChromeBumpers | SideBand, Flame},
         {Jeep,       OffRoader, {100, 0.68f, 1650, 1.55f, 800, Heavy,  0.2f,  23}, {Olive, Khaki, Red}, SpareWheel | BullBar | RoundLamps},
         {Hammster,   Armoured,  {105, 1.05f, 2800, 1.5f, 1400, Heavy,  0,     20}, {Olive, Sand, Yellow}, SpareWheel | BullBar | RoofRack | RoundLamps},
