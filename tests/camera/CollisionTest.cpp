@@ -227,6 +227,33 @@ TEST_F(CollisionTest, WhatIsSeeThroughFadesAlsoWhenTheCastStartsInsideIt) {
     EXPECT_NEAR(bark->Color.a, 0.5f, 0.05f);
 }
 
+// Weighing the room that a view it does not take would have, as a car's camera does on each side before it swings
+// round to look along a reverse, fades nothing and leaves the near plane as the view taken set it.
+TEST_F(CollisionTest, RoomMeasuredForAViewNotTakenFadesNothingAndKeepsTheNearPlane) {
+    // Off to the right of him, away from the view that the camera takes behind him.
+    SceneObject& pane = Box({1.5f, 0, 0}, {1, 40, 40});
+    pane.Tag = "CameraTransparent";
+    const MaterialPtr glass = Materials::Lit();
+    pane.Add<MeshRenderer>().SetMaterial(glass);
+    Box({2, 0, 0}, {1, 40, 40});
+    const Vec3 towardsHim = -Axis::Right;
+    const auto collision = CameraCollision::Instance();
+    const float nearPlane = manager->ViewCamera->NearClip;
+    ASSERT_GT(nearPlane, CameraCollision::LowDistanceNearClipPlanes);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_NEAR(collision->MeasureRoom({}, {}, towardsHim, 4).CollisionDistance, 1, 0.1f);
+        EXPECT_EQ(manager->ViewCamera->NearClip, nearPlane);
+        Frames(1);
+    }
+    EXPECT_EQ(glass->Color.a, 1);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        collision->ProcessCollision({}, {}, towardsHim, 4);
+        Frames(1);
+    }
+    EXPECT_LT(glass->Color.a, 0.6f) << "the view taken fades it";
+}
+
 // What fades only in the way clears the view of what the camera follows: a car and the skin of its driver, wherever
 // they have gone, but not the beams of its headlights.
 TEST_F(CollisionTest, WhileSomethingFadesTheCameraKnowsTheBoxOfWhatItFollows) {

@@ -35,6 +35,29 @@ void CameraCollision::OnStart() {
 
 CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,
                                                              float distance, bool overShoulder) {
+    const Clearance clearance = Measure(cameraTarget, targetHead, dir, distance, overShoulder);
+    ControllCameraNearClipPlanes(clearance.CollisionDistance);
+    return clearance;
+}
+
+CameraCollision::Clearance CameraCollision::MeasureRoom(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance) {
+    struct Unfaded {
+        CameraCollision& collision;
+        explicit Unfaded(CameraCollision& collision) : collision(collision) { collision.SetFading(false); }
+        ~Unfaded() { collision.SetFading(true); }
+    } unfaded(*this);
+    return Measure(cameraTarget, targetHead, dir, distance, false);
+}
+
+void CameraCollision::SetFading(bool fades) {
+    for (ViewCollision* algorithm :
+         {static_cast<ViewCollision*>(&simpleCollision), static_cast<ViewCollision*>(&sphericalCollision),
+          static_cast<ViewCollision*>(&volumetricCollision)})
+        algorithm->Fades = fades;
+}
+
+CameraCollision::Clearance CameraCollision::Measure(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,
+                                                    bool overShoulder) {
     Clearance clearance{1, distance};
     if (Enabled) {
         ViewCollision* selected = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
@@ -79,7 +102,6 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vec3 cameraTarget, 
         clearance.CollisionDistance =
             std::max(clearance.CollisionDistance, std::min(config->GetFloat("MinDistance"), distance));
     }
-    ControllCameraNearClipPlanes(clearance.CollisionDistance);
     return clearance;
 }
 

@@ -27,6 +27,9 @@ public:
     /// `dir` is the view direction, `distance` the wanted distance behind `cameraTarget`. A look point `overShoulder`,
     /// off to one side of the head, may come in towards the head where that gives the camera room.
     Clearance ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance, bool overShoulder = false);
+    /// The same room for a view that the camera does not take, only weighs: it fades nothing that it looks through
+    /// and leaves the near plane as the view taken set it.
+    Clearance MeasureRoom(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
     /// Null for an unknown name.
     ViewCollision* GetCollisionAlgorithm(std::string_view algorithm);
     ViewCollision::CollisionClass GetCollisionClass(const Collider& coll) const;
@@ -48,6 +51,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    Clearance Measure(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance, bool overShoulder);
+    void SetFading(bool fades);
 
     static inline Ref<CameraCollision> instance;
 

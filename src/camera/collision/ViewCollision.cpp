@@ -89,7 +89,8 @@ float ViewCollision::FreeDistance(const std::vector<RaycastHit>& hits, float dis
     for (const RaycastHit& hit : hits) {
         const CollisionClass kind = classify(*hit.Collider);
         if (kind == CollisionClass::Collision) free = std::min(free, hit.Distance - tolerance);
-        if (kind == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(*hit.Object);
+        if (kind == CollisionClass::IgnoreTransparent && Fades)
+            TransparencyManager::Instance()->UpdateObject(*hit.Object);
     }
     return Clamp(free, config->GetFloat("MinDistance"), distance);
 }
@@ -111,7 +112,8 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
         startsInside |= kind == CollisionClass::Collision;
         // The casts pass through what they start in without meeting it, so that a see-through thing round the look
         // point, such as the shape round a trunk just behind him, would hide him unfaded.
-        if (kind == CollisionClass::IgnoreTransparent) TransparencyManager::Instance()->UpdateObject(around->Object());
+        if (kind == CollisionClass::IgnoreTransparent && Fades)
+            TransparencyManager::Instance()->UpdateObject(around->Object());
     }
     const auto hits =
         startsInside ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,

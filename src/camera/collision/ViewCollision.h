@@ -21,6 +21,9 @@ public:
     /// The free distance from `cameraTarget` against `cameraDir`, between "MinDistance" and `distance`.
     virtual float Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) = 0;
 
+    /// Whether what it looks through is faded: not while the camera only measures the room it would have elsewhere.
+    bool Fades = true;
+
     static CollisionClass GetCollisionClass(const Collider& collider, std::string_view ignoreTag,
                                             std::string_view transparentTag);
     /// With the tags of the configuration's current mode.

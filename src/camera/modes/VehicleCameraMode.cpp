@@ -183,7 +183,7 @@ CameraMode::ViewAngles VehicleCameraMode::TurnTowards(ViewAngles goal, float deg
 float VehicleCameraMode::RoomTowards(float side) {
     ViewAngles aside = angles;
     aside.rotX += side * 90 * DegToRad;
-    return collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), aside.Direction(), WantedDistance())
+    return collision->MeasureRoom(cameraTarget, GetTargetHeadPos(), aside.Direction(), WantedDistance())
         .CollisionDistance;
 }
 
