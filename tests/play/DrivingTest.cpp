@@ -572,6 +572,70 @@ TEST_F(Driving, ATankRefusedDuringAMassacreLeavesHimVisible) {
     GameEventManager::Instance()->MassacreTaskActive = false;
 }
 
+/// Counts the times that the hero's vehicle is reported in a driving marker.
+class DrivenInto : public BaseTask {
+public:
+    int Count = 0;
+    void PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, DrivableVehicle&) override { ++Count; }
+};
+
+// A driving marker is drawn as a ring with a wall round it, and a player sees his vehicle in it as soon as its nose or
+// its side is, wherever in it his seat lies. Driven straight past one, on either side of it, in town and at speed,
+// every car and motorcycle is reported in it once if its side comes within the drawn wall, and never if it keeps
+// outside it.
+TEST_F(Driving, EveryVehicleWhoseSideComesWithinADrivingMarkersWallIsInItOnce) {
+    struct Pass {
+        float reach;  ///< metres, of the marker
+        float side;   ///< 1: the marker lies on his right, -1: on his left
+        float out;    ///< metres that his side keeps outside the wall, or comes inside it when negative
+        float kmh;
+    };
+    constexpr float Margin = 0.4f;  // metres
+    constexpr Pass Passes[] = {{8, 1, -Margin, 40},  {8, -1, -Margin, 90}, {8, 1, Margin, 90},   {8, -1, Margin, 40},
+                               {18, 1, -Margin, 90}, {18, -1, Margin, 90}, {5, -1, -Margin, 40}, {5, 1, Margin, 40}};
+    constexpr float RunUp = 12;  // metres from the wall to his nose at the start
+    GameEventManager& quests = *GameEventManager::Instance();
+    DrivenInto heard;
+    Qwest listening({&heard});
+    quests.ActiveQwests.push_back(&listening);
+    QwestVehiclePoint& marker = *PoolManager::Instance().GetFromPool(quests.QwestVehiclePointPrefab, StartLine);
+    for (const VehicleList model : CarsAndMotorcycles()) {
+        DrivableVehicle& vehicle = SitIn(model);
+        SceneObject& object = vehicle.Object();
+        const float halfWidth = vehicle.VehicleSpecificPrefab->MaxWidth / 2;
+        const float halfLength = vehicle.VehicleSpecificPrefab->MaxLength / 2;
+        for (const auto& [reach, side, out, kmh] : Passes) {
+            SCOPED_TRACE(fmt::format("{}: a marker of {} m on side {}, {} m outside its wall at {} km/h",
+                                     EnumName(model), reach, side, out, kmh));
+            const Vec3 from = StartLine + Vec3(0, 0.2f, 0);
+            object.SetPose(from, {});
+            vehicle.MainRigidbody()->SetVelocity(Axis::Forward * (kmh / 3.6f));
+            marker.SetRadius(reach);
+            const Vec3 middle = from + Vec3(side * (reach + halfWidth + out), -0.2f, RunUp + reach + halfLength);
+            marker.Object().SetPosition(middle);
+            heard.Count = 0;
+            float nearest = reach * 2;
+            EXPECT_TRUE(Hold(
+                Key::W,
+                [&] {
+                    nearest = std::min(nearest, std::abs(object.Position().x - middle.x));
+                    return object.Position().z > middle.z + reach + halfLength + 2;
+                },
+                10));
+            EXPECT_NEAR(nearest, reach + halfWidth + out, 0.2f) << "it did not keep to its way";
+            EXPECT_EQ(heard.Count, out < 0 ? 1 : 0);
+            Hold(
+                Key::S, [&] { return vehicle.Speed() < 1; }, 6);
+        }
+        driver->TapKey(Key::F);
+        driver->Wait(2.5f);
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+    PoolManager::Instance().ReturnToPool(marker);
+    std::erase(quests.ActiveQwests, &listening);
+}
+
 /// In the street, where the traffic takes its vehicles from the same pools as the hero.
 class DrivingInTraffic : public StreetTest {
 protected:
@@ -2051,67 +2115,6 @@ TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
         EXPECT_TRUE(drive.delivered);
         EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
         EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
-    }
-}
-
-// A driving marker is drawn as a ring with a wall round it, and a new player reads a car whose driver is within it as
-// there. Driven straight past a marker, on either side of it and through its middle, the car takes it as long as its
-// driver comes within the drawn wall, and not if he passes just outside it; the hero's figure rides beside the door,
-// a metre from where he is drawn in the seat.
-TEST_F(BorrowedWheels, ADrivingMarkerTakesTheCarWhoseDriverComesWithinItsDrawnWall) {
-    enum Side { Middle = 0, Right = 1, Left = -1 };
-    struct Pass {
-        float reach;  ///< metres, of the marker
-        Side side;    ///< of him that the marker is passed on
-        float out;    ///< metres outside the wall that his way passes, or inside it when negative
-    };
-    constexpr float Margin = 0.5f;  // metres
-    constexpr Pass Passes[] = {{18, Middle, 0},     {18, Right, -Margin}, {18, Left, -Margin},
-                               {18, Right, Margin}, {18, Left, Margin},   {8, Right, -Margin},
-                               {8, Left, Margin},   {5, Left, -Margin},   {5, Right, Margin}};
-    Qwest& job = TakeBexsJob();
-    ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
-    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
-    const SceneObject& object = car.Object();
-    const Vec3 seat = car.VehicleSpecificPrefab->PlayerDriverStatusPosition;
-    // Up the right lane of the street south of the job's first crossing, clear of the parked cars at its kerbs.
-    const Vec3 start{2, 0.3f, -160}, ahead = Axis::Forward;
-    constexpr float RunUp = 35;  // metres from the driver's start to the marker's middle
-    for (const auto& [reach, side, out] : Passes) {
-        SCOPED_TRACE(fmt::format("a marker of {} m on his side {}, {} m outside its wall", reach, int(side), out));
-        const auto* task = dynamic_cast<const DriveToPointTask*>(job.GetCurrentTask());
-        ASSERT_TRUE(task) << job.GetQwestStatus();
-        const auto markers = SceneObject::FindAllInScene<QwestVehiclePoint>();
-        const auto found = std::ranges::find(markers, task, [](const auto& marker) { return marker->Task.Get(); });
-        ASSERT_NE(found, markers.end());
-        QwestVehiclePoint& marker = **found;
-
-        car.Object().SetPose(start - Flat(seat), {});
-        car.MainRigidbody()->SetVelocity({});
-        driver->Wait(0.5f);
-        const auto driverAt = [&] { return object.TransformPoint(seat); };
-        marker.SetRadius(reach);
-        driver->Frames(2);
-        // The wall is drawn with corners at its reach, and its sides a little inside it.
-        const float drawn = marker.Object().FindChild("Ring")->Find<Renderer>()->WorldBounds().Extents().x;
-        ASSERT_NEAR(drawn, reach, 0.1f);
-        const float across = side == Middle ? 0 : (out < 0 ? drawn : reach) + out;
-        const Vec3 middle = WithY(driverAt() + ahead * RunUp + object.Right() * (static_cast<float>(side) * across), 0);
-        marker.Object().SetPosition(middle);
-        driver->Frames(2);
-
-        float nearest = Length(Flat(driverAt() - middle));
-        EXPECT_TRUE(Hold(
-            Key::W,
-            [&] {
-                nearest = std::min(nearest, Length(Flat(driverAt() - middle)));
-                return Dot(driverAt() - middle, ahead) > reach + 2;
-            },
-            10));
-        EXPECT_NEAR(nearest, across, 0.3f) << "the car did not keep to its way";
-        EXPECT_EQ(job.GetCurrentTask() != task, out <= 0) << "his driver came within " << nearest << " m";
-        Hold(
-            Key::S, [&] { return car.Speed() < 1; }, 4);
     }
 }
 
