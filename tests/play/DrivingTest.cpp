@@ -1675,7 +1675,8 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
 
 // Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game
 // draws for him from the car to the marker of the moment runs along the carriageway, half a car's width clear of the
-// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement.
+// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement. And a
+// car that passes a marker wide is not led back to it.
 TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhatStands) {
     using namespace content;
     constexpr float HalfWidth = 1.1f;  // metres, of the widest car
@@ -1698,6 +1699,17 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
             if (!onTheRoad(point + Vec2(std::cos(angle), std::sin(angle)) * HalfWidth)) return false;
         }
         return true;
+    };
+    const auto onAStrip = [&](Vec2 point) {
+        return std::ranges::any_of(plan.Streets, [&](const Street& one) {
+            const Vec2 across = one.Direction == Compass::North ? Vec2(1, 0) : Vec2(0, 1);
+            return one.IsAvenue && one.Surface.Contains(point) &&
+                   std::abs(Dot(point - one.Surface.Centre(), across)) < one.Spacer;
+        });
+    };
+    const auto inACrossing = [&](const VehiclePointTask& marker) {
+        return std::ranges::any_of(
+            plan.Crossings, [&](const Crossing& one) { return one.Surface.Contains(OnPlan(marker.PointPosition)); });
     };
     // Each job, and where its vehicle waits.
     const std::pair<const char*, Spot> jobs[] = {
@@ -1727,20 +1739,24 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
         Vec2 cameFrom = OnPlan(parked.Position);
         for (size_t m = 0; m < markers.size(); ++m) {
             const VehiclePointTask* marker = markers[m];
-            // One in a crossing that he passes wide, even along the pavement beside it or across it, is behind him
-            // done; but for the end.
-            const bool inACrossing = std::ranges::any_of(plan.Crossings, [&](const Crossing& one) {
-                return one.Surface.Contains(OnPlan(marker->PointPosition));
-            });
-            const bool leadsOn = m + 1 < markers.size() && inACrossing;
+            // One that he passes wide is behind him done, as soon as his side comes within it: one in a crossing or
+            // in his lane out of a turn even as he passes it along the pavement beside it or across it, and the one
+            // that leads him into a turn as long as he is on the carriageway. But for the end, and for one by a
+            // driveway, which leads him straight in off the street.
+            const bool leadsOn =
+                m + 1 < markers.size() && (inACrossing(*marker) || onTheRoad(OnPlan(markers[m + 1]->PointPosition)));
+            const bool intoATurn = !inACrossing(*marker) && m > 0 && inACrossing(*markers[m - 1]);
             const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
             cameFrom = here;
             const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
             for (const float side : {1.f, -1.f}) {
                 if (!leadsOn) break;
                 float toTheKerb = 0;
-                while (toTheKerb < 20 && onTheRoad(here + across * side * toTheKerb)) toTheKerb += 0.05f;
-                const float wide = toTheKerb + CityPlan::PavementWidth - HalfWidth;  // his middle, beside the wall
+                const auto onHisSide = [&](Vec2 point) { return onTheRoad(point) && !(intoATurn && onAStrip(point)); };
+                while (toTheKerb < 20 && onHisSide(here + across * side * toTheKerb)) toTheKerb += 0.05f;
+                // His near side, with his middle on the kerb or the avenue's strip, or with his far side against
+                // the wall.
+                const float wide = toTheKerb + (intoATurn ? 0 : CityPlan::PavementWidth - HalfWidth) - HalfWidth;
                 if (toTheKerb < 20 && wide > marker->PointRadius)
                     met.try_emplace(
                         fmt::format("{}: the marker at ({:.0f}, {:.0f})", title, here.x, here.y),
