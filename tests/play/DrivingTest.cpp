@@ -572,6 +572,70 @@ TEST_F(Driving, ATankRefusedDuringAMassacreLeavesHimVisible) {
     GameEventManager::Instance()->MassacreTaskActive = false;
 }
 
+/// Counts the times that the hero's vehicle is reported in a driving marker.
+class DrivenInto : public BaseTask {
+public:
+    int Count = 0;
+    void PointReachedByVehicleEvent(Vec3, Ref<BaseTask>, DrivableVehicle&) override { ++Count; }
+};
+
+// A driving marker is drawn as a ring with a wall round it, and a player sees his vehicle in it as soon as its nose or
+// its side is, wherever in it his seat lies. Driven straight past one, on either side of it, in town and at speed,
+// every car and motorcycle is reported in it once if its side comes within the drawn wall, and never if it keeps
+// outside it.
+TEST_F(Driving, EveryVehicleWhoseSideComesWithinADrivingMarkersWallIsInItOnce) {
+    struct Pass {
+        float reach;  ///< metres, of the marker
+        float side;   ///< 1: the marker lies on his right, -1: on his left
+        float out;    ///< metres that his side keeps outside the wall, or comes inside it when negative
+        float kmh;
+    };
+    constexpr float Margin = 0.4f;  // metres
+    constexpr Pass Passes[] = {{8, 1, -Margin, 40},  {8, -1, -Margin, 90}, {8, 1, Margin, 90},   {8, -1, Margin, 40},
+                               {18, 1, -Margin, 90}, {18, -1, Margin, 90}, {5, -1, -Margin, 40}, {5, 1, Margin, 40}};
+    constexpr float RunUp = 12;  // metres from the wall to his nose at the start
+    GameEventManager& quests = *GameEventManager::Instance();
+    DrivenInto heard;
+    Qwest listening({&heard});
+    quests.ActiveQwests.push_back(&listening);
+    QwestVehiclePoint& marker = *PoolManager::Instance().GetFromPool(quests.QwestVehiclePointPrefab, StartLine);
+    for (const VehicleList model : CarsAndMotorcycles()) {
+        DrivableVehicle& vehicle = SitIn(model);
+        SceneObject& object = vehicle.Object();
+        const float halfWidth = vehicle.VehicleSpecificPrefab->MaxWidth / 2;
+        const float halfLength = vehicle.VehicleSpecificPrefab->MaxLength / 2;
+        for (const auto& [reach, side, out, kmh] : Passes) {
+            SCOPED_TRACE(fmt::format("{}: a marker of {} m on side {}, {} m outside its wall at {} km/h",
+                                     EnumName(model), reach, side, out, kmh));
+            const Vec3 from = StartLine + Vec3(0, 0.2f, 0);
+            object.SetPose(from, {});
+            vehicle.MainRigidbody()->SetVelocity(Axis::Forward * (kmh / 3.6f));
+            marker.SetRadius(reach);
+            const Vec3 middle = from + Vec3(side * (reach + halfWidth + out), -0.2f, RunUp + reach + halfLength);
+            marker.Object().SetPosition(middle);
+            heard.Count = 0;
+            float nearest = reach * 2;
+            EXPECT_TRUE(Hold(
+                Key::W,
+                [&] {
+                    nearest = std::min(nearest, std::abs(object.Position().x - middle.x));
+                    return object.Position().z > middle.z + reach + halfLength + 2;
+                },
+                10));
+            EXPECT_NEAR(nearest, reach + halfWidth + out, 0.2f) << "it did not keep to its way";
+            EXPECT_EQ(heard.Count, out < 0 ? 1 : 0);
+            Hold(
+                Key::S, [&] { return vehicle.Speed() < 1; }, 6);
+        }
+        driver->TapKey(Key::F);
+        driver->Wait(2.5f);
+        vehicle.DestroyVehicle();
+        ToStartLine();
+    }
+    PoolManager::Instance().ReturnToPool(marker);
+    std::erase(quests.ActiveQwests, &listening);
+}
+
 /// In the street, where the traffic takes its vehicles from the same pools as the hero.
 class DrivingInTraffic : public StreetTest {
 protected:
@@ -1611,7 +1675,8 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
 
 // Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game
 // draws for him from the car to the marker of the moment runs along the carriageway, half a car's width clear of the
-// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement.
+// kerbs and of anything solid. Only the way to an end off the street (the garage's yard) may cross a pavement. And a
+// car that passes a marker wide is not led back to it.
 TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhatStands) {
     using namespace content;
     constexpr float HalfWidth = 1.1f;  // metres, of the widest car
@@ -1634,6 +1699,17 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
             if (!onTheRoad(point + Vec2(std::cos(angle), std::sin(angle)) * HalfWidth)) return false;
         }
         return true;
+    };
+    const auto onAStrip = [&](Vec2 point) {
+        return std::ranges::any_of(plan.Streets, [&](const Street& one) {
+            const Vec2 across = one.Direction == Compass::North ? Vec2(1, 0) : Vec2(0, 1);
+            return one.IsAvenue && one.Surface.Contains(point) &&
+                   std::abs(Dot(point - one.Surface.Centre(), across)) < one.Spacer;
+        });
+    };
+    const auto inACrossing = [&](const VehiclePointTask& marker) {
+        return std::ranges::any_of(
+            plan.Crossings, [&](const Crossing& one) { return one.Surface.Contains(OnPlan(marker.PointPosition)); });
     };
     // Each job, and where its vehicle waits.
     const std::pair<const char*, Spot> jobs[] = {
@@ -1663,20 +1739,24 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
         Vec2 cameFrom = OnPlan(parked.Position);
         for (size_t m = 0; m < markers.size(); ++m) {
             const VehiclePointTask* marker = markers[m];
-            // One in a crossing that he passes wide, even along the pavement beside it or across it, is behind him
-            // done; but for the end.
-            const bool inACrossing = std::ranges::any_of(plan.Crossings, [&](const Crossing& one) {
-                return one.Surface.Contains(OnPlan(marker->PointPosition));
-            });
-            const bool leadsOn = m + 1 < markers.size() && inACrossing;
+            // One that he passes wide is behind him done, as soon as his side comes within it: one in a crossing or
+            // in his lane out of a turn even as he passes it along the pavement beside it or across it, and the one
+            // that leads him into a turn as long as he is on the carriageway. But for the end, and for one by a
+            // driveway, which leads him straight in off the street.
+            const bool leadsOn =
+                m + 1 < markers.size() && (inACrossing(*marker) || onTheRoad(OnPlan(markers[m + 1]->PointPosition)));
+            const bool intoATurn = !inACrossing(*marker) && m > 0 && inACrossing(*markers[m - 1]);
             const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
             cameFrom = here;
             const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
             for (const float side : {1.f, -1.f}) {
                 if (!leadsOn) break;
                 float toTheKerb = 0;
-                while (toTheKerb < 20 && onTheRoad(here + across * side * toTheKerb)) toTheKerb += 0.05f;
-                const float wide = toTheKerb + CityPlan::PavementWidth - HalfWidth;  // his middle, beside the wall
+                const auto onHisSide = [&](Vec2 point) { return onTheRoad(point) && !(intoATurn && onAStrip(point)); };
+                while (toTheKerb < 20 && onHisSide(here + across * side * toTheKerb)) toTheKerb += 0.05f;
+                // His near side, with his middle on the kerb or the avenue's strip, or with his far side against
+                // the wall.
+                const float wide = toTheKerb + (intoATurn ? 0 : CityPlan::PavementWidth - HalfWidth) - HalfWidth;
                 if (toTheKerb < 20 && wide > marker->PointRadius)
                     met.try_emplace(
                         fmt::format("{}: the marker at ({:.0f}, {:.0f})", title, here.x, here.y),
@@ -2051,67 +2131,6 @@ TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
         EXPECT_TRUE(drive.delivered);
         EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
         EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
-    }
-}
-
-// A driving marker is drawn as a ring with a wall round it, and a new player reads a car whose driver is within it as
-// there. Driven straight past a marker, on either side of it and through its middle, the car takes it as long as its
-// driver comes within the drawn wall, and not if he passes just outside it; the hero's figure rides beside the door,
-// a metre from where he is drawn in the seat.
-TEST_F(BorrowedWheels, ADrivingMarkerTakesTheCarWhoseDriverComesWithinItsDrawnWall) {
-    enum Side { Middle = 0, Right = 1, Left = -1 };
-    struct Pass {
-        float reach;  ///< metres, of the marker
-        Side side;    ///< of him that the marker is passed on
-        float out;    ///< metres outside the wall that his way passes, or inside it when negative
-    };
-    constexpr float Margin = 0.5f;  // metres
-    constexpr Pass Passes[] = {{18, Middle, 0},     {18, Right, -Margin}, {18, Left, -Margin},
-                               {18, Right, Margin}, {18, Left, Margin},   {8, Right, -Margin},
-                               {8, Left, Margin},   {5, Left, -Margin},   {5, Right, Margin}};
-    Qwest& job = TakeBexsJob();
-    ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
-    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
-    const SceneObject& object = car.Object();
-    const Vec3 seat = car.VehicleSpecificPrefab->PlayerDriverStatusPosition;
-    // Up the right lane of the street south of the job's first crossing, clear of the parked cars at its kerbs.
-    const Vec3 start{2, 0.3f, -160}, ahead = Axis::Forward;
-    constexpr float RunUp = 35;  // metres from the driver's start to the marker's middle
-    for (const auto& [reach, side, out] : Passes) {
-        SCOPED_TRACE(fmt::format("a marker of {} m on his side {}, {} m outside its wall", reach, int(side), out));
-        const auto* task = dynamic_cast<const DriveToPointTask*>(job.GetCurrentTask());
-        ASSERT_TRUE(task) << job.GetQwestStatus();
-        const auto markers = SceneObject::FindAllInScene<QwestVehiclePoint>();
-        const auto found = std::ranges::find(markers, task, [](const auto& marker) { return marker->Task.Get(); });
-        ASSERT_NE(found, markers.end());
-        QwestVehiclePoint& marker = **found;
-
-        car.Object().SetPose(start - Flat(seat), {});
-        car.MainRigidbody()->SetVelocity({});
-        driver->Wait(0.5f);
-        const auto driverAt = [&] { return object.TransformPoint(seat); };
-        marker.SetRadius(reach);
-        driver->Frames(2);
-        // The wall is drawn with corners at its reach, and its sides a little inside it.
-        const float drawn = marker.Object().FindChild("Ring")->Find<Renderer>()->WorldBounds().Extents().x;
-        ASSERT_NEAR(drawn, reach, 0.1f);
-        const float across = side == Middle ? 0 : (out < 0 ? drawn : reach) + out;
-        const Vec3 middle = WithY(driverAt() + ahead * RunUp + object.Right() * (static_cast<float>(side) * across), 0);
-        marker.Object().SetPosition(middle);
-        driver->Frames(2);
-
-        float nearest = Length(Flat(driverAt() - middle));
-        EXPECT_TRUE(Hold(
-            Key::W,
-            [&] {
-                nearest = std::min(nearest, Length(Flat(driverAt() - middle)));
-                return Dot(driverAt() - middle, ahead) > reach + 2;
-            },
-            10));
-        EXPECT_NEAR(nearest, across, 0.3f) << "the car did not keep to its way";
-        EXPECT_EQ(job.GetCurrentTask() != task, out <= 0) << "his driver came within " << nearest << " m";
-        Hold(
-            Key::S, [&] { return car.Speed() < 1; }, 4);
     }
 }
 

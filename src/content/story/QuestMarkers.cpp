@@ -30,10 +30,10 @@ constexpr float WalkInRadius = SensorReach + WalkInTrigger;
 /// The ring drawn round it: he is in as his body steps onto it, not only once his middle has crossed it.
 constexpr float WalkInRing = WalkInRadius - BodyRadius;
 constexpr float DriveInRadius = 4;
-/// A driver's body in his seat, from hips to chest, is about this high above the road. A driving marker's trigger is a
-/// sphere about a point this high, so that it takes a car as the driver's body comes within the ring on the ground,
-/// which the sphere would not yet reach at his height if it were about the ring's own middle.
-constexpr float SeatedDriverHeight = 1.1f;
+/// A vehicle's body, or its driver in his seat from hips to chest, reaches this high above the road. A driving
+/// marker's trigger is a sphere about a point this high, so that it takes a vehicle as its body comes within the ring
+/// on the ground, which the sphere would not yet reach at the body's height if it were about the ring's own middle.
+constexpr float BodyHeight = 1.1f;
 
 /// A glow that leaves the shading visible.
 Color Dimmed(Color color) {
@@ -221,7 +221,7 @@ TemplateOf<QwestVehiclePoint> VehicleMarkerTemplate() {
     return {"QwestVehiclePoint", [](SceneObject& marker) {
                 static const MeshPtr emblem = DownArrow(Green);
                 marker.SetLayer(Layer::IgnoreRaycast).Add<QwestVehiclePoint>();
-                marker.Add<SphereCollider>(0.5f, Axis::Up * SeatedDriverHeight).SetTrigger();
+                marker.Add<SphereCollider>(0.5f, Axis::Up * BodyHeight).SetTrigger();
                 AddGameSound(marker).Clip = Clip(Sfx::Checkpoint);
                 Dress(marker, Green, emblem, 3).Add<TriggerWide>();
                 marker.FindChild("Emblem")->SetLocalScale(Vec3(1.6f));

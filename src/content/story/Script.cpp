@@ -235,8 +235,12 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // Reached, that marker hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
 // the turn wide. So a third one further along his lane draws him back into it.
 // One in a crossing where the way goes straight on is reached from anywhere across the street, so one that he passes
-// wide is never left behind him. Those in the lanes keep a short reach: reached from further off, they hand him the
-// line to the next while he is still coming out of the turn, and it runs across the corner or an avenue's strip.
+// wide is never left behind him. So is the third, which a car that came out of the turn wide passes wide; it stands
+// further along his lane by as much as that reach is longer than a junction's, so that a car in the lane reaches it
+// where it would with a junction's reach, and no sooner. The one that leads into the turn keeps a short reach, which
+// any car whose side is on the carriageway comes within: reached from further off, it would hand him the line to the
+// next while he is still in the street that he comes by, or in the turn, and the line would run across the corner
+// or an avenue's strip. Put further along for a longer reach, it would draw the line tight round the corner.
 void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float Reach = 18;         // metres from the middle of the crossing
     constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
@@ -259,17 +263,18 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     }
     junction.PointRadius = Reach;
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
-    const auto addLane = [&](float metres) {
-        AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * metres + lane, 0)});
+    const auto addLane = [&](float metres, float reach) {
+        const float along = metres + reach - JunctionRadius;
+        AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * along + lane, 0)});
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
-        lane.PointRadius = JunctionRadius;
+        lane.PointRadius = reach;
         lane.PrevTask = theft;
         lane.VehicleName = theft->VehicleName;
         lane.VehicleType = theft->VehicleType;
     };
-    addLane(into);
-    if (Dot(next - centre, out) > OutOfTheTurn + JunctionRadius) addLane(OutOfTheTurn);
+    addLane(into, JunctionRadius);
+    if (Dot(next - centre, out) > OutOfTheTurn + JunctionRadius) addLane(OutOfTheTurn, AcrossTheStreet(centre, out));
 }
 
 Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {

@@ -12,6 +12,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/tasks/BaseTask.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,16 @@ PlayerInteractionsManager& Interactions() {
 /// His water sensor travels with him in the vehicle.
 bool IsDrivingHero(const Collider& collider) {
     return collider.Object().Find<PlayerSurfaceSensor>() && Interactions().IsDrivingAVehicle();
+}
+
+/// The figure in his seat, or the body of the vehicle that he drives: a player sees the vehicle in the ring as soon as
+/// its nose or its side is, wherever in it the seat lies. Its sensors, which are triggers, reach past its body.
+bool IsHisVehicle(const Collider& collider) {
+    PlayerInteractionsManager& interactions = Interactions();
+    if (!interactions.IsDrivingAVehicle()) return false;
+    if (collider.Object().Find<CharacterSource>()) return true;
+    const Ref<DrivableVehicle>& vehicle = interactions.LastDrivableVehicle;
+    return vehicle && !collider.IsTrigger() && collider.Object().IsUnder(vehicle->Object());
 }
 
 }  // namespace
@@ -79,14 +90,31 @@ void QwestVehiclePoint::SetRadius(float triggerRadius) {
     if (const auto sphere = Object().Find<SphereCollider>()) sphere->SetRadius(triggerRadius);
 }
 
+void QwestVehiclePoint::OnSwitchedOn() {
+    QwestMarker::OnSwitchedOn();
+    inside.clear();  // nothing leaves a marker that is switched off
+}
+
 void QwestVehiclePoint::OnTriggerEnter(Collider& other) {
-    if (!other.Object().Find<CharacterSource>() || !Interactions().IsDrivingAVehicle()) return;
+    if (!IsHisVehicle(other)) return;
+    // What went with a vehicle that he has left, or that has gone, is out.
+    std::erase_if(inside, [](const Ref<Collider>& part) {
+        return !part || !part->Object().IsOnInHierarchy() || !IsHisVehicle(*part);
+    });
+    const bool drivesIn = inside.empty();
+    inside.push_back(other);
+    if (!drivesIn) return;
+
     const Vec3 position = Object().Position();
     GameEventManager::Events().PointReachedByVehicleEvent(position, Task, *Interactions().LastDrivableVehicle);
 
     // By now the task may have taken the marker away, or moved it on, so the sound is left where it stood.
     const auto aud = Object().Find<AudioSource>();
     if (aud) PointSoundManager::Instance()->PlaySoundAtPoint(position, aud->Clip, 1);
+}
+
+void QwestVehiclePoint::OnTriggerExit(Collider& other) {
+    std::erase(inside, Ref<Collider>(other));
 }
 
 }  // namespace game

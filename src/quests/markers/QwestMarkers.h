@@ -46,6 +46,8 @@ private:
 };
 
 /// Reports each time that the hero drives in, with the sound of the source beside it. Its task takes it away.
+/// The vehicle is in as soon as any of its body meets the trigger, or the hero in its seat does, and is reported once
+/// for each time in.
 class QwestVehiclePoint : public QwestMarker {
 public:
     Ref<BaseTask> Task;
@@ -53,7 +55,11 @@ public:
     void SetRadius(float triggerRadius);
 
 private:
+    void OnSwitchedOn() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    std::vector<Ref<Collider>> inside;  ///< of the vehicle he drives, since it drove in
 };
 
 }  // namespace game
