@@ -762,6 +762,28 @@ protected:
         GetOutAndScrap();
     }
 
+    /// Holds W as a player who feathers it does, to creep at that speed, until a wheel is up on a kerb; then brakes to
+    /// a stop with S. Whether a wheel got there within 8 s.
+    bool CreepOntoAKerb(const DrivableVehicle& vehicle, float kmh) {
+        constexpr int Patience = 8 * 60;  // frames
+        bool isHeld = false;
+        int frame = 0;
+        for (; frame < Patience && !HasAWheelUpOnAKerb(vehicle); ++frame) {
+            if (const bool isSlow = vehicle.Speed() < kmh; isSlow != isHeld) {
+                isSlow ? driver->KeyDown(Key::W) : driver->KeyUp(Key::W);
+                isHeld = isSlow;
+            } else {
+                driver->Frames(1);
+            }
+        }
+        if (isHeld) driver->KeyUp(Key::W);
+        // S is let go below 1 km/h, where it would back the car up instead.
+        Hold(
+            Key::S, [&] { return vehicle.Speed() < 1; }, 2);
+        driver->Wait(0.5f);
+        return frame < Patience;
+    }
+
     static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
 
     /// The foot of the east kerb of a street that runs north, where nothing stands on the pavement or is parked, with
@@ -784,6 +806,34 @@ protected:
             }
         }
         ADD_FAILURE() << "no street has a clear kerb";
+        return {};
+    }
+
+    /// The middle of the foot of a block's cut corner where two streets cross, with nothing standing or parked within
+    /// reach of a car driven nose first at it, and the way out from it to the crossing.
+    static std::optional<std::pair<Vec3, Vec3>> ClearCorner() {
+        constexpr float Room = 6;        // metres from posts, trees, loose things and stairwells
+        constexpr float ParkedRoom = 8;  // from the middle of a parking bay
+        const auto parking = Plan().Spots(content::SpotKind::Parking);
+        for (const content::Block& block : Plan().Blocks) {
+            for (const content::Compass side : content::AllSides) {
+                const Vec2 out = glm::normalize(content::Towards(side) + content::Towards(content::Turned(side, -1)));
+                const Vec2 foot = block.Kerb.Corner(side) - out * (content::CityPlan::CornerCut / std::sqrt(2.f));
+                const auto within = [&](float room) {
+                    return [&foot, room](Vec3 point) { return Distance(content::OnPlan(point), foot) < room; };
+                };
+                if (std::ranges::any_of(Plan().Fixtures, within(Room),
+                                        [](const content::Fixture& fixture) { return fixture.Where.Position; }) ||
+                    std::ranges::any_of(Plan().Signals, within(Room),
+                                        [](const content::TrafficSignal& signal) { return signal.Post.Position; }) ||
+                    std::ranges::any_of(parking, within(ParkedRoom), &content::Spot::Position) ||
+                    std::ranges::any_of(Plan().MetroStations, [&](const content::MetroStation& station) {
+                        return station.Stairwell.Inset(-Room).Contains(foot);
+                    }))
+                    continue;
+                return std::pair(content::Raised(foot, 0), content::Raised(out, 0));
+            }
+        }
         return {};
     }
 
@@ -841,17 +891,48 @@ protected:
     }
 };
 
-TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAKerbClimbsIt) {
-    const Vec3 kerb = ClearKerb();
-    for (const VehicleList model : CarsAndMotorcycles()) {
-        for (const float heading : {90.f, 30.f}) {  // square on, and at a slant, from a standstill
-            SCOPED_TRACE(fmt::format("{} at {} degrees", EnumName(model), heading));
-            const float nose = content::VehicleTemplate(model)->VehicleSpecificPrefab->MaxLength / 2 + 0.2f;
-            DrivableVehicle& vehicle = SitAt(model, kerb - Vec3(nose * std::sin(heading * DegToRad), 0, 0), heading);
-            const SceneObject& object = vehicle.Object();
-            EXPECT_TRUE(Hold(
-                Key::W, [&] { return object.Position().x > kerb.x + 1 && object.Position().y > 0.06f; }, 2));
-            GetOutAndScrap();
+// Nose first at a kerb, or at a block's cut corner where a turn was taken too tight, W alone takes every model up onto
+// the pavement within two seconds from a standstill, square on or at a slant: from just short of the kerb, or after
+// creeping up to it at a new player's few km/h and braking to a stop with the front wheels at its edge. (Where W does
+// nothing at a kerb, a lamp post, tree or palm stands before the nose, a metre in from the kerb; S backs off those, as
+// the next test has it.)
+TEST_F(DrivingInStreets, EveryModelNoseFirstAtAKerbOrACornerClimbsItWithW) {
+    struct Edge {
+        const char* name;
+        Vec3 foot;  ///< of the kerb
+        Vec3 out;   ///< towards the road
+    };
+    const auto corner = ClearCorner();
+    ASSERT_TRUE(corner) << "no block's corner with nothing on it";
+    const Edge edges[] = {{"a kerb", ClearKerb(), -Axis::Right}, {"a block's corner", corner->first, corner->second}};
+    struct Approach {
+        float slant;     ///< degrees off square on
+        float arriving;  ///< km/h at which it creeps up to the kerb; 0 from a standstill just short of it
+    };
+    constexpr Approach approaches[] = {{0, 0}, {60, 0}, {0, 3}, {0, 10}, {30, 3}, {30, 10}, {60, 3}, {60, 10}};
+    for (const auto& [name, foot, out] : edges) {
+        driver->Go(foot + out * 10.f);
+        driver->Wait(2);  // for the sectors round him
+        for (const VehicleList model : CarsAndMotorcycles()) {
+            for (const auto& [slant, arriving] : approaches) {
+                SCOPED_TRACE(fmt::format("{} at {}, {} degrees off square, {}", EnumName(model), name, slant,
+                                         arriving > 0 ? fmt::format("arriving at {} km/h", arriving) : "from rest"));
+                const Vec3 ahead = Euler(0, -slant, 0) * -out;  // slanted to the left, where the kerb is clearest
+                const float nose = content::VehicleTemplate(model)->VehicleSpecificPrefab->MaxLength / 2;
+                const float gap = arriving > 0 ? 2 : 0.2f;  // metres from the nose to the kerb, along the way
+                DrivableVehicle& vehicle = *Pool().GetFromPool(
+                    content::VehicleTemplate(model), foot - ahead * (nose + gap), Euler(0, Heading(ahead), 0));
+                driver->Wait(0.3f);
+                Interactions().InstantEnterVehicle(vehicle, false);
+                driver->Wait(1);
+                if (arriving > 0) {
+                    ASSERT_TRUE(CreepOntoAKerb(vehicle, arriving)) << "it never reached the kerb";
+                }
+                const SceneObject& object = vehicle.Object();
+                EXPECT_TRUE(Hold(
+                    Key::W, [&] { return Dot(object.Position() - foot, -out) > 1 && object.Position().y > 0.06f; }, 2));
+                GetOutAndScrap();
+            }
         }
     }
 }
