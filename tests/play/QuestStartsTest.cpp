@@ -443,6 +443,25 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
 }
 
+// The reload of a death ends the job under way, as a blown-up job car did; the next life says so, and the job waits at
+// its start.
+TEST_F(QuestStarts, AJobCutShortByHisDeathIsToldToHaveFailedInTheNextLifeAndWaitsAtItsStart) {
+    Qwest& wheels = TakeBexsJob();
+    Listen();
+    const auto* steal = dynamic_cast<const StealAVehicleTask*>(wheels.GetCurrentTask());
+    ASSERT_TRUE(steal);
+    Steal(*steal);
+    ASSERT_TRUE(Interactions().IsDrivingAVehicle());
+    Listen();
+    PlayerManager::Instance()->PlayerAsTarget()->Die();
+    const Ref<PlayerManager> old = PlayerManager::Instance();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !old && driver->IsInPlay(); }, 20));
+    EXPECT_TRUE(driver->WaitUntil([this] { return driver->Sees("'Borrowed wheels' failed!"); }, 6));
+    Qwest& again = Named("Borrowed wheels");
+    EXPECT_TRUE(IsOffered(again));
+    EXPECT_FALSE(IsActive(again));
+}
+
 // The jobs that begin by taking a car that waits beside their start, from where he stands on the marker.
 TEST_F(QuestStarts, EveryJobThatStartsBesideItsCarHasFTakeHimIntoIt) {
     std::vector<std::string> jobs;
