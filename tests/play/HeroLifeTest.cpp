@@ -235,6 +235,7 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
         EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
         WaitForNextLife();
+        EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << "where the next life starts";
         HelpfullAdsManager::Instance()->IsReady = false;
     }
     // Under the black screen he stood where he was brought, and took nothing that lies about.
