@@ -7,6 +7,7 @@
 #include "core/profile/BaseProfile.h"
 #include "core/util/EnumNames.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 
 #include "player/progress/LevelManager.h"
@@ -44,13 +45,18 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
         int Money;
         Landmark Place;
         int MoneyLeft;
+        bool InALevel = false;  ///< which begins again from where every life begins
     };
     const Case cases[] = {
         {DamageType::Bullet, Faction::Police, 5000, Landmark::PoliceStation, 4000},
         {DamageType::MeleeHit, Faction::Gang, 500, Landmark::Hospital, 0},
         {DamageType::Water, Faction::Police, 400, Landmark::Port, 400},
+        {DamageType::Water, Faction::Gang, 400, Landmark::Port, 400, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} by {}{}", EnumName(c.Damage), EnumName(c.Killer), c.InALevel ? " in a level" : ""));
+        GameEventManager::Instance()->levelMode = c.InALevel;
         driver->Go(At(Landmark::Port).At({0, 0, 2}));
         Info::SetMoney(c.Money);
         int deaths = 0;
@@ -64,6 +70,9 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
         EXPECT_TRUE(testing::Near(Position(), At(c.Place).Position, 0.5f));
         WaitForNextLife();
+        const Landmark wakes = c.InALevel ? Landmark::Hospital : c.Place;
+        EXPECT_TRUE(testing::Near(Position(), At(wakes).Position, 0.5f)) << "the next life starts where he was brought";
+        EXPECT_LT(Distance(Camera::Main()->Object().Position(), Position()), 10.f) << "and the camera with him";
         const std::string bill = fmt::format("-{}$", c.Money - c.MoneyLeft);
         EXPECT_EQ(driver->WaitUntil([&] { return driver->Sees(bill); }, 6), c.Money != c.MoneyLeft)
             << "the cost is told in the next life";
@@ -83,8 +92,13 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldWhereHeLooksOnceTheNextLifeIsInViewAndS
         }
         return Ref<Text>();
     };
-    for (const auto& [width, height] : {std::pair(960, 540), std::pair(1920, 1080)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    struct Case {
+        int Width, Height;
+        double FrameSeconds;
+    };
+    // The second as in a slow window, where a frame stands for more real time than for game time.
+    for (const auto& [width, height, frameSeconds] : {Case{960, 540, 1 / 60.}, Case{1920, 1080, 0.25}}) {
+        SCOPED_TRACE(fmt::format("{}x{} at {:.0f} frames a second", width, height, 1 / frameSeconds));
         App::SetScreenSize(width, height);
         driver->Wait(14);  // until an advertisement is ready to follow the death
         Info::SetMoney(900);
@@ -93,7 +107,7 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldWhereHeLooksOnceTheNextLifeIsInViewAndS
         bool advertised = false, toldOutOfView = false, reasonShown = true;
         float inView = 0, toldAfter = -1, toldFor = 0, toldInTheMiddle = 0;
         while (inView < 15) {
-            driver->Frames(1);
+            driver->Frames(1, frameSeconds);
             advertised |= PlaceholderAd::Instance->IsShowing();
             const bool told = driver->Sees("-500$");
             if (old || !driver->IsInPlay()) {
@@ -221,6 +235,7 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
         EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
         WaitForNextLife();
+        EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << "where the next life starts";
         HelpfullAdsManager::Instance()->IsReady = false;
     }
     // Under the black screen he stood where he was brought, and took nothing that lies about.

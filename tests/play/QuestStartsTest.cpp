@@ -1,4 +1,5 @@
 #include "content/hero/Hero.h"
+#include "content/screens/Ui.h"
 #include "core/util/EnumNames.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
@@ -441,6 +442,39 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
     EXPECT_TRUE(IsOffered(first));
     driver->Go(first.StartPosition + Axis::Up * 0.1f);
     EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(first); }, 3));
+}
+
+// The reload of a death ends the job under way, as a blown-up job car did; the next life says so, and the job waits at
+// its start.
+TEST_F(QuestStarts, AJobCutShortByHisDeathIsToldToHaveFailedInTheNextLifeAndWaitsAtItsStart) {
+    Qwest& wheels = TakeBexsJob();
+    Listen();
+    const auto* steal = dynamic_cast<const StealAVehicleTask*>(wheels.GetCurrentTask());
+    ASSERT_TRUE(steal);
+    Steal(*steal);
+    ASSERT_TRUE(Interactions().IsDrivingAVehicle());
+    Listen();
+    PlayerManager::Instance()->PlayerAsTarget()->Die();
+    const Ref<PlayerManager> old = PlayerManager::Instance();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !old && driver->IsInPlay(); }, 20));
+    // Large over the middle of the view for a while, as what the death cost is.
+    const auto toldInTheMiddle = [] {
+        for (const SceneObject* line : content::Ui::Find("Canvas/Game/Main/Feed").Children()) {
+            const Ref<Text> text = line->Find<Text>();
+            if (!line->IsOnInHierarchy() || !text || text->GetText() != "'Borrowed wheels' failed!") continue;
+            const Rect place = text->Frame().ScreenRect();
+            const Vec2 screen = App::ScreenSize();
+            return Distance(place.Center(), screen / 2.f) < 0.25f * screen.y &&
+                   place.Size().y > 1.5f * text->Frame().Size().y * Canvas::Scale();
+        }
+        return false;
+    };
+    EXPECT_TRUE(driver->WaitUntil(toldInTheMiddle, 12));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !toldInTheMiddle() && driver->Sees("'Borrowed wheels' failed!"); }, 6))
+        << "and then in its row";
+    Qwest& again = Named("Borrowed wheels");
+    EXPECT_TRUE(IsOffered(again));
+    EXPECT_FALSE(IsActive(again));
 }
 
 // The jobs that begin by taking a car that waits beside their start, from where he stands on the marker.

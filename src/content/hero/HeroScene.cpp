@@ -93,11 +93,13 @@ void AddDeathScreen(PlayerDieManager::UILinks& links) {
 }  // namespace
 
 void BuildHero() {
-    const Spot& start = CityPlan::Get().At(Landmark::Hospital);
-    SceneObject& hero = HeroTemplate().Copy(start.Position, start.Rotation());
+    const Spot& hospital = CityPlan::Get().At(Landmark::Hospital);
+    const auto [position, rotation] =
+        PlayerDieManager::TakeNextLifeStart().value_or(PlayerDieManager::Place{hospital.Position, hospital.Rotation()});
+    SceneObject& hero = HeroTemplate().Copy(position, rotation);
     CameraManager& camera = Built<CameraManager>();
     camera.CameraTarget = hero;
-    camera.CameraObject().SetPose(start.At({0, 2.2f, -4}), start.Rotation());
+    camera.CameraObject().SetPose(position + rotation * Vec3(0, 2.2f, -4), rotation);
 
     SceneObject& services = SceneObject::Create("PlayerServices");
     services.Add<LevelManager>();

@@ -1,5 +1,6 @@
 #include "player/services/PlayerDieManager.h"
 
+#include "core/profile/BaseProfile.h"
 #include "core/session/GameplayUtils.h"
 #include "engine/Engine.h"
 #include "engine/gui/Graphic.h"
@@ -13,6 +14,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
 #include "ui/feed/InGameLogManager.h"
 #include "ui/panels/MenuPanelManager.h"
 
@@ -64,10 +66,13 @@ Routine PlayerDieManager::PlayDeath() {
     RessurectPlayer();
     co_await TypeMessage();
 
-    if (const auto quests = GameEventManager::Instance()) quests->ShowAd();
+    const Ref<GameEventManager> quests = GameEventManager::Instance();
+    if (quests) quests->ShowAd();
     Announce(type);
     // What the death cost waits in the feed, hidden by the death panel, and is shown in the next life.
     InGameLogManager::Instance().KeepWaitingLinesForNextScene();
+    // He wakes where he was told he was brought; a level and the tutorial begin again from their own start.
+    if (BaseProfile::SkipTraining() && !(quests && quests->levelMode)) *nextLifeStart = broughtTo;
     Scenes::Load(Scenes::ActiveIndex());
 }
 
@@ -105,8 +110,12 @@ DethType PlayerDieManager::TakeDeathType() {
 
 void PlayerDieManager::Announce(DethType type) {
     GameEventManager::Events().PlayerDeadEvent(type);
-    // The reload would lose their progress.
-    if (const auto quests = GameEventManager::Instance()) quests->SaveAchievements();
+    if (const auto quests = GameEventManager::Instance()) {
+        // The reload ends every quest under way, and the next scene offers it again at its start: it has failed, and
+        // the feed, which carries the line into the next life, tells him so.
+        for (Qwest* qwest : std::vector(quests->ActiveQwests)) quests->QwestFailed(*qwest);
+        quests->SaveAchievements();  // the reload would lose their progress
+    }
     if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();  // a listener may have opened a dialog
 }
 
@@ -123,6 +132,7 @@ void PlayerDieManager::RessurectPlayer() {
 
     if (hero.dontGoThroughThings) hero.dontGoThroughThings->SetPrevPostion(place->Position());
     hero.Object().SetPose(place->Position(), place->Rotation());
+    broughtTo = {place->Position(), place->Rotation()};
     if (!hero.IsTransformer) Charge(arrested ? PoliceRessurectCost : HospitalRessurectCost);
     PlayerResurrectEvent(Time::Now());
 }

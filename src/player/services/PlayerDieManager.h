@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Game.h"
 #include "engine/input/Devices.h"
 #include "player/damage/DamageType.h"
@@ -33,6 +35,14 @@ public:
 
     static constexpr float ClearAroundRadius = 160;
     static Ref<PlayerDieManager> Instance() { return FindInstance(instance); }
+
+    struct Place {
+        Vec3 Position;
+        Quat Rotation;
+    };
+    /// For the scene that a death loads: the place that the death brought him to, where the next life starts. Empty
+    /// for any other start, and once taken.
+    static std::optional<Place> TakeNextLifeStart() { return std::exchange(*nextLifeStart, std::nullopt); }
 
     UILinks Links;
     float BlackScreenLevel = 1;  ///< the opacity that the screen fades up to
@@ -72,7 +82,9 @@ private:
     Ref<SceneObject> NearestPort(Vec3 position) const;
 
     static inline Ref<PlayerDieManager> instance;
+    static inline PerRun<std::optional<Place>> nextLifeStart;
     bool deadEventTriggered = false;
+    Place broughtTo{};
 };
 
 /// A developer's way to die.

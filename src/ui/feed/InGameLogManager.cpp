@@ -95,16 +95,30 @@ void InGameLogManager::OnFrame() {
 
 bool InGameLogManager::CanShowNext() const {
     if (messageStack.empty() || !LogFree()) return false;
-    return !messageStack.front().Carried || Time::Now() >= inViewSince + CarriedLineDelay;
+    const QueuedMessage& next = messageStack.front();
+    if (IsPutForward(next) && AnyLineForward()) return false;  // two would stand over each other
+    return !next.Carried || Time::Now() >= inViewSince + CarriedLineDelay;
+}
+
+bool InGameLogManager::IsPutForward(const QueuedMessage& message) {
+    return message.Carried && (message.Type == MessageType::NegativeMoney || message.Type == MessageType::QuestFailed);
+}
+
+bool InGameLogManager::AnyLineForward() const {
+    return std::ranges::any_of(showedMessage, [](const ShowedMessage& showed) {
+        const Ref<FeedLine> look = showed.Line->Object().Find<FeedLine>();
+        return look && look->IsForward();
+    });
 }
 
 void InGameLogManager::ShowNext() {
-    const auto [line, type, carried] = messageStack.front();
+    const QueuedMessage next = messageStack.front();
+    const auto [line, type, carried] = next;
     messageStack.pop_front();
     line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     line->Object().SetOn(true);
     if (const Ref<FeedLine> look = line->Object().Find<FeedLine>())
-        look->PutForward(carried && type == MessageType::NegativeMoney ? CarriedCostForwardTime : 0);
+        look->PutForward(IsPutForward(next) ? CarriedCostForwardTime : 0);
     const RoutineHandle removal = StartRoutine(RemoveLater(line, carried ? CarriedLineLifeTime : MessageLifeTime));
     showedMessage.push_back({line, type, removal, carried});
     lastMessageShowedTime = Time::Now();

@@ -43,8 +43,8 @@ public:
     /// does not arrive with the whole new picture, and the seconds that it then stays.
     float CarriedLineDelay = 1;
     float CarriedLineLifeTime = 12;
-    /// Seconds of play that what the last life cost stands first in the middle of the view, where the player looks,
-    /// before it takes its row: at the edge alone it was missed.
+    /// Seconds of play that what the last life cost, and each job that it ended, stand first in the middle of the view,
+    /// where the player looks, one after the other, before they take their rows: at the edge alone they were missed.
     float CarriedCostForwardTime = 4;
 
     static InGameLogManager& Instance() { return RequireInstance(instance, "InGameLogManager is not initialized"); }
@@ -81,6 +81,9 @@ private:
     bool IsInView() const;
     void Queue(MessageType messageType, std::string text, bool carried = false);
     bool CanShowNext() const;
+    /// What the last life cost, or a job that it ended.
+    static bool IsPutForward(const QueuedMessage& message);
+    bool AnyLineForward() const;
     void ShowNext();
     /// The oldest line, but one from the last scene only when all are.
     Ref<Text> OldestToPushOut() const;
@@ -111,6 +114,8 @@ public:
 
     /// For so many seconds of play in view; 0 for a line that only takes its row.
     void PutForward(float seconds);
+    /// Until it is back in its row.
+    bool IsForward() const { return forwardLeft > 0 || glideFrom > 0; }
 
 private:
     void OnLateFrame() override;
