@@ -153,6 +153,28 @@ TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
     EXPECT_TRUE(driver->Sees("Velvet Hour") && driver->Sees("'Errand' complete!"));
 }
 
+// A quest that ends while its start is on the feed under a panel takes the start with it: after the panel it read
+// "'...' starting." above "'...' complete!". Another quest's start stays.
+TEST_F(HudTest, AQuestsStartLeavesTheFeedWhenTheQuestEnds) {
+    InGameLogManager& feed = InGameLogManager::Instance();
+    for (const MessageType end : {MessageType::QuestFinished, MessageType::QuestFailed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        feed.RegisterNewMessage(MessageType::QuestStart, "Errand");
+        feed.RegisterNewMessage(MessageType::QuestStart, "Chore");
+        driver->Wait(1.2f);
+        ASSERT_TRUE(driver->Sees("'Errand' starting.") && driver->Sees("'Chore' starting."));
+        UniversalYesNoPanel::Instance->DisplayOffer("Sure?", {});
+        feed.RegisterNewMessage(end, "Errand");
+        driver->Wait(1);
+        UniversalYesNoPanel::Instance->NoClick();
+        driver->Wait(0.6f);
+        EXPECT_TRUE(driver->Sees(end == MessageType::QuestFinished ? "'Errand' complete!" : "'Errand' failed!"));
+        EXPECT_FALSE(driver->Sees("'Errand' starting."));
+        EXPECT_TRUE(driver->Sees("'Chore' starting."));
+        driver->Wait(feed.MessageLifeTime + 1);
+    }
+}
+
 // What comes and goes on the game screen shows over no panel: it waits, and comes back when the panel closes.
 TEST_F(HudTest, TheCountdownAndTheFeedWaitUnderEveryPanel) {
     const auto drawn = [](std::string_view line) {
