@@ -251,6 +251,39 @@ TEST_F(HudTest, TheHudsRowsReadOverWhateverIsBehindThem) {
     }
 }
 
+// A button that cannot be pressed keeps no colour of its own, whatever its tone: the "Yes" of a purchase that he cannot
+// afford was a dull orange, and an upgrade's "+" at no points a dull green, and both looked pressable.
+TEST_F(HudTest, WhatCannotBePressedIsDrawnGrey) {
+    const auto mostColour = [this](const Button& button) {
+        driver->Frames(2);
+        const Texture shot = Graphics::Capture();
+        const Rect face = button.Object().Find<RectTransform>()->ScreenRect().Grown(-6);
+        float most = 0;
+        for (int x = int(face.Min.x); x < int(face.Max.x); ++x) {
+            for (int y = int(face.Min.y); y < int(face.Max.y); ++y) {
+                const Color pixel = Unpack(shot.At(x, y));
+                most = std::max(most, std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}));
+            }
+        }
+        return most;
+    };
+    constexpr float MostGreyed = 0.15f;  // what comes through it of the blue behind
+    UniversalYesNoPanel& question = *UniversalYesNoPanel::Instance;
+    question.DisplayOffer("Buy slot?", "For 25 gems?", {}, {}, true);
+    EXPECT_LT(mostColour(*question.YesButton), MostGreyed) << "Yes, with too few gems";
+    question.NoClick();
+
+    SceneObject& main = Ui::Find("Canvas/Game/Main");
+    for (const Ui::Tone tone : {Ui::Tone::Primary, Ui::Tone::Good, Ui::Tone::Danger}) {
+        SCOPED_TRACE(static_cast<int>(tone));
+        Button& button = Ui::IconButton(main, "Raise", "plus", Ui::Sized(300, 200), tone);
+        ASSERT_GT(mostColour(button), 0.3f) << "in its colour while it can be pressed";
+        button.Interactable = false;
+        EXPECT_LT(mostColour(button), MostGreyed);
+        button.Object().Destroy();
+    }
+}
+
 TEST_F(HudTest, HalfAStarIsLitLikeAWholeOneAtEverySize) {
     // One crime is half a star: the row lights half as many pixels in a whole star's colour as two crimes do.
     CurrentRelationsView& wanted = *Ui::Find("Canvas/Game/Main/Wanted").Find<CurrentRelationsView>();
