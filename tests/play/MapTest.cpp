@@ -398,6 +398,30 @@ TEST_F(MapTest, TheQuestArrowOverTheHeroDoesNotHideTheMarkOfATargetFarAhead) {
     }
 }
 
+// Over his head the camera saw the arrow end on, as a disc among the crowns and the facades ahead, and a new player
+// took it for something stray. Whichever way the target lies, it lies beside him, lower than his head, and the camera
+// looks down on it.
+TEST_F(MapTest, TheQuestArrowLiesBesideHimWhereTheCameraLooksDownOnIt) {
+    constexpr float LeastDip = 10;  ///< degrees below the level of the camera
+    Take(Named("A clean bill of health"));
+    Listen();
+    const Vec3 target = Quests().MarkedTarget()->Position();
+    const SceneObject& arrow = *driver->Find("DirectionArrow").front();
+    for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
+        SCOPED_TRACE(turn);
+        const Vec3 from = target + Vec3(0, 0, 30);
+        driver->Go(from, Heading(target - from) + turn);
+        driver->Wait(1.5f);
+        const Vec3 feet = Position();
+        const Vec3 middle = arrow.TransformPoint({0, 0, 0.9f});  // of the flat arrow, which lies ahead of its pivot
+        EXPECT_LT(Distance(Flat(middle), Flat(feet)), 1.5f);
+        EXPECT_GT(middle.y - feet.y, 0.3f);
+        EXPECT_LT(middle.y - feet.y, 1.2f);
+        const Vec3 seen = middle - Camera::Main()->Object().Position();
+        EXPECT_GT(-std::asin(seen.y / Length(seen)) * RadToDeg, LeastDip);
+    }
+}
+
 // The first level's last marker, at the park's corner, walked past on the pavement: until he turns back into it, its
 // mark stands at the bottom of the view and points down, whether the marker is behind the camera or between the
 // camera and him.

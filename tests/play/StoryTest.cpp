@@ -130,12 +130,26 @@ TEST_F(Story, DyingDuringAQuestPaysNothingAndOffersItAgain) {
     EXPECT_EQ(PlayerInfoManager::Experience(), 0);
 }
 
-TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
+// A job keeps him at the wheel while he drives, but not in a car that stands, nor in one that burns, drowns him or lies
+// on its roof: in a play test a smoking job car that he had driven into things, and could not leave, blew up with him.
+TEST_F(Story, AJobCarCanBeLeftOnceItStandsOrTrapsHim) {
     const Vec3 sea = WithY(At(content::Landmark::Pier).Position * 1.12f, content::CityPlan::SeaLevel);
     const struct {
         const char* name;
         std::function<void(DrivableVehicle&)> put;
     } cases[] = {
+        {"stopped",
+         [&](DrivableVehicle& car) {
+             driver->KeyUp(Key::W);
+             Hold(
+                 Key::S, [&] { return car.Speed() < 1; }, 4);
+         }},
+        {"driven on against a wall",
+         [](DrivableVehicle& car) {
+             SceneObject& wall = SceneObject::Create("Wall", car.Object().TransformPoint({0, 1, 6}));
+             wall.SetRotation(car.Object().Rotation());
+             wall.Add<BoxCollider>(Vec3(8, 3, 1));
+         }},
         {"on fire", [](DrivableVehicle& car) { car.GetVehicleStatus()->IgniteCar(); }},
         {"sinking in the sea", [&](DrivableVehicle& car) { car.Object().SetPosition(WithY(sea, 0)); }},
         {"standing in water over its sills",  // too shallow for the engine to die
@@ -158,11 +172,17 @@ TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
         WorkOn(*steal);
         ASSERT_NE(qwest.GetCurrentTask(), steal);
         driver->Wait(6);
-        ASSERT_FALSE(driver->CanClick("GetOutButton")) << "the job keeps him at the wheel";
-
         DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        driver->KeyDown(Key::W);
+        ASSERT_TRUE(driver->WaitUntil([&] { return car.Speed() > 30; }, 4));  // km/h
+        ASSERT_FALSE(driver->CanClick("GetOutButton")) << "the job keeps him at the wheel";
+        driver->TapKey(Key::F);
+        driver->Frames(2);
+        ASSERT_TRUE(Interactions().inVehicle) << "F with no button to show for it";
+
         put(car);
         ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 3));
+        driver->KeyUp(Key::W);
         driver->TapKey(Key::F);
         ASSERT_TRUE(driver->WaitUntil([] { return !Interactions().inVehicle; }, 2));
         EXPECT_FALSE(Hero().Dead);
@@ -171,21 +191,21 @@ TEST_F(Story, ACarThatBurnsDrownsHimOrLiesOnItsRoofCanBeLeftInTheMiddleOfAJob) {
     }
 }
 
-TEST_F(Story, GivenUpAtTheWheelAJobGivesBackTheWayOutAndFWorksOnlyWithIt) {
+TEST_F(Story, GivenUpAtTheWheelAJobGivesBackTheWayOut) {
     Qwest& qwest = TakeBexsJob();
     Listen();
     WorkOn(*qwest.GetCurrentTask());
+    // Held level over the road, as between two bumps: it neither stands nor traps him.
+    DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+    car.MainRigidbody()->SetKinematic();
+    car.Object().SetPosition(car.Object().Position() + Axis::Up * 1.5f);
     driver->Wait(6);
+    ASSERT_FALSE(driver->CanClick("GetOutButton")) << "the job keeps him at the wheel";
     driver->TapKey(Key::J);
     driver->Click("Give up");
     driver->TapKey(Key::Escape);
     ASSERT_FALSE(IsActive(qwest));
-    driver->Wait(1);
-    ASSERT_FALSE(driver->CanClick("GetOutButton"));
-    driver->TapKey(Key::F);
-    driver->Wait(1);
-    EXPECT_TRUE(Interactions().inVehicle) << "F with no button to show for it";
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 5));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
     driver->TapKey(Key::F);
     EXPECT_TRUE(driver->WaitUntil([] { return !Interactions().inVehicle; }, 2));
 }

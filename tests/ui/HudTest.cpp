@@ -153,6 +153,28 @@ TEST_F(HudTest, TheFeedWaitsUnderAPanelAndANewStationsNameReplacesTheOld) {
     EXPECT_TRUE(driver->Sees("Velvet Hour") && driver->Sees("'Errand' complete!"));
 }
 
+// A quest that ends while its start is on the feed under a panel takes the start with it: after the panel it read
+// "'...' starting." above "'...' complete!". Another quest's start stays.
+TEST_F(HudTest, AQuestsStartLeavesTheFeedWhenTheQuestEnds) {
+    InGameLogManager& feed = InGameLogManager::Instance();
+    for (const MessageType end : {MessageType::QuestFinished, MessageType::QuestFailed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        feed.RegisterNewMessage(MessageType::QuestStart, "Errand");
+        feed.RegisterNewMessage(MessageType::QuestStart, "Chore");
+        driver->Wait(1.2f);
+        ASSERT_TRUE(driver->Sees("'Errand' starting.") && driver->Sees("'Chore' starting."));
+        UniversalYesNoPanel::Instance->DisplayOffer("Sure?", {});
+        feed.RegisterNewMessage(end, "Errand");
+        driver->Wait(1);
+        UniversalYesNoPanel::Instance->NoClick();
+        driver->Wait(0.6f);
+        EXPECT_TRUE(driver->Sees(end == MessageType::QuestFinished ? "'Errand' complete!" : "'Errand' failed!"));
+        EXPECT_FALSE(driver->Sees("'Errand' starting."));
+        EXPECT_TRUE(driver->Sees("'Chore' starting."));
+        driver->Wait(feed.MessageLifeTime + 1);
+    }
+}
+
 // What comes and goes on the game screen shows over no panel: it waits, and comes back when the panel closes.
 TEST_F(HudTest, TheCountdownAndTheFeedWaitUnderEveryPanel) {
     const auto drawn = [](std::string_view line) {
@@ -226,6 +248,39 @@ TEST_F(HudTest, TheHudsRowsReadOverWhateverIsBehindThem) {
                 mostThrough = std::max(mostThrough, Unpack(bright.At(x, y)).g - Unpack(dark.At(x, y)).g);
         }
         EXPECT_LT(mostThrough, 0.2f);
+    }
+}
+
+// A button that cannot be pressed keeps no colour of its own, whatever its tone: the "Yes" of a purchase that he cannot
+// afford was a dull orange, and an upgrade's "+" at no points a dull green, and both looked pressable.
+TEST_F(HudTest, WhatCannotBePressedIsDrawnGrey) {
+    const auto mostColour = [this](const Button& button) {
+        driver->Frames(2);
+        const Texture shot = Graphics::Capture();
+        const Rect face = button.Object().Find<RectTransform>()->ScreenRect().Grown(-6);
+        float most = 0;
+        for (int x = int(face.Min.x); x < int(face.Max.x); ++x) {
+            for (int y = int(face.Min.y); y < int(face.Max.y); ++y) {
+                const Color pixel = Unpack(shot.At(x, y));
+                most = std::max(most, std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}));
+            }
+        }
+        return most;
+    };
+    constexpr float MostGreyed = 0.15f;  // what comes through it of the blue behind
+    UniversalYesNoPanel& question = *UniversalYesNoPanel::Instance;
+    question.DisplayOffer("Buy slot?", "For 25 gems?", {}, {}, true);
+    EXPECT_LT(mostColour(*question.YesButton), MostGreyed) << "Yes, with too few gems";
+    question.NoClick();
+
+    SceneObject& main = Ui::Find("Canvas/Game/Main");
+    for (const Ui::Tone tone : {Ui::Tone::Primary, Ui::Tone::Good, Ui::Tone::Danger}) {
+        SCOPED_TRACE(static_cast<int>(tone));
+        Button& button = Ui::IconButton(main, "Raise", "plus", Ui::Sized(300, 200), tone);
+        ASSERT_GT(mostColour(button), 0.3f) << "in its colour while it can be pressed";
+        button.Interactable = false;
+        EXPECT_LT(mostColour(button), MostGreyed);
+        button.Object().Destroy();
     }
 }
 

@@ -20,6 +20,10 @@ inline constexpr Color Well = Color::Hex(0x101a33);    ///< a track or a list su
 inline constexpr Color Rim = Color::White.WithAlpha(0.16f);
 inline constexpr Color Locked = Color::Hex(0x383060);  ///< a tile that is pressed to buy it with gems, under a gem lock
 
+/// Whatever cannot be pressed, button, tile or switch: grey all through, so that no colour of its own still asks to be
+/// pressed, and dimmed.
+inline constexpr float DisabledGrey = 1, DisabledAlpha = 0.5f;
+
 inline constexpr Color Lettering = Color::Hex(0xf6f8ff);
 inline constexpr Color Muted = Color::Hex(0xa3b4d9);
 

@@ -72,6 +72,7 @@ Place BottomStrip(float height, float offset, float inset) {
 }
 
 SceneObject& MakeCanvas() {
+    Pressable::Disabled = {Theme::DisabledGrey, Theme::DisabledAlpha};
     screensRoot = SceneObject::Create("UI");
     SceneObject& canvas = screensRoot->AddChild("Canvas");
     canvas.Add<RectTransform>();

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/guidance/DirectionArrow.h"
 #include "quests/markers/QuestPickUp.h"
@@ -100,6 +101,19 @@ private:
 class ArrowWaker : public Component {
     void OnFrame() override {
         if (GameEventManager::Instance()->MarkedTarget()) Object().Child(0).SetOn(true);
+    }
+};
+
+/// The quest arrow lies flat by his feet on foot, where the camera looks down on it, and is round over a vehicle's
+/// roof, where the camera is level with it and would see a flat one edge on.
+class ArrowLook : public Component {
+public:
+    MeshPtr OnFoot, OverAVehicle;
+
+private:
+    void OnLateFrame() override {
+        Object().Find<MeshRenderer>()->Mesh =
+            PlayerInteractionsManager::Instance()->IsDrivingAVehicle() ? OverAVehicle : OnFoot;
     }
 };
 
@@ -248,8 +262,22 @@ std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates() {
 }
 
 void AddDirectionArrow(SceneObject& parent) {
-    // Round, since the camera is level with it and would see a flat one edge-on.
-    static const MeshPtr model = MeshBuilder()
+    // Flat beside him at the height of his hips, on the side of the target, so that the camera looks down on it and
+    // sees the arrow that it is, by him and clear of the buttons along the bottom. Over his head, where the camera saw
+    // it end on against the crowns and the facades ahead, a new player took it for something stray in the air.
+    constexpr float Thickness = 0.07f;
+    static const MeshPtr flat =
+        MeshBuilder()
+            .Turn({0, 0, 90})  // the outline lies flat, (ahead, across)
+            .Paint(Yellow)
+            .Glow(Dimmed(Yellow))
+            .Extrude({{1.3f, 0}, {0.92f, 0.3f}, {0.92f, 0.1f}, {0.92f, -0.1f}, {0.92f, -0.3f}}, Thickness)
+            .Paint(Orange)
+            .Glow(Dimmed(Orange))
+            .Extrude({{0.93f, 0.1f}, {0.55f, 0.1f}, {0.55f, -0.1f}, {0.93f, -0.1f}}, Thickness)
+            .Build();
+    static const MeshPtr round = MeshBuilder()
+                                     .Scale(Vec3(0.85f))
                                      .Paint(Yellow)
                                      .Glow(Dimmed(Yellow))
                                      .Cylinder({0, 0, 0.02f}, {0, 0, 0.36f}, 0.16f, 0)
@@ -258,11 +286,13 @@ void AddDirectionArrow(SceneObject& parent) {
                                      .Cylinder({0, 0, -0.28f}, {0, 0, 0.02f}, 0.06f, 0.06f)
                                      .Build();
     SceneObject& arrow = parent.AddChild("Guide").Add<ArrowWaker>().Object().AddChild("DirectionArrow");
-    AddMesh(arrow, model).CastsShadows = false;
+    AddMesh(arrow, flat).CastsShadows = false;
+    ArrowLook& look = arrow.Add<ArrowLook>();
+    look.OnFoot = flat;
+    look.OverAVehicle = round;
     DirectionArrow& pointer = arrow.Add<DirectionArrow>();
-    arrow.SetLocalScale(Vec3(0.85f));
-    // Well over his head, where it cannot hide the screen mark of a target far ahead at the height of the eye.
-    pointer.Shift = {0, 1.5f, 0};
+    // From the middle of his chest, where the arrow's own offset puts it, down to his hips.
+    pointer.Shift = {0, -0.5f, 0};
     pointer.AnimSpeed = 0.08f;
 }
 

@@ -7,6 +7,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/story/Cast.h"
 #include "content/story/Story.h"
+#include "engine/physics/Body.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
@@ -108,8 +109,10 @@ void WireGettingOut(SceneObject& managers) {
         button->Object().SetParent(holders.back(), Keep::LocalPose);
     }
     interactions.GetOutVehicleParentButton = managers.AddChild("MayGetOut");
-    // A task may keep him at the wheel, but never in a car that is killing him or can take him no further: one on
-    // fire (its engine has died and it is about to blow up), one in water that drowns him, one on its roof or side.
+    // A task may keep him at the wheel while he drives, but never in a car that is killing him or can take him no
+    // further: one on fire (its engine has died and it is about to blow up), one in water that drowns him, one on its
+    // roof or side. Nor in one that stands on its wheels, whatever holds it there: he stopped to get out, or a wall,
+    // a kerb or the damage does; a smoking car that he could not leave blew up with him.
     const auto isTrap = [&interactions] {
         const Ref<DrivableVehicle>& car = interactions.LastDrivableVehicle;
         if (!interactions.inVehicle || !car) return false;
@@ -119,8 +122,17 @@ void WireGettingOut(SceneObject& managers) {
         return (status && status->IsBurning()) || car->IsSinking() || (hero && hero->IsDrowning) ||
                (!car->OnGround && car->Object().Up().y < MostTilt);
     };
-    managers.AddChild("WayOut").Add<EachFrame>([holders, &interactions, isTrap] {
-        const bool open = interactions.GetOutVehicleParentButton->IsOn() || isTrap();
+    // Metres a second: the button comes below the one and goes above the other, so that it does not flicker while
+    // the car creeps or rocks against what stops it.
+    constexpr float StandingBelow = 1.5f, MovingAbove = 4;
+    const auto stands = [&interactions, standing = std::make_shared<bool>(false)] {
+        const Ref<DrivableVehicle>& car = interactions.LastDrivableVehicle;
+        const Ref<Body> body = car && interactions.inVehicle ? car->MainRigidbody() : Ref<Body>();
+        if (!body || !car->OnGround) return *standing = false;
+        return *standing = body->Speed() < (*standing ? MovingAbove : StandingBelow);
+    };
+    managers.AddChild("WayOut").Add<EachFrame>([holders, &interactions, isTrap, stands] {
+        const bool open = stands() || interactions.GetOutVehicleParentButton->IsOn() || isTrap();
         for (const Ref<SceneObject>& holder : holders) {
             if (holder && holder->IsOn() != open) holder->SetOn(open);
         }

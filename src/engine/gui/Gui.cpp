@@ -15,9 +15,10 @@ namespace {
 constexpr float FaintestVisible = 0.05f;
 
 void ShowState(const Pressable& pressable, Shown& shown) {
-    constexpr float DisabledAlpha = 0.45f, PressedLight = -0.22f, HoveredLight = 0.14f;
+    constexpr float PressedLight = -0.22f, HoveredLight = 0.14f;
     if (!pressable.Interactable) {
-        shown.Alpha *= DisabledAlpha;
+        shown.Alpha *= Pressable::Disabled.Alpha;
+        shown.Grey = std::max(shown.Grey, Pressable::Disabled.Grey);
     } else if (pressable.IsPressed()) {
         shown.Light = PressedLight;
     } else if (pressable.IsHovered()) {

@@ -11,6 +11,8 @@ constexpr float NoEdge = 1e5f;
 constexpr float LargeArea = 200 * 200;  ///< pixels
 
 Rgba Lit(Color color, const Shown& shown) {
+    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    color = Lerp(color, Color{luma, luma, luma, color.a}, shown.Grey);
     const Color target = (shown.Light > 0 ? Color::White : Color::Black).WithAlpha(color.a);
     return Pack(Lerp(color, target, std::abs(shown.Light)).WithAlpha(color.a * shown.Alpha));
 }

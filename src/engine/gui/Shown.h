@@ -16,6 +16,7 @@ struct Shown {
     float ClipRadius = 0;
     float Alpha = 1;
     float Light = 0;  ///< towards white above 0, towards black below
+    float Grey = 0;   ///< towards its own grey
     bool BlocksPointer = true;
 
     Vec2 Center() const;

@@ -6,10 +6,19 @@
 
 namespace engine {
 
-/// An element that answers the pointer: it is drawn lighter under the mouse, darker while pressed and dim while it is
-/// not interactable.
+/// How a `Pressable` that is not interactable is drawn, with all that it holds.
+struct DisabledLook {
+    float Grey = 0;  ///< 1 takes all colour out
+    float Alpha = 0.45f;
+};
+
+/// An element that answers the pointer: it is drawn lighter under the mouse, darker while pressed and greyed out while
+/// it is not interactable.
 class Pressable : public Component, public PressHandler {
 public:
+    /// The same for every one, so that whatever cannot be pressed looks so alike. The screens' theme sets it.
+    static inline DisabledLook Disabled;
+
     bool Interactable = true;
 
     bool IsHovered() const { return hovered; }

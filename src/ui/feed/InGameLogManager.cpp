@@ -37,26 +37,31 @@ constexpr std::array<MessagePreset, 16> MessagePresets{{
 void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString) {
     try {
         const MessagePreset& preset = MessagePresets.at(static_cast<int>(messageType));
-        Queue(messageType, fmt::format(fmt::runtime(preset.Format), specificString));
+        Queue(messageType, std::string(specificString), fmt::format(fmt::runtime(preset.Format), specificString));
     } catch (const std::exception& error) {
         Log::Error("The message \"{}\" cannot be shown: {}", specificString, error.what());
     }
 }
 
-void InGameLogManager::Queue(MessageType messageType, std::string text, bool carried) {
-    if (messageType == MessageType::RadioName) DropOlder(messageType);
+void InGameLogManager::Queue(MessageType messageType, std::string subject, std::string text, bool carried) {
+    DropOutdated(messageType, subject);
     const Ref<Text> line = PoolManager::Instance().GetFromPool(TextSample);
     line->Object().SetOn(false);
     line->Object().SetParent(InGameLogPanel, Keep::LocalPose);
     line->Object().SetLocalScale(Vec3(1));
     line->SetText(std::move(text));
     line->Color = MessagePresets.at(static_cast<int>(messageType)).Color;
-    messageStack.push_back({line, messageType, carried});
+    messageStack.push_back({line, messageType, std::move(subject), carried});
 }
 
-void InGameLogManager::DropOlder(MessageType messageType) {
+void InGameLogManager::DropOutdated(MessageType messageType, std::string_view subject) {
+    const bool ends = messageType == MessageType::QuestFinished || messageType == MessageType::QuestFailed;
+    const auto isOutdated = [&](MessageType type, std::string_view about) {
+        if (messageType == MessageType::RadioName) return type == MessageType::RadioName;
+        return ends && type == MessageType::QuestStart && about == subject;
+    };
     for (auto waiting = messageStack.begin(); waiting != messageStack.end();) {
-        if (waiting->Type != messageType) {
+        if (!isOutdated(waiting->Type, waiting->Subject)) {
             ++waiting;
             continue;
         }
@@ -65,17 +70,19 @@ void InGameLogManager::DropOlder(MessageType messageType) {
     }
     std::vector<Ref<Text>> outdated;
     for (const ShowedMessage& showed : showedMessage) {
-        if (showed.Type == messageType) outdated.push_back(showed.Line);
+        if (isOutdated(showed.Type, showed.Subject)) outdated.push_back(showed.Line);
     }
     for (const Ref<Text>& line : outdated) RemoveMessageImmediate(line);
 }
 
 void InGameLogManager::KeepWaitingLinesForNextScene() {
-    for (const QueuedMessage& waiting : messageStack) carriedOver->push_back({waiting.Type, waiting.Line->GetText()});
+    for (const QueuedMessage& waiting : messageStack)
+        carriedOver->push_back({waiting.Type, waiting.Subject, waiting.Line->GetText()});
 }
 
 void InGameLogManager::OnStart() {
-    for (Waiting& waiting : std::exchange(*carriedOver, {})) Queue(waiting.Type, std::move(waiting.Text), true);
+    for (Waiting& waiting : std::exchange(*carriedOver, {}))
+        Queue(waiting.Type, std::move(waiting.Subject), std::move(waiting.Text), true);
 }
 
 bool InGameLogManager::IsInView() const {
@@ -112,15 +119,15 @@ bool InGameLogManager::AnyLineForward() const {
 }
 
 void InGameLogManager::ShowNext() {
-    const QueuedMessage next = messageStack.front();
-    const auto [line, type, carried] = next;
+    const bool forward = IsPutForward(messageStack.front());
+    auto [line, type, subject, carried] = std::move(messageStack.front());
     messageStack.pop_front();
     line->Frame().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     line->Object().SetOn(true);
     if (const Ref<FeedLine> look = line->Object().Find<FeedLine>())
-        look->PutForward(IsPutForward(next) ? CarriedCostForwardTime : 0);
+        look->PutForward(forward ? CarriedCostForwardTime : 0);
     const RoutineHandle removal = StartRoutine(RemoveLater(line, carried ? CarriedLineLifeTime : MessageLifeTime));
-    showedMessage.push_back({line, type, removal, carried});
+    showedMessage.push_back({line, type, std::move(subject), removal, carried});
     lastMessageShowedTime = Time::Now();
 }
 

@@ -62,24 +62,26 @@ private:
     struct QueuedMessage {
         Ref<Text> Line;
         MessageType Type;
+        std::string Subject;   ///< what the caller named
         bool Carried = false;  ///< over from the last scene
     };
     struct ShowedMessage {
         Ref<Text> Line;
         MessageType Type;
+        std::string Subject;
         RoutineHandle Removal;
         bool Carried = false;
     };
     struct Waiting {
         MessageType Type;
-        std::string Text;
+        std::string Subject, Text;
     };
 
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnFrame() override;
     bool IsInView() const;
-    void Queue(MessageType messageType, std::string text, bool carried = false);
+    void Queue(MessageType messageType, std::string subject, std::string text, bool carried = false);
     bool CanShowNext() const;
     /// What the last life cost, or a job that it ended.
     static bool IsPutForward(const QueuedMessage& message);
@@ -88,8 +90,10 @@ private:
     /// The oldest line, but one from the last scene only when all are.
     Ref<Text> OldestToPushOut() const;
     Routine RemoveLater(Ref<Text> line, float seconds);
-    /// A station's name is out of date once the radio is tuned to another.
-    void DropOlder(MessageType messageType);
+    /// Takes away the lines, waiting or shown, that a new one makes out of date: a station's name once the radio is
+    /// tuned to another, and a quest's start once it is over. One that a panel or a dialog hid would come back after
+    /// it, and tell of a quest starting above the line that tells of its end.
+    void DropOutdated(MessageType messageType, std::string_view subject);
 
     static inline Ref<InGameLogManager> instance;
     static inline PerRun<std::vector<Waiting>> carriedOver;
