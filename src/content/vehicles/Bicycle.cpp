@@ -26,12 +26,12 @@ constexpr Vec3 Saddle{0, 0.85f, -0.24f};
 constexpr Vec3 Grip{0.27f, 1.08f, 0.33f};  // the right wrist
 constexpr Vec3 Beside{-0.75f, 0, -0.15f};  // where he stands before mounting
 constexpr float CrankLength = 0.16f;
-/// Degrees that the bar and the front wheel turn at full lock. Keys give all or nothing: more sends it across a
-/// pier in half a second.
-constexpr float HelmAngle = 14;
-/// Radians of slip at which the front tyre grips its most: so soft a tyre widens the curve for the same lock as the
-/// bicycle goes faster, so that a tap at full speed bends its line as it does at a walk instead of throwing it round.
-constexpr float FrontTyreSlip = 0.4f;
+/// Degrees that the bar and the front wheel turn at full lock, which a key gives at once: more sends it across the
+/// pier in half a second. At a walk it turns round in 9 m, a little tighter than a car.
+constexpr float HelmAngle = 17;
+/// Radians of slip at which the front tyre grips its most. So soft a tyre widens the curve for the same lock the
+/// faster it goes, so that a tap at full pedal turns it no further than one at town speeds.
+constexpr float FrontTyreSlip = 0.6f;
 constexpr float MountSeconds = 0.6f;
 const Bounds Hull{{-0.2f, 0.4f, -0.85f}, {0.2f, 0.9f, 0.95f}};
 
