@@ -1204,8 +1204,8 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, KeySteeredTwoWheeler, testing::ValuesIn([] 
                          [](const auto& model) { return EnumName(model.param); });
 
 TEST_P(KeySteeredTwoWheeler, HoldsItsLineWithNoKeyAndATapTurnsItAboutAsFarAsACarThenStops) {
-    // Degrees of heading that a tap of A or D may bring, as a car's do (12 and 26 at 10 km/h, 18 and 42 at 20): more
-    // and a new player, tapping to keep a line down a street or the pier, swings from side to side and off it.
+    // Degrees of heading that a tap of A or D may bring, about what a car's does: more, and a new player tapping to
+    // keep a line down a street or the pier swings from side to side and off it.
     struct Tap {
         float Kmh;
         float Seconds;
