@@ -1323,6 +1323,72 @@ TEST_P(KeySteeredCar, KeepsToTheStreetAndTurnsAtACrossing) {
     EXPECT_LT(widest, 4) << "the lane's middle is 4.25 m from the kerb";
 }
 
+/// The bicycle and every motorcycle in turn, on the open floor, kept at a speed by W and S as a player keeps it.
+class KeySteeredTwoWheeler : public DrivingTest, public testing::WithParamInterface<VehicleList> {
+protected:
+    static constexpr float Frame = 1 / 60.f;
+    static constexpr float FullPedal = 1000;  ///< km/h that it never reaches: W is held
+
+    void Ride(float kmh, float seconds) {
+        for (float t = 0; t < seconds; t += Frame) {
+            const float speed = vehicle->Speed();
+            KeySteering::Press(pedal, speed < kmh - 0.5f ? Key::W : speed > kmh + 2 ? Key::S : Key::None);
+            driver->Frames(1);
+        }
+    }
+    float HeadingNow() const { return Heading(vehicle->Object().Forward()); }
+
+    DrivableVehicle* vehicle = nullptr;
+    Key pedal = Key::None;
+};
+INSTANTIATE_TEST_SUITE_P(EveryModel, KeySteeredTwoWheeler, testing::ValuesIn([] {
+                             std::vector<VehicleList> models{Bike};
+                             std::ranges::copy(content::ModelsOf(VehicleType::Motorbike), std::back_inserter(models));
+                             return models;
+                         }()),
+                         [](const auto& model) { return EnumName(model.param); });
+
+TEST_P(KeySteeredTwoWheeler, HoldsItsLineWithNoKeyAndATapTurnsItAboutAsFarAsACarThenStops) {
+    // Degrees of heading that a tap of A or D may bring, about what a car's does: more, and a new player tapping to
+    // keep a line down a street or the pier swings from side to side and off it.
+    struct Tap {
+        float Kmh;
+        float Seconds;
+        float Least, Most;
+    };
+    std::vector<Tap> taps{{10, 0.5f, 4, 15}, {10, 1, 12, 30}, {20, 0.5f, 8, 25}, {20, 1, 25, 55}};
+    if (GetParam() == Bike) taps.push_back({FullPedal, 0.5f, 8, 25});  // a motorcycle's top speed is for a road
+
+    vehicle = &Spawn(GetParam(), {2.6f, 0, 0});
+    GetIn(*vehicle);
+    const SceneObject& object = vehicle->Object();
+    Ride(20, 5);
+    const Vec3 start = object.Position(), along = Normalized(Flat(object.Forward()));
+    Ride(20, 10);
+    EXPECT_LT(std::abs(Dot(Flat(object.Position() - start), Cross(along, Axis::Up))), 0.3f)
+        << "metres off its line after 10 s with no key";
+
+    Key steering = Key::None;
+    for (const Tap& tap : taps) {
+        Ride(tap.Kmh, tap.Kmh == FullPedal ? 8 : 4);
+        const float before = HeadingNow();
+        KeySteering::Press(steering, tap.Seconds < 1 ? Key::D : Key::A);
+        Ride(tap.Kmh, tap.Seconds);
+        KeySteering::Press(steering, Key::None);
+        const float released = HeadingNow();
+        Ride(tap.Kmh, 0.5f);
+        const float settled = HeadingNow();
+        Ride(tap.Kmh, 1.5f);
+        const std::string row = fmt::format("a {} s tap at {:.0f} km/h", tap.Seconds, vehicle->Speed());
+        EXPECT_THAT(std::abs(DeltaAngle(before, released)),
+                    testing::AllOf(testing::Ge(tap.Least), testing::Le(tap.Most)))
+            << row;
+        EXPECT_LT(std::abs(DeltaAngle(released, HeadingNow())), 8) << row << ": degrees on after it was let go";
+        EXPECT_LT(std::abs(DeltaAngle(settled, HeadingNow())), 1) << row << ": still turning half a second on";
+    }
+    KeySteering::Press(pedal, Key::None);
+}
+
 /// Where a street runs straight on at the edge of the town: the open side of its last crossing, and the middle of the
 /// lane that leads out there.
 struct StreetEnd {

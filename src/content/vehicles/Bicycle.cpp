@@ -5,10 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Wheel.h"
 #include "vehicles/controllers/BikeController.h"
 #include "vehicles/damage/VehicleStatus.h"
 #include "vehicles/kinds/DrivableBike.h"
 #include "vehicles/kinds/DrivableMotorcycle.h"
+#include "vehicles/wheels/SimpleWheelController.h"
 
 namespace game::content {
 namespace {
@@ -24,7 +26,12 @@ constexpr Vec3 Saddle{0, 0.85f, -0.24f};
 constexpr Vec3 Grip{0.27f, 1.08f, 0.33f};  // the right wrist
 constexpr Vec3 Beside{-0.75f, 0, -0.15f};  // where he stands before mounting
 constexpr float CrankLength = 0.16f;
-constexpr float HelmAngle = 20;
+/// Degrees that the bar and the front wheel turn at full lock, which a key gives at once: more sends it across the
+/// pier in half a second. At a walk it turns round in 9 m, a little tighter than a car.
+constexpr float HelmAngle = 17;
+/// Radians of slip at which the front tyre grips its most. So soft a tyre widens the curve for the same lock the
+/// faster it goes, so that a tap at full pedal turns it no further than one at town speeds.
+constexpr float FrontTyreSlip = 0.6f;
 constexpr float MountSeconds = 0.6f;
 const Bounds Hull{{-0.2f, 0.4f, -0.85f}, {0.2f, 0.9f, 0.95f}};
 
@@ -147,7 +154,7 @@ void BuildController(SceneObject& object) {
     BikeController& controller = object.Add<BikeController>();
     controller.ConfigName = "Bike";
     controller.EngineTorque = 950;
-    controller.SteerAngle = 22;
+    controller.SteerAngle = HelmAngle;
     controller.ChainSound = Clip(Sfx::BicycleChain);
     controller.EngineAudioSource = AddGameSound(object, 0.5f);
     controller.EngineAudioSource->Loop = true;
@@ -181,6 +188,7 @@ void BuildBicycle(SceneObject& object) {
     });
     AddStatus(object, Hull, 250, Saddle, wreck);
     AddTwoWheels(bike, FrontHub, RearHub, wheel);
+    object.Find<SteeringWheels>()->Wheels.at(0)->PeakSlip = FrontTyreSlip;
     AddWaterSensor(bike);
     AddPoints(bike, {0, 0.45f, 0}, {}, Beside);
     bike.ExitLeftMinDistance = bike.ExitRightMinDistance = 1;

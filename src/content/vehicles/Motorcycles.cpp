@@ -96,7 +96,7 @@ Template Controller() {
                 MotorcycleController& controller = object.Add<MotorcycleController>();
                 controller.VehicleType = VehicleType::Motorbike;
                 controller.EngineTorque = 1000;
-                controller.SteerAngle = 28;
+                controller.SteerAngle = 18;  // a tap of a key at town speeds turns it about as far as a car
                 controller.ScratchParticles = Scratches();
                 controller.standartFrictionMaterial = Coachwork;
                 AddEngineSources(controller);
