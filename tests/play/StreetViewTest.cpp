@@ -730,6 +730,9 @@ const Moment Moments[] = {
     // glass, drawn solid, filled a third of the view.
     {"walking north past the end of the bus shelter by the Central station", Vec2(-26.8f, -9.6f), 0, Key::W, 1.5f, true,
      0, 0, 0, false, 1 / 4.f},
+    // East over the park's lawn from a pine just behind him: its trunk, solid to the camera, pressed the camera into
+    // his head, with a fifth of him in the picture.
+    {"walking east over the park's lawn past a pine", Vec2(-122, 98), 90, Key::W, 2.5f, true},
     // North over the hospital's forecourt towards the Noodles, past the kerb tree just to his right: the camera, over
     // his right shoulder, came through its trunk, drawn whole round him, which filled nearly half the view.
     {"walking north over the forecourt past a kerb tree on his right", Vec2(-9.3f, -118), 0, Key::W, 2.5f, true, 0, 0,

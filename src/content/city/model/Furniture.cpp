@@ -174,7 +174,14 @@ void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
-    AddStem(site.Greenery.Paint(Bark), {0, -Buried, 0}, {0, height * 0.3f, 0}, height * 0.03f, height * 0.025f);
+    // Drawn on its own, as a broadleaf's is, so that the camera passes it and fades it: solid to the camera, a pine
+    // just behind him on a lawn pressed it into his head.
+    const MeshPtr bole = city.SharedShape("Pine trunk", [](MeshBuilder& shape) {
+        AddStem(shape.Paint(Bark), {}, {0, 1, 0}, 1, 0.025f / 0.03f);
+    });
+    const float bare = height * 0.3f;  ///< metres of trunk drawn below the boughs
+    site.Trunk({}, height * 0.05f, height * 0.7f, bole, {0, -Buried, 0},
+               {height * 0.03f, bare + Buried, height * 0.03f});
     const Color color = DarkLeaf.Shaded(dice.Between(0.9f, 1.15f));
     for (float tier : {0.0f, 1.0f, 2.0f}) {
         site.Greenery.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
@@ -185,7 +192,6 @@ void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     for (float heading = 0; heading < 360; heading += 60)
         boughs.push_back(WithY(DirectionOfHeading(heading) * height * 0.24f, height * 0.22f));
     site.CameraHull(std::move(boughs));
-    site.Post({}, height * 0.05f, height * 0.7f);
 }
 
 void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
