@@ -208,6 +208,54 @@ TEST_F(ModesTest, VehicleCameraSwingsRoundLevelToLookAlongAReverseAndBack) {
     }
 }
 
+// A reverse too slow for the camera to take up the way of travel, however long, is never looked along: a bicycle or a
+// motorcycle backs at no more than that, and a car eased back out of a bay for some seconds. The camera stays behind.
+TEST_F(ModesTest, VehicleCameraStaysBehindALongReverseTooSlowToFollow) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    for (const char* mode : {"Default", "Bike"}) {
+        SCOPED_TRACE(mode);
+        Mode().SetCameraConfigMode(mode);
+        Wait(Settle);
+        const float slow = Tuning().GetFloat("WhenRotateSpeed") * 0.8f / 3.6f;  // metres a second
+        mover->Velocity = {0, 0, -slow};
+        float widest = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            Frames(1);
+            widest = std::max(widest, std::abs(DeltaAngle(0, Yaw())));
+        }
+        EXPECT_LT(widest, 1) << "it turned to look along a slow reverse";
+        mover->Velocity = {};
+        figure->SetPosition({});
+        Wait(Settle);
+    }
+}
+
+// Turned round by the player to see where he backs, slowly or fast, the camera is left looking that way when he lets
+// go of it, and not taken back to the nose of the car, which goes on backing.
+TEST_F(ModesTest, VehicleCameraTurnedByThePlayerToLookAlongAReverseIsLeftThere) {
+    Select(Modes::Type::ThirdPersonVehicle);
+    VirtualControl look;
+    look.Register(ThirdPersonInput::HorizontalRName);
+    for (const float kmh : {Tuning().GetFloat("WhenRotateSpeed") * 0.8f, 40.f}) {
+        SCOPED_TRACE(fmt::format("backing at {} km/h", kmh));
+        mover->Velocity = {0, 0, -kmh / 3.6f};
+        look.Set(0.05f);
+        for (int frame = 0; frame < 3 * 60 && std::abs(DeltaAngle(0, Yaw())) < 170; ++frame) Frames(1);
+        look.Set(0);
+        ASSERT_GT(std::abs(DeltaAngle(0, Yaw())), 170) << "the player turned it round";
+        float widest = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Frames(1);
+            widest = std::max(widest, std::abs(DeltaAngle(180, Yaw())));
+        }
+        EXPECT_LT(widest, 15) << "it turned back from where he left it";
+        mover->Velocity = {};
+        figure->SetPosition({});
+        manager->GetCurrentCameraMode()->Reset();
+        Wait(Settle);
+    }
+}
+
 // Backing straight away with a wall close beside it, the camera swings round by the open side: by the wall's it would
 // stand pressed against it, beside the look point, looking away from the target.
 TEST_F(ModesTest, VehicleCameraSwingsRoundByTheSideWithRoom) {

@@ -92,7 +92,7 @@ float ChaseCameraMode::ChooseHeading() {
 void VehicleCameraMode::Init() {
     ChaseCameraMode::Init();
     reverseSeconds = lastBacking = 0;
-    lookedBack = false;
+    lookedBack = fastReverse = false;
 }
 
 void VehicleCameraMode::FixedStepUpdate() {
@@ -107,10 +107,13 @@ void VehicleCameraMode::FixedStepUpdate() {
     // Only the time that it is backed under power counts: braked out of a reverse or rolling on, a car still goes
     // backwards for a while, but slower and slower.
     const float backing = -Dot(Flat(velocity), Flat(Target->Forward()));
-    if (backing <= 0 || Length(velocity) * KilometresPerHour <= StopFollowingSpeed()) {
+    const float speed = Length(velocity) * KilometresPerHour;
+    if (backing <= 0 || speed <= StopFollowingSpeed()) {
         reverseSeconds = 0;
-    } else if (backing >= lastBacking - BackingSlowdown * Time::Delta()) {
-        reverseSeconds += Time::Delta();
+        fastReverse = false;
+    } else {
+        if (backing >= lastBacking - BackingSlowdown * Time::Delta()) reverseSeconds += Time::Delta();
+        fastReverse |= speed > config->GetFloat("WhenRotateSpeed");
     }
     lastBacking = backing;
     if (HasDeadZone()) {
@@ -125,11 +128,13 @@ void VehicleCameraMode::FixedStepUpdate() {
 void VehicleCameraMode::PostUpdate() {
     ChaseCameraMode::PostUpdate();
     // Turned by the player partway round, it sets off again from where he leaves it: kept, the side it had taken
-    // would send it on round the long way, across the front of the car. And he has put it where he wants it, so it
-    // no longer looks along a reverse.
-    if (rotationInput) {
+    // would send it on round the long way, across the front of the car. And he has put it where he wants it: turned
+    // to look behind a car that is not driven forwards, it looks along the reverse, and otherwise no longer does.
+    if (rotationInput && Target) {
         swingSide = 0;
-        lookedBack = false;
+        const bool looksBehind =
+            std::abs(DeltaAngle(ViewAngles::Of(Target->Forward()).rotX * RadToDeg, angles.rotX * RadToDeg)) > 90;
+        lookedBack = looksBehind && lastBacking > -StopFollowingSpeed() / KilometresPerHour;
     }
 }
 
@@ -138,8 +143,10 @@ Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {
     // the cockpit where a wall stood close before the nose, and the player lost which way was ahead; and driven on,
     // the camera waited for speed before it came back behind the car.
     const bool backwards = Dot(Flat(velocity), Flat(Target->Forward())) < 0;
+    // Only a reverse that has gone fast enough for the camera to take up the way of travel at all is looked along:
+    // one slower, as a bicycle or a motorcycle backs, keeps it behind for as long as it lasts.
     // Stopped in a long reverse and backed on, the car goes on the way the camera looks.
-    if (reverseSeconds >= LongReverseSeconds || (lookedBack && backwards)) {
+    if ((reverseSeconds >= LongReverseSeconds && fastReverse) || (lookedBack && backwards)) {
         lookedBack = true;
         return velocity;
     }
