@@ -29,6 +29,16 @@ protected:
         Frames(1);
         Hands().OnRotate({});
     }
+
+    /// Degrees: the furthest that the camera's heading strays from `heading` over so many seconds.
+    float WidestFrom(float heading, float seconds) {
+        float widest = 0;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Frames(1);
+            widest = std::max(widest, std::abs(DeltaAngle(heading, Yaw())));
+        }
+        return widest;
+    }
 };
 
 TEST_F(ModesTest, AimBlendsTheFieldOfViewInTheDocumentsTime) {
@@ -218,12 +228,7 @@ TEST_F(ModesTest, VehicleCameraStaysBehindALongReverseTooSlowToFollow) {
         Wait(Settle);
         const float slow = Tuning().GetFloat("WhenRotateSpeed") * 0.8f / 3.6f;  // metres a second
         mover->Velocity = {0, 0, -slow};
-        float widest = 0;
-        for (int frame = 0; frame < 6 * 60; ++frame) {
-            Frames(1);
-            widest = std::max(widest, std::abs(DeltaAngle(0, Yaw())));
-        }
-        EXPECT_LT(widest, 1) << "it turned to look along a slow reverse";
+        EXPECT_LT(WidestFrom(0, 6), 1) << "it turned to look along a slow reverse";
         mover->Velocity = {};
         figure->SetPosition({});
         Wait(Settle);
@@ -243,12 +248,7 @@ TEST_F(ModesTest, VehicleCameraTurnedByThePlayerToLookAlongAReverseIsLeftThere) 
         for (int frame = 0; frame < 3 * 60 && std::abs(DeltaAngle(0, Yaw())) < 170; ++frame) Frames(1);
         look.Set(0);
         ASSERT_GT(std::abs(DeltaAngle(0, Yaw())), 170) << "the player turned it round";
-        float widest = 0;
-        for (int frame = 0; frame < 5 * 60; ++frame) {
-            Frames(1);
-            widest = std::max(widest, std::abs(DeltaAngle(180, Yaw())));
-        }
-        EXPECT_LT(widest, 15) << "it turned back from where he left it";
+        EXPECT_LT(WidestFrom(180, 5), 15) << "it turned back from where he left it";
         mover->Velocity = {};
         figure->SetPosition({});
         manager->GetCurrentCameraMode()->Reset();
