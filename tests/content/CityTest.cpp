@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "player/aids/Guards.h"
 #include "support/EngineTest.h"
 #include "world/roads/LaneGeometry.h"
 #include "world/roads/RoadGraph.h"
@@ -204,6 +205,53 @@ TEST_F(CityTest, TheMapIsNorthUpAndToScale) {
     EXPECT_EQ(colorAt(-pierEnd), sea);
     EXPECT_NE(colorAt(plan.Quay.Min + Vec2(65, 5)), sea);
     EXPECT_EQ(colorAt(plan.Quay.Min + Vec2(80, 5)), sea);
+}
+
+// A building's guard puts out in a street whoever touches it, so it must lie wholly within the building: inside the
+// walls that are drawn round the base, and inside what collides there, all round it and from the street up. Poking
+// out anywhere, it would throw a walker or a car's driver off the pavement beside the wall.
+TEST_F(CityTest, EveryBuildingsGuardLiesWithinItsWalls) {
+    constexpr float Step = 1;  // metres between the points tried round each guard
+    const LayerMask solids = MaskOf({Layer::ComplexStaticObject, Layer::SimpleStaticObject});
+    const auto isSolid = [&](Vec3 point) {
+        return !Physics::OverlapSphere(point, 0.01f, solids, Triggers::Ignore).empty();
+    };
+    std::vector<Bounds> guards;
+    for (const Ref<DontGoTrowBuilding>& guard : SceneObject::FindAllInScene<DontGoTrowBuilding>())
+        guards.push_back(guard->Object().Find<BoxCollider>()->WorldBounds());
+    ASSERT_EQ(guards.size(), plan.Buildings.size());
+    for (const Building& building : plan.Buildings) {
+        const Building::Tier& base = building.Tiers.front();
+        const Vec2 middle = base.Outline.Centre();
+        const auto guard = std::ranges::find_if(
+            guards, [&](const Bounds& box) { return Distance(OnPlan(box.Center()), middle) < 0.01f; });
+        ASSERT_NE(guard, guards.end()) << "no guard in the building at " << Text(Raised(middle, 0));
+        SCOPED_TRACE("the building at " + Text(Raised(middle, 0)) + " kind " + std::to_string(int(building.Kind)) +
+                     " bottom " + std::to_string(base.Bottom) + " top " + std::to_string(base.Top));
+        // The walls are drawn on the base's outline, from its bottom to its top.
+        EXPECT_TRUE(base.Outline.Inset(0.5f).Contains(OnPlan(guard->Min)) &&
+                    base.Outline.Inset(0.5f).Contains(OnPlan(guard->Max)))
+            << "from " << Text(guard->Min) << " to " << Text(guard->Max);
+        EXPECT_GE(guard->Min.y, base.Bottom - 0.01f);
+        EXPECT_LT(guard->Max.y, base.Top);
+        EXPECT_GT(guard->Max.y - guard->Min.y, 1) << "too low to catch anybody";
+        // And solid all round it, at a walker's and a car's height, and all over its top.
+        const Vec3 size = guard->Max - guard->Min;
+        const auto expectSolid = [&](float x, float y, float z) {
+            const Vec3 point = guard->Min + Vec3(x, y, z);
+            EXPECT_TRUE(isSolid(point)) << "out of the walls at " << Text(point);
+        };
+        for (const float y : {0.1f, 1.f, 2.f, size.y - 0.1f}) {
+            for (float x = 0; x <= size.x; x += Step) {
+                for (float z = 0; z <= size.z; z += Step) {
+                    const bool isOnTheRim = x < Step || x + Step > size.x || z < Step || z + Step > size.z;
+                    if (isOnTheRim || y == size.y - 0.1f) expectSolid(x, y, z);
+                }
+                expectSolid(x, y, size.z);
+            }
+            for (float z = 0; z <= size.z; z += Step) expectSolid(size.x, y, z);
+        }
+    }
 }
 
 TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNowhereElse) {

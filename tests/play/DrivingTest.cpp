@@ -1181,6 +1181,55 @@ TEST_F(DrivingInStreets, EveryCarNoseFirstOnThePavementBacksOffWithinTwoSeconds)
     }
 }
 
+// Where a new player ran the job's car up onto the pavement and into the corner of a block: the four corners of the
+// crossing at the second turn of "Borrowed wheels", met nose first square on and at a slant. Whatever holds the nose,
+// the car stays where it stopped, no faster than W took it, with him in his seat and his own object at its door.
+TEST_F(DrivingInStreets, ACarNoseFirstAtABlocksCornerStaysThereWithHimInIt) {
+    constexpr Vec2 Crossing{-90, -170};
+    constexpr float RunUp = 9;  // metres from the middle of the car to the corner
+    for (const content::Building& building : Plan().Buildings) {
+        const content::Plot& base = building.Tiers.front().Outline;
+        for (const content::Compass side : content::AllSides) {
+            const Vec2 corner = base.Corner(side);
+            if (Distance(corner, Crossing) > 20) continue;
+            const Vec3 out = content::Raised(glm::normalize(corner - base.Centre()), 0);
+            for (const float slant : {0.f, -30.f, 30.f}) {
+                SCOPED_TRACE(
+                    fmt::format("the corner at {:.1f}, {:.1f}, {} degrees off square", corner.x, corner.y, slant));
+                const Vec3 ahead = Euler(0, slant, 0) * -out;
+                DrivableVehicle& car =
+                    SitAt(VehicleList::ZBird, content::Raised(corner, 0.3f) - ahead * RunUp, Heading(ahead));
+                const SceneObject& object = car.Object();
+                const auto isWithHim = [&] {
+                    return Interactions().inVehicle && Hero().Object().Parent() == &object &&
+                           Distance(Hero().Object().Position(), object.Position()) < 3;
+                };
+                float fastest = 0;  // m/s
+                const auto watch = [&] {
+                    fastest = std::max(fastest, Length(car.MainRigidbody()->Velocity()));
+                    EXPECT_TRUE(isWithHim()) << "he was taken from the car to " << Position().x << ", " << Position().z;
+                    return !isWithHim();
+                };
+                driver->KeyDown(Key::W);
+                bool isHeld = false;
+                for (int frame = 0; frame < 4 * 60 && !watch(); ++frame) {
+                    driver->Frames(1);
+                    if (fastest > 3 && car.Speed() < 1) isHeld = true;
+                    if (isHeld) break;
+                }
+                driver->KeyUp(Key::W);
+                EXPECT_LT(fastest, 12) << "m/s: W alone over that run-up gives no more";
+                if (isHeld) {
+                    const Vec3 held = object.Position();
+                    for (int frame = 0; frame < 90 && !watch(); ++frame) driver->Frames(1);
+                    EXPECT_LT(Distance(object.Position(), held), 1) << "it went on without him holding W";
+                }
+                GetOutAndScrap();
+            }
+        }
+    }
+}
+
 // Backed up from a standstill with S alone for a second, then let roll, as a new player backs away from the kerb that
 // his wheels have run up onto. The car leans, and its tyres lead it backwards at the speed that a second of S gives:
 // it keeps its heading until it has rolled back 12 m or stopped.

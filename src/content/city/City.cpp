@@ -227,8 +227,8 @@ void AddBuildingGuards(SceneObject& guards) {
     constexpr float Inset = 1.5f;
     for (const Building& building : CityPlan::Get().Buildings) {
         const Building::Tier& base = building.Tiers.front();
-        const Vec3 size = Raised(base.Outline.Size() - 2 * Inset, base.Top - Inset);
-        SceneObject& guard = guards.AddChild("Inside", Raised(base.Outline.Centre(), size.y / 2));
+        const Vec3 size = Raised(base.Outline.Size() - 2 * Inset, base.Top - Inset - base.Bottom);
+        SceneObject& guard = guards.AddChild("Inside", Raised(base.Outline.Centre(), base.Bottom + size.y / 2));
         guard.SetLayer(Layer::CharacterSensor).Add<BoxCollider>(size).SetTrigger();
         guard.Add<DontGoTrowBuilding>();
     }
