@@ -236,6 +236,8 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
         WaitForNextLife();
         EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << "where the next life starts";
+        EXPECT_LT(Dot(Flat(Hero().Object().Forward()), Normalized(Flat(deep - Position()))), -0.5f)
+            << "he faces the sea he was brought out of";
         HelpfullAdsManager::Instance()->IsReady = false;
     }
     // Under the black screen he stood where he was brought, and took nothing that lies about.

@@ -32,6 +32,12 @@ SceneObject& PointAt(SceneObject& parent, std::string name, Landmark landmark) {
     return parent.AddChild(std::move(name), spot.Position, spot.Rotation());
 }
 
+/// Brought out of the sea, he faces the island, so that a player still holding W walks up the shore and not back in.
+SceneObject& RescueAt(SceneObject& parent, Landmark shore) {
+    const Vec3 at = CityPlan::Get().At(shore).Position;
+    return parent.AddChild("Rescue", at, LookRotation(Flat(-at)));
+}
+
 void AddDeath(SceneObject& services) {
     PlayerDieManager& death = services.Add<PlayerDieManager>();
     death.BlackScreenLevel = 1;
@@ -41,7 +47,7 @@ void AddDeath(SceneObject& services) {
     death.HospitalRessurectPoint = PointAt(services, "Revival", Landmark::Hospital);
     death.PoliceRessurectPoint = PointAt(services, "Release", Landmark::PoliceStation);
     for (const Landmark shore : {Landmark::Port, Landmark::Beach, Landmark::Lighthouse}) {
-        death.Ports.push_back(PointAt(services, "Rescue", shore));
+        death.Ports.push_back(RescueAt(services, shore));
     }
     services.Add<PlayerKiller>();
 }
