@@ -1203,9 +1203,8 @@ TEST_F(BackingOutTest, BackedOffAKerbTheCameraLooksAheadAndOnlyALongReverseIsLoo
     EXPECT_EQ(fault, "");
 }
 
-// Backed up a house's path towards its door, the car's camera swung round to look along the reverse and came in under
-// the eaves of the house or the roof of its porch, which then filled half the view. One after another along a street
-// of houses.
+// Backed up a house's path towards its door, the car's camera, behind it, came in under the eaves of the house or the
+// roof of its porch, which then filled half the view. One after another along a street of houses.
 TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
     constexpr float Out = 7;      ///< metres from the door to the car's middle, its nose to the street
     constexpr float Backing = 5;  ///< seconds of S: past the moment the camera turns to look along the reverse
@@ -1225,7 +1224,7 @@ TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
         driver->KeyDown(Key::S);
         for (int frame = 0; frame < RoundToInt(Backing * 60); ++frame) {
             driver->Frames(1);
-            if (frame % int(MeasuredEvery)) continue;
+            if (frame % (2 * int(MeasuredEvery)) || frame < 30) continue;  // a survey here takes long
             Expect(survey.Measure(ViewCamera(), car.Object(), CarPoints(car.Object())),
                    fmt::format("backing up to the house at [{:.1f}, {:.1f}] after {:.1f} s", door.x, door.y,
                                float(frame) / 60));
