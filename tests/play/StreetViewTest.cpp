@@ -1203,6 +1203,37 @@ TEST_F(BackingOutTest, BackedOffAKerbTheCameraLooksAheadAndOnlyALongReverseIsLoo
     EXPECT_EQ(fault, "");
 }
 
+// Backed up a house's path towards its door, the car's camera, behind it, came in under the eaves of the house or the
+// roof of its porch, which then filled half the view. One after another along a street of houses.
+TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
+    constexpr float Out = 7;      ///< metres from the door to the car's middle, its nose to the street
+    constexpr float Backing = 5;  ///< seconds of S: past the moment the camera turns to look along the reverse
+    constexpr int HousesTried = 4;
+    DrivableVehicle& car = GetIntoACar();
+    car.GetVehicleStatus()->Immortal = true;
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    int tried = 0;
+    for (const Building& building : CityPlan::Get().Buildings) {
+        if (building.Kind != BuildingKind::House || tried++ == HousesTried) continue;
+        const Building::Tier& base = building.Tiers.front();
+        const Compass front = building.Fronts.front();
+        const Vec2 door = base.Outline.Middle(front);
+        car.Object().SetPose(Raised(door + Towards(front) * Out, base.Bottom + 0.3f), Euler(0, HeadingOf(front), 0));
+        car.MainRigidbody()->SetVelocity({});
+        driver->Wait(Settle);
+        driver->KeyDown(Key::S);
+        for (int frame = 0; frame < RoundToInt(Backing * 60); ++frame) {
+            driver->Frames(1);
+            if (frame % (2 * int(MeasuredEvery)) || frame < 30) continue;  // a survey here takes long
+            Expect(survey.Measure(ViewCamera(), car.Object(), CarPoints(car.Object())),
+                   fmt::format("backing up to the house at [{:.1f}, {:.1f}] after {:.1f} s", door.x, door.y,
+                               float(frame) / 60));
+        }
+        driver->KeyUp(Key::S);
+    }
+    EXPECT_GT(tried, HousesTried);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

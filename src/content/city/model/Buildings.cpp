@@ -427,6 +427,15 @@ private:
         const float z = size.y / 2;
         site.Hull({{half, 0, z}, {-half, 0, z}, {0, rise, z}, {half, 0, -z}, {-half, 0, -z}, {0, rise, -z}},
                   Layer::Roof);
+        // The eaves reach out past the walls and the gables, where the collider does not: a car's camera that swung
+        // round by the house came in under them, and the tiles filled half the view.
+        constexpr float Under = 0.15f;  ///< metres below the eaves' edge, for the sphere the camera casts
+        const Vec3 low = eave - Vec3(0, Under, 0), high = ridge + Vec3(0, Under, 0);
+        std::vector<Vec3> eaves;
+        for (const Vec3& verge : {along, -along}) {
+            for (const Vec3& corner : {low, low * Vec3(-1, 1, 1), high}) eaves.push_back(corner + verge);
+        }
+        site.CameraHull(std::move(eaves));
     }
 
     void House() {
@@ -451,6 +460,9 @@ private:
         porch.Decals.Paint(dice.Pick(ShopColors)).Panel({0, 1.1f, 0.09f}, {1.1f, 2.2f}, Axis::Forward);
         porch.Decals.Paint(Cream).NightGlow(LampLight).Panel({0, 1.8f, 0.11f}, {0.6f, 0.4f}, Axis::Forward);
         porch.Detail.Paint(roofColor).Taper({0, 2.55f, 0.85f}, {3.2f, 1.7f}, {0, 3.05f, 0.05f}, {2.2f, 0.1f});
+        // The porch's roof hangs over the path as an awning does, and the camera keeps out of it as it does of those:
+        // one that came in under it while backing a car up to the house saw nothing else.
+        porch.CameraBox({0, 2.4f, 0.9f}, {3.3f, 0.7f, 1.8f});
         porch.Detail.Mirrored([&] {
             porch.Detail.Paint(White).Box({1.35f, 1.28f, 1.5f}, {0.14f, 2.55f, 0.14f}, Side::Walls);
         });
