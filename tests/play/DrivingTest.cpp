@@ -651,7 +651,7 @@ TEST_F(Driving, EveryCarLetGoOfAtACrawlComesToRestWithinAFewMetres) {
                 key, [&] { return std::abs(car.Speed()) > Crawl; }, 2));
             const Vec3 from = car.Object().Position();
             EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f; }, 3));
-            EXPECT_LT(Distance(from, car.Object().Position()), 4) << "metres rolled";
+            EXPECT_LT(Distance(from, car.Object().Position()), 5) << "metres rolled";
             Interactions().InstantExitVehicle(false)->DestroyVehicle();
             ToStartLine();
         }

@@ -36,8 +36,8 @@ std::vector<CarModel> Table() {
         // speed slowly past town speeds and slows well when he lets go of W, so that holding W up a long street he
         // still meets the crossing where the line turns at a speed that he can turn at.
         //                       km/h accel  kg    grip  health engine pitch  slip of the front tyres, degrees; drag
-        {Pregunta,   Sedan,     {115, 0.55f, 1500, 1.6f,  600, Plain,  0.1f,  16}, {Blue, Red, Teal, LightGrey, Navy}},
-        {Universal,  Estate,    {105, 0.52f, 1600, 1.5f,  650, Plain,  0.05f, 10}, {Green, Cream, Rust, Denim}, RoofRack},
+        {Pregunta,   Sedan,     {115, 0.55f, 1500, 1.6f,  600, Plain,  0.1f,  18}, {Blue, Red, Teal, LightGrey, Navy}},
+        {Universal,  Estate,    {105, 0.52f, 1600, 1.5f,  650, Plain,  0.05f, 18}, {Green, Cream, Rust, Denim}, RoofRack},
         {MamasCar,   Hatchback, { 95, 0.42f, 1150, 1.6f,  500, Plain,  0.2f,  16}, {Pink, Cyan, Yellow, White}},
         {Cervo,      Bubble,    { 90, 0.42f, 1000, 1.8f,  450, Plain,  0.35f, 32}, {Orange, Teal, Red, LightLeaf}, RoundLamps | ChromeBumpers},
         {Taxi,       Sedan,     {115, 0.6f,  1500, 1.6f,  650, Plain,  0.1f,  10}, {Yellow}, TaxiSign | SideBand, Black},
@@ -48,7 +48,7 @@ std::vector<CarModel> Table() {
         {Arancione,  Wedge,     {175, 1.0f,  1400, 2.2f,  550, Sporty, 0.25f, 26}, {Orange}, Spoiler},
         {RateSpacer, Wedge,     {190, 1.1f,  1350, 2.3f,  500, Sporty, 0.35f, 22}, {Violet, Teal}, Spoiler | Stripes | SideBand, Cyan},
         {SkyRay,     Roadster,  {155, 0.8f,  1250, 2.1f,  500, Sporty, 0.2f,  10}, {Cyan, Red, Yellow}},
-        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     10, 0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand, Cream},
+        {ZBird,      Cruiser,   {100, 0.7f,  1800, 1.45f, 700, Plain,  0,     14, 0.2f}, {Teal, Pink, Red}, ChromeBumpers | RoundLamps | SideBand, Cream},
         {Steam,      HotRod,    {145, 0.95f, 1350, 1.5f,  600, Heavy,  0.3f,  10}, {Red, Violet, Black}, Blower | RoundLamps | ChromeBumpers | SideBand, Flame},
         {Jeep,       OffRoader, {100, 0.68f, 1650, 1.55f, 800, Heavy,  0.2f,  23}, {Olive, Khaki, Red}, SpareWheel | BullBar | RoundLamps},
         {Hammster,   Armoured,  {105, 1.05f, 2800, 1.5f, 1400, Heavy,  0,     10}, {Olive, Sand, Yellow}, SpareWheel | BullBar | RoofRack | RoundLamps},
