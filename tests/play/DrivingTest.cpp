@@ -638,20 +638,21 @@ TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetG
 }
 
 // A touch of S backs a car off a kerb, and W or S let go of at a crawl leave it where the player stopped: it comes to
-// rest within a few metres either way.
+// rest within a few metres either way, and backing, which he stops as soon as he has backed far enough, from the speed
+// of a second of S too.
 TEST_F(Driving, EveryCarLetGoOfAtACrawlComesToRestWithinAFewMetres) {
-    constexpr float Crawl = 12;  // km/h
     for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
-        for (const Key key : {Key::S, Key::W}) {
-            SCOPED_TRACE(fmt::format("{} after {}", EnumName(model), key == Key::S ? "S" : "W"));
+        for (const auto& [key, kmh, metres] :
+             {std::tuple{Key::S, 12.f, 5.f}, std::tuple{Key::W, 12.f, 5.f}, std::tuple{Key::S, 20.f, 8.f}}) {
+            SCOPED_TRACE(fmt::format("{} let go of {} at {} km/h", EnumName(model), key == Key::S ? "S" : "W", kmh));
             DrivableVehicle& car = Spawn(model, {3, 0, 40});
             Interactions().InstantEnterVehicle(car, false);
             driver->Wait(1);
             ASSERT_TRUE(Hold(
-                key, [&] { return std::abs(car.Speed()) > Crawl; }, 2));
+                key, [&] { return std::abs(car.Speed()) > kmh; }, 2));
             const Vec3 from = car.Object().Position();
-            EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f; }, 3));
-            EXPECT_LT(Distance(from, car.Object().Position()), 5) << "metres rolled";
+            EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f; }, 4));
+            EXPECT_LT(Distance(from, car.Object().Position()), metres) << "metres rolled";
             Interactions().InstantExitVehicle(false)->DestroyVehicle();
             ToStartLine();
         }

@@ -37,7 +37,8 @@ public:
     /// own, as an engine left in gear does at a crawl. It is whole at rest and fades out by `IdleHoldFade`, so that a
     /// wheel let go of at speed rolls on as freely as ever.
     float IdleHold = 0;
-    float IdleHoldFade = 10;  ///< m/s of the tread
+    float IdleHoldFade = 10;           ///< m/s of the tread
+    float IdleHoldFadeBackwards = 10;  ///< the same while it rolls backwards
 
     float MotorTorque = 0;  ///< N m; positive drives forwards
     float BrakeTorque = 0;  ///< N m; locks the wheel and never reverses it

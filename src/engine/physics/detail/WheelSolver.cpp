@@ -98,8 +98,8 @@ struct WheelSolver::Tyre {
 
     btScalar IdleHold() const {
         if (Owner->MotorTorque != 0 || Owner->IdleHold <= 0) return 0;
-        const btScalar tread = std::abs(Owner->spin) * Owner->Radius;
-        return Owner->IdleHold * std::max<btScalar>(1 - tread / Owner->IdleHoldFade, 0);
+        const btScalar fade = Owner->spin < 0 ? Owner->IdleHoldFadeBackwards : Owner->IdleHoldFade;
+        return Owner->IdleHold * std::max<btScalar>(1 - std::abs(Owner->spin) * Owner->Radius / fade, 0);
     }
 };
 
