@@ -560,6 +560,105 @@ TEST_F(Driving, TheTouchWheelTurnsACarThatIsSlowingAsFarAsTheKeyDoes) {
     EXPECT_NEAR(turnedBy(true), byKey, byKey * 0.2f);
 }
 
+/// How far a car turns for a hold of D at a steady speed, which W keeps as a player does, and how much more it turns
+/// once D is let go. Each key is noticed in the frame after it changes, so that the hold lasts exactly so many frames.
+struct HeldTurn {
+    float Held;   ///< degrees by the end of the hold
+    float After;  ///< degrees more once it is let go
+    float Whole() const { return Held + After; }
+};
+
+HeldTurn TurnWithD(app::Driver& driver, const DrivableVehicle& car, float kmh, float seconds) {
+    Key pedal = Key::None, steering = Key::None;
+    const auto press = [](Key& held, Key key) {
+        if (held == key) return;
+        if (held != Key::None) InputFeed::KeyChanged(held, false);
+        if (key != Key::None) InputFeed::KeyChanged(key, true);
+        held = key;
+    };
+    for (int frame = 0; frame < 600 && car.Speed() < kmh; ++frame) {
+        press(pedal, Key::W);
+        driver.Frames(1);
+    }
+    const SceneObject& object = car.Object();
+    float heading = Heading(object.Forward());
+    HeldTurn turn{};
+    const int held = static_cast<int>(std::lround(seconds * 60));
+    constexpr int Settling = 90;  // frames
+    for (int frame = 0; frame < held + Settling; ++frame) {
+        press(steering, frame < held ? Key::D : Key::None);
+        press(pedal, car.Speed() < kmh - 0.5f ? Key::W : Key::None);
+        driver.Frames(1);
+        const float turned = DeltaAngle(heading, Heading(object.Forward()));
+        heading = Heading(object.Forward());
+        (frame < held ? turn.Held : turn.After) += turned;
+    }
+    press(steering, Key::None);
+    press(pedal, Key::None);
+    driver.Frames(1);
+    return turn;
+}
+
+// A player judges a turn by how long he holds A or D. At a crawl and at town speeds the turn grows in step with the
+// hold, a second and a half at 30 km/h takes a street corner, and the car stops turning as soon as the key is let go.
+TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetGo) {
+    constexpr float TownSpeed = 30;  // km/h
+    constexpr float Corner = 80;     // degrees, at the least, for the longest hold at town speed
+    constexpr float LongCar = 3.5f;  // metres between the axles, beyond which a car takes a corner more widely
+    constexpr float Holds[] = {0.25f, 0.5f, 1, 1.5f};
+    for (const content::CarModel& row : content::CarModels()) {
+        for (const float kmh : {15.f, TownSpeed}) {
+            SCOPED_TRACE(fmt::format("{} at {} km/h", EnumName(row.Name), kmh));
+            std::vector<HeldTurn> turns;
+            for (const float hold : Holds) {
+                DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
+                Interactions().InstantEnterVehicle(car, false);
+                driver->Wait(1);
+                turns.push_back(TurnWithD(*driver, car, kmh, hold));
+                Interactions().InstantExitVehicle(false)->DestroyVehicle();
+                ToStartLine();
+            }
+            const float rate = turns.back().Whole() / Holds[std::size(Holds) - 1];  // degrees a second
+            for (size_t i = 0; i < turns.size(); ++i) {
+                // The tyres take a moment to bite, so that a tap turns a little less than its share.
+                if (Holds[i] < 0.5f) {
+                    EXPECT_GT(turns[i].Whole(), rate * Holds[i] / 2) << "degrees for a tap of " << Holds[i] << " s";
+                } else {
+                    EXPECT_NEAR(turns[i].Whole(), rate * Holds[i], 0.2f * rate * Holds[i])
+                        << "degrees for " << Holds[i] << " s";
+                }
+                EXPECT_LT(turns[i].After, rate * 0.15f) << "degrees after a hold of " << Holds[i] << " s";
+            }
+            if (kmh == TownSpeed && row.Shape.FrontAxle() - row.Shape.RearAxle() < LongCar) {
+                EXPECT_GT(turns.back().Whole(), Corner);
+                EXPECT_LT(turns[2].Whole(), 100) << "degrees for a second";
+            }
+        }
+    }
+}
+
+// A touch of S backs a car off a kerb, and W or S let go of at a crawl leave it where the player stopped: it comes to
+// rest within a few metres either way, and backing, which he stops as soon as he has backed far enough, from the speed
+// of a second of S too.
+TEST_F(Driving, EveryCarLetGoOfAtACrawlComesToRestWithinAFewMetres) {
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        for (const auto& [key, kmh, metres] :
+             {std::tuple{Key::S, 12.f, 5.f}, std::tuple{Key::W, 12.f, 5.f}, std::tuple{Key::S, 20.f, 8.f}}) {
+            SCOPED_TRACE(fmt::format("{} let go of {} at {} km/h", EnumName(model), key == Key::S ? "S" : "W", kmh));
+            DrivableVehicle& car = Spawn(model, {3, 0, 40});
+            Interactions().InstantEnterVehicle(car, false);
+            driver->Wait(1);
+            ASSERT_TRUE(Hold(
+                key, [&] { return std::abs(car.Speed()) > kmh; }, 2));
+            const Vec3 from = car.Object().Position();
+            EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f; }, 4));
+            EXPECT_LT(Distance(from, car.Object().Position()), metres) << "metres rolled";
+            Interactions().InstantExitVehicle(false)->DestroyVehicle();
+            ToStartLine();
+        }
+    }
+}
+
 TEST_F(Driving, ATankRefusedDuringAMassacreLeavesHimVisible) {
     DrivableVehicle& tank = Spawn(HoneyBadger, {4, 0, 0});
     ASSERT_TRUE(driver->WaitUntil(

@@ -242,8 +242,14 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // next while he is still in the street that he comes by, or in the turn, and the line would run across the corner
 // or an avenue's strip. Put further along for a longer reach, it would draw the line tight round the corner.
 void Script::LeadIntoTheTurn(Vec2 next) {
-    constexpr float Reach = 18;         // metres from the middle of the crossing
-    constexpr float IntoTheStreet = 8;  // a crossing is 12 or, with an avenue, 16 m across
+    // Metres from the middle of the crossing. A car's nose takes a marker, two or three metres ahead of the driver's
+    // seat: from further off, a car parked a little short of the turn is shown it as soon as it pulls away and is
+    // drawn across the corner of the block.
+    constexpr float Reach = 17;
+    // Metres past the middle of the crossing, which is 12 or, with an avenue, 16 m across. Nearer, a car that comes
+    // fast into a turn to the left has its nose within reach while it is still in the crossing, and is handed the line
+    // up the street before it is round.
+    constexpr float IntoTheStreet = 10;
     constexpr float IntoTheStreetOnTheRight = 14;
     constexpr float OutOfTheTurn = 25;
     DriveToPointTaskNode& junction = *turn;

@@ -79,8 +79,9 @@ struct CarHandling {
     Sfx Engine;
     float Pitch;
     /// Degrees of slip at which the front tyres grip their most, and the rear ones while the car backs up. A key steers
-    /// to full lock at once: soft tyres let a short car's turn build up more slowly at town speed, so that it
-    /// overshoots less before the player lets go.
+    /// to full lock at once, and the turn follows the hold: stiffer tyres turn a car faster at town speed, so that a
+    /// second and a half of A or D takes a street corner, and softer ones let a player who sees the street late
+    /// overshoot less before he lets go.
     float FrontSlip = 20;
     /// Of the speed, lost each second: it slows a car that rolls with no pedal held and holds back its engine the
     /// more the faster it goes. It must leave the engine enough to reach the top speed.

@@ -20,6 +20,11 @@ using namespace VehicleParts;
 constexpr float Travel = 0.4f;     // generous: the car is only pushed while every wheel touches
 constexpr float Clearance = 0.3f;  // of the collider, which must pass over kerbs
 constexpr float RearGripFactor = 1.35f;
+/// Of the load: a car let go of at a crawl, as after a touch of S to back off a kerb, comes to rest within a few metres
+/// instead of rolling on across the street; from town speeds it rolls on as before, until it is down to a crawl.
+constexpr float IdleHold = 0.25f;
+constexpr float IdleHoldFade = 5;            // m/s: one who lets go of W to slow for a turn still coasts into it
+constexpr float IdleHoldFadeBackwards = 14;  // m/s: one who lets go of S has backed far enough
 constexpr float DoorSeconds = 1.9f;
 constexpr float DoorAngle = 62;
 
@@ -140,6 +145,9 @@ void AddWheels(SceneObject& object, const CarModel& model) {
         wheel.PeakSlip = isFront ? frontSlip : rearSlip;
         wheel.PeakSlipBackwards = isFront ? rearSlip : frontSlip;
         wheel.ForwardGrip = 0.9f;
+        wheel.IdleHold = IdleHold;
+        wheel.IdleHoldFade = IdleHoldFade;
+        wheel.IdleHoldFadeBackwards = IdleHoldFadeBackwards;
         wheel.ForceHeight = 0.6f;
         if (isFront) steering.Wheels.push_back(wheel);
     }

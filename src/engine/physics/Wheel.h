@@ -33,6 +33,12 @@ public:
     float PeakSlipBackwards = 0.09f;
     /// Where the tyre pushes: 0 at the ground, as in life; 1 level with the centre of mass, where it tips nothing.
     float ForceHeight = 0.7f;
+    /// As a share of the load: what holds back the rolling of a wheel that no motor torque drives, beyond the tyre's
+    /// own, as an engine left in gear does at a crawl. It is whole at rest and fades out by `IdleHoldFade`, so that a
+    /// wheel let go of at speed rolls on as freely as ever.
+    float IdleHold = 0;
+    float IdleHoldFade = 10;           ///< m/s of the tread
+    float IdleHoldFadeBackwards = 10;  ///< the same while it rolls backwards
 
     float MotorTorque = 0;  ///< N m; positive drives forwards
     float BrakeTorque = 0;  ///< N m; locks the wheel and never reverses it

@@ -92,7 +92,14 @@ struct WheelSolver::Tyre {
     }
 
     btScalar BrakeImpulse() const {
-        return std::abs(Owner->BrakeTorque) * Step + RollingResistance * Support.Impulse() * Owner->Radius;
+        return std::abs(Owner->BrakeTorque) * Step +
+               (RollingResistance + IdleHold()) * Support.Impulse() * Owner->Radius;
+    }
+
+    btScalar IdleHold() const {
+        if (Owner->MotorTorque != 0 || Owner->IdleHold <= 0) return 0;
+        const btScalar fade = Owner->spin < 0 ? Owner->IdleHoldFadeBackwards : Owner->IdleHoldFade;
+        return Owner->IdleHold * std::max<btScalar>(1 - std::abs(Owner->spin) * Owner->Radius / fade, 0);
     }
 };
 
