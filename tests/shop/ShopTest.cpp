@@ -668,5 +668,28 @@ TEST_F(ShopTest, UpgradePointsAreSpentFromTheHud) {
     EXPECT_GT(Time::Scale(), 0);
 }
 
+// U closes the upgrades as M closes the map and Tab the weapons; over the shop, it goes back to the shop, as Escape
+// does.
+TEST_F(ShopTest, TheUpgradesCloseWithTheirOwnKeyAsWithEscape) {
+    Purse::SetUpgradePoints(1);
+    for (const Key key : {Key::U, Key::Escape}) {
+        SCOPED_TRACE(key == Key::U ? "U" : "Escape");
+        driver->TapKey(Key::U);
+        ASSERT_TRUE(driver->Sees("UPGRADES"));
+        driver->TapKey(key);
+        EXPECT_FALSE(driver->Sees("UPGRADES"));
+        EXPECT_GT(Time::Scale(), 0);
+
+        driver->TapKey(Key::B);
+        driver->Click("Upgrades");
+        ASSERT_TRUE(driver->Sees("UPGRADES"));
+        driver->TapKey(key);
+        EXPECT_FALSE(driver->Sees("UPGRADES"));
+        EXPECT_TRUE(ShopManager::IsOpen());
+        driver->TapKey(Key::B);
+        EXPECT_GT(Time::Scale(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace game

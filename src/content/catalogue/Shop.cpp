@@ -145,6 +145,7 @@ void BuildGameShop() {
     Ui::OnClick(shop.Upgrades.Close, [&hud] {
         if (!ShopManager::IsOpen()) hud.Resume();
     });
+    BindKey(shop.Upgrades.Close, "Upgrades");  // as every panel that a key opens, the same key closes it
     AddHighlights(shop, open);
     AddPowerUpPanel();
 }
