@@ -1332,6 +1332,39 @@ TEST_F(DrivingInStreets, ACarNoseFirstAtABlocksCornerStaysThereWithHimInIt) {
 // Backed up from a standstill with S alone for a second, then let roll, as a new player backs away from the kerb that
 // his wheels have run up onto. The car leans, and its tyres lead it backwards at the speed that a second of S gives:
 // it keeps its heading until it has rolled back 12 m or stopped.
+// W alone keeps a car on its line: set off from rest in a street's lane, every model runs straight on through the
+// crossings, so that a car pulled out of a parking bay, whose wheels stand 0.4 m from the kerb, keeps off it.
+TEST_F(DrivingInStreets, EveryCarHeldOnWFromRestKeepsItsLine) {
+    constexpr float Seconds = 5;
+    constexpr float Aside = 0.1f;  // metres
+    const content::Street* longest = nullptr;
+    for (const content::Street& street : Plan().Streets) {
+        if (street.Direction == content::Compass::North && !street.IsAvenue &&
+            (!longest || street.Surface.Size().y > longest->Surface.Size().y))
+            longest = &street;
+    }
+    ASSERT_TRUE(longest);
+    constexpr float Lane = 0.25f + content::CityPlan::LaneWidth / 2;  // from the middle of a street
+    const Vec3 start = content::Raised({longest->Surface.Centre().x + Lane, longest->Surface.Min.y + 3}, 0);
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        SCOPED_TRACE(EnumName(model));
+        const DrivableVehicle& car = SitAt(model, start, 0);
+        const SceneObject& object = car.Object();
+        const Vec3 from = object.Position();
+        driver->KeyDown(Key::W);
+        float widest = 0;
+        for (float t = 0; t < Seconds; t += 0.25f) {
+            driver->Wait(0.25f);
+            widest = std::max(widest, std::abs(object.Position().x - from.x));
+        }
+        driver->KeyUp(Key::W);
+        EXPECT_GT(object.Position().z - from.z, 35) << "metres ahead";
+        EXPECT_LT(widest, Aside) << "metres aside";
+        EXPECT_LT(std::abs(DeltaAngle(0, Heading(object.Forward()))), 0.5f) << "degrees of heading";
+        GetOutAndScrap();
+    }
+}
+
 TEST_F(DrivingInStreets, EveryCarBackedUpStraightAlongTheKerbWithItsWheelsOnItKeepsItsHeading) {
     const Vec3 kerb = ClearKerb();
     for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
