@@ -47,10 +47,12 @@ public:
         float CoveredShare = 0;  ///< of the view: the largest joined patch nearer than the target, ground aside
         float HiddenShare = 0;   ///< of the points on the target that something drawn stands in front of
         float InViewShare = 0;   ///< of the points on the target that are in the picture at all
-        float WatchedShare = 0;  ///< of the view: what the watched object shows in, wherever it stands
-        std::string CoveredBy;   ///< the renderer that most of that patch belongs to
-        Vec3 CoverPoint{0};      ///< the middle of that patch, in the world
-        std::string HiddenBy;    ///< what stands in front of the target, and where
+        float WatchedShare =
+            0;  ///< of the view: what the watched object, or a part of it, shows in, wherever it stands
+        float WatchedNearShare = 0;  ///< of the view: what it shows in nearer than the target
+        std::string CoveredBy;       ///< the renderer that most of that patch belongs to
+        Vec3 CoverPoint{0};          ///< the middle of that patch, in the world
+        std::string HiddenBy;        ///< what stands in front of the target, and where
         Vec3 HiddenAt{0};
     };
 
@@ -90,10 +92,16 @@ public:
         Frame frame = Summarise(static_cast<float>(targetPoints.size()));
         frame.InViewShare = static_cast<float>(inView) / static_cast<float>(targetPoints.size());
         if (watched) {
-            frame.WatchedShare =
-                float(std::ranges::count_if(
-                    hits, [&](const Hit& hit) { return hit.Renderer && &hit.Renderer->Object() == watched; })) /
-                float(hits.size());
+            const auto isWatched = [&](const Hit& hit) {
+                if (!hit.Renderer) return false;
+                const SceneObject& object = hit.Renderer->Object();
+                return &object == watched || object.IsUnder(*watched);
+            };
+            const auto share = [&](const auto& counts) {
+                return float(std::ranges::count_if(hits, counts)) / float(hits.size());
+            };
+            frame.WatchedShare = share(isWatched);
+            frame.WatchedNearShare = share([&](const Hit& hit) { return isWatched(hit) && hit.Depth < targetDepth; });
         }
         return frame;
     }
@@ -787,6 +795,57 @@ protected:
 
 TEST_F(StreetMomentsTest, BackingAndWalkingPastCornersAndPostsHeStaysInSight) {
     for (const Moment& moment : Moments) Live(moment);
+}
+
+// Driven a little way up the street from the start and left where it stops, a car stands beside him with its tail
+// across the lower right of the view, over his right shoulder: the whole way out, as the camera comes round from
+// behind the car to behind him, and in the seconds after it, no car of any model fills more than a third of the view
+// or hides him. Most fill a sixth of it, a van or a truck a quarter.
+TEST_F(StreetMomentsTest, GettingOutOfACarTheCarKeepsOutOfTheView) {
+    driver->Go("Car");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
+    const Ref<DrivableVehicle> first = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    const Vec3 parked = first->Object().Position();
+    const float heading = Heading(first->Object().Forward());
+    const Vec3 door = parked - first->Object().Right() * 2.5f + Axis::Up * 0.1f;
+    PoolManager::Instance().ReturnToPool(first);
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        if (model == VehicleList::Ambulance) continue;  // its job starts as he gets in, and keeps him in it
+        driver->Go(door, heading);
+        driver->Wait(1);
+        Ref<DrivableVehicle> car =
+            PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), parked + Axis::Up * 0.3f);
+        car->Object().SetPose(parked + Axis::Up * 0.3f, Euler(0, heading, 0));
+        const std::string name = car->Object().Name;
+        PlayerInteractionsManager::Instance()->LastDrivableVehicle = car;
+        if (!driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 3)) {
+            ADD_FAILURE() << name << " is not offered";
+            continue;
+        }
+        driver->TapKey(Key::F);
+        EXPECT_TRUE(driver->WaitUntil([&] { return PlayerInteractionsManager::Instance()->inVehicle; }, 8)) << name;
+        driver->KeyDown(Key::W);
+        driver->Wait(1.5f);
+        driver->KeyUp(Key::W);
+        driver->Wait(3);
+        // Out of whatever the game has put up meanwhile, such as an offer of money.
+        EXPECT_TRUE(driver->BackToPlay(5)) << name;
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 2)) << name;
+        driver->TapKey(Key::F);
+        float worstCar = 0;
+        for (int frame = 0; frame < 3 * 60; frame += 3, driver->Frames(3)) {
+            const Vec3 at = Hero().Object().Position();
+            const std::string where = fmt::format("out of {} at [{:.1f}, {:.1f}, {:.1f}] after {:.2f} s", name, at.x,
+                                                  at.y, at.z, float(frame) / 60);
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints(), &car->Object());
+            Expect(seen, where);
+            worstCar = std::max(worstCar, seen.WatchedNearShare);
+            if (seen.WatchedNearShare > MostCovered && faults++ < 12)
+                ADD_FAILURE() << where << ": " << RoundToInt(seen.WatchedNearShare * 100) << "% of the view is the car";
+        }
+        std::cout << name << ": at worst " << worstCar << " of the view\n";
+        PoolManager::Instance().ReturnToPool(car);
+    }
 }
 
 /// A new player drives onto the pavement and nose first into a shop front, on a job, with the quest arrow over the car.
