@@ -1,7 +1,9 @@
 #include "camera/CameraManager.h"
 #include "camera/collision/CameraCollision.h"
+#include "camera/collision/IgnoreCollision.h"
 #include "camera/config/Config.h"
 #include "camera/modes/CameraMode.h"
+#include "content/people/People.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "engine/input/Devices.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "npc/BaseNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
@@ -1291,6 +1294,65 @@ TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
         driver->KeyUp(Key::S);
     }
     EXPECT_GT(tried, HousesTried);
+}
+
+/// He stands still with something close behind him, between him and the camera, but off the line from the look point
+/// over his shoulder back to the camera, along which the camera looks for what to fade.
+class InTheWayOnFootTest : public StreetViewTest {
+protected:
+    static constexpr float Heading = 90;
+    static constexpr float Faded = 0.9f;  ///< of the alpha: less is faded
+
+    /// Puts him `ahead` metres in front of `behind` and `aside` to its right, facing the way, with the camera settled.
+    void StandInFrontOf(Vec3 behind, float ahead, float aside) {
+        driver->Go(
+            behind + DirectionOfHeading(Heading) * ahead + DirectionOfHeading(Heading + 90) * aside + Axis::Up * 0.1f,
+            Heading);
+        driver->Wait(Settle);
+    }
+
+    /// The lowest alpha that `material` shows over `seconds`.
+    float LeastAlpha(const Material& material, float seconds) {
+        float least = material.Color.a;
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            driver->Frames(1);
+            least = std::min(least, material.Color.a);
+        }
+        return least;
+    }
+};
+
+// Across the road from the hospital, a lamp post by the kerb just behind him and to his left hid his side and middle
+// unfaded: it stood between the camera and him, but further from the line back from his right shoulder than the shape
+// that fades it reaches.
+TEST_F(InTheWayOnFootTest, ALampPostBehindHisOtherSideFades) {
+    const Vec3 near = Raised(Vec2(9, -126.4f), CityPlan::PavementLevel + 1);
+    Ref<SceneObject> post;
+    for (const Ref<Collider>& found : Physics::OverlapSphere(near, 1, MaskOf({Layer::SimpleStaticObject}))) {
+        const SceneObject& object = found->Object();
+        if (object.Find<TransparentCollision>() && object.Find<BoxCollider>()->Size().y > 6)
+            post = object.FindBelow<MeshRenderer>()->Object();
+    }
+    ASSERT_TRUE(post);
+    const Vec3 foot = Flat(post->Position()) + Axis::Up * near.y - Axis::Up;
+    StandInFrontOf(foot, 1.2f, 0.45f);
+    const Material& paint = *post->Find<MeshRenderer>()->SharedMaterial();
+    EXPECT_LT(LeastAlpha(paint, 0.5f), Faded) << "the post at " << foot.x << ", " << foot.z;
+    const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+    EXPECT_EQ(seen.HiddenShare, 0) << seen.HiddenBy;
+}
+
+// A passer-by who stood between the camera and him hid him almost wholly: the camera passed through people unfaded.
+TEST_F(InTheWayOnFootTest, APasserByBetweenHimAndTheCameraFades) {
+    const Vec3 spot = Raised(Vec2(12.15f, -150), CityPlan::PavementLevel);
+    StandInFrontOf(spot, 1.4f, 0);
+    const Ref<HumanoidNPC> person = PoolManager::Instance().GetFromPool(content::PersonTemplate(content::Role::Citizen),
+                                                                        spot, Euler(0, Heading, 0));
+    ASSERT_TRUE(person);
+    const Material& skin = *person->Object().FindBelow<SkinnedRenderer>()->SharedMaterial();
+    EXPECT_LT(LeastAlpha(skin, 0.5f), Faded);
+    EXPECT_GT(Distance(ViewCamera().Object().Position(), Position()), 2.5f) << "he does not push the camera in";
+    PoolManager::Instance().ReturnToPool(person->Object());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

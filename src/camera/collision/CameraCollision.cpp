@@ -54,6 +54,7 @@ void CameraCollision::SetFading(bool fades) {
          {static_cast<ViewCollision*>(&simpleCollision), static_cast<ViewCollision*>(&sphericalCollision),
           static_cast<ViewCollision*>(&volumetricCollision)})
         algorithm->Fades = fades;
+    targetCollision.Fades = fades;
 }
 
 CameraCollision::Clearance CameraCollision::Measure(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,

@@ -14,8 +14,10 @@ constexpr float fadeoutTimerMax = 0.1f;  ///< seconds without a report after whi
 // smallest step, and an entry waiting for that would stay for good.
 constexpr float UnseenAlpha = 1 / 255.f;
 
+/// The material of the object's own mesh; or, for a figure, of the skin drawn round the bones below it.
 MaterialPtr MaterialOf(const SceneObject& object) {
-    const auto renderer = object.Find<MeshRenderer>();
+    Ref<Renderer> renderer = object.Find<MeshRenderer>();
+    if (!renderer) renderer = object.FindBelow<SkinnedRenderer>();
     return renderer && !renderer->Materials.empty() ? renderer->SharedMaterial() : nullptr;
 }
 

@@ -164,16 +164,22 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     // graze: a face that runs along the line of sight from beside him to beside the camera stands between them and
     // nothing, as a shop front does that he walks along brushing it with the camera looking along it. What ends between
     // them, a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
+    // What can be seen through and stands in those lines of sight fades, as it does on the casts along the view: a
+    // post or a passer-by off to his other side hides him from the camera as much as one behind the look point does.
     const auto firstSolid = [&](float width) {
+        float first = length;
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
-            if (!classify.IsSolid(*hit.Collider)) continue;
+            const ViewCollision::CollisionClass kind = classify(*hit.Collider);
+            if (kind == ViewCollision::CollisionClass::IgnoreTransparent && Fades)
+                TransparencyManager::Instance()->UpdateObject(*hit.Object);
+            if (kind != ViewCollision::CollisionClass::Collision || first < length) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
             if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
             if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
             const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
-            if (!isAlongside) return hit.Distance;
+            if (!isAlongside) first = hit.Distance;
         }
-        return length;
+        return first;
     };
     const float blocked = std::min(firstSolid(radius), firstSolid(0));
     return blocked < length ? length - blocked + tolerance : 0;

@@ -77,6 +77,9 @@ public:
     /// the casts, as a wall does that runs on past the camera from its end just behind him.
     bool IsBesideTheCamera(Vec3 camera, Vec3 side) const;
 
+    /// Whether what the lines of sight pass through is faded, as `ViewCollision::Fades`.
+    bool Fades = true;
+
 private:
     /// How far the camera must come in for a sphere of that radius to pass from `from` to it unhindered.
     float InwardsForSight(Vec3 from, float radius, Vec3 camera) const;

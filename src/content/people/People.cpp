@@ -43,8 +43,20 @@ struct Person {
     WeaponNameList Pick(const std::vector<WeaponNameList>& weapons) const { return weapons[Index % weapons.size()]; }
 };
 
+/// One for all of the cast, whose looks are in their meshes' colours. It fades only where it stands between the camera
+/// and the hero, so that a passer-by who comes between them fades without the rest of the crowd fading too.
+const MaterialPtr& PeopleSkin() {
+    static const MaterialPtr skin = [] {
+        MaterialPtr material = Materials::Lit(Color::White, "People");
+        material->FadesOnlyInTheWay = true;
+        return material;
+    }();
+    return skin;
+}
+
 Figure AddSkin(SceneObject& model, const Person& person) {
     Figure figure = AddFigure(model, person.Looks());
+    for (const Ref<SkinnedRenderer>& skin : figure.Renderers) skin->SetMaterial(PeopleSkin());
     figure.Renderers.front()->DrawDistance = 90 * person.Row().Scale;
     figure.Renderers.front()->ShadowDistance = 40 * person.Row().Scale;
     return figure;
@@ -64,7 +76,9 @@ void MakeBodyPart(SceneObject& object, HitEntity& owner, float damageFactor) {
     part.DamageCounter = damageFactor;
     part.Faction = owner.Faction;
     part.HitEffect = owner.HitEffect;
-    object.Add<IgnoreCollision>();
+    // The camera passes through a person and fades him: passed through unfaded, one who came between it and the hero
+    // hid him.
+    object.Add<TransparentCollision>();
 }
 
 HumanoidStatusNPC& AddStatus(SceneObject& object, const Person& person) {
