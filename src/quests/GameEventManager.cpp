@@ -81,18 +81,19 @@ void GameEventManager::OfferOpenWorld() {
 
 // A quest's life
 
-void GameEventManager::PlaceQuestOnMap(Qwest& qwest) {
+Ref<QwestStart> GameEventManager::PlaceQuestOnMap(Qwest& qwest) {
     availableQwests.push_back(&qwest);
-    GenerateQwestStartPoint(qwest);
+    return GenerateQwestStartPoint(qwest);
 }
 
-void GameEventManager::GenerateQwestStartPoint(Qwest& qwest) {
+Ref<QwestStart> GameEventManager::GenerateQwestStartPoint(Qwest& qwest) {
     PoolManager& pool = PoolManager::Instance();
     const Ref<QwestStart> marker = pool.GetFromPool(QwestStartPrefab, qwest.StartPosition);
     pool.AddBeforeReturnEvent(marker, {this, [marker] { marker->Qwest = nullptr; }});
     marker->Qwest = &qwest;
     marker->Object().SetLocalScale(Vec3(qwest.AdditionalStartPointRadius + 1));
     ToggleQwestMark(qwest, true);
+    return marker;
 }
 
 void GameEventManager::StartQwest(Qwest& qwest) {
@@ -114,7 +115,8 @@ void GameEventManager::QwestFailed(Qwest& qwest) {
     if (std::erase(ActiveQwests, &qwest) > 0) {
         if (BaseTask* task = qwest.GetCurrentTask()) task->Finished();
         Unmark(qwest);
-        PlaceQuestOnMap(qwest);
+        // Given up under his feet, it would start again at once.
+        PlaceQuestOnMap(qwest)->WaitForHimToLeave();
         InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFailed, qwest.QwestTitle);
         PointSoundManager::Instance()->PlaySoundAtPoint({}, "QwestFailed");
         EndTimeQwest(qwest);

@@ -80,8 +80,8 @@ public:
     const std::vector<Qwest*>& AllQwests() const { return allQwests; }
     const std::vector<Qwest*>& AvailableQwests() const { return availableQwests; }
 
-    /// Offers it: a start marker in the city and a mark on the map.
-    void PlaceQuestOnMap(Qwest& qwest);
+    /// Offers it: a start marker in the city and a mark on the map. Returns the marker.
+    Ref<QwestStart> PlaceQuestOnMap(Qwest& qwest);
     /// Nothing for a quest that is not on offer, or while a time quest runs.
     void StartQwest(Qwest& qwest);
     /// It is offered again.
@@ -118,7 +118,7 @@ private:
     void OfferOpenWorld();
     void InitAchievements();
     void TrySaveAchievements();
-    void GenerateQwestStartPoint(Qwest& qwest);
+    Ref<QwestStart> GenerateQwestStartPoint(Qwest& qwest);
     void ToggleQwestMark(Qwest& qwest, bool show);
     void Unmark(const Qwest& qwest);
     void EndTimeQwest(const Qwest& qwest);

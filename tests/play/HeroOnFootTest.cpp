@@ -6,6 +6,7 @@
 #include "player/aiming/TargetManager.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/stats/CharacterStatDisplay.h"
+#include "quests/dialogs/DialogManager.h"
 #include "support/HeroTest.h"
 
 namespace game {
@@ -91,6 +92,68 @@ TEST_F(HeroOnFootTest, FingersAndMouseSteerHim) {
 
     driver->Click("Jump");
     EXPECT_TRUE(driver->WaitUntil([] { return Position().y > Arena.y + 1; }, 0.5f));
+}
+
+// Let go of while words or the pause hold the screen, a key or the stick is let go of when they end: he stays put.
+TEST_F(HeroOnFootTest, WhatIsLetGoOfWhileTheGameIsHeldStaysLetGoOfAfterwards) {
+    struct Holder {
+        const char* Kind;
+        std::function<void()> Open, Close;
+    };
+    const Holder holders[] = {
+        {"words",
+         [] {
+             Dialog words;
+             words.DialogName = "Walk";
+             words.Replics = {{"Odile", "Walk to the corner and back."}, {"Wren", "Now?"}};
+             DialogManager::Instance().StartDialog(words);
+         },
+         [&] {
+             for (int taps = 0; taps < 10 && DialogManager::Instance().IsPlaying(); ++taps) {
+                 driver->TapKey(Key::Space);
+                 driver->Frames(2);
+             }
+         }},
+        {"the pause", [&] { driver->TapKey(Key::Escape); }, [&] { driver->TapKey(Key::Escape); }},
+    };
+    struct Press {
+        const char* Kind;
+        std::function<void(bool)> Set;
+    };
+    const Press presses[] = {
+        {"W", [&](bool down) { down ? driver->KeyDown(Key::W) : driver->KeyUp(Key::W); }},
+        {"W and Shift",
+         [&](bool down) {
+             for (const Key key : {Key::W, Key::LeftShift}) down ? driver->KeyDown(key) : driver->KeyUp(key);
+         }},
+        {"the stick",
+         [&](bool down) {
+             if (!down) return driver->Finger(1, TouchPhase::Ended, {170, 400});
+             driver->Finger(1, TouchPhase::Began, {170, 560});
+             driver->Finger(1, TouchPhase::Held, {170, 400});
+         }},
+    };
+    GoToArena();
+    for (const Holder& holder : holders) {
+        for (const Press& press : presses) {
+            SCOPED_TRACE(fmt::format("{}, {}", holder.Kind, press.Kind));
+            driver->Go(Arena, 0);
+            driver->Wait(1.1f);
+            press.Set(true);
+            driver->Wait(1);
+            holder.Open();
+            driver->Wait(0.3f);
+            ASSERT_EQ(Time::Scale(), 0);
+            press.Set(false);
+            driver->Wait(0.3f);
+            holder.Close();
+            ASSERT_GT(Time::Scale(), 0);
+            driver->Wait(0.8f);  // he comes to a stop
+            const Vec3 stopped = Position();
+            driver->Wait(2);
+            EXPECT_LT(Distance(Position(), stopped), 0.3f);
+        }
+    }
 }
 
 TEST_F(HeroOnFootTest, FingersAloneGiveEveryGait) {

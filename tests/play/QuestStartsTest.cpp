@@ -429,6 +429,17 @@ TEST_F(QuestStarts, AfterBexsFirstJobThePathLineLeadsToHerNextRatherThanToTheSid
     EXPECT_EQ(LedTo(), &Named("Tools of the trade")) << "in the next game";
 }
 
+// Bex's job comes on at the end of the countdown after the first one, where a player who walks on meanwhile may well
+// stand by then.
+TEST_F(QuestStarts, AJobThatComesOnRoundHimStartsAsHeStandsInItsRing) {
+    Qwest& wheels = Named("Borrowed wheels");
+    ASSERT_FALSE(IsOffered(wheels));
+    driver->Go(wheels.StartPosition + Vec3(1, 0.1f, 0), 0);
+    driver->Wait(0.5f);
+    Quests().PlaceQuestOnMap(wheels);
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsActive(wheels); }, 1)) << "he stood in its ring and it waited";
+}
+
 TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndComeBack) {
     Qwest& first = Named("A clean bill of health");
     Take(first);

@@ -56,6 +56,10 @@ void WalkInMarker::OnTriggerExit(Collider& other) {
 
 void QwestStart::OnSwitchedOn() {
     QwestMarker::OnSwitchedOn();
+    heldUntilStep = -1;
+}
+
+void QwestStart::WaitForHimToLeave() {
     // The physics reports him as walking in at its next step. Any later report is a new arrival, whether he walked out
     // and back or was taken out of the world for a while, as a teleport does.
     constexpr int FirstReport = 2;  // steps

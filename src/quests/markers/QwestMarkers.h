@@ -21,11 +21,14 @@ class WalkInMarker : public QwestMarker {
     void OnTriggerExit(Collider& other) override;
 };
 
-/// Starts its quest. Put back round the hero, as a quest that fails under his feet is, it waits until he has left it
-/// and walks in again.
+/// Starts its quest as he walks in, and also as it comes on round him, as a new job may where he stands.
 class QwestStart : public WalkInMarker {
 public:
     game::Qwest* Qwest = nullptr;
+
+    /// For a start put back by a quest that failed under his feet: if he stands in it, it waits until he has left it
+    /// and walks in again.
+    void WaitForHimToLeave();
 
 private:
     void OnSwitchedOn() override;
