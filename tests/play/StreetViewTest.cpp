@@ -1355,6 +1355,38 @@ TEST_F(InTheWayOnFootTest, APasserByBetweenHimAndTheCameraFades) {
     PoolManager::Instance().ReturnToPool(person->Object());
 }
 
+// Stopped on a lawn with a garden tree behind it, the car's camera came in under the crown, which kept it out, as far
+// as the driver's head: the bonnet and the engine's smoke filled the view and he was hidden but for his hair. By the
+// broadleaf of each garden that has no house.
+TEST_F(StreetViewDrivingTest, StoppedWithAGardenTreeBehindItTheCameraStaysBackBehindTheCar) {
+    constexpr float FromTheTrunk = 3.5f;  ///< metres to the car's middle: the camera behind it is under the crown
+    constexpr float Back = 0.7f;          ///< of the configured distance, at least, from the camera to the car
+    constexpr int GardensTried = 6;
+    DrivableVehicle& car = GetIntoACar();
+    car.GetVehicleStatus()->Immortal = true;
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    const float distance = CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("Distance");
+    int tried = 0;
+    for (const OpenSpace& garden : CityPlan::Get().OpenSpaces) {
+        const Plot& lawn = garden.Outline;
+        if (garden.Kind != OpenSpaceKind::Garden || std::ranges::any_of(CityPlan::Get().Buildings, [&](const auto& b) {
+                return b.Tiers.front().Outline.Overlaps(lawn);
+            }))
+            continue;
+        if (tried++ == GardensTried) break;
+        const Vec2 tree = lawn.At(0.3f, 0.35f);
+        const Vec3 away = Normalized(Raised(lawn.Centre() - tree, 0));
+        car.Object().SetPose(Raised(tree, 0.4f) + away * FromTheTrunk, LookRotation(away));
+        car.MainRigidbody()->SetVelocity(away * 2.f);                // rolling to a stop
+        CameraManager::Instance()->GetCurrentCameraMode()->Reset();  // behind it
+        driver->Wait(3);
+        const std::string where = fmt::format("stopped in front of the tree at [{:.1f}, {:.1f}]", tree.x, tree.y);
+        EXPECT_GT(Distance(ViewCamera().Object().Position(), car.Object().Position()), Back * distance) << where;
+        Expect(survey.Measure(ViewCamera(), car.Object(), CarPoints(car.Object())), where);
+    }
+    EXPECT_GT(tried, GardensTried);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

@@ -114,21 +114,6 @@ void Site::CameraBox(Vec3 foot, Vec3 size) {
     CameraHull(std::move(corners));
 }
 
-void Site::CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more) {
-    // The corners of an octahedron and of the cube round it, pulled in to the surface: 14 points.
-    std::vector<Vec3> points = std::move(more);
-    for (const Vec3& axis : {Axis::Right, Axis::Up, Axis::Forward}) {
-        points.push_back(centre + axis * radii);
-        points.push_back(centre - axis * radii);
-    }
-    for (const float x : {-1.0f, 1.0f}) {
-        for (const float y : {-1.0f, 1.0f}) {
-            for (const float z : {-1.0f, 1.0f}) points.push_back(centre + Normalized(Vec3(x, y, z)) * radii);
-        }
-    }
-    CameraHull(std::move(points));
-}
-
 void Site::FadingCrown(CityDraft::Crown crown) {
     for (CityDraft::Crown::Ball* ball : {&crown.Middle, &crown.Lobes[0], &crown.Lobes[1]}) {
         ball->Centre = ToWorld(ball->Centre);

@@ -126,8 +126,6 @@ public:
     void CameraBox(Vec3 foot, Vec3 size);
     /// A crown that the camera passes and fades, its balls given in the site's axes.
     void FadingCrown(CityDraft::Crown crown);
-    /// Round an ellipsoid of these radii, and any further points.
-    void CameraBall(Vec3 centre, Vec3 radii, std::vector<Vec3> more = {});
     /// A round patch of light on the ground at night.
     void LightPool(Vec3 centre, float radius, Color color);
 

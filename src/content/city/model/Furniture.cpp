@@ -122,9 +122,10 @@ void AddSignalPost(CityDraft& city, const TrafficSignal& signal) {
     site.CameraHull(std::move(arm));
 }
 
-/// `trunk` is metres of bare trunk below the crown, on top of what the height gives. A crown that `fades` is drawn on
-/// its own, and the camera passes it and fades it; any other it keeps out of.
-void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float trunk, bool fades) {
+/// `trunk` is metres of bare trunk below the crown, on top of what the height gives. The crown is drawn on its own, and
+/// the camera passes it and fades it: kept out of it, a car's camera that stopped under a garden tree, or behind a car
+/// nose first at a shop front under a kerb tree, came down into the driver's head.
+void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float trunk) {
     Site site(city, foot, dice.Between(0, 360));
     const Color color = dice.Pick(std::array{Leaf, Leaf, Leaf, Leaf, LightLeaf, LightLeaf, LightLeaf,
                                              Lerp(Leaf, DarkLeaf, 0.6f), Lerp(Leaf, LightLeaf, 0.5f), Blossom});
@@ -135,13 +136,12 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
     });
     const float girth = height * 0.036f;  ///< metres, the radius at the foot
     site.Trunk({}, height * 0.055f, crown.y, bole, {0, -Buried, 0}, {girth, crown.y + Buried, girth});
-    // Under the crown the camera would see nothing but leaves overhead: it keeps out, or fades the crown, from the
-    // height of the lowest boughs up.
+    // Under the crown the camera would see nothing but leaves overhead: it fades the crown from the height of the
+    // lowest boughs up.
     constexpr float Skirt = 2.3f;  ///< metres above the foot
-    // A crown that fades keeps upright: the shapes round which it fades, its skirt among them, turn with it.
-    const Vec3 turn = FoliageTurn(dice);
-    const Quat upright = fades ? Euler(0, turn.y, 0) : Euler(turn);
-    // The crowns that fade share one ball of leaves, of radius 1, whose colour is that of its material.
+    // The crown keeps upright: the shapes round which it fades, its skirt among them, turn with it.
+    const Quat upright = Euler(0, FoliageTurn(dice).y, 0);
+    // The crowns share one ball of leaves, of radius 1, whose colour is that of its material.
     CityDraft::Crown leaves{
         .Middle = {crown, upright, radius},
         .Shape = city.SharedShape(
@@ -149,27 +149,17 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
             [](MeshBuilder& shape) { AddFoliage(shape, Color::White.Shaded(1 / FoliageTop), {}, 1, Quat{}); }),
         .Leaves = color.Shaded(FoliageTop),
         .Skirt = crown.y - Skirt};
-    if (!fades) {
-        AddFoliage(site.Greenery, color, crown, radius, leaves.Middle.Turn);
-        std::vector<Vec3> under;
-        for (float heading = 0; heading < 360; heading += 60)
-            under.push_back(WithY(DirectionOfHeading(heading) * radius, Skirt));
-        site.CameraBall(crown, Vec3(1, 0.9f, 1) * radius, std::move(under));
-    }
     for (size_t side = 0; const float heading : {0.0f, 160.0f}) {
         const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
         const float lobe = radius * dice.Between(0.58f, 0.72f);
-        CityDraft::Crown::Ball& ball = leaves.Lobes[side++] = {crown + offset * radius, Euler(FoliageTurn(dice)), lobe};
-        if (fades) continue;
-        AddFoliage(site.Detail, color, ball.Centre, lobe, ball.Turn);
-        site.CameraBall(ball.Centre, Vec3(1, 0.9f, 1) * lobe);
+        leaves.Lobes[side++] = {crown + offset * radius, Euler(FoliageTurn(dice)), lobe};
     }
-    if (fades) site.FadingCrown(leaves);
+    site.FadingCrown(leaves);
 }
 }  // namespace
 
 void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
-    AddBroadleaf(city, foot, height, dice, 0, false);
+    AddBroadleaf(city, foot, height, dice, 0);
 }
 
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
@@ -364,7 +354,7 @@ void ModelFixtures(CityDraft& city) {
         if (kind == FixtureKind::Palm) AddPalm(city, spot.Position, dice);
         // Their crowns clear the camera behind a car on the pavement, and fade where the camera comes into or under
         // one, instead of keeping it out, which brought a car's camera down onto its roof.
-        if (kind == FixtureKind::Tree) AddBroadleaf(city, spot.Position, dice.Between(5.6f, 7), dice, 1.2f, true);
+        if (kind == FixtureKind::Tree) AddBroadleaf(city, spot.Position, dice.Between(5.6f, 7), dice, 1.2f);
         if (kind == FixtureKind::Palm || kind == FixtureKind::Tree) {
             Site(city, spot).Decals.Paint(Earth.Shaded(0.75f)).Panel({0, 0.015f, 0}, {1.3f, 0.95f}, Axis::Up);
         }
