@@ -274,6 +274,17 @@ TEST_F(CollisionTest, WhileSomethingFadesTheCameraKnowsTheBoxOfWhatItFollows) {
     EXPECT_TRUE(Near(subject.Size(), {2, 1.8f, 4}, 0.01f));
 }
 
+// Each fades at its own pace: with one smoothing shared by all, a pane drawn fainter than the fade, which rises to it,
+// held back one that falls to it, and a lamp post in the way beside a poster case left the case all but whole.
+TEST_F(CollisionTest, TwoThingsInTheWayAtOnceBothFade) {
+    const MaterialPtr faint = Materials::Lit({1, 1, 1, 0.3f}), glass = Materials::Lit();
+    Pane(1, faint);
+    Pane(2, glass);
+    Wait(0.5f);
+    EXPECT_NEAR(faint->Color.a, 0.5f, 0.02f);
+    EXPECT_NEAR(glass->Color.a, 0.5f, 0.02f);
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

@@ -83,7 +83,7 @@ bool TransparencyManager::Fade(TransObject& entry) {
     const float smoothTime = isInTheWay ? TransparencyFadeIn : TransparencyFadeOut;
 
     float& alpha = entry.material->Color.a;
-    alpha = Clamp01(SmoothDamp(alpha, goal, fadeVelocity, smoothTime, Time::Delta()));
+    alpha = Clamp01(SmoothDamp(alpha, goal, entry.fadeVelocity, smoothTime, Time::Delta()));
     if (isInTheWay || std::abs(alpha - goal) >= UnseenAlpha) return false;
     alpha = goal;
     return true;

@@ -32,6 +32,9 @@ private:
         std::shared_ptr<Material> material;
         float originalAlpha = 1;
         float fadeoutTimer = 0;  ///< seconds since the last report
+        /// Of its own smoothing. One velocity shared by all of them held back the fade of one that came into the way
+        /// while another stood faded: each frame the other's, at rest, set it back to nothing.
+        float fadeVelocity = 0;
     };
 
     void OnFrame() override;
@@ -45,7 +48,6 @@ private:
     static inline Ref<TransparencyManager> instance;
 
     std::vector<TransObject> objects;
-    float fadeVelocity = 0;  ///< shared by all of them
 };
 
 }  // namespace game
