@@ -637,9 +637,61 @@ TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetG
     }
 }
 
+// The camera turns with the car: through a street corner taken with a second and a half of D at town speed, and a
+// small correction on a straight street, it is back within a few degrees of the car's heading a moment after the key
+// is let go, or the car seems to go on turning after it and the player steers it back too far. It never jumps ahead of
+// the way that the car turns.
+TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
+    constexpr float TownSpeed = 35;  // km/h
+    constexpr float Close = 5;       // degrees from the heading
+    constexpr float Soon = 0.35f;    // seconds after the key is let go
+    const SceneObject& view = CameraManager::Instance()->CameraObject();
+    const auto press = [](Key& held, Key key) {
+        if (held == key) return;
+        if (held != Key::None) InputFeed::KeyChanged(held, false);
+        if (key != Key::None) InputFeed::KeyChanged(key, true);
+        held = key;
+    };
+    for (const content::CarModel& row : content::CarModels()) {
+        for (const float hold : {1.5f, 0.3f}) {
+            SCOPED_TRACE(fmt::format("{} with D held {} s", EnumName(row.Name), hold));
+            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
+            Interactions().InstantEnterVehicle(car, false);
+            driver->Wait(1);
+            const SceneObject& object = car.Object();
+            Key pedal = Key::None, steering = Key::None;
+            for (int frame = 0; frame < 600 && car.Speed() < TownSpeed; ++frame) {
+                press(pedal, Key::W);
+                driver->Frames(1);
+            }
+            driver->Frames(60);  // the camera settles behind it
+            const int held = static_cast<int>(std::lround(hold * 60));
+            float heading = Heading(object.Forward()), looked = Heading(view.Forward());
+            float widestStep = 0, widestTurn = 0, lastApart = 0;  // degrees
+            for (int frame = 0; frame < held + 120; ++frame) {
+                press(steering, frame < held ? Key::D : Key::None);
+                press(pedal, car.Speed() < TownSpeed - 0.5f ? Key::W : Key::None);
+                driver->Frames(1);
+                widestStep = std::max(widestStep, std::abs(DeltaAngle(looked, Heading(view.Forward()))));
+                widestTurn = std::max(widestTurn, std::abs(DeltaAngle(heading, Heading(object.Forward()))));
+                heading = Heading(object.Forward());
+                looked = Heading(view.Forward());
+                if (std::abs(DeltaAngle(looked, heading)) > Close) lastApart = (frame + 1 - held) / 60.f;
+            }
+            press(steering, Key::None);
+            press(pedal, Key::None);
+            EXPECT_LT(lastApart, Soon) << "seconds after the key until the camera looks along the car";
+            EXPECT_LT(widestStep, widestTurn + 0.5f) << "degrees in a frame, against the car's own";
+            Interactions().InstantExitVehicle(false)->DestroyVehicle();
+            ToStartLine();
+        }
+    }
+}
+
 // A touch of S backs a car off a kerb, and W or S let go of at a crawl leave it where the player stopped: it comes to
 // rest within a few metres either way, and backing, which he stops as soon as he has backed far enough, from the speed
 // of a second of S too.
+
 TEST_F(Driving, EveryCarLetGoOfAtACrawlComesToRestWithinAFewMetres) {
     for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
         for (const auto& [key, kmh, metres] :
