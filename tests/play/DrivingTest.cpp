@@ -2324,16 +2324,13 @@ protected:
         driver->ToMenu();
         driver->Click("Levels");
         driver->Wait(0.5f);
-        driver->Click(fmt::format("Level {}", index + 1));
-        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
+        Qwest* const level = BeginTheLevel(index);
+        if (!level) throw std::runtime_error("the level did not begin");
         if (clearTheWay) ClearTheWay();
-        Qwest& level = *Quests().AvailableQwests().front();
-        Hold(
-            Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6);
         Listen();
         driver->Wait(0.5f);
-        EXPECT_TRUE(IsActive(level));
-        return level;
+        EXPECT_TRUE(IsActive(*level));
+        return *level;
     }
 
     void ClearTheWay() {

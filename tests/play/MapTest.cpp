@@ -431,11 +431,9 @@ TEST_F(MapTest, AMarkerJustBehindHimIsMarkedAtTheBottomOfTheViewUntilHeReachesIt
     driver->ToMenu();
     driver->Click("Levels");
     driver->Wait(0.5f);
-    driver->Click("Level 1");
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
-    Qwest& level = *Quests().AvailableQwests().front();
-    Hold(
-        Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6);
+    Qwest* const begun = BeginTheLevel(0);
+    ASSERT_TRUE(begun);
+    Qwest& level = *begun;
     Listen();
     driver->Wait(0.5f);
     for (int marker = 0; marker < 2; ++marker) {

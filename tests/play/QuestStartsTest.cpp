@@ -515,9 +515,33 @@ TEST_F(QuestStarts, EveryJobThatStartsBesideItsCarHasFTakeHimIntoIt) {
     EXPECT_EQ(cars, 5);
 }
 
-// He walks into a level's start from where a game begins, and the level puts him in its own place: the words are
-// spoken over it, and the camera looks north when they end. The first level is played as a new player comes to it,
-// from the menu after the tutorial.
+// A level picked from the menu is under way as its scene comes into view, without a key pressed, and so it is again in
+// the life after a death, which in a level begins where the first one did.
+TEST_F(QuestStarts, APickedLevelBeginsAsItsSceneComesIntoViewAndAgainAfterADeath) {
+    constexpr float Soon = 3;  // seconds from the first frame of the scene
+    LevelMode::Pick(0);
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    driver->Wait(0.5f);
+    driver->Click("Level 1");
+    ASSERT_TRUE(driver->WaitUntil([] { return PlayerManager::Instance().operator bool(); }, 15));
+    for (const char* life : {"the first life", "the life after a death"}) {
+        SCOPED_TRACE(life);
+        const Vec3 woke = Position();
+        ASSERT_TRUE(driver->WaitUntil([] { return DialogManager::Instance().IsPlaying(); }, Soon)) << "no words";
+        EXPECT_TRUE(IsActive(Named("Walk in the park")));
+        Listen();
+        EXPECT_GT(Distance(Position(), woke), 10.f) << "the level did not take him to the park";
+        if (std::string_view(life) != "the first life") break;
+        const Ref<PlayerManager> old = PlayerManager::Instance();
+        old->PlayerAsTarget()->Die();
+        ASSERT_TRUE(driver->WaitUntil([&] { return !old && PlayerManager::Instance(); }, 20));
+    }
+}
+
+// A level begins where a game does, and puts him in its own place: the words are spoken over it, and the camera looks
+// north when they end. The first level is played as a new player comes to it, from the menu after the tutorial.
 TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInViewAndTheCarFacingItsFirstMarker) {
     constexpr float CarReach = 15;      // metres from where he stands when the words end
     constexpr float FoeReach = 40;      // across a crossing
@@ -539,12 +563,9 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         }
         driver->Click("Levels");
         driver->Wait(0.5f);
-        driver->Click(fmt::format("Level {}", index + 1));
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
-        ASSERT_EQ(Quests().AvailableQwests().size(), 1u);
-        Qwest& level = *Quests().AvailableQwests().front();
-        ASSERT_TRUE(Hold(
-            Key::W, [] { return DialogManager::Instance().IsPlaying(); }, 6));
+        Qwest* const begun = BeginTheLevel(index);
+        ASSERT_TRUE(begun);
+        Qwest& level = *begun;
         driver->Frames(1);
         EXPECT_GT(Distance(Position(), level.StartPosition), CameraReach) << "the level did not move him";
         EXPECT_LT(Distance(Camera::Main()->Object().Position(), Position()), CameraReach) << "under its first words";
@@ -555,20 +576,32 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
         if (dynamic_cast<const ReachPointTask*>(level.GetCurrentTask())) continue;  // its marker stands ahead
 
         const auto* steal = dynamic_cast<const StealAVehicleTask*>(level.GetCurrentTask());
-        Ref<SceneObject> target;
-        if (steal) {
-            ++cars;
-            const auto car = Nearest<DrivableVehicle>([&](DrivableVehicle& one) { return steal->CheckCondition(one); });
-            ASSERT_TRUE(car);
-            EXPECT_LT(car->MainRigidbody()->Speed(), 0.5f) << "it came out on top of something";
-            target = car->Object();
-        } else {
-            ++fights;
+        // Its car, or its nearest foe.
+        const auto find = [&]() -> Ref<SceneObject> {
+            if (steal) {
+                const auto car =
+                    Nearest<DrivableVehicle>([&](DrivableVehicle& one) { return steal->CheckCondition(one); });
+                return car ? car->Object() : Ref<SceneObject>();
+            }
             const auto foe = Nearest<HumanoidStatusNPC>([&](HumanoidStatusNPC& one) {
                 return !one.Dead && one.Faction != Faction::Civilian && one.Object().IsUnder(Quests().Object());
             });
-            ASSERT_TRUE(foe);
-            target = foe->Object();
+            return foe ? foe->Object() : Ref<SceneObject>();
+        };
+        // They come on with the city round its place, when the city next looks where the camera is: every two seconds
+        // while he stands.
+        driver->WaitUntil(
+            [&] {
+                const Ref<SceneObject> one = find();
+                return one && Distance(one->Position(), Position()) < (steal ? CarReach : FoeReach);
+            },
+            2);
+        const Ref<SceneObject> target = find();
+        ASSERT_TRUE(target);
+        ++(steal ? cars : fights);
+        if (steal) {
+            EXPECT_LT(target->Find<DrivableVehicle>()->MainRigidbody()->Speed(), 0.5f)
+                << "it came out on top of something";
         }
         const Vec3 top = target->Position() + Axis::Up;
         EXPECT_LT(Distance(top, Position()), steal ? CarReach : FoeReach);

@@ -21,7 +21,9 @@ protected:
         const UniversalReward& reward = qwest.Rewards;
         const auto purse = [&] { return reward.RewardInGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money(); };
         const int before = purse();
-        ASSERT_NO_FATAL_FAILURE(Take(qwest));
+        if (!IsActive(qwest)) {  // a level begins by itself
+            ASSERT_NO_FATAL_FAILURE(Take(qwest));
+        }
         ASSERT_NO_FATAL_FAILURE(Play(qwest));
 
         ASSERT_FALSE(IsOffered(qwest)) << "it has failed";
@@ -285,12 +287,9 @@ TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
     for (int index = 0; index <= LevelMode::LastIndex; ++index) {
         driver->Wait(0.5f);
         EXPECT_FALSE(driver->CanClick(fmt::format("Level {}", index + 2)));
-        driver->Click(fmt::format("Level {}", index + 1));
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Missions"); }, 10));
-        ASSERT_EQ(Quests().AvailableQwests().size(), 1u);
-        Qwest& level = *Quests().AvailableQwests().front();
-        EXPECT_EQ(level.LevelIndex, index);
-        ASSERT_NO_FATAL_FAILURE(Win(level));
+        Qwest* level = BeginTheLevel(index);
+        ASSERT_TRUE(level);
+        ASSERT_NO_FATAL_FAILURE(Win(*level));
         driver->Click("Collect");
         driver->Wait(1);
         ASSERT_EQ(Scenes::ActiveName(), "Menu");
@@ -346,8 +345,8 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
     driver->ToMenu();
     driver->Click("Levels");
     driver->Wait(0.5f);
-    driver->Click("Level 1");
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Missions"); }, 10));
+    Qwest* const first = BeginTheLevel(0);
+    ASSERT_TRUE(first);
     std::vector<Vec3> markers;
     const auto add = [&](Vec3 marker) {
         if (std::ranges::none_of(markers, [&](Vec3 known) { return testing::Near(known, marker, 1); }))
@@ -362,8 +361,7 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
     }
 
     // Each marker in turn becomes the first level's first walk, which starts again for every way in.
-    Qwest& level = *Quests().AvailableQwests().front();
-    Take(level);
+    Qwest& level = *first;
     Listen();
     auto* const walk = dynamic_cast<ReachPointTask*>(level.GetCurrentTask());
     ASSERT_TRUE(walk);

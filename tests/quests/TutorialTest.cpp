@@ -218,8 +218,8 @@ TEST_F(Tutorial, TheSettingAndANewGameBringItBackAndQuestsFollowIt) {
     }
 }
 
-// The level a new player picks waits for the tutorial: skipped or done, the scene it reloads offers that level alone.
-TEST_F(Tutorial, ALevelPickedOnANewProfileIsOfferedOnceTheTutorialIsSkippedOrDone) {
+// The level a new player picks waits for the tutorial: skipped or done, the scene it reloads begins that level alone.
+TEST_F(Tutorial, ALevelPickedOnANewProfileBeginsOnceTheTutorialIsSkippedOrDone) {
     for (const bool skipped : {true, false}) {
         SCOPED_TRACE(skipped ? "skipped" : "done");
         engine::EngineOptions fresh = DefaultOptions();
@@ -239,10 +239,14 @@ TEST_F(Tutorial, ALevelPickedOnANewProfileIsOfferedOnceTheTutorialIsSkippedOrDon
             driver->Frames(2);
             driver->Click("To the city");
         }
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
-        const std::vector<Qwest*>& offered = GameEventManager::Instance()->AvailableQwests();
-        ASSERT_EQ(offered.size(), 1u);
-        EXPECT_EQ(offered.front()->LevelIndex, 0);
+        const auto begun = [] {
+            const Ref<GameEventManager> quests = GameEventManager::Instance();
+            return quests && quests->ActiveQwests.size() == 1;
+        };
+        ASSERT_TRUE(driver->WaitUntil(begun, 15));
+        const GameEventManager& quests = *GameEventManager::Instance();
+        EXPECT_EQ(quests.ActiveQwests.front()->LevelIndex, 0);
+        EXPECT_TRUE(quests.AvailableQwests().empty());
     }
 }
 

@@ -60,6 +60,21 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([&] { return IsActive(qwest); }, 3)) << qwest.Name;
     }
 
+    /// Clicks the button of a level in the menu's level selection and waits for its first words, with which it begins
+    /// as its scene comes into view. Null, with a failure, unless it alone is then under way and nothing is on offer.
+    Qwest* BeginTheLevel(int index) {
+        driver->Click(fmt::format("Level {}", index + 1));
+        const bool speaks =
+            driver->WaitUntil([] { return PlayerManager::Instance() && DialogManager::Instance().IsPlaying(); }, 15);
+        if (!speaks || Quests().ActiveQwests.size() != 1 || !Quests().AvailableQwests().empty()) {
+            ADD_FAILURE() << "level " << index + 1 << " did not begin as its scene came into view";
+            return nullptr;
+        }
+        Qwest* level = Quests().ActiveQwests.front();
+        EXPECT_EQ(level->LevelIndex, index);
+        return level;
+    }
+
     /// A new game in which the first job is done, and Bex's taken at her marker.
     Qwest& TakeBexsJob() {
         QwestProfile::SetQwestStatus({{"A clean bill of health", true}});

@@ -1,5 +1,6 @@
-// The level mode. Each level starts by the hospital, where the hero does, and takes him at once to a place that lies,
-// where it can, south of its car, its foes or its first marker: the camera still looks north, the way he walked in.
+// The level mode. Each level starts where the hero wakes, outside the hospital, so that it begins as soon as the game
+// comes into view and again in each life after a death, and it takes him at once to a place that lies, where it can,
+// south of its car, its foes or its first marker: the camera still looks north, the way he faced when he woke.
 
 #include "content/story/Cast.h"
 #include "content/story/Script.h"
@@ -20,7 +21,12 @@ Spot ParkGate(Compass side) {
 Spot ParkCorner(Compass side) {
     return {Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Corner(side), CityPlan::PavementLevel)};
 }
-/// On the pavement by a car at the kerb, so many metres behind it. He faces north, the way he walked into the level's
+/// On the pavement near a point, facing north. A level puts him there in the game's first moment, while the camera
+/// still turns round behind him, so that he faces the way it is to look.
+Spot PavementFacingNorth(float x, float z) {
+    return {Pavement(x, z).Position, 0};
+}
+/// On the pavement by a car at the kerb, so many metres behind it. He faces north, the way he faced at the level's
 /// start and the way the camera still looks, so a car that stands north of him is the first thing he sees.
 Spot Kerbside(const Spot& parked, float back) {
     constexpr float Across = 3.5f;  // metres from the middle of the parking strip
@@ -54,7 +60,7 @@ constexpr LevelRow Levels[] = {
     }},
     {"Back yard brawl", 800, [](Script& level) {
         level.Say({{Holloway, "Four of them, one of you. I've called them an ambulance."}})
-            .Teleport(Pavement(100, -109))
+            .Teleport(PavementFacingNorth(100, -109))
             .Fight("Beat the gang", 4, WeaponNameList::Bat).Against(4, Role::Gangster, Melee, Junction(90, -90));
     }},
     {"Seafront sprint", 1000, [](Script& level) {
@@ -66,12 +72,12 @@ constexpr LevelRow Levels[] = {
     }},
     {"Lost property", 1200, [](Script& level) {
         level.Say({{Odile, "Someone has run off with my medical bags. Treat them as you see fit."}})
-            .Teleport(Pavement(-230, -109))
+            .Teleport(PavementFacingNorth(-230, -109))
             .Collect("Get the bags back", 4, QwestPickupType::Case, Faction::ForLevelCustom).Against(3, Role::Outlaw, Melee, Junction(-240, -90));
     }},
     {"Three in a row", 1500, [](Script& level) {
         level.Say({{Holloway, "Anyone can win a fight slowly. Three down, with no time to think between them."}})
-            .Teleport(Pavement(12, -21))
+            .Teleport(PavementFacingNorth(12, -21))
             .Fight("Warm up", 2, WeaponNameList::Axe).Against(3, Role::Outlaw, Melee, Junction(0, 0))
             .Combo("Now three in a row", 3).Against(6, Role::Gangster, Melee, Junction(0, 0));
     }},
@@ -93,7 +99,7 @@ constexpr LevelRow Levels[] = {
     }},
     {"Scrap heap", 4000, [](Script& level) {
         level.Say({{Doldrum, "I kept a few robots back for a rainy day. You will have to do."}})
-            .Teleport(Pavement(230, 130))
+            .Teleport(PavementFacingNorth(230, 130))
             .Fight("Scrap the robots", 8, WeaponNameList::Minigun).Against(3, Role::Robot, Melee, Place(Landmark::RobotQuarter)).Boss(Role::Mafioso, Place(Landmark::RobotQuarter))
             .Collect("Take Doldrum's key", 1, QwestPickupType::KeyCard, Faction::BossMafia).Against(1, Role::MafiaBoss, Gun, Place(Landmark::RobotQuarter));
     }},
@@ -103,7 +109,8 @@ constexpr LevelRow Levels[] = {
 }  // namespace
 
 void WriteLevels(Script& script, std::string_view parent) {
-    const Spot start = FirstJobPlace();
+    // Where every life begins in the level mode: the first job of the open world stands a short walk ahead of it.
+    const Spot start = Place(Landmark::Hospital);
     int index = 0;
     for (const LevelRow& level : Levels) {
         script.Quest(level.Title, start).After(parent).Level(index++);
