@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "player/aids/Guards.h"
 #include "support/EngineTest.h"
 #include "world/roads/LaneGeometry.h"
@@ -252,6 +253,85 @@ TEST_F(CityTest, EveryBuildingsGuardLiesWithinItsWalls) {
             for (float z = 0; z <= size.z; z += Step) expectSolid(size.x, y, z);
         }
     }
+}
+
+// In the gardens and by the houses, whatever a car meets at the height of its body must be drawn where it stands, so
+// that no one is held by a wall he cannot see; and the posts of the porches, which are drawn there, must stop a car.
+TEST_F(CityTest, OnTheHouseBlocksWhatStopsACarIsDrawnThereAndThePorchPostsStopIt) {
+    constexpr float Level = CityPlan::PavementLevel;
+    constexpr float Body = 1.2f;  // metres of a car's body, from just above the ground
+    std::vector<Plot> lots;
+    for (const Block& block : plan.Blocks) {
+        if (block.Use == BlockUse::Houses) lots.push_back(block.Lot);
+    }
+    ASSERT_GT(lots.size(), 5u);
+    const auto isOnALot = [&](Vec2 point) {
+        return std::ranges::any_of(lots, [&](const Plot& lot) { return lot.Contains(point); });
+    };
+    // Points all over what is drawn above the ground, in metre squares.
+    std::map<std::pair<int, int>, std::vector<Vec3>> drawn;
+    for (const Ref<MeshRenderer>& renderer : SceneObject::FindAllInScene<MeshRenderer>()) {
+        const Mat4 placement = renderer->Object().Matrix();
+        const Mesh& mesh = *renderer->Mesh;
+        const auto corner = [&](size_t index) { return Vec3(placement * Vec4(mesh.Vertices[index].Position, 1)); };
+        for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            const Vec3 a = corner(mesh.Indices[i]), b = corner(mesh.Indices[i + 1]), c = corner(mesh.Indices[i + 2]);
+            if (!isOnALot(OnPlan(a)) && !isOnALot(OnPlan(b)) && !isOnALot(OnPlan(c))) continue;
+            constexpr int Steps = 8;
+            for (int u = 0; u <= Steps; ++u) {
+                for (int v = 0; u + v <= Steps; ++v) {
+                    const Vec3 point = a + (b - a) * (float(u) / Steps) + (c - a) * (float(v) / Steps);
+                    if (point.y > Level + 0.15f) drawn[{FloorToInt(point.x), FloorToInt(point.z)}].push_back(point);
+                }
+            }
+        }
+    }
+    const auto isDrawnIn = [&](const Bounds& box) {
+        const Vec3 min = box.Min - 0.1f, max = box.Max + 0.1f;
+        for (int x = FloorToInt(min.x); x <= FloorToInt(max.x); ++x) {
+            for (int z = FloorToInt(min.z); z <= FloorToInt(max.z); ++z) {
+                const auto square = drawn.find({x, z});
+                if (square == drawn.end()) continue;
+                if (std::ranges::any_of(square->second, [&](Vec3 point) {
+                        return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+                    }))
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::set<const Collider*> met;
+    for (const Plot& lot : lots) {
+        for (float x = lot.Min.x; x <= lot.Max.x; x += 0.5f) {
+            for (float z = lot.Min.y; z <= lot.Max.y; z += 0.5f) {
+                for (const Ref<Collider>& solid : Physics::OverlapBox(
+                         {x, Level + 0.2f + Body / 2, z}, {0.25f, Body / 2, 0.25f}, {}, Obstacles, Triggers::Ignore)) {
+                    if (!met.insert(solid.Get()).second) continue;
+                    const Bounds box = solid->WorldBounds();
+                    EXPECT_TRUE(isDrawnIn(box))
+                        << "nothing is drawn round the solid from " << Text(box.Min) << " to " << Text(box.Max);
+                }
+            }
+        }
+    }
+    EXPECT_GT(met.size(), 300u);
+
+    // Along the front of each house, a bumper's height above the path and as far out as the posts of its porch, a car
+    // meets both posts.
+    int houses = 0;
+    for (const Building& building : plan.Buildings) {
+        if (building.Kind != BuildingKind::House) continue;
+        ++houses;
+        const Compass front = building.Fronts.front();
+        const Vec2 along = Towards(Turned(front, 1));
+        const Vec2 door = building.Tiers.front().Outline.Middle(front) + Towards(front) * 1.5f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 from = Raised(door + along * (side * 3), Level + 0.6f);
+            const auto post = Physics::Raycast(from, Raised(-along * side, 0), 3, Obstacles, Triggers::Ignore);
+            EXPECT_TRUE(post && post->Distance < 1.8f) << "past the porch of the house at " << Text(from);
+        }
+    }
+    EXPECT_GT(houses, 50);
 }
 
 TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNowhereElse) {

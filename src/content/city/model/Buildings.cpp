@@ -463,9 +463,13 @@ private:
         // The porch's roof hangs over the path as an awning does, and the camera keeps out of it as it does of those:
         // one that came in under it while backing a car up to the house saw nothing else.
         porch.CameraBox({0, 2.4f, 0.9f}, {3.3f, 0.7f, 1.8f});
-        porch.Detail.Mirrored([&] {
-            porch.Detail.Paint(White).Box({1.35f, 1.28f, 1.5f}, {0.14f, 2.55f, 0.14f}, Side::Walls);
-        });
+        // The posts under the porch's roof are solid, as the posts in the street are: with only a mesh, a car went
+        // through them.
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 foot(side * 1.35f, 0, 1.5f), size(0.14f, 2.55f, 0.14f);
+            porch.Stem(foot, size.x, size.y,
+                       [&](MeshBuilder& post) { post.Paint(White).Box(Above(foot, size), size, Side::Walls); });
+        }
     }
 
     void RollerDoors(Compass side, Color color, float width, float height) {
