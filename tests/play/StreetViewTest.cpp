@@ -436,9 +436,15 @@ struct Look {
 };
 constexpr Look Looks[] = {{"Ahead", 0, Key::W}, {"Right", 90, Key::A}, {"Behind", 180, Key::S}, {"Left", 270, Key::D}};
 
-// Metres out from the shop fronts: under their awnings. Turned to face the shops, the camera stands out among the lamps
-// and trees by the kerb.
-constexpr float WalkingLines[] = {1.2f};
+/// A line he walks along the shop fronts, and how the camera is held there.
+struct WalkingLine {
+    float Out;                   ///< metres from the fronts
+    std::optional<float> Pitch;  ///< degrees down, held; none for as it rests
+};
+// Under the awnings, with the camera as it rests: turned to face the shops, it stands out among the lamps and trees by
+// the kerb. And closer, looking down at him, as a player does who looks for the way: the camera, pressed in by the
+// awning over him, stood just beside the next one along, or just over it, and its edge filled half the view.
+constexpr WalkingLine WalkingLines[] = {{1.2f, {}}, {0.7f, 30}};
 // On the pavement, as a new player drives, and in the lane beyond the parking strip.
 constexpr float PavementLine = 2.4f, LaneLine = 8.7f;
 
@@ -516,14 +522,14 @@ protected:
                            stretch.From.z, at.x, at.y, at.z, Heading(ViewCamera().Object().Forward()));
     }
 
-    void WalkAlong(const Stretch& stretch, Look look) {
+    void WalkAlong(const Stretch& stretch, Look look, std::optional<float> pitch = {}) {
         driver->Go(stretch.From, Heading(stretch.Direction()) + look.Turn);
         driver->Wait(Settle);
         driver->KeyDown(look.Leads);
         float best = 0, bestTime = 0, time = 0;
         for (int frame = 0; best < stretch.Length() && time < stretch.Length() + 8; ++frame, time += 1 / 60.f) {
             const Vec3 at = Hero().Object().Position();
-            SteerCamera(stretch, at, look.Turn);
+            SteerCamera(stretch, at, look.Turn, pitch);
             driver->Frames(1);
             const float progress = Dot(at - stretch.From, stretch.Direction());
             if (progress > best + 0.3f) std::tie(best, bestTime) = std::pair(progress, time);
@@ -601,8 +607,8 @@ protected:
 };
 
 TEST_P(StreetViewTest, WalkingAlongTheShopsNothingHidesHimOrFillsTheView) {
-    for (const float out : WalkingLines) {
-        for (const Stretch& stretch : ShopFronts(out)) WalkAlong(stretch, GetParam());
+    for (const auto& [out, pitch] : WalkingLines) {
+        for (const Stretch& stretch : ShopFronts(out)) WalkAlong(stretch, GetParam(), pitch);
     }
     std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
 }

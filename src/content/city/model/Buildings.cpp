@@ -251,8 +251,15 @@ private:
             .Quad(left + heel, left + root, left + edge, left + hem)
             .Quad(right + hem, right + edge, right + root, right + heel);
         wall.Detail.Paint(color.Shaded(0.7f)).Quad(left + heel, left + hem, right + hem, right + heel);
-        wall.CameraHull(
-            {left + root, left + edge, left + hem, left + heel, right + root, right + edge, right + hem, right + heel});
+        // The camera keeps clear of it above, below and at its ends, and not only out of it: pressed in by the awning
+        // over him as he looked down, it stood a hand's breadth over the next one along or beside its end, whose edge
+        // then filled half the view. Out past its edge it keeps only out of it, since a car's camera over the middle
+        // of a car that runs along the shop fronts passes just beyond it.
+        constexpr float Clearance = 0.3f;  ///< metres
+        const Vec3 above(0, Clearance, 0), past(Clearance, 0, 0);
+        wall.CameraHull({left + past + root + above, left + past + edge + above, left + past + hem - above,
+                         left + past + heel - above, right - past + root + above, right - past + edge + above,
+                         right - past + hem - above, right - past + heel - above});
     }
 
     // Roofs. Their middle stays free.
