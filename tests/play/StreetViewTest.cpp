@@ -1393,6 +1393,38 @@ TEST_F(StreetViewDrivingTest, StoppedWithAGardenTreeBehindItTheCameraStaysBackBe
     EXPECT_GT(tried, GardensTried);
 }
 
+// On the pavement across the road from the Grill, a new player stood by a kerb tree and turned the camera round him:
+// it came in to his head, his hair filled the lower third of the view and the trunk stood unfaded beside it. Turned all
+// the way round him on each side of the tree, with nothing but the tree and the pavement near, the camera keeps back
+// from his head, and neither the trunk nor the crown hides him or fills the view.
+TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAKerbTreeTheCameraKeepsBack) {
+    constexpr float FromTheTrunk = 0.7f;  ///< metres from its middle to his
+    constexpr float Nearest = 1.5f;       ///< metres from the camera to his head; the shop front behind him allows 2.3
+    constexpr float DegreesAFrame = 1;
+    const Vec2 across(126.4f, -176.9f);  // the kerb tree across the road from the Grill
+    const auto tree = std::ranges::min_element(CityPlan::Get().Fixtures, {}, [&](const Fixture& fixture) {
+        return fixture.Kind == FixtureKind::Tree ? Distance(OnPlan(fixture.Where.Position), across) : Infinity;
+    });
+    ASSERT_LT(Distance(OnPlan(tree->Where.Position), across), 1.f);
+    for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 at = tree->Where.Position + DirectionOfHeading(side) * FromTheTrunk + Axis::Up * 0.1f;
+        driver->Go(at, 0);
+        driver->Wait(Settle);
+        float nearest = Infinity;
+        for (int frame = 0; frame < RoundToInt(360 / DegreesAFrame); ++frame) {
+            driver->MoveMouse({DegreesAFrame * MousePixelsPerDegree, 0});
+            driver->Frames(1);
+            if (frame % int(MeasuredEvery)) continue;
+            const Vec3 head = Position() + Axis::Up * 1.6f;
+            nearest = std::min(nearest, Distance(ViewCamera().Object().Position(), head));
+            Expect(survey.Measure(ViewCamera(), Hero().Object(), HeroPoints()),
+                   fmt::format("{:.0f} degrees round the tree, looking {:.0f}", side,
+                               game::Heading(ViewCamera().Object().Forward())));
+        }
+        EXPECT_GT(nearest, Nearest) << side << " degrees round the tree at " << at.x << ", " << at.z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),
