@@ -21,6 +21,10 @@ std::string Text(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
 }
 
+float Brightness(Rgba colour) {
+    return (0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b) / 255;
+}
+
 /// Checks that what was built agrees with the plan that everybody looks places up in.
 class CityTest : public testing::EngineTest {
 protected:
@@ -332,6 +336,150 @@ TEST_F(CityTest, OnTheHouseBlocksWhatStopsACarIsDrawnThereAndThePorchPostsStopIt
         }
     }
     EXPECT_GT(houses, 50);
+}
+
+// Seen square on, each gable of every house shows a round window that reads as one: it lies on the gable, well inside
+// its verges, and its glass is framed in something lighter than the gable. A bare disc of dark glass on the plain gable
+// was taken for a hole, or for a dark thing hanging in front of the house.
+TEST_F(CityTest, TheRoundWindowInEachGableOfEveryHouseLiesOnItFramed) {
+    struct Flat {
+        std::array<Vec2, 3> At;    ///< across the side and up
+        std::array<float, 3> Out;  ///< metres in front of the side's wall
+        Rgba Colour;
+    };
+    struct Side {
+        Vec3 Middle, Out, Across;
+        std::vector<Flat> Drawn;  ///< what lies on the wall's plane above the walls, or just in front of it
+    };
+    std::vector<std::array<Side, 4>> houses;
+    std::vector<const Building*> built;
+    for (const Building& building : plan.Buildings) {
+        if (building.Kind != BuildingKind::House) continue;
+        const Plot& outline = building.Tiers.front().Outline;
+        std::array<Side, 4>& sides = houses.emplace_back();
+        for (const Compass side : AllSides) {
+            sides[size_t(side)] = {
+                Raised(outline.Middle(side), 0), Raised(Towards(side), 0), Raised(Towards(Turned(side, 1)), 0), {}};
+        }
+        built.push_back(&building);
+    }
+    ASSERT_GT(houses.size(), 50u);
+    const float lowest =
+        std::ranges::min(built, {}, [](const Building* house) { return house->Tiers[0].Top; })->Tiers[0].Top;
+    for (const Ref<MeshRenderer>& renderer : SceneObject::FindAllInScene<MeshRenderer>()) {
+        const Mat4 placement = renderer->Object().Matrix();
+        const Mesh& mesh = *renderer->Mesh;
+        for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            std::array<Vec3, 3> corners;
+            for (size_t k = 0; k < 3; ++k)
+                corners[k] = Vec3(placement * Vec4(mesh.Vertices[mesh.Indices[i + k]].Position, 1));
+            if (corners[0].y < lowest) continue;
+            const Vec2 middle = OnPlan(corners[0] + corners[1] + corners[2]) / 3.0f;
+            for (size_t h = 0; h < houses.size(); ++h) {
+                const Building::Tier& base = built[h]->Tiers.front();
+                if (!base.Outline.Inset(-1).Contains(middle) || corners[0].y < base.Top) continue;
+                for (Side& side : houses[h]) {
+                    Flat flat{.Colour = mesh.Vertices[mesh.Indices[i]].Albedo};
+                    for (size_t k = 0; k < 3; ++k) {
+                        const Vec3 from = corners[k] - side.Middle;
+                        flat.At[k] = {Dot(from, side.Across), corners[k].y - base.Top};
+                        flat.Out[k] = Dot(from, side.Out);
+                    }
+                    if (std::ranges::all_of(flat.Out, [](float out) { return out > -0.05f && out < 0.3f; }))
+                        side.Drawn.push_back(flat);
+                }
+            }
+        }
+    }
+    struct Sample {
+        bool IsDrawn = false;
+        float Out = 0;
+        float Brightness = 0;
+    };
+    // What is drawn nearest in front at a point of the side: across it from its middle, and up from the top of the
+    // walls.
+    const auto look = [](const Side& side, Vec2 at) {
+        Sample nearest;
+        for (const Flat& flat : side.Drawn) {
+            const Vec2 a = flat.At[0], ab = flat.At[1] - a, ac = flat.At[2] - a, ap = at - a;
+            const float area = ab.x * ac.y - ab.y * ac.x;
+            if (std::abs(area) < 1e-6f) continue;
+            const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+            if (v < 0 || w < 0 || v + w > 1) continue;
+            const float out = flat.Out[0] + v * (flat.Out[1] - flat.Out[0]) + w * (flat.Out[2] - flat.Out[0]);
+            if (nearest.IsDrawn && out <= nearest.Out) continue;
+            nearest = {true, out, Brightness(flat.Colour)};
+        }
+        return nearest;
+    };
+    constexpr float Step = 0.04f;  // metres between the points looked at
+    // Metres in front of the wall's plane within which a point is on the gable itself.
+    constexpr float OnTheWall = 0.015f;
+    int gables = 0;
+    for (size_t h = 0; h < houses.size(); ++h) {
+        const Building::Tier& base = built[h]->Tiers.front();
+        for (const Compass compass : AllSides) {
+            const Side& side = houses[h][size_t(compass)];
+            const Sample foot = look(side, {0, 0.3f});
+            if (!foot.IsDrawn || foot.Out > OnTheWall) continue;  // a side under the slope of the roof
+            ++gables;
+            SCOPED_TRACE(fmt::format("the gable to the {} of the house at {}",
+                                     std::array{"north", "east", "south", "west"}[size_t(compass)],
+                                     Text(Raised(base.Outline.Centre(), base.Top))));
+            const float gable = foot.Brightness;
+            // Only what stands out of the gable's plane need be looked at.
+            Vec2 from(Infinity), to(-Infinity);
+            for (const Flat& flat : side.Drawn) {
+                if (std::ranges::max(flat.Out) < OnTheWall) continue;
+                for (const Vec2 corner : flat.At) from = glm::min(from, corner), to = glm::max(to, corner);
+            }
+            if (from.x > to.x) {
+                ADD_FAILURE() << "no round window";
+                continue;
+            }
+            // The picture of that, with a point's width round it.
+            const int columns = int((to.x - from.x) / Step) + 3, rows = int((to.y - from.y) / Step) + 3;
+            std::vector<Sample> picture;
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column)
+                    picture.push_back(look(side, from + Vec2(float(column - 1), float(row - 1)) * Step));
+            }
+            const auto isWindow = [&](const Sample& point) { return point.IsDrawn && point.Out > OnTheWall; };
+            const auto isGlass = [&](const Sample& point) {
+                return isWindow(point) && point.Brightness < gable - 0.12f;
+            };
+            const int glass = int(std::ranges::count_if(picture, isGlass));
+            EXPECT_GT(glass, 100) << "no round window";
+            // Along each row and each column, the window lies on the gable, and wherever it has glass, it ends each
+            // way in a frame lighter than the gable, with the gable round that.
+            for (const auto& [lines, length, stride] :
+                 {std::tuple(rows, columns, 1), std::tuple(columns, rows, columns)}) {
+                for (int line = 0; line < lines; ++line) {
+                    const int first = stride == 1 ? line * columns : line;
+                    const auto point = [&](int along) -> const Sample& {
+                        return picture[size_t(first + along * stride)];
+                    };
+                    for (int along = 0; along < length; ++along) {
+                        if (!isWindow(point(along))) continue;
+                        const int begin = along;
+                        bool hasGlass = false;
+                        for (; along < length && isWindow(point(along)); ++along) {
+                            hasGlass |= isGlass(point(along));
+                            ASSERT_LT(point(along).Out, 0.1f) << "the window hangs in front of the gable";
+                        }
+                        if (!hasGlass) continue;
+                        ASSERT_TRUE(begin > 0 && along < length && point(begin - 1).IsDrawn && point(along).IsDrawn)
+                            << "the window reaches out of the gable";
+                        for (const int end : {begin, along - 1}) {
+                            ASSERT_GT(point(end).Brightness, gable + 0.03f)
+                                << "unframed glass, " << point(end).Brightness << " on " << gable;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(gables, 2 * int(houses.size()));
 }
 
 TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNowhereElse) {

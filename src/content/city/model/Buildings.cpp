@@ -459,8 +459,21 @@ private:
         const Vec2 size(base.Outline.Length(gable), base.Outline.Length(Turned(gable, 1)));
         PitchedRoof(roof, size, size.x * 0.3f, Tile::Shingles, roofColor, look.Wall.Shaded(0.92f));
         roof.Mass.Paint(Brick).Box({1.8f, 2.5f, -2}, {0.8f, 2.4f, 0.8f}, Side::AllButBottom);
-        for (float end : {-1.0f, 1.0f})
-            roof.Decals.Paint(DarkGlass).Disc({0, 1.1f, end * (size.y / 2 + 0.03f)}, 0.45f, {0, 0, end}, 8);
+        // A round window in each gable, framed in the trim and glazed as the windows of the walls are, paler upwards
+        // and barred: a bare disc of dark glass on the plain gable, of the darkness of the screen's own plates, was
+        // taken for a hole, or for a dark thing hanging in front of the house.
+        for (float end : {-1.0f, 1.0f}) {
+            constexpr float Pane = 0.42f, Frame = 0.56f, Bar = 0.07f;  ///< metres: radii, and the bars' width
+            const Vec3 out(0, 0, end), middle(0, 1.1f, end * size.y / 2), half(0, Pane, 0);
+            roof.Decals.Paint(look.Trim).Disc(middle + out * 0.03f, Frame, out, 8);
+            roof.Decals.Paint(DarkGlass)
+                .Fade(Lerp(DarkGlass, PowderBlue, 0.35f), middle - half, middle + half)
+                .Disc(middle + out * 0.05f, Pane, out, 8);
+            const float across = 2 * Pane * std::cos(Pi / 8);  // from side to side of the octagon
+            roof.Decals.Paint(look.Trim)
+                .Panel(middle + out * 0.07f, {Bar, across}, out)
+                .Panel(middle + out * 0.07f, {across, Bar}, out);
+        }
 
         Site porch(city, base.Outline, front, base.Bottom);
         porch.Detail.Paint(White).Box({0, 1.25f, 0.03f}, {1.9f, 2.5f, 0.08f}, Side::AllButBottom);
