@@ -173,6 +173,55 @@ TEST_F(MapTest, AFarMarkIsAnArrowOnTheRimWithinItsRange) {
     EXPECT_FALSE(arrow || icon);
 }
 
+// Whichever way a far mark lies, what its arrow on the rim shows of itself lies under nothing that the corner view
+// draws over its map: the "N" over the map lay over the arrow of whatever was to the north, and the key over the map's
+// foot over the tip of one to the south.
+TEST_F(MapTest, NothingOverTheCornerViewHidesAnArrowOnItsRim) {
+    const SceneObject& corner = content::Ui::Find("Canvas/Game/Main/Minimap");
+    const Rect map = corner.FindChild("Map")->Find<RectTransform>()->ScreenRect();
+    // What is drawn over the map: under it lies its rim, and round its middle lie the hero's arrow and the camera's
+    // cone.
+    std::vector<std::pair<std::string, Rect>> over;
+    const std::function<void(const SceneObject&)> gather = [&](const SceneObject& element) {
+        for (const SceneObject* child : element.Children()) {
+            const Ref<Group> group = child->Find<Group>();
+            if (!child->IsOnInHierarchy() || (group && group->Alpha == 0)) continue;
+            if (child->Name == "Rim" || child->Name == "VisibleArea" || child->Name == "PlayerIcon") continue;
+            const Ref<Graphic> graphic = child->Find<Graphic>();
+            if (child->Name != "Map" && graphic && graphic->Color.a > 0)
+                over.emplace_back(element.Name + '/' + child->Name, graphic->Frame().ScreenRect());
+            gather(*child);
+        }
+    };
+    gather(corner);
+    ASSERT_GE(over.size(), 2u) << "the north mark and the map's key";
+
+    SceneObject& object = SceneObject::Create("Marked", Position());
+    object.SetOn(false);
+    const MarkForMiniMap& mark = content::AddMapMark(object, content::MapMarks::QuestTarget);
+    object.SetOn(true);
+    const Texture& picture = *mark.ArrowImage;
+    for (float bearing = 0; bearing < 360; bearing += 5) {
+        object.SetPosition(Position() + Quat(Euler(0, bearing, 0)) * Vec3(0, 0, 200));
+        driver->Frames(2);
+        const SceneObject& arrow = mark.Arrow()->Object();
+        ASSERT_TRUE(arrow.IsOn());
+        // The top of its picture points at the mark.
+        const float size = MarkForMiniMap::ArrowSize * arrow.LocalScale().x;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (picture.At(x, y).a < 128) continue;
+                const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(picture.Width(), picture.Height()) - 0.5f;
+                const Vec3 place = arrow.Position() + (arrow.Right() * share.x - arrow.Up() * share.y) * size;
+                const Vec2 shown = map.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(place)) * map.Size();
+                for (const auto& [name, drawn] : over)
+                    ASSERT_FALSE(drawn.Contains(shown)) << name << " hides the arrow of a mark at " << bearing;
+            }
+        }
+    }
+    object.Destroy();
+}
+
 TEST_F(MapTest, TheCornerArrowPointsTheWayTheHeroRunsAndTheConeTheWayTheCameraLooks) {
     GoToArena();
     const SceneObject& hero = Hero().Object();

@@ -138,9 +138,17 @@ Button& AddCornerView(MiniMap& map) {
     view.BlocksPointer = true;
     map.VisibleAreaImage = Ui::Picture(corner, "VisibleArea", Ui::Sized(190, 190), ViewCone()).Object();
     map.PlayerIcon = Ui::Picture(corner, "PlayerIcon", Ui::Sized(44, 44), HeroArrow()).Object();
-    Ui::Label(corner, "N", Ui::Around(Anchor::Top, {0, -4}, {36, 36}), Ui::Hud.OfSize(26));
+    // North is marked on the rim, clear of the map: inside it, the "N" lay over the arrow on the rim of whatever was
+    // to the north. Nothing is drawn over the map where an arrow can stand.
+    SceneObject& north =
+        Ui::Box(corner, "North", Ui::Around(Anchor::Top, {0, 14}, Vec2(30)), Theme::Ink.WithAlpha(0.8f), Image::Round)
+            .Object();
+    Ui::Label(north, "N", Ui::Fill(), Ui::Hud.OfSize(22));
     Button& button = view.Object().Add<Button>();
     BindKey(button, "Map");
+    // Its key sits off the rim at a corner, where it too hides none of them.
+    SceneObject& key = *view.Object().FindChild("KeyHint");
+    Ui::Put(key, Ui::Around(Anchor::BottomRight, {-26, 26}, key.Find<RectTransform>()->SizeDelta));
     return button;
 }
 
