@@ -1317,6 +1317,47 @@ protected:
         driver->Wait(Settle);
     }
 
+    /// Stands him beside the trunk at `foot` on each of its four sides and turns the camera all the way round him, at
+    /// each of `pitches` degrees down, held (none: as it rests); the camera keeps `nearest` metres from his head, he is
+    /// in the picture, and nothing hides him or fills the view.
+    void TurnTheCameraRoundHimBeside(Vec3 foot, std::initializer_list<std::optional<float>> pitches, float nearest) {
+        constexpr float FromTheTrunk = 0.7f;  ///< metres from its middle to his
+        constexpr float DegreesAFrame = 1;
+        constexpr int Steady = 30;           ///< frames, turning, for a held pitch to be taken up
+        constexpr float LeastInView = 0.6f;  ///< of the points on him
+        // Nor is he knocked down by a car going by at the kerb.
+        TrafficManager& traffic = TrafficManager::Instance();
+        traffic.MaxCountVehicles = 0;
+        for (const auto& vehicle : std::vector(traffic.SpawnedVehicles()))
+            PoolManager::Instance().ReturnToPool(vehicle);
+        for (const std::optional<float> pitch : pitches) {
+            for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                const Vec3 at = foot + DirectionOfHeading(side) * FromTheTrunk + Axis::Up * 0.1f;
+                driver->Go(at, 0);
+                driver->Wait(Settle);
+                float closest = Infinity, leastSeen = 1;
+                for (int frame = 0; frame < Steady + RoundToInt(360 / DegreesAFrame); ++frame) {
+                    const float down = pitch ? *pitch - std::asin(-ViewCamera().Object().Forward().y) * RadToDeg : 0;
+                    driver->MoveMouse(
+                        {DegreesAFrame * MousePixelsPerDegree, Clamp(down * MousePixelsPerPitchDegree, -200.f, 200.f)});
+                    driver->Frames(1);
+                    if (frame < Steady || frame % int(MeasuredEvery)) continue;
+                    const Vec3 head = Position() + Axis::Up * 1.6f;
+                    closest = std::min(closest, Distance(ViewCamera().Object().Position(), head));
+                    const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+                    leastSeen = std::min(leastSeen, seen.InViewShare);
+                    Expect(seen, fmt::format("{:.0f} degrees round the tree at [{:.1f}, {:.1f}], looking {:.0f}", side,
+                                             foot.x, foot.z, game::Heading(ViewCamera().Object().Forward())));
+                }
+                const std::string where =
+                    fmt::format("{:.0f} degrees round the tree at [{:.1f}, {:.1f}], {}", side, foot.x, foot.z,
+                                pitch ? fmt::format("{:.0f} degrees down", *pitch) : "as it rests");
+                EXPECT_GT(closest, nearest) << where;
+                EXPECT_GT(leastSeen, LeastInView) << where;
+            }
+        }
+    }
+
     /// The lowest alpha that `material` shows over `seconds`.
     float LeastAlpha(const Material& material, float seconds) {
         float least = material.Color.a;
@@ -1362,35 +1403,53 @@ TEST_F(InTheWayOnFootTest, APasserByBetweenHimAndTheCameraFades) {
 }
 
 // Stopped on a lawn with a garden tree behind it, the car's camera came in under the crown, which kept it out, as far
-// as the driver's head: the bonnet and the engine's smoke filled the view and he was hidden but for his hair. By the
-// broadleaf of each garden that has no house.
-TEST_F(StreetViewDrivingTest, StoppedWithAGardenTreeBehindItTheCameraStaysBackBehindTheCar) {
+// as the driver's head: the bonnet and the engine's smoke filled the view and he was hidden but for his hair. So it did
+// under a pine's boughs, and, looked down at, under a palm's fronds on the pavement of the front. By the broadleaf and
+// the pine of each garden that has no house, and by palms along the front, with the tree behind the car.
+TEST_F(StreetViewDrivingTest, StoppedWithATreeBehindItTheCameraStaysBackBehindTheCar) {
     constexpr float FromTheTrunk = 3.5f;  ///< metres to the car's middle: the camera behind it is under the crown
-    constexpr float Back = 0.7f;          ///< of the configured distance, at least, from the camera to the car
-    constexpr int GardensTried = 6;
+    constexpr float Back = 0.8f;          ///< of the configured distance, at least, from the look point to the camera
+    constexpr float LookingDown = 40;     ///< degrees: the camera comes up into the fronds
+    constexpr int GardensTried = 6, PalmsTried = 6;
     DrivableVehicle& car = GetIntoACar();
     car.GetVehicleStatus()->Immortal = true;
     TrafficManager::Instance().MaxCountVehicles = 0;
-    const float distance = CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("Distance");
-    int tried = 0;
+    const Config& view = *CameraManager::Instance()->GetCurrentCameraMode()->Configuration();
+    const float distance = view.GetFloat("Distance");
+    const auto stopInFrontOf = [&](Vec3 tree, Vec3 away, std::optional<float> pitch = {}) {
+        car.Object().SetPose(tree + Axis::Up * 0.4f + away * FromTheTrunk, LookRotation(away));
+        car.MainRigidbody()->SetVelocity(away * 2.f);                // rolling to a stop
+        CameraManager::Instance()->GetCurrentCameraMode()->Reset();  // behind it
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            const float down = pitch ? *pitch - std::asin(-ViewCamera().Object().Forward().y) * RadToDeg : 0;
+            if (pitch) driver->MoveMouse({0, Clamp(down * MousePixelsPerPitchDegree, -200.f, 200.f)});
+            driver->Frames(1);
+        }
+        const std::string where = fmt::format("stopped in front of the tree at [{:.1f}, {:.1f}]", tree.x, tree.z);
+        const Vec3 look = car.Object().TransformPoint(view.GetVector3("TargetOffset"));
+        EXPECT_GT(Distance(ViewCamera().Object().Position(), look), Back * distance) << where;
+        Expect(survey.Measure(ViewCamera(), car.Object(), CarPoints(car.Object())), where);
+    };
+    int gardens = 0, palms = 0;
     for (const OpenSpace& garden : CityPlan::Get().OpenSpaces) {
         const Plot& lawn = garden.Outline;
         if (garden.Kind != OpenSpaceKind::Garden || std::ranges::any_of(CityPlan::Get().Buildings, [&](const auto& b) {
                 return b.Tiers.front().Outline.Overlaps(lawn);
             }))
             continue;
-        if (tried++ == GardensTried) break;
-        const Vec2 tree = lawn.At(0.3f, 0.35f);
-        const Vec3 away = Normalized(Raised(lawn.Centre() - tree, 0));
-        car.Object().SetPose(Raised(tree, 0.4f) + away * FromTheTrunk, LookRotation(away));
-        car.MainRigidbody()->SetVelocity(away * 2.f);                // rolling to a stop
-        CameraManager::Instance()->GetCurrentCameraMode()->Reset();  // behind it
-        driver->Wait(3);
-        const std::string where = fmt::format("stopped in front of the tree at [{:.1f}, {:.1f}]", tree.x, tree.y);
-        EXPECT_GT(Distance(ViewCamera().Object().Position(), car.Object().Position()), Back * distance) << where;
-        Expect(survey.Measure(ViewCamera(), car.Object(), CarPoints(car.Object())), where);
+        if (gardens++ == GardensTried) break;
+        for (const Vec2 tree : {lawn.At(0.3f, 0.35f), lawn.At(0.75f, 0.7f)})  // the broadleaf, the pine
+            stopInFrontOf(Raised(tree, 0), Normalized(Raised(lawn.Centre() - tree, 0)));
     }
-    EXPECT_GT(tried, GardensTried);
+    for (const Fixture& palm : CityPlan::Get().Fixtures) {
+        if (palm.Kind != FixtureKind::Palm || palm.Where.District != District::Seafront) continue;
+        if (palms++ == PalmsTried) break;
+        // Along the middle of the pavement, the kerb on its left.
+        const Vec3 street = DirectionOfHeading(palm.Where.Heading);
+        stopInFrontOf(palm.Where.Position - street * 1.2f, Cross(street, Axis::Up), LookingDown);
+    }
+    EXPECT_GT(gardens, GardensTried);
+    EXPECT_GT(palms, PalmsTried);
 }
 
 // On the pavement across the road from the Grill, a new player stood by a kerb tree and turned the camera round him:
@@ -1398,30 +1457,35 @@ TEST_F(StreetViewDrivingTest, StoppedWithAGardenTreeBehindItTheCameraStaysBackBe
 // the way round him on each side of the tree, with nothing but the tree and the pavement near, the camera keeps back
 // from his head, and neither the trunk nor the crown hides him or fills the view.
 TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAKerbTreeTheCameraKeepsBack) {
-    constexpr float FromTheTrunk = 0.7f;  ///< metres from its middle to his
-    constexpr float Nearest = 1.5f;       ///< metres from the camera to his head; the shop front behind him allows 2.3
-    constexpr float DegreesAFrame = 1;
+    constexpr float Nearest = 1.5f;      ///< metres from the camera to his head; the shop front behind him allows 2.3
     const Vec2 across(126.4f, -176.9f);  // the kerb tree across the road from the Grill
     const auto tree = std::ranges::min_element(CityPlan::Get().Fixtures, {}, [&](const Fixture& fixture) {
         return fixture.Kind == FixtureKind::Tree ? Distance(OnPlan(fixture.Where.Position), across) : Infinity;
     });
     ASSERT_LT(Distance(OnPlan(tree->Where.Position), across), 1.f);
-    for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const Vec3 at = tree->Where.Position + DirectionOfHeading(side) * FromTheTrunk + Axis::Up * 0.1f;
-        driver->Go(at, 0);
-        driver->Wait(Settle);
-        float nearest = Infinity;
-        for (int frame = 0; frame < RoundToInt(360 / DegreesAFrame); ++frame) {
-            driver->MoveMouse({DegreesAFrame * MousePixelsPerDegree, 0});
-            driver->Frames(1);
-            if (frame % int(MeasuredEvery)) continue;
-            const Vec3 head = Position() + Axis::Up * 1.6f;
-            nearest = std::min(nearest, Distance(ViewCamera().Object().Position(), head));
-            Expect(survey.Measure(ViewCamera(), Hero().Object(), HeroPoints()),
-                   fmt::format("{:.0f} degrees round the tree, looking {:.0f}", side,
-                               game::Heading(ViewCamera().Object().Forward())));
-        }
-        EXPECT_GT(nearest, Nearest) << side << " degrees round the tree at " << at.x << ", " << at.z;
+    TurnTheCameraRoundHimBeside(tree->Where.Position, {std::nullopt}, Nearest);
+}
+
+// In the park, by the first pine beside the path from the south gate, and turned to face the fountain, the camera
+// came in to his head and he was not in the picture at all: the pine's boughs kept the camera out, and the look point
+// over his shoulder stood among them. Under a palm on the front, whose fronds a camera that looks down at him comes
+// into, it came in a metre. Turned all the way round him on each side of either tree, looking up, as it rests and
+// steeply down.
+TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAPineOrAPalmTheCameraKeepsBack) {
+    constexpr float Back = 0.85f;  ///< of the configured distance, at least, from the camera to his head
+    const float distance = CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("Distance");
+    const Vec3 pine = Raised(Vec2(-176.3f, 33.5f), CityPlan::PavementLevel);  // the first beside the path
+    const Vec2 front(-208.3f, 247);                                           // one of the lowest on the front
+    const auto palm = std::ranges::min_element(CityPlan::Get().Fixtures, {}, [&](const Fixture& fixture) {
+        return fixture.Kind == FixtureKind::Palm ? Distance(OnPlan(fixture.Where.Position), front) : Infinity;
+    });
+    ASSERT_LT(Distance(OnPlan(palm->Where.Position), front), 1.f);
+    for (const Vec3 foot : {pine, palm->Where.Position}) {
+        const bool isATrunk = std::ranges::any_of(
+            Physics::OverlapSphere(foot + Axis::Up, 0.5f, MaskOf({Layer::SimpleStaticObject})),
+            [](const Ref<Collider>& found) { return found->Object().Find<TransparentCollision>() != nullptr; });
+        ASSERT_TRUE(isATrunk) << "no trunk at " << foot.x << ", " << foot.z;
+        TurnTheCameraRoundHimBeside(foot, {-10.f, std::nullopt, 65.f}, Back * distance);
     }
 }
 

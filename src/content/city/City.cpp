@@ -89,7 +89,16 @@ struct CityAssets {
             if (fixture.IsLoose() && !Props.contains(fixture.Kind)) Props[fixture.Kind] = ModelProp(fixture.Kind);
         }
         Solids = std::move(draft.Solids);
-        Crowns = std::move(draft.Crowns);
+        for (CityDraft::Crown& crown : draft.Crowns) {
+            std::shared_ptr<const CollisionMesh> boughs;
+            if (!crown.Boughs.empty()) {
+                // In the crown's own axes, in which its shape is drawn.
+                for (Vec3& point : crown.Boughs)
+                    point = Inverse(crown.Middle.Turn) * (point - crown.Middle.Centre) / crown.Middle.Radius;
+                boughs = std::make_shared<CollisionMesh>(crown.Boughs);
+            }
+            Crowns.push_back({std::move(crown), std::move(boughs)});
+        }
         Sea = draft.Sea;
         Walkable = std::make_shared<NavMesh>(draft.Navigation);
         Facades->MainTexture = PaintFacadeTexture();
@@ -99,7 +108,12 @@ struct CityAssets {
 
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;
     std::vector<CityDraft::Solid> Solids;
-    std::vector<CityDraft::Crown> Crowns;
+    struct Crown {
+        CityDraft::Crown Drawn;
+        /// The hull round boughs that are no ball of leaves, in the crown's axes, if it has such boughs.
+        std::shared_ptr<const CollisionMesh> Boughs;
+    };
+    std::vector<Crown> Crowns;
     std::vector<Shape> Shapes;
     /// The convex shapes that only the camera keeps out of, by the square that holds the middle of each. Only their
     /// points are kept: their hulls are worked out afresh whenever they come into the scene.
@@ -149,20 +163,27 @@ void AddColliders(SceneObject& solids) {
 }
 
 /// Crowns that the camera passes and fades: each has a material of its own, a twin of the others', so that it alone
-/// fades and the crowns are still one draw call. The camera fades one by the balls of leaves and by its skirt, down to
-/// its lowest boughs, under which it would see nothing but leaves overhead.
+/// fades and the crowns of a kind are still one draw call. The camera fades a broadleaf's by its balls of leaves and by
+/// its skirt, down to its lowest boughs, under which it would see nothing but leaves overhead; a pine's or a palm's by
+/// the hull round its boughs.
 void AddCrowns(SceneObject& crowns) {
     constexpr float SkirtWidth = 1.6f;  ///< of the crown's radius: about as wide as the crown, and within it
-    for (const CityDraft::Crown& crown : assets->Crowns) {
+    for (const auto& [crown, boughs] : assets->Crowns) {
         const CityDraft::Crown::Ball& middle = crown.Middle;
         SceneObject& object = crowns.AddChild("Crown", middle.Centre, middle.Turn).SetLayer(Layer::CameraOnly);
         object.SetLocalScale(Vec3(middle.Radius));
         const MaterialPtr leaves = Materials::Twin(assets->Leaves);
         leaves->Color = crown.Leaves;
         ReachOf(Stratum::Greenery).ApplyTo(AddMesh(object, crown.Shape, {leaves}));
-        object.Add<SphereCollider>(1.0f);
-        const float skirt = crown.Skirt / middle.Radius;
-        object.Add<BoxCollider>(Vec3(SkirtWidth, skirt, SkirtWidth), Vec3(0, -skirt / 2, 0));
+        if (boughs) {
+            object.Add<MeshCollider>(boughs, true);
+        } else {
+            object.Add<SphereCollider>(1.0f);
+        }
+        if (crown.Skirt > 0) {
+            const float skirt = crown.Skirt / middle.Radius;
+            object.Add<BoxCollider>(Vec3(SkirtWidth, skirt, SkirtWidth), Vec3(0, -skirt / 2, 0));
+        }
         for (const CityDraft::Crown::Ball& ball : crown.Lobes) {
             const Vec3 at = Inverse(middle.Turn) * (ball.Centre - middle.Centre) / middle.Radius;
             const float size = ball.Radius / middle.Radius;

@@ -115,10 +115,13 @@ void Site::CameraBox(Vec3 foot, Vec3 size) {
 }
 
 void Site::FadingCrown(CityDraft::Crown crown) {
-    for (CityDraft::Crown::Ball* ball : {&crown.Middle, &crown.Lobes[0], &crown.Lobes[1]}) {
-        ball->Centre = ToWorld(ball->Centre);
-        ball->Turn = origin.Rotation() * ball->Turn;
-    }
+    const auto place = [&](CityDraft::Crown::Ball& ball) {
+        ball.Centre = ToWorld(ball.Centre);
+        ball.Turn = origin.Rotation() * ball.Turn;
+    };
+    place(crown.Middle);
+    std::ranges::for_each(crown.Lobes, place);
+    for (Vec3& point : crown.Boughs) point = ToWorld(point);
     City.Crowns.push_back(crown);
 }
 

@@ -36,22 +36,26 @@ struct CityDraft {
         std::string_view Name = "Post";  ///< of what is drawn
     };
 
-    /// A tree's crown that is drawn on its own, of one shape that the crowns share, in its own colour: the camera
-    /// passes it and fades it rather than keeping out of it.
+    /// A tree's crown that is drawn on its own, of one shape that the crowns of its kind share, in its own colour: the
+    /// camera passes it and fades it rather than keeping out of it.
     struct Crown {
-        /// An ellipsoid of leaves, in the world.
+        /// Where the shape is drawn, in the world, and how large: a broadleaf's ellipsoid of leaves, of that radius;
+        /// the boughs of a pine or the fronds of a palm, as they are modelled for that size.
         struct Ball {
             Vec3 Centre;
             Quat Turn;
             float Radius;
         };
         Ball Middle;
-        std::array<Ball, 2> Lobes;  ///< hanging off its sides, seen from nearby
-        MeshPtr Shape;              ///< of each ball, of radius 1
-        Color Leaves;               ///< that the shape is drawn in
-        /// Metres below the middle's centre down to which the camera fades it: under the crown it would see nothing but
-        /// leaves overhead.
-        float Skirt;
+        std::vector<Ball> Lobes;  ///< balls of leaves hanging off its sides, seen from nearby
+        MeshPtr Shape;            ///< of the middle and of each lobe, for a radius of 1
+        Color Leaves;             ///< that the shape is drawn in
+        /// Points in the world round which the camera fades boughs that are no ball: their convex hull stands in for
+        /// the middle's ball. None for a broadleaf.
+        std::vector<Vec3> Boughs{};
+        /// Metres below the middle's centre down to which the camera fades a broadleaf: under the crown it would see
+        /// nothing but leaves overhead.
+        float Skirt = 0;
     };
 
     /// A collider made of points: their convex hull, or triangles if there are indices.
@@ -124,7 +128,7 @@ public:
     /// comes in in front of them rather than going into them, or behind them and losing the hero.
     void CameraHull(std::vector<Vec3> points) { Hull(std::move(points), Layer::CameraOnly); }
     void CameraBox(Vec3 foot, Vec3 size);
-    /// A crown that the camera passes and fades, its balls given in the site's axes.
+    /// A crown that the camera passes and fades, its balls and the points round its boughs given in the site's axes.
     void FadingCrown(CityDraft::Crown crown);
     /// A round patch of light on the ground at night.
     void LightPool(Vec3 centre, float radius, Color color);

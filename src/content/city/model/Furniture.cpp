@@ -23,6 +23,10 @@ Vec3 FoliageTurn(Dice& dice) {
     return {x, y, z};
 }
 
+/// Metres above the foot from which the camera fades a tree's crown, or from its lowest boughs where they are lower:
+/// under the crown it would see nothing but leaves overhead.
+constexpr float Skirt = 2.3f;
+
 /// How much darker and lighter than its colour a ball of leaves is at its bottom and at its top.
 constexpr float FoliageBottom = 0.78f, FoliageTop = 1.12f;
 
@@ -136,9 +140,6 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
     });
     const float girth = height * 0.036f;  ///< metres, the radius at the foot
     site.Trunk({}, height * 0.055f, crown.y, bole, {0, -Buried, 0}, {girth, crown.y + Buried, girth});
-    // Under the crown the camera would see nothing but leaves overhead: it fades the crown from the height of the
-    // lowest boughs up.
-    constexpr float Skirt = 2.3f;  ///< metres above the foot
     // The crown keeps upright: the shapes round which it fades, its skirt among them, turn with it.
     const Quat upright = Euler(0, FoliageTurn(dice).y, 0);
     // The crowns share one ball of leaves, of radius 1, whose colour is that of its material.
@@ -149,10 +150,10 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
             [](MeshBuilder& shape) { AddFoliage(shape, Color::White.Shaded(1 / FoliageTop), {}, 1, Quat{}); }),
         .Leaves = color.Shaded(FoliageTop),
         .Skirt = crown.y - Skirt};
-    for (size_t side = 0; const float heading : {0.0f, 160.0f}) {
+    for (const float heading : {0.0f, 160.0f}) {
         const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
         const float lobe = radius * dice.Between(0.58f, 0.72f);
-        leaves.Lobes[side++] = {crown + offset * radius, Euler(FoliageTurn(dice)), lobe};
+        leaves.Lobes.push_back({crown + offset * radius, Euler(FoliageTurn(dice)), lobe});
     }
     site.FadingCrown(leaves);
 }
@@ -162,28 +163,45 @@ void AddTree(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     AddBroadleaf(city, foot, height, dice, 0);
 }
 
+/// How much lighter than a pine's colour its top tier of boughs is; the lower tiers are darker.
+constexpr float PineTop = 1.16f;
+
+/// A pine's boughs and trunk are drawn on their own, as a broadleaf's crown and trunk are, so that the camera passes
+/// them and fades them: kept out of the boughs, a camera behind him as he stood under them, or behind a car stopped in
+/// front of a garden pine, came in to his head or the driver's.
 void AddPine(CityDraft& city, Vec3 foot, float height, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
-    // Drawn on its own, as a broadleaf's is, so that the camera passes it and fades it: solid to the camera, a pine
-    // just behind him on a lawn pressed it into his head.
     const MeshPtr bole = city.SharedShape("Pine trunk", [](MeshBuilder& shape) {
         AddStem(shape.Paint(Bark), {}, {0, 1, 0}, 1, 0.025f / 0.03f);
     });
     const float bare = height * 0.3f;  ///< metres of trunk drawn below the boughs
     site.Trunk({}, height * 0.05f, height * 0.7f, bole, {0, -Buried, 0},
                {height * 0.03f, bare + Buried, height * 0.03f});
+    // The pines share three tiers of boughs, drawn for a height of 1, each a little lighter than the one below.
+    const MeshPtr boughs = city.SharedShape("Pine boughs", [](MeshBuilder& shape) {
+        for (float tier : {0.0f, 1.0f, 2.0f}) {
+            shape.Paint(Color::White.Shaded((1 + tier * 0.08f) / PineTop)).Turn(Vec3(0, 30, 0));
+            shape.Lathe({0, 0.22f + 0.21f * tier, 0}, {{0.24f - 0.05f * tier, 0}, {0, 0.38f}}, 6);
+        }
+    });
     const Color color = DarkLeaf.Shaded(dice.Between(0.9f, 1.15f));
-    for (float tier : {0.0f, 1.0f, 2.0f}) {
-        site.Greenery.Paint(color.Shaded(1 + tier * 0.08f)).Turn(Vec3(0, 30, 0));
-        site.Greenery.Lathe({0, height * (0.22f + 0.21f * tier), 0},
-                            {{height * (0.24f - 0.05f * tier), 0}, {0, height * 0.38f}}, 6);
+    // The cone round the boughs, down to the lowest of them or to the skirt's height, whichever is lower.
+    std::vector<Vec3> hull{{0, height * 1.02f, 0}};
+    for (const float bottom : {height * 0.22f, std::min(height * 0.22f, Skirt)}) {
+        for (float heading = 0; heading < 360; heading += 60)
+            hull.push_back(WithY(DirectionOfHeading(heading) * height * 0.24f, bottom));
     }
-    std::vector<Vec3> boughs{{0, height * 1.02f, 0}};
-    for (float heading = 0; heading < 360; heading += 60)
-        boughs.push_back(WithY(DirectionOfHeading(heading) * height * 0.24f, height * 0.22f));
-    site.CameraHull(std::move(boughs));
+    site.FadingCrown(
+        {.Middle = {{}, Quat{}, height}, .Shape = boughs, .Leaves = color.Shaded(PineTop), .Boughs = std::move(hull)});
 }
 
+/// Each palm's fronds are one of these shapes, each with its fronds tilted and shaded its own way.
+constexpr int FrondShapes = 4;
+/// Fronds are shades between these; the palms' material is the lightest.
+constexpr Color DarkFrond = Leaf, LightFrond = LightLeaf;
+
+/// A palm's fronds are drawn on their own, as a broadleaf's crown is, so that the camera passes them and fades them:
+/// kept out of them, a camera that looked down at him, or at a car, under a palm came in towards him.
 void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
     Site site(city, foot, dice.Between(0, 360));
     Vec3 top(0, dice.Between(6.5f, 8.5f), dice.Between(0.4f, 1));
@@ -199,26 +217,33 @@ void AddPalm(CityDraft& city, Vec3 foot, Dice& dice) {
         AddStem(shape, middle, {0, 1, top.z}, 0.17f, 0.14f);
     });
     site.Trunk({}, 0.4f, bend.y, bole, {}, {1, top.y, 1});
-    for (int frond = 0; frond < 9; ++frond) {
-        MeshBuilder& mesh = frond % 2 ? site.Detail : site.Greenery;
-        mesh.Push()
-            .Move(top)
-            .Turn(Vec3(dice.Between(-28, 14), 40.0f * float(frond), 0))
-            .Paint(Lerp(Leaf, LightLeaf, dice.Between(0, 0.6f)));
-        const Vec3 ridge(0, 0.6f, 1.5f), left(-0.55f, 0.3f, 1.5f), right(0.55f, 0.3f, 1.5f), tip(0, -0.55f, 3.1f);
-        mesh.Triangle({}, left, ridge)
-            .Triangle({}, ridge, right)
-            .Triangle(left, tip, ridge)
-            .Triangle(ridge, tip, right);
-        mesh.Triangle({}, right, left).Triangle(left, right, tip).Pop();
-    }
-    std::vector<Vec3> fronds{top + Vec3(0, 1.3f, 0)};
+    // The palm's throws of the dice, a tilt and a shade for each of its nine fronds, pick the shape of its fronds, so
+    // that what is modelled after it is laid out as ever.
+    float throws = 0;
+    for (int frond = 0; frond < 9; ++frond) throws += dice.Between(-28, 14) + dice.Between(0, 0.6f);
+    const int kind = std::abs(FloorToInt(throws)) % FrondShapes;
+    const MeshPtr fronds = city.SharedShape(fmt::format("Palm fronds {}", kind), [&](MeshBuilder& shape) {
+        Dice shapes(kind);
+        for (int frond = 0; frond < 9; ++frond) {
+            const Color shade = Lerp(DarkFrond, LightFrond, shapes.Between(0, 0.6f));
+            shape.Push()
+                .Turn(Vec3(shapes.Between(-28, 14), 40.0f * float(frond), 0))
+                .Paint({shade.r / LightFrond.r, shade.g / LightFrond.g, shade.b / LightFrond.b});
+            const Vec3 ridge(0, 0.6f, 1.5f), left(-0.55f, 0.3f, 1.5f), right(0.55f, 0.3f, 1.5f), tip(0, -0.55f, 3.1f);
+            shape.Triangle({}, left, ridge)
+                .Triangle({}, ridge, right)
+                .Triangle(left, tip, ridge)
+                .Triangle(ridge, tip, right);
+            shape.Triangle({}, right, left).Triangle(left, right, tip).Pop();
+        }
+    });
+    std::vector<Vec3> hull{top + Vec3(0, 1.3f, 0)};
     for (float heading = 0; heading < 360; heading += 45) {
         const Vec3 out = DirectionOfHeading(heading);
         for (const auto [reach, lift] : {std::pair{3.1f, -0.9f}, {1.6f, -1.9f}, {2.6f, 0.8f}})
-            fronds.push_back(top + out * reach + Vec3(0, lift, 0));
+            hull.push_back(top + out * reach + Vec3(0, lift, 0));
     }
-    site.CameraHull(std::move(fronds));
+    site.FadingCrown({.Middle = {top, Quat{}, 1}, .Shape = fronds, .Leaves = LightFrond, .Boughs = std::move(hull)});
 }
 
 void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
