@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "npc/BaseNPC.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
@@ -1487,6 +1488,105 @@ TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAPineOrAPalmTheCameraKeepsBack) {
         ASSERT_TRUE(isATrunk) << "no trunk at " << foot.x << ", " << foot.z;
         TurnTheCameraRoundHimBeside(foot, {-10.f, std::nullopt, 65.f}, Back * distance);
     }
+}
+
+/// Of the points, the share that a figure's bones, fleshed out, stand in front of as the eye sees them; the survey of
+/// the view counts only meshes, and a man is a skin.
+float ShareHiddenByFigure(const SceneObject& figure, Vec3 eye, const std::vector<Vec3>& points) {
+    constexpr float Flesh = 0.1f;  ///< metres round a bone
+    std::vector<std::pair<Vec3, Vec3>> bones;
+    for (const Ref<SkinnedRenderer>& skin : figure.FindAllBelow<SkinnedRenderer>()) {
+        for (const Ref<SceneObject>& bone : skin->Bones) {
+            const Ref<SceneObject> parent = bone->Parent();
+            const bool isJoined = std::ranges::find(skin->Bones, parent) != skin->Bones.end();
+            bones.emplace_back(bone->Position(), isJoined ? parent->Position() : bone->Position());
+        }
+    }
+    const auto isBehindABone = [&](Vec3 point) {
+        for (float along = 0; along < 0.95f; along += 0.01f) {
+            const Vec3 on = Lerp(eye, point, along);
+            for (const auto& [from, to] : bones) {
+                const float share = from == to ? 0 : Clamp01(Dot(on - from, to - from) / LengthSquared(to - from));
+                if (Distance(on, Lerp(from, to, share)) < Flesh) return true;
+            }
+        }
+        return false;
+    };
+    return float(std::ranges::count_if(points, isBehindABone)) / float(points.size());
+}
+
+/// An officer who fights him, standing close behind him with the camera turned to look past him at the hero.
+class FightInTheWayTest : public InTheWayOnFootTest {
+protected:
+    static constexpr float Turn = 150;     ///< degrees, of the camera from the way he faced at first
+    static constexpr float Hiding = 0.2f;  ///< of his points, that the officer must not hide drawn whole
+    static constexpr float Whole = 0.9f;   ///< of the alpha: more is drawn as good as whole
+
+    FightInTheWayTest() {
+        spot = Raised(Vec2(12.15f, -150), CityPlan::PavementLevel);
+        StandInFrontOf(spot, 0, 0);
+        officer =
+            PoolManager::Instance().GetFromPool(content::PersonTemplate(content::Role::Policeman),
+                                                spot + DirectionOfHeading(Heading) * 1.2f, Euler(0, Heading + 180, 0));
+        status = officer->StatusNpc.As<HumanoidStatusNPC>();
+    }
+    ~FightInTheWayTest() override { PoolManager::Instance().ReturnToPool(officer->Object()); }
+
+    /// Keeps the camera turned, as a player holds it with the mouse.
+    void HoldTheCamera() {
+        const float delta = DeltaAngle(engine::Heading(ViewCamera().Object().Forward()), Heading + Turn);
+        if (std::abs(delta) > 0.5f) driver->MoveMouse({Clamp(delta * MousePixelsPerDegree, -200.f, 200.f), 0});
+    }
+
+    /// Whether in this frame the officer, standing or fallen, hides him drawn whole.
+    bool HidesHimWhole() const {
+        const Ref<SceneObject> body = status->CurrentRagdoll() ? status->CurrentRagdoll() : officer->Object();
+        const Material& skin = *body->FindBelow<SkinnedRenderer>()->SharedMaterial();
+        return skin.Color.a > Whole &&
+               ShareHiddenByFigure(*body, ViewCamera().Object().Position(), HeroPoints()) > Hiding;
+    }
+
+    Vec3 spot{0};
+    Ref<HumanoidNPC> officer;
+    Ref<HumanoidStatusNPC> status;
+};
+
+// Beside him and a little behind, in a fist fight, a policeman hid his chest and legs drawn whole: the camera, pressed
+// in by the shop front and looking down, sees those past the officer, below the lines from his head and shoulders.
+TEST_F(FightInTheWayTest, AnOfficerWhoFightsHimBetweenHimAndTheCameraFades) {
+    officer->TurnOn(Hero());
+    int hiddenFrames = 0, hits = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (Hero().Health.Current < Hero().Health.Max / 2) Hero().Health.Setup();
+        HoldTheCamera();
+        if (frame % 50 == 0) driver->KeyDown(Key::MouseLeft);
+        if (frame % 50 == 25) driver->KeyUp(Key::MouseLeft);
+        const float health = Hero().Health.Current;
+        driver->Frames(1);
+        hits += Hero().Health.Current < health;
+        if (frame > 90 && frame % 3 == 0 && HidesHimWhole()) ++hiddenFrames;
+    }
+    driver->KeyUp(Key::MouseLeft);
+    EXPECT_GT(hits, 0) << "the officer fought him";
+    EXPECT_EQ(hiddenFrames, 0) << "frames of 130";
+}
+
+// Knocked down between the camera and him, a policeman who got up stood drawn whole until he was on his feet again: the
+// camera passed through a fallen man without fading him.
+TEST_F(FightInTheWayTest, AnOfficerKnockedDownBetweenHimAndTheCameraGetsUpFaded) {
+    driver->Go(spot + DirectionOfHeading(Heading) * 1.2f + Axis::Up * 0.1f, Heading);
+    officer->Object().SetPose(spot, Euler(0, Heading, 0));
+    driver->Wait(Settle);
+    ASSERT_TRUE(status->ReplaceOnRagdoll(true, DamageType::MeleeHit));
+    int hiddenFrames = 0;
+    bool gotUp = false;
+    for (int frame = 0; frame < 60 * 6 && !gotUp; ++frame) {
+        driver->Frames(1);
+        gotUp = !status->CurrentRagdoll();
+        if (!gotUp && HidesHimWhole()) ++hiddenFrames;
+    }
+    EXPECT_TRUE(gotUp);
+    EXPECT_EQ(hiddenFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),

@@ -14,10 +14,24 @@ constexpr float fadeoutTimerMax = 0.1f;  ///< seconds without a report after whi
 // smallest step, and an entry waiting for that would stay for good.
 constexpr float UnseenAlpha = 1 / 255.f;
 
-/// The material of the object's own mesh; or, for a figure, of the skin drawn round the bones below it.
+/// The skin that `bone` moves: the figure's skins hang from the figure itself, beside the bones, so it is found beside
+/// one of the bones above it.
+Ref<Renderer> SkinMovedBy(const SceneObject& bone) {
+    for (Ref<SceneObject> above = bone.Parent(); above; above = above->Parent()) {
+        for (const SceneObject* child : above->Children()) {
+            const Ref<SkinnedRenderer> skin = child->Find<SkinnedRenderer>();
+            if (skin && std::ranges::find(skin->Bones, &bone, &Ref<SceneObject>::Get) != skin->Bones.end()) return skin;
+        }
+    }
+    return nullptr;
+}
+
+/// The material of the object's own mesh; or, for a figure, of the skin drawn round the bones below it; or, for a
+/// bone of one, such as a limb of a fallen man, of the skin it moves.
 MaterialPtr MaterialOf(const SceneObject& object) {
     Ref<Renderer> renderer = object.Find<MeshRenderer>();
     if (!renderer) renderer = object.FindBelow<SkinnedRenderer>();
+    if (!renderer) renderer = SkinMovedBy(object);
     return renderer && !renderer->Materials.empty() ? renderer->SharedMaterial() : nullptr;
 }
 

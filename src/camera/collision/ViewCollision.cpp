@@ -18,6 +18,10 @@ constexpr float SightRadius = 0.12f;
 /// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs.
 constexpr float ShouldersBelowHead = 0.6f;
 constexpr float ShouldersRadius = 0.3f;
+/// Metres below the head point of the line from his middle, along which what can be seen through fades. People are
+/// shorter than he is, and a policeman or a passer-by close beside him, in front of his chest and legs, stands below
+/// the lines from his head and shoulders to a camera that looks down at him.
+constexpr float MiddleBelowHead = 1.2f;
 /// A cast that meets something only with its top, above this share of its radius over its middle, passes under it:
 /// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
 /// runs into does, and a thin cast along it finds that.
@@ -143,6 +147,7 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 
 float TargetCollision::KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
     const Vec3 camera = cameraTarget - dir * distance;
+    FadeInTheWay(targetHead - Axis::Up * MiddleBelowHead, ShouldersRadius, camera);
     return std::max(InwardsForSight(targetHead, SightRadius, camera),
                     InwardsForSight(targetHead - Axis::Up * ShouldersBelowHead, ShouldersRadius, camera));
 }
@@ -183,6 +188,17 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     };
     const float blocked = std::min(firstSolid(radius), firstSolid(0));
     return blocked < length ? length - blocked + tolerance : 0;
+}
+
+void TargetCollision::FadeInTheWay(Vec3 from, float radius, Vec3 camera) const {
+    if (!Fades) return;
+    const Classifier classify(*config);
+    const Vec3 sight = camera - from;
+    for (const RaycastHit& hit :
+         Physics::SphereCastAll(from, radius, sight, Length(sight), InTheWay, PassOverTriggers)) {
+        if (classify(*hit.Collider) == ViewCollision::CollisionClass::IgnoreTransparent)
+            TransparencyManager::Instance()->UpdateObject(*hit.Object);
+    }
 }
 
 bool TargetCollision::IsBesideTheCamera(Vec3 camera, Vec3 side) const {

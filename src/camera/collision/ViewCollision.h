@@ -83,6 +83,8 @@ public:
 private:
     /// How far the camera must come in for a sphere of that radius to pass from `from` to it unhindered.
     float InwardsForSight(Vec3 from, float radius, Vec3 camera) const;
+    /// Fades what can be seen through between `from` and the camera, within that radius of the line, and moves nothing.
+    void FadeInTheWay(Vec3 from, float radius, Vec3 camera) const;
 
     Ref<Config> config;
 };

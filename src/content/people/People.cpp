@@ -222,8 +222,10 @@ Template RagdollTemplate(Role role, int look) {
     return {"Ragdoll " + EnumName(role) + std::to_string(person.Index + 1), [person](SceneObject& ragdoll) {
                 ragdoll.SetLayer(Layer::SmallDynamic).SetLocalScale(Vec3(person.Row().Scale));
                 const Figure figure = AddSkin(ragdoll, person);
+                // The camera passes through him and fades him, as it does him standing: one who gets up between it
+                // and the hero hid him, drawn whole until he stood again.
                 for (const auto& limb : MakeRagdoll(figure.Bones, Layer::SmallDynamic, person.Mass()))
-                    limb->Add<IgnoreCollision>();
+                    limb->Add<TransparentCollision>();
                 ragdoll.Add<Animator>().SetEnabled(false);
                 AddRagdollEndings(ragdoll, figure);
             }};
