@@ -42,6 +42,10 @@ protected:
         driver->TapKey(Key::M);
         driver->Wait(0.5f);
     }
+    /// Metres across, as the map shows it now.
+    static float DrawnWidth(const MarkForMiniMap& mark) {
+        return mark.Icon() ? mark.Icon()->Size.x * mark.Icon()->Object().LocalScale().x : 0;
+    }
 };
 
 TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
@@ -67,7 +71,7 @@ TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
 }
 
 // A mission's flag and a waypoint where he stands: what is drawn there is his own mark, at either size of the screen.
-TEST_F(MapTest, TheHerosMarkIsDrawnOverAnyOtherInTheSamePlace) {
+TEST_F(MapTest, TheHerosMarkIsDrawnOverAFlagOrAWaypointInTheSamePlace) {
     Quests().AvailableQwests().front()->MarkForMiniMap->Object().SetPosition(Position());
     Map().UserMark->SetPosition(Position());
     Map().UserMark->SetOn(true);
@@ -78,10 +82,10 @@ TEST_F(MapTest, TheHerosMarkIsDrawnOverAnyOtherInTheSamePlace) {
         const Texture shot = Graphics::Capture();
         const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
         const Vec2 centre = view.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(Position())) * view.Size();
-        const float markMetres =
-            Map().PlayerMark->Find<MarkForMiniMap>()->Icon()->Object().LocalScale().x * MarkForMiniMap::IconSize;
+        const float markMetres = DrawnWidth(*Map().PlayerMark->Find<MarkForMiniMap>());
         const float radius = markMetres / (2 * Map().MiniMapCamera->OrthographicSize) * view.Size().y / 2;
-        EXPECT_GT(2 * radius, 0.06f * height) << "large enough to find at a glance";
+        for (const Ref<MarkForMiniMap>& other : SceneObject::FindAllInScene<MarkForMiniMap>())
+            EXPECT_LE(DrawnWidth(*other), markMetres) << other->Object().Name << "'s is larger than his";
 
         // Inside the white ring, only his blue and his white wedge show, and their blend at its edge.
         const Vec3 blue(content::Theme::Sky.r, content::Theme::Sky.g, content::Theme::Sky.b), white(1);
@@ -97,6 +101,51 @@ TEST_F(MapTest, TheHerosMarkIsDrawnOverAnyOtherInTheSamePlace) {
             }
         }
         EXPECT_GT(his, 0.98f * inside);
+        driver->TapKey(Key::M);
+    }
+}
+
+// At every zoom his mark covered the objective's star 40 m off, where a new player looked for the corner to take:
+// the star is drawn over him, and zoomed all the way in the two stand apart.
+TEST_F(MapTest, TheObjectiveIsDrawnOverHisMarkAndStandsApartFromItZoomedIn) {
+    Take(Named("A clean bill of health"));
+    Listen();
+    const MarkForMiniMap& star = *Quests().MMMark;
+    const MarkForMiniMap& his = *Map().PlayerMark->Find<MarkForMiniMap>();
+    driver->Go(star.Object().Position() + Vec3(40, 1, 0));
+    const Vec3 blue(content::Theme::Sky.r, content::Theme::Sky.g, content::Theme::Sky.b);
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        OpenMap();
+        const float apart = Distance(Flat(star.Icon()->Object().Position()), Flat(his.Icon()->Object().Position()));
+        ASSERT_NEAR(apart, 40, 2);
+
+        const Texture shot = Graphics::Capture();
+        const Rect view = driver->Find("MapView").front()->Find<RectTransform>()->ScreenRect();
+        const Vec2 centre =
+            view.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(star.Icon()->Object().Position())) * view.Size();
+        const float radius = DrawnWidth(star) / (4 * Map().MiniMapCamera->OrthographicSize) * view.Size().y;
+        int inside = 0, blueInside = 0;
+        for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {
+            for (int y = int(centre.y - radius); y <= int(centre.y + radius); ++y) {
+                if (Distance(Vec2(x, y), centre) > 0.8f * radius) continue;
+                const Color pixel = Unpack(shot.At(x, y));
+                ++inside;
+                blueInside += Distance(Vec3(pixel.r, pixel.g, pixel.b), blue) < 0.1f;
+            }
+        }
+        EXPECT_EQ(blueInside, 0) << "of " << inside << " in the star, his blue";
+
+        const Vec2 middle = OnScreen(Map().MiniMapCamera->Object().Position());  // fingers spread far apart
+        driver->Finger(0, TouchPhase::Began, middle);
+        driver->Finger(1, TouchPhase::Began, middle + Vec2(10, 0));
+        driver->Finger(1, TouchPhase::Held, middle + Vec2(0.3f * view.Size().x, 0));
+        driver->Finger(1, TouchPhase::Ended, middle + Vec2(0.3f * view.Size().x, 0));
+        driver->Finger(0, TouchPhase::Ended, middle);
+        driver->Frames(1);
+        ASSERT_EQ(Map().MiniMapCamera->OrthographicSize, Map().MinOrthographicSize);
+        EXPECT_GT(apart, (DrawnWidth(star) + DrawnWidth(his)) / 2) << "they overlap";
         driver->TapKey(Key::M);
     }
 }

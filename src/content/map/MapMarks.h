@@ -14,14 +14,17 @@ struct MapMarkLook {
     bool Pulses = false;
 };
 
-// The hero's own mark lies over every other, and is the largest, so that he is found at a glance; a mission's flag
-// lies over the rest, and those that it may cover pulse round their edges. The hero's mark shows on the full map
-// alone, which opens on the whole island, and is sized for that; its picture is its own.
+// The hero's own mark lies over the places and a mission's flag and the waypoint, so that he is found at a glance,
+// and is as large as the largest of them; the mark of where his mission sends him lies over his own, so that it is
+// never hidden under him. A mission's flag lies over the rest, and those that it may cover pulse round their edges.
+// The hero's mark shows on the full map alone, and its picture is its own. Each full-map icon grows with the view, so
+// that zooming in brings two marks apart only as far as their sizes here leave room: his and the objective's, 40 m
+// apart, stand clear of each other at the closest zoom.
 namespace MapMarks {
-inline constexpr MapMarkLook Hero{{}, engine::Color::White, 80, 10, 0, true};
-inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 34, 9, 260};
-inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 34, 7, Infinity, true};
-inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 34, 6, Infinity, true};
+inline constexpr MapMarkLook Hero{{}, engine::Color::White, 30, 9, 0, true};
+inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 30, 8, 260};
+inline constexpr MapMarkLook QuestTarget{"star", Theme::Accent, 30, 10, Infinity, true};
+inline constexpr MapMarkLook Waypoint{"pin", Theme::Gem, 30, 6, Infinity, true};
 }  // namespace MapMarks
 
 /// Shows the object on the map while it is on. Works in templates too.

@@ -105,6 +105,9 @@ MiniMap& AddMap(SceneObject& root) {
     // Opened by its button, it is sized for where he stands.
     const Plot island = Island();
     map.FullMapOrthographicSize = MapSizeForTheIsland(island.Min, island.Max);
+    // Zoomed all the way in, it comes as close as the corner view, so that what lies a street from him stands apart
+    // from his mark.
+    map.MinOrthographicSize = map.MiniMapOrthographicSize;
     map.MapTexture = CityMapPicture();
     map.m_HighLightPrefab = HighlightRing();
     map.CornerPicture = std::make_shared<Texture>(280, 280);
