@@ -14,12 +14,11 @@ struct MapMarkLook {
     bool Pulses = false;
 };
 
-// The hero's own mark lies over the places and a mission's flag and the waypoint, so that he is found at a glance,
-// and is as large as the largest of them; the mark of where his mission sends him lies over his own, so that it is
-// never hidden under him. A mission's flag lies over the rest, and those that it may cover pulse round their edges.
-// The hero's mark shows on the full map alone, and its picture is its own. Each full-map icon grows with the view, so
-// that zooming in brings two marks apart only as far as their sizes here leave room: his and the objective's, 40 m
-// apart, stand clear of each other at the closest zoom.
+// Where his mission sends him lies over the other marks, his own too, so that it is never hidden under him. His mark
+// lies over the rest and is as large as the largest, so that he is found at a glance; a mission's flag lies over the
+// waypoint and the places, and those that it may cover pulse round their edges. His mark shows on the full map alone,
+// and its picture is its own. A full-map icon grows with the view, so zooming in brings two marks apart only as far as
+// their sizes here leave room: his and the objective's, 40 m apart, stand clear of each other at the closest zoom.
 namespace MapMarks {
 inline constexpr MapMarkLook Hero{{}, engine::Color::White, 30, 9, 0, true};
 inline constexpr MapMarkLook QuestStart{"flag", Theme::Accent, 30, 8, 260};
