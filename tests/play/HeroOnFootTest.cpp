@@ -1,5 +1,6 @@
 #include "content/screens/Ui.h"
 #include "engine/animation/Animator.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +9,7 @@
 #include "player/stats/CharacterStatDisplay.h"
 #include "quests/dialogs/DialogManager.h"
 #include "support/HeroTest.h"
+#include "ui/controls/MouseCapture.h"
 
 namespace game {
 namespace {
@@ -153,6 +155,79 @@ TEST_F(HeroOnFootTest, WhatIsLetGoOfWhileTheGameIsHeldStaysLetGoOfAfterwards) {
             driver->Wait(2);
             EXPECT_LT(Distance(Position(), stopped), 0.3f);
         }
+    }
+}
+
+// A press of the mouse that began on the free cursor was the screen's, and stays so when play takes the mouse before
+// it is let go of: a click that ends the words and the next one close behind it, a HUD button pressed while something
+// waits for a click, a drag on the map that its key closes. Once play has the mouse, a click punches.
+TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItIsLetGo) {
+    const auto pointAt = [&](const SceneObject& element) {
+        const Vec2 screen = App::ScreenSize();
+        const Vec2 middle = element.Find<RectTransform>()->ScreenRect().Center();
+        const Vec2 from = Mouse::Position().x < 0 ? screen / 2.f : Mouse::Position();
+        driver->MoveMouse({middle.x - from.x, from.y - middle.y});
+    };
+    // For about as long as a person's click, and a little after.
+    const auto punchesWhileHeld = [&] {
+        bool punched = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            if (frame == 8) {
+                driver->KeyUp(Key::MouseLeft);
+            } else {
+                driver->Frames(1);
+            }
+            punched |= Hero().isShooting;
+        }
+        return punched;
+    };
+    struct Way {
+        const char* Kind;
+        std::function<void()> Press;  ///< leaves the left button down, and play under way
+    };
+    const Way ways[] = {
+        {"a click that ends the words, and one close behind it",
+         [&] {
+             Dialog words;
+             words.DialogName = "Last";
+             words.Replics = {{"Odile", "Off you go."}};
+             DialogManager::Instance().StartDialog(words);
+             driver->Wait(0.5f);
+             pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
+             driver->TapKey(Key::MouseLeft);
+             ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+             driver->KeyDown(Key::MouseLeft);
+         }},
+        {"a HUD button pressed while something waits for a click",
+         [&] {
+             SceneObject& waiting = SceneObject::Create("WaitsForAClick");
+             waiting.Add<NeedsPointer>();
+             driver->Frames(2);
+             ASSERT_FALSE(Mouse::IsLocked());
+             pointAt(content::Ui::Find("Canvas/Game/Main/Buttons/Missions"));
+             driver->KeyDown(Key::MouseLeft);
+             waiting.Destroy();
+         }},
+        {"a drag on the map that its key closes",
+         [&] {
+             driver->TapKey(Key::M);
+             driver->Wait(0.5f);
+             ASSERT_EQ(Time::Scale(), 0);
+             pointAt(content::Ui::Find("Canvas"));
+             driver->KeyDown(Key::MouseLeft);
+             driver->MoveMouse({60, 20});
+             driver->TapKey(Key::M);
+         }},
+    };
+    GoToArena();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Kind);
+        way.Press();
+        EXPECT_FALSE(punchesWhileHeld());
+        EXPECT_TRUE(Mouse::IsLocked());
+        driver->KeyDown(Key::MouseLeft);
+        EXPECT_TRUE(punchesWhileHeld()) << "a click in play";
+        driver->Wait(1);
     }
 }
 

@@ -17,13 +17,30 @@ bool HearsMouse(const KeyBinding& binding) {
 
 /// Keys that have clicked a button, until they go up.
 PerRun<std::vector<Key>> spentKeys;
+/// Mouse buttons that went down while the cursor was free, until they go up. Such a press was the pointer's, on
+/// whatever the screen showed, and stays the interface's when the cursor is locked before it goes up: a click that
+/// ends a dialog, and the next one close behind it, are no punch once play resumes.
+PerRun<std::vector<Key>> pointersPresses;
 
 bool IsSpent(Key key) {
     return std::ranges::find(*spentKeys, key) != spentKeys->end();
 }
 
+bool WasPointers(Key key) {
+    return std::ranges::find(*pointersPresses, key) != pointersPresses->end();
+}
+
 bool Counts(const KeyBinding& binding, Key key) {
-    return Keys::IsHeld(key) && !IsSpent(key) && (!Keys::IsMouseButton(key) || HearsMouse(binding));
+    if (!Keys::IsHeld(key) || IsSpent(key)) return false;
+    return !Keys::IsMouseButton(key) || (HearsMouse(binding) && !(binding.NeedsLock && WasPointers(key)));
+}
+
+void TakeNoteOfPointersPresses() {
+    std::erase_if(*pointersPresses, [](Key key) { return !Keys::IsHeld(key); });
+    if (Mouse::IsLocked()) return;
+    for (const Key key : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle}) {
+        if (Keys::WentDown(key)) pointersPresses->push_back(key);
+    }
 }
 
 float ValueOf(const KeyBinding& binding) {
@@ -175,6 +192,7 @@ void VirtualInput::SpendKeys(std::string_view name) {
 
 void VirtualInput::BeginFrame() {
     std::erase_if(*spentKeys, [](Key key) { return !Keys::IsHeld(key); });
+    TakeNoteOfPointersPresses();
     for (Channel& channel : channels->All) channel.BeginFrame();
 }
 
