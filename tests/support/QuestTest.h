@@ -132,8 +132,12 @@ protected:
 
     void Steal(const StealAVehicleTask& task) {
         driver->Wait(0.5f);
+        // The job's own comes out as its sector wakes: until then, one of the model parked across the city would
+        // take him far from the job.
+        constexpr float Near = 60;  // metres
         const auto vehicle = Nearest<DrivableVehicle>([&](DrivableVehicle& one) {
-            return task.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead;
+            return task.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead &&
+                   Distance(one.Object().Position(), Position()) < Near;
         });
         if (!vehicle || Interactions().inVehicle) return;
         driver->Go(vehicle->Object().TransformPoint({-2, 0.3f, 0}));
@@ -198,6 +202,8 @@ protected:
         const bool hasGun = bool(PlayerManager::Instance()->WeaponController->CurrentRangedWeapon());
         const Vec3 way = Normalized(WithY(foe->Object().Position() - Position(), 0));
         if (!hasGun || !IsClose(*foe)) driver->Go(foe->Object().Position() - way * (hasGun ? 3 : 1.1f), Heading(way));
+        // A press made before play has the mouse back, as in the frame after words end, is the screen's.
+        driver->WaitUntil([] { return Mouse::IsLocked(); }, 1);
         driver->KeyDown(Key::MouseLeft);
         for (int frame = 0; frame < 60 && foe && foe->IsActive() && !foe->Dead; ++frame) {
             hasGun ? AimAt(foe->ShootPoint()) : driver->Frames(1);
