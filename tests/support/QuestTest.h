@@ -133,12 +133,19 @@ protected:
     void Steal(const StealAVehicleTask& task) {
         driver->Wait(0.5f);
         // The job's own comes out as its sector wakes: until then, one of the model parked across the city would
-        // take him far from the job.
+        // take him far from the job. One that waits further off, as a level's may, is taken once none comes near.
         constexpr float Near = 60;  // metres
-        const auto vehicle = Nearest<DrivableVehicle>([&](DrivableVehicle& one) {
-            return task.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead &&
-                   Distance(one.Object().Position(), Position()) < Near;
-        });
+        const auto usable = [&](DrivableVehicle& one) {
+            return task.CheckCondition(one) && !one.CurrentDriver && !one.GetVehicleStatus()->Dead;
+        };
+        const auto near = [&] {
+            return Nearest<DrivableVehicle>([&](DrivableVehicle& one) {
+                return usable(one) && Distance(one.Object().Position(), Position()) < Near;
+            });
+        };
+        driver->WaitUntil([&] { return bool(near()); }, 3);
+        Ref<DrivableVehicle> vehicle = near();
+        if (!vehicle) vehicle = Nearest<DrivableVehicle>(usable);
         if (!vehicle || Interactions().inVehicle) return;
         driver->Go(vehicle->Object().TransformPoint({-2, 0.3f, 0}));
         driver->Wait(0.5f);
