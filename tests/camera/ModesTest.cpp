@@ -218,16 +218,18 @@ TEST_F(ModesTest, VehicleCameraSwingsRoundLevelToLookAlongAReverseAndBack) {
     }
 }
 
-// A reverse too slow for the camera to take up the way of travel, however long, is never looked along: a bicycle or a
-// motorcycle backs at no more than that, and a car eased back out of a bay for some seconds. The camera stays behind.
-TEST_F(ModesTest, VehicleCameraStaysBehindALongReverseTooSlowToFollow) {
+// A slow reverse, however long, is never looked along: a bicycle or a motorcycle backs at no more than 10 km/h, and a
+// car eased back out of a bay for some seconds not much faster, though all go faster than the camera takes up the way
+// of travel driving forwards. The camera stays behind.
+TEST_F(ModesTest, VehicleCameraStaysBehindALongSlowReverse) {
     Select(Modes::Type::ThirdPersonVehicle);
+    constexpr float Slow = 15 / 3.6f;  // metres a second
     for (const char* mode : {"Default", "Bike"}) {
         SCOPED_TRACE(mode);
         Mode().SetCameraConfigMode(mode);
         Wait(Settle);
-        const float slow = Tuning().GetFloat("WhenRotateSpeed") * 0.8f / 3.6f;  // metres a second
-        mover->Velocity = {0, 0, -slow};
+        ASSERT_LT(Tuning().GetFloat("WhenRotateSpeed"), Slow * 3.6f);
+        mover->Velocity = {0, 0, -Slow};
         EXPECT_LT(WidestFrom(0, 6), 1) << "it turned to look along a slow reverse";
         mover->Velocity = {};
         figure->SetPosition({});

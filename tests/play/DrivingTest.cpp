@@ -688,6 +688,57 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
     }
 }
 
+// A new player slows for a turn, or sets off into it from a stop or a back-off, and takes it at a crawl with A held
+// through a quarter turn. The camera waited for the car to go faster than it does there before it followed the way
+// of travel at all, and stayed side-on to the car through the turn and after it, just when he needed to see ahead. On
+// a slow machine, as a new player's.
+TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheCar) {
+    constexpr float Crawl = 12;         // km/h
+    constexpr float Close = 15;         // degrees from the heading
+    constexpr double Frame = 1 / 20.0;  // seconds
+    const SceneObject& view = CameraManager::Instance()->CameraObject();
+    Key pedal = Key::None, steering = Key::None;
+    const auto press = [](Key& held, Key key) {
+        if (held == key) return;
+        if (held != Key::None) InputFeed::KeyChanged(held, false);
+        if (key != Key::None) InputFeed::KeyChanged(key, true);
+        held = key;
+    };
+    const auto hold = [&](Key key, double seconds) {
+        press(pedal, key);
+        for (double t = 0; t < seconds; t += Frame) driver->Frames(1, Frame);
+        press(pedal, Key::None);
+    };
+    for (const content::CarModel& row : content::CarModels()) {
+        for (const bool backedOff : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} from {}", EnumName(row.Name), backedOff ? "a back-off" : "rest"));
+            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
+            Interactions().InstantEnterVehicle(car, false);
+            driver->Wait(1);
+            if (backedOff) {
+                hold(Key::S, 1);
+                hold(Key::None, 1.5);
+            }
+            const SceneObject& object = car.Object();
+            const float start = Heading(object.Forward());
+            double turned = -1, lastApart = 0;  // seconds
+            for (double t = 0; t < 12 && (turned < 0 || t < turned + 3); t += Frame) {
+                if (turned < 0 && std::abs(DeltaAngle(start, Heading(object.Forward()))) >= 90) turned = t;
+                press(steering, turned < 0 && t > 1 ? Key::A : Key::None);
+                press(pedal, car.Speed() < Crawl - 0.5f ? Key::W : Key::None);
+                driver->Frames(1, Frame);
+                if (std::abs(DeltaAngle(Heading(object.Forward()), Heading(view.Forward()))) > Close) lastApart = t;
+            }
+            press(steering, Key::None);
+            press(pedal, Key::None);
+            ASSERT_GT(turned, 0) << "the car never turned a quarter round";
+            EXPECT_LT(lastApart - turned, 1) << "seconds after the turn until the camera looks along the car";
+            Interactions().InstantExitVehicle(false)->DestroyVehicle();
+            ToStartLine();
+        }
+    }
+}
+
 // A touch of S backs a car off a kerb, and W or S let go of at a crawl leave it where the player stopped: it comes to
 // rest within a few metres either way, and backing, which he stops as soon as he has backed far enough, from the speed
 // of a second of S too.

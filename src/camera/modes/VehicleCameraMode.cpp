@@ -13,6 +13,9 @@ constexpr float ArrivedDegrees = 0.001f;
 /// Seconds of backing under power after which the car camera turns to look along the reverse. Backing off a kerb, a
 /// post or a shop front takes a second or two, and the car then drives on the way it faces.
 constexpr float LongReverseSeconds = 2.5f;
+/// Kilometres an hour that a long reverse must have gone over for the camera to look along it. A bicycle or a
+/// motorcycle backs at no more than 10 km/h, and a car eased back out of a bay not much faster.
+constexpr float LongReverseSpeed = 20;
 /// Metres a second per second by which a car backed at its top speed may slow without being taken for braked or
 /// rolling: its speed wavers a little.
 constexpr float BackingSlowdown = 0.5f;
@@ -113,7 +116,7 @@ void VehicleCameraMode::FixedStepUpdate() {
         fastReverse = false;
     } else {
         if (backing >= lastBacking - BackingSlowdown * Time::Delta()) reverseSeconds += Time::Delta();
-        fastReverse |= speed > config->GetFloat("WhenRotateSpeed");
+        fastReverse |= speed > LongReverseSpeed;
     }
     lastBacking = backing;
     if (HasDeadZone()) {
@@ -143,8 +146,8 @@ Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {
     // the cockpit where a wall stood close before the nose, and the player lost which way was ahead; and driven on,
     // the camera waited for speed before it came back behind the car.
     const bool backwards = Dot(Flat(velocity), Flat(Target->Forward())) < 0;
-    // Only a reverse that has gone fast enough for the camera to take up the way of travel at all is looked along:
-    // one slower, as a bicycle or a motorcycle backs, keeps it behind for as long as it lasts.
+    // Only a reverse that has gone fast is looked along: one slower, as a bicycle or a motorcycle backs, keeps it
+    // behind for as long as it lasts.
     // Stopped in a long reverse and backed on, the car goes on the way the camera looks.
     if ((reverseSeconds >= LongReverseSeconds && fastReverse) || (lookedBack && backwards)) {
         lookedBack = true;

@@ -69,7 +69,7 @@ private:
     float reverseSeconds = 0;  ///< how long the car has been backed under power, while it goes backwards
     float lastBacking = 0;     ///< metres a second backwards at the last physics step
     bool lookedBack = false;   ///< it looks along a long reverse, until it follows the car forwards
-    bool fastReverse = false;  ///< the reverse has gone faster than "WhenRotateSpeed", where travel is followed
+    bool fastReverse = false;  ///< the reverse has gone fast enough to be looked along
 };
 
 /// For gliding and rope flight: it looks along the flight path, up or down. Reads a `FlyConfig`, afresh at every
