@@ -560,6 +560,14 @@ TEST_F(Driving, TheTouchWheelTurnsACarThatIsSlowingAsFarAsTheKeyDoes) {
     EXPECT_NEAR(turnedBy(true), byKey, byKey * 0.2f);
 }
 
+/// Lets go of the key held, if another, and holds that one instead.
+void PressKey(Key& held, Key key) {
+    if (held == key) return;
+    if (held != Key::None) InputFeed::KeyChanged(held, false);
+    if (key != Key::None) InputFeed::KeyChanged(key, true);
+    held = key;
+}
+
 /// How far a car turns for a hold of D at a steady speed, which W keeps as a player does, and how much more it turns
 /// once D is let go. Each key is noticed in the frame after it changes, so that the hold lasts exactly so many frames.
 struct HeldTurn {
@@ -570,14 +578,8 @@ struct HeldTurn {
 
 HeldTurn TurnWithD(app::Driver& driver, const DrivableVehicle& car, float kmh, float seconds) {
     Key pedal = Key::None, steering = Key::None;
-    const auto press = [](Key& held, Key key) {
-        if (held == key) return;
-        if (held != Key::None) InputFeed::KeyChanged(held, false);
-        if (key != Key::None) InputFeed::KeyChanged(key, true);
-        held = key;
-    };
     for (int frame = 0; frame < 600 && car.Speed() < kmh; ++frame) {
-        press(pedal, Key::W);
+        PressKey(pedal, Key::W);
         driver.Frames(1);
     }
     const SceneObject& object = car.Object();
@@ -586,15 +588,15 @@ HeldTurn TurnWithD(app::Driver& driver, const DrivableVehicle& car, float kmh, f
     const int held = static_cast<int>(std::lround(seconds * 60));
     constexpr int Settling = 90;  // frames
     for (int frame = 0; frame < held + Settling; ++frame) {
-        press(steering, frame < held ? Key::D : Key::None);
-        press(pedal, car.Speed() < kmh - 0.5f ? Key::W : Key::None);
+        PressKey(steering, frame < held ? Key::D : Key::None);
+        PressKey(pedal, car.Speed() < kmh - 0.5f ? Key::W : Key::None);
         driver.Frames(1);
         const float turned = DeltaAngle(heading, Heading(object.Forward()));
         heading = Heading(object.Forward());
         (frame < held ? turn.Held : turn.After) += turned;
     }
-    press(steering, Key::None);
-    press(pedal, Key::None);
+    PressKey(steering, Key::None);
+    PressKey(pedal, Key::None);
     driver.Frames(1);
     return turn;
 }
@@ -646,12 +648,6 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
     constexpr float Close = 5;       // degrees from the heading
     constexpr float Soon = 0.35f;    // seconds after the key is let go
     const SceneObject& view = CameraManager::Instance()->CameraObject();
-    const auto press = [](Key& held, Key key) {
-        if (held == key) return;
-        if (held != Key::None) InputFeed::KeyChanged(held, false);
-        if (key != Key::None) InputFeed::KeyChanged(key, true);
-        held = key;
-    };
     for (const content::CarModel& row : content::CarModels()) {
         for (const float hold : {1.5f, 0.3f}) {
             SCOPED_TRACE(fmt::format("{} with D held {} s", EnumName(row.Name), hold));
@@ -661,7 +657,7 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
             const SceneObject& object = car.Object();
             Key pedal = Key::None, steering = Key::None;
             for (int frame = 0; frame < 600 && car.Speed() < TownSpeed; ++frame) {
-                press(pedal, Key::W);
+                PressKey(pedal, Key::W);
                 driver->Frames(1);
             }
             driver->Frames(60);  // the camera settles behind it
@@ -669,8 +665,8 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
             float heading = Heading(object.Forward()), looked = Heading(view.Forward());
             float widestStep = 0, widestTurn = 0, lastApart = 0;  // degrees
             for (int frame = 0; frame < held + 120; ++frame) {
-                press(steering, frame < held ? Key::D : Key::None);
-                press(pedal, car.Speed() < TownSpeed - 0.5f ? Key::W : Key::None);
+                PressKey(steering, frame < held ? Key::D : Key::None);
+                PressKey(pedal, car.Speed() < TownSpeed - 0.5f ? Key::W : Key::None);
                 driver->Frames(1);
                 widestStep = std::max(widestStep, std::abs(DeltaAngle(looked, Heading(view.Forward()))));
                 widestTurn = std::max(widestTurn, std::abs(DeltaAngle(heading, Heading(object.Forward()))));
@@ -678,8 +674,8 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
                 looked = Heading(view.Forward());
                 if (std::abs(DeltaAngle(looked, heading)) > Close) lastApart = (frame + 1 - held) / 60.f;
             }
-            press(steering, Key::None);
-            press(pedal, Key::None);
+            PressKey(steering, Key::None);
+            PressKey(pedal, Key::None);
             EXPECT_LT(lastApart, Soon) << "seconds after the key until the camera looks along the car";
             EXPECT_LT(widestStep, widestTurn + 0.5f) << "degrees in a frame, against the car's own";
             Interactions().InstantExitVehicle(false)->DestroyVehicle();
@@ -698,16 +694,10 @@ TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheCar) {
     constexpr double Frame = 1 / 20.0;  // seconds
     const SceneObject& view = CameraManager::Instance()->CameraObject();
     Key pedal = Key::None, steering = Key::None;
-    const auto press = [](Key& held, Key key) {
-        if (held == key) return;
-        if (held != Key::None) InputFeed::KeyChanged(held, false);
-        if (key != Key::None) InputFeed::KeyChanged(key, true);
-        held = key;
-    };
     const auto hold = [&](Key key, double seconds) {
-        press(pedal, key);
+        PressKey(pedal, key);
         for (double t = 0; t < seconds; t += Frame) driver->Frames(1, Frame);
-        press(pedal, Key::None);
+        PressKey(pedal, Key::None);
     };
     for (const content::CarModel& row : content::CarModels()) {
         for (const bool backedOff : {false, true}) {
@@ -724,13 +714,13 @@ TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheCar) {
             double turned = -1, lastApart = 0;  // seconds
             for (double t = 0; t < 12 && (turned < 0 || t < turned + 3); t += Frame) {
                 if (turned < 0 && std::abs(DeltaAngle(start, Heading(object.Forward()))) >= 90) turned = t;
-                press(steering, turned < 0 && t > 1 ? Key::A : Key::None);
-                press(pedal, car.Speed() < Crawl - 0.5f ? Key::W : Key::None);
+                PressKey(steering, turned < 0 && t > 1 ? Key::A : Key::None);
+                PressKey(pedal, car.Speed() < Crawl - 0.5f ? Key::W : Key::None);
                 driver->Frames(1, Frame);
                 if (std::abs(DeltaAngle(Heading(object.Forward()), Heading(view.Forward()))) > Close) lastApart = t;
             }
-            press(steering, Key::None);
-            press(pedal, Key::None);
+            PressKey(steering, Key::None);
+            PressKey(pedal, Key::None);
             ASSERT_GT(turned, 0) << "the car never turned a quarter round";
             EXPECT_LT(lastApart - turned, 1) << "seconds after the turn until the camera looks along the car";
             Interactions().InstantExitVehicle(false)->DestroyVehicle();
@@ -1541,12 +1531,7 @@ public:
 
     /// The game notices it in the next frame, so that each call of `Drive` is one frame and he sees exactly as late
     /// as he should.
-    static void Press(Key& held, Key key) {
-        if (held == key) return;
-        if (held != Key::None) InputFeed::KeyChanged(held, false);
-        if (key != Key::None) InputFeed::KeyChanged(key, true);
-        held = key;
-    }
+    static void Press(Key& held, Key key) { PressKey(held, key); }
 
 private:
     Vec2 Ahead(Vec2 from) const {
