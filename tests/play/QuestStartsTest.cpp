@@ -456,7 +456,8 @@ TEST_F(QuestStarts, AJobThatFailsUnderHisFeetStartsAgainOnlyOnceHeHasLeftItAndCo
 }
 
 // The reload of a death ends the job under way, as a blown-up job car did; the next life says so, and the job waits at
-// its start.
+// its start, where the path line leads him and the map's flag stands. He is shot by the police, as a new player was,
+// and so wakes at the police station, a few streets and a block's corner away from it.
 TEST_F(QuestStarts, AJobCutShortByHisDeathIsToldToHaveFailedInTheNextLifeAndWaitsAtItsStart) {
     Qwest& wheels = TakeBexsJob();
     Listen();
@@ -465,7 +466,10 @@ TEST_F(QuestStarts, AJobCutShortByHisDeathIsToldToHaveFailedInTheNextLifeAndWait
     Steal(*steal);
     ASSERT_TRUE(Interactions().IsDrivingAVehicle());
     Listen();
-    PlayerManager::Instance()->PlayerAsTarget()->Die();
+    const auto officer = Nearest<HitEntity>([](HitEntity& one) { return one.Faction == Faction::Police; });
+    ASSERT_TRUE(officer);
+    HitEntity& hero = *PlayerManager::Instance()->PlayerAsTarget();
+    hero.OnHit(DamageType::Bullet, officer, 2 * hero.Health.Max, Position(), Axis::Forward, 0);
     const Ref<PlayerManager> old = PlayerManager::Instance();
     ASSERT_TRUE(driver->WaitUntil([&] { return !old && driver->IsInPlay(); }, 20));
     // Large over the middle of the view for a while, as what the death cost is.
@@ -486,6 +490,15 @@ TEST_F(QuestStarts, AJobCutShortByHisDeathIsToldToHaveFailedInTheNextLifeAndWait
     Qwest& again = Named("Borrowed wheels");
     EXPECT_TRUE(IsOffered(again));
     EXPECT_FALSE(IsActive(again));
+
+    EXPECT_LT(Distance(Flat(Position()), Flat(At(content::Landmark::PoliceStation).Position)), 5) << "woke elsewhere";
+    EXPECT_EQ(LedTo(), &again);
+    const Ref<MarkForMiniMap> flag = again.MarkForMiniMap;
+    ASSERT_TRUE(flag && flag->Object().IsOnInHierarchy()) << "no flag on the map";
+    const std::vector<Vec3>& line = SceneObject::FindInScene<PlayerPath>()->lineRenderer->Points;
+    ASSERT_GT(line.size(), 2) << "not along the streets";
+    EXPECT_LT(Distance(Flat(line.back()), Flat(flag->Object().Position())), 1) << "the line ends away from the flag";
+    EXPECT_LT(Distance(Flat(line.front()), Flat(Position())), 1) << "the line begins away from him";
 }
 
 // The jobs that begin by taking a car that waits beside their start, from where he stands on the marker.
