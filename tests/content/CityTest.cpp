@@ -2,6 +2,7 @@
 
 #include "camera/collision/IgnoreCollision.h"
 #include "content/scenes/LayerMatrix.h"
+#include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -137,6 +138,45 @@ TEST_F(CityTest, WalkersGoRoundTheBollardsOntoTheBeach) {
     float length = 0;
     for (size_t i = 1; i < path.Corners.size(); ++i) length += Distance(path.Corners[i - 1], path.Corners[i]);
     EXPECT_LT(length, Distance(corner, lighthouse) * 1.05f);
+}
+
+// A car run up onto the pavement turns back down onto the road between two of the posts, trunks and shelters that
+// line a kerb: at full lock from the moment its tail passes one, a car sweeps 7 to 9 m of their line doing it, and a
+// new player is late with the key. They are thinned out for it, not taken away.
+TEST_F(CityTest, WhatStandsAlongAKerbLeavesRoomToTurnBackOntoTheRoad) {
+    constexpr float Room = 12;  // metres between two along the kerb
+    const auto halfLength = [](const Fixture& fixture) {
+        return fixture.Kind == FixtureKind::BusShelter ? 1.9f : 0.2f;
+    };
+    std::vector<const Fixture*> standing;
+    for (const Fixture& fixture : plan.Fixtures) {
+        using enum FixtureKind;
+        if (fixture.Kind == Lamp || fixture.Kind == Tree || fixture.Kind == Palm || fixture.Kind == BusShelter)
+            standing.push_back(&fixture);
+    }
+    int kinds[4]{};
+    for (const Fixture* fixture : standing) ++kinds[size_t(fixture->Kind)];
+    EXPECT_GT(kinds[size_t(FixtureKind::Lamp)], 250);
+    EXPECT_GT(kinds[size_t(FixtureKind::Tree)], 200);
+    EXPECT_GT(kinds[size_t(FixtureKind::Palm)], 60);
+    EXPECT_GT(kinds[size_t(FixtureKind::BusShelter)], 5);
+    int tooClose = 0;
+    for (const Fixture* one : standing) {
+        for (const Fixture* other : standing) {
+            const Vec3 apart = other->Where.Position - one->Where.Position;
+            const float along = Dot(apart, one->Where.Rotation() * Axis::Right);
+            if (one == other || along <= 0 || std::abs(DeltaAngle(one->Where.Heading, other->Where.Heading)) > 1 ||
+                std::abs(Dot(apart, one->Where.Rotation() * Axis::Forward)) > 0.3f)
+                continue;  // not ahead of it on the same kerb
+            const float room = along - halfLength(*one) - halfLength(*other);
+            if (room < Room && ++tooClose <= 10) {
+                ADD_FAILURE() << EnumName(one->Kind) << " at " << Text(one->Where.Position) << " and "
+                              << EnumName(other->Kind) << " at " << Text(other->Where.Position) << ": " << room
+                              << " m between them";
+            }
+        }
+    }
+    EXPECT_EQ(tooClose, 0);
 }
 
 TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {

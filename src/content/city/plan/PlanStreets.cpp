@@ -15,6 +15,8 @@ constexpr int Columns = NorthboundLines.size() - 1;
 constexpr int Rows = EastboundLines.size() - 1;
 
 constexpr float FurnitureInset = 0.95f;  ///< metres in from the kerb, where lamps, bins and signal posts stand
+constexpr float KerbPlaceStep = 7.5f;    ///< metres between the places along a kerb
+constexpr float SeafrontPlaceStep = 8;
 
 // clang-format off
 /// The town as on a map, a letter for each cell of the grid.
@@ -166,7 +168,10 @@ bool IsDriveway(const CityPlan& plan, Vec2 point, float margin) {
                                [&](const Plot& driveway) { return driveway.Inset(-margin).Contains(point); });
 }
 
-/// What follows what along a kerb.
+/// What follows what along a kerb, a place every `KerbPlaceStep` metres (`SeafrontPlaceStep` on the seafront). The
+/// posts, trunks and shelters stand at least two places apart, so that a car run up onto the pavement finds room
+/// between two of them to turn back down onto the road: at full lock from the moment its tail passes one, the cars
+/// sweep 7 to 9 m of the kerb's line doing it, and a new player is late with the key.
 std::vector<std::optional<FixtureKind>> KerbPattern(District district, Dice& dice) {
     using enum FixtureKind;
     const FixtureKind loose = dice.Pick(std::array{Hydrant, Bin, Bin, LetterBox, Bench});
@@ -174,18 +179,23 @@ std::vector<std::optional<FixtureKind>> KerbPattern(District district, Dice& dic
         case District::Docks:
         case District::RobotQuarter: return {Lamp, {}, dice.Pick(std::array{Barrel, Cone, Hydrant}), {}};
         case District::MilitaryYard: return {Lamp, {}, {}, {}};
-        case District::Seafront: return {Lamp, Palm, dice.Pick(std::array{Bench, Bench, Bin}), Palm};
+        case District::Seafront: return {Lamp, {}, Palm, dice.Pick(std::array{Bench, Bench, Bin}), Palm, {}};
         case District::Suburb: return {Lamp, {}, Tree, loose, {}};
-        case District::Downtown: return {Lamp, loose, Tree, dice.Chance(0.2f) ? BusShelter : Bin};
-        default: return {Lamp, Tree, loose, Tree};
+        case District::Downtown: return {Lamp, loose, dice.Chance(0.2f) ? BusShelter : Tree, loose};
+        default: return {Lamp, {}, Tree, loose};
     }
+}
+
+bool StandsInTheWay(std::optional<FixtureKind> kind) {
+    return kind && !Fixture{*kind}.IsLoose();
 }
 
 /// Lines one side of a pavement. `street` is the way the street lies from it. A block's kerb runs clockwise round
 /// it, so it starts at the corner that a car turning right into its street cuts as it follows the golden line, off
 /// the pavement again 8 to 11 m along: `clearAtStart` leaves the places there empty, and the rest where they are. A
-/// lamp from there stands in the next place instead of what the kerb has there, so the corner keeps its light, but
-/// not instead of a tree: every tree stands where, and as, it stood. By a signal post only a tree keeps its place.
+/// lamp from there stands further on, so that the corner keeps its light, in the first place that the kerb leaves to
+/// a loose thing or to nothing, with nothing standing in the places on either side; where there is none before the
+/// kerb's next lamp, it is left out. By a signal post only a tree keeps its place.
 void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& dice, float clearAtStart = 0) {
     const Vec2 along = Towards(Turned(street, 1));
     const Vec2 inward = -Towards(street);
@@ -199,15 +209,21 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
 
     size_t slot = 0;
     std::optional<FixtureKind> carried;
-    for (float distance : Spread(length, 9, district == District::Seafront ? 11.0f : 7.5f)) {
+    bool isLastInTheWay = false;  ///< what the kerb has in the place before
+    for (float distance : Spread(length, 9, district == District::Seafront ? SeafrontPlaceStep : KerbPlaceStep)) {
         const Vec2 point = start + along * distance + inward * FurnitureInset;
-        auto kind = pattern[slot++ % pattern.size()];
+        auto kind = pattern[slot % pattern.size()];
+        const bool isNextInTheWay = StandsInTheWay(pattern[++slot % pattern.size()]);
         if (distance < clearAtStart) {
             if (kind == FixtureKind::Lamp) carried = kind;
             continue;
         }
-        if (carried && kind != FixtureKind::Tree && kind != FixtureKind::Palm) kind = carried;
-        carried.reset();
+        if (kind == FixtureKind::Lamp) carried.reset();
+        if (carried && !StandsInTheWay(kind) && !isLastInTheWay && !isNextInTheWay) {
+            kind = carried;
+            carried.reset();
+        }
+        isLastInTheWay = StandsInTheWay(kind);
         const bool isTree = kind == FixtureKind::Tree || kind == FixtureKind::Palm;
         if (kind && !IsDriveway(plan, point, 1) && (isTree || !byASignal(point)))
             plan.Fixtures.push_back({*kind, SpotAt(plan, point, street)});
