@@ -889,6 +889,26 @@ protected:
         driver->Wait(0.5f);
     }
 
+    /// The place nearest `along` the front where the car nosed into it has none of the loose things by the kerb
+    /// (bins, benches, letter boxes) under it: stood there, it sat on one, tipped nose down.
+    float ClearOfLooseThings(const Stretch& stretch, float along) const {
+        const Vec3 outward = Outward(stretch);
+        const float reach = car->VehicleSpecificPrefab->MaxLength + 1;
+        const float half = car->VehicleSpecificPrefab->MaxWidth / 2 + 0.5f;
+        const auto isClear = [&](float at) {
+            return std::ranges::none_of(CityPlan::Get().Fixtures, [&](const Fixture& fixture) {
+                const Vec3 offset = fixture.Where.Position - stretch.From;
+                return fixture.IsLoose() && std::abs(Dot(offset, stretch.Direction()) - at) < half &&
+                       Dot(offset, outward) < reach;
+            });
+        };
+        for (float shift = 0; shift < stretch.Length() / 2; shift += 0.5f) {
+            for (const float at : {along - shift, along + shift})
+                if (at > half && at < stretch.Length() - half && isClear(at)) return at;
+        }
+        return along;
+    }
+
     float CameraDistance() const {
         const Vec3 look =
             car->Object().Position() +
@@ -914,7 +934,7 @@ TEST_F(ShopFrontTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedIn) {
     const std::vector<Stretch> fronts = ShopFronts(0);
     for (size_t i = 0; i < fronts.size(); i += fronts.size() / 6) {
         const Stretch& stretch = fronts[i];
-        NoseInto(stretch, stretch.Length() / 2);
+        NoseInto(stretch, ClearOfLooseThings(stretch, stretch.Length() / 2));
         const std::string where = Where(stretch, car->Object().Position());
         SceneObject& overhang = SceneObject::Create("Overhang", car->Object().TransformPoint({0, 2.3f, -0.3f}));
         overhang.SetRotation(car->Object().Rotation());
@@ -959,7 +979,9 @@ TEST_F(ShopFrontTest, ACameraBehindACarAtAShopFrontStaysBackUnderAKerbTree) {
             }
         }
     }
-    ASSERT_GT(placements.size(), 100u);
+    // 189 when two trees stood in every four places along a kerb, 89 since they stand two places apart from anything
+    // else that stands there: the least is lowered in proportion.
+    ASSERT_GT(placements.size(), 47u);
     for (size_t i = 0; i < placements.size(); i += placements.size() / 8) {
         const auto& [front, along] = placements[i];
         NoseInto(front, along);
@@ -1459,11 +1481,11 @@ TEST_F(StreetViewDrivingTest, StoppedWithATreeBehindItTheCameraStaysBackBehindTh
 // from his head, and neither the trunk nor the crown hides him or fills the view.
 TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAKerbTreeTheCameraKeepsBack) {
     constexpr float Nearest = 1.5f;      ///< metres from the camera to his head; the shop front behind him allows 2.3
-    const Vec2 across(126.4f, -176.9f);  // the kerb tree across the road from the Grill
+    const Vec2 across(126.4f, -176.9f);  // where the kerb tree across the road from the Grill stood
     const auto tree = std::ranges::min_element(CityPlan::Get().Fixtures, {}, [&](const Fixture& fixture) {
         return fixture.Kind == FixtureKind::Tree ? Distance(OnPlan(fixture.Where.Position), across) : Infinity;
     });
-    ASSERT_LT(Distance(OnPlan(tree->Where.Position), across), 1.f);
+    ASSERT_LT(Distance(OnPlan(tree->Where.Position), across), 8.f) << "a place or so along the same kerb";
     TurnTheCameraRoundHimBeside(tree->Where.Position, {std::nullopt}, Nearest);
 }
 
