@@ -158,7 +158,7 @@ TEST_F(CityTest, WhatStandsAlongAKerbLeavesRoomToTurnBackOntoTheRoad) {
     for (const Fixture* fixture : standing) ++kinds[size_t(fixture->Kind)];
     EXPECT_GT(kinds[size_t(FixtureKind::Lamp)], 250);
     EXPECT_GT(kinds[size_t(FixtureKind::Tree)], 200);
-    EXPECT_GT(kinds[size_t(FixtureKind::Palm)], 60);
+    EXPECT_GT(kinds[size_t(FixtureKind::Palm)], 50);  // all along the seafront, but where a street runs out onto it
     EXPECT_GT(kinds[size_t(FixtureKind::BusShelter)], 5);
     int tooClose = 0;
     for (const Fixture* one : standing) {
@@ -177,6 +177,29 @@ TEST_F(CityTest, WhatStandsAlongAKerbLeavesRoomToTurnBackOntoTheRoad) {
         }
     }
     EXPECT_EQ(tooClose, 0);
+}
+
+// Held straight on where a street runs out of the town, a car crosses the promenade to the row of bollards at its edge:
+// a palm that stood at the kerb in its way stopped it with its tail still in the street.
+TEST_F(CityTest, WhereAStreetRunsOutOfTownNothingButTheBollardsStandsInTheWayOfACar) {
+    constexpr float Bollards = 6.5f;  ///< metres out from the kerb
+    int ends = 0;
+    for (const Crossing& crossing : plan.Crossings) {
+        const Plot& surface = crossing.Surface;
+        for (const Compass out : AllSides) {
+            if (crossing.Arms[size_t(out)] || !crossing.Arms[size_t(Turned(out, 2))] ||
+                plan.Town.Contains(surface.Middle(out) + Towards(out)))
+                continue;
+            ++ends;
+            const Plot way =
+                Plot::Between(surface.Corner(out), surface.Corner(Turned(out, 1)) + Towards(out) * (Bollards - 0.3f));
+            for (const Fixture& fixture : plan.Fixtures) {
+                if (fixture.Kind != FixtureKind::Bollard && way.Contains(OnPlan(fixture.Where.Position)))
+                    ADD_FAILURE() << EnumName(fixture.Kind) << " at " << Text(fixture.Where.Position);
+            }
+        }
+    }
+    EXPECT_EQ(ends, 31);
 }
 
 TEST_F(CityTest, MetroStairsLeadDownToADryLanding) {

@@ -168,6 +168,26 @@ bool IsDriveway(const CityPlan& plan, Vec2 point, float margin) {
                                [&](const Plot& driveway) { return driveway.Inset(-margin).Contains(point); });
 }
 
+/// Whether a street runs straight on out of the town at this side of the crossing, where no block meets it, onto the
+/// promenade or the quay.
+bool RunsOutOfTown(const CityPlan& plan, const Crossing& crossing, Compass side) {
+    return !crossing.Arms[size_t(side)] && crossing.Arms[size_t(Turned(side, 2))] &&
+           !plan.Town.Contains(crossing.Surface.Middle(side) + Towards(side));
+}
+
+/// Whether the point lies in the way of a car held straight on out of the town by a street, kerb to kerb across the
+/// promenade to the bollards at its edge.
+bool IsStreetMouth(const CityPlan& plan, Vec2 point) {
+    return std::ranges::any_of(plan.Crossings, [&](const Crossing& crossing) {
+        const Plot& surface = crossing.Surface;
+        return std::ranges::any_of(AllSides, [&](Compass side) {
+            return RunsOutOfTown(plan, crossing, side) &&
+                   Plot::Between(surface.Corner(side), surface.Corner(Turned(side, 1)) + Towards(side) * PromenadeWidth)
+                       .Contains(point);
+        });
+    });
+}
+
 /// What follows what along a kerb, a place every `KerbPlaceStep` metres (`SeafrontPlaceStep` on the seafront). The
 /// posts, trunks and shelters stand at least two places apart, so that a car run up onto the pavement finds room
 /// between two of them to turn back down onto the road: at full lock from the moment its tail passes one, the cars
@@ -195,7 +215,9 @@ bool StandsInTheWay(std::optional<FixtureKind> kind) {
 /// the pavement again 8 to 11 m along: `clearAtStart` leaves the places there empty, and the rest where they are. A
 /// lamp from there stands further on, so that the corner keeps its light, in the first place that the kerb leaves to
 /// a loose thing or to nothing, with nothing standing in the places on either side; where there is none before the
-/// kerb's next lamp, it is left out. By a signal post only a tree keeps its place.
+/// kerb's next lamp, it is left out. By a signal post only a tree keeps its place. On the town's edge, the places in
+/// the way out of a street are left empty, and the kerb goes on beyond it with what it would have had there: a palm
+/// there stopped a car held straight on with its tail still in the street.
 void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& dice, float clearAtStart = 0) {
     const Vec2 along = Towards(Turned(street, 1));
     const Vec2 inward = -Towards(street);
@@ -212,6 +234,10 @@ void PlanKerb(CityPlan& plan, Vec2 start, Compass street, float length, Dice& di
     bool isLastInTheWay = false;  ///< what the kerb has in the place before
     for (float distance : Spread(length, 9, district == District::Seafront ? SeafrontPlaceStep : KerbPlaceStep)) {
         const Vec2 point = start + along * distance + inward * FurnitureInset;
+        if (IsStreetMouth(plan, point)) {
+            isLastInTheWay = false;
+            continue;
+        }
         auto kind = pattern[slot % pattern.size()];
         const bool isNextInTheWay = StandsInTheWay(pattern[++slot % pattern.size()]);
         if (distance < clearAtStart) {
@@ -265,10 +291,9 @@ void AddStreetEnds(CityPlan& plan) {
     };
     for (const Crossing& crossing : plan.Crossings) {
         for (Compass side : AllSides) {
-            if (crossing.Arms[size_t(side)] || !crossing.Arms[size_t(Turned(side, 2))]) continue;
+            if (!RunsOutOfTown(plan, crossing, side)) continue;
             const Vec2 mouth = crossing.Surface.Middle(side);
             const Vec2 out = Towards(side);
-            if (plan.Town.Contains(mouth + out)) continue;  // it meets a block
             const Vec2 beyond = mouth + out * (PromenadeWidth + PromenadeSurplus);
             const Plot edge = (plan.Quay.Contains(beyond) ? plan.Quay : plan.Promenade).Inset(Inset);
             const int axis = int(side) % 2 == 0 ? 0 : 1;  // the row runs along x across a street that runs north
