@@ -1498,11 +1498,11 @@ TEST_F(InTheWayOnFootTest, TurnedRoundHimBesideAPineOrAPalmTheCameraKeepsBack) {
     constexpr float Back = 0.85f;  ///< of the configured distance, at least, from the camera to his head
     const float distance = CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("Distance");
     const Vec3 pine = Raised(Vec2(-176.3f, 33.5f), CityPlan::PavementLevel);  // the first beside the path
-    const Vec2 front(-208.3f, 247);                                           // one of the lowest on the front
+    const Vec2 front(-208.3f, 247);                                           // a palm on the front
     const auto palm = std::ranges::min_element(CityPlan::Get().Fixtures, {}, [&](const Fixture& fixture) {
         return fixture.Kind == FixtureKind::Palm ? Distance(OnPlan(fixture.Where.Position), front) : Infinity;
     });
-    ASSERT_LT(Distance(OnPlan(palm->Where.Position), front), 1.f);
+    ASSERT_LT(Distance(OnPlan(palm->Where.Position), front), 4.f) << "where it stood before the kerbs were spaced out";
     for (const Vec3 foot : {pine, palm->Where.Position}) {
         const bool isATrunk = std::ranges::any_of(
             Physics::OverlapSphere(foot + Axis::Up, 0.5f, MaskOf({Layer::SimpleStaticObject})),
