@@ -53,7 +53,16 @@ std::vector<Vec2> Grid(const Plot& plot, float spacing) {
 // The camera starts looking north, so W leads north and S south.
 
 TEST_F(CityPlayTest, HeSwimsAshoreAndCrossesTheKerbs) {
-    Go({60, CityPlan::SeaLevel, plan.Promenade.Min.y - 80});
+    // Ashore where nothing that stands along the front is in his way, as a swimmer picks his landing.
+    const auto isInTheWay = [&](float x) {
+        return std::ranges::any_of(plan.Fixtures, [&](const Fixture& fixture) {
+            const Vec3 at = fixture.Where.Position;
+            return std::abs(at.x - x) < 1.5f && at.z > plan.Promenade.Min.y - 1 && at.z < plan.Town.Min.y + 15;
+        });
+    };
+    float x = 60;
+    while (isInTheWay(x)) ++x;
+    Go({x, CityPlan::SeaLevel, plan.Promenade.Min.y - 80});
     EXPECT_LT(HeroPosition().y, CityPlan::SeaLevel);
     EXPECT_TRUE(RunsUntil(Key::W, 40, [&](Vec3 at) { return at.z > plan.Town.Min.y + 14; }));
     EXPECT_NEAR(HeroPosition().y, CityPlan::PavementLevel, 0.1f);
