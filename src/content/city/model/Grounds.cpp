@@ -233,11 +233,15 @@ void AddFountain(Site& site) {
             3);
     }
     // Six bars, each ending in a face of the drawn rim: together they wall it all round, so that nobody walks into it.
-    constexpr float RimFace = 6.2f * 0.9659f;  // m from the middle: the rim's corner times cos 15 degrees
-    constexpr float Tan15 = 0.2679f;
-    for (float heading = 0; heading < 180; heading += 30) {
-        Site basin(site.City, site.ToWorld({}), heading);
-        basin.Solid({}, {2 * RimFace * Tan15, 0.6f, 2 * RimFace}, Layer::SimpleStaticObject);
+    // The upper bowl is walled so too, at the height of his head: one who climbed into the basin walked in under it,
+    // and the camera at his head looked down on its water, which hid him.
+    constexpr float Cos15 = 0.9659f, Tan15 = 0.2679f;
+    for (const auto [radius, foot] : {std::pair{6.2f, 0.0f}, {2.6f, 2.0f}}) {
+        const float face = radius * Cos15;  // m from the middle: the drawn corner times cos 15 degrees
+        for (float heading = 0; heading < 180; heading += 30) {
+            Site basin(site.City, site.ToWorld({}), heading);
+            basin.Solid({0, foot, 0}, {2 * face * Tan15, 0.6f, 2 * face}, Layer::SimpleStaticObject);
+        }
     }
     site.Post({}, 1.2f, 4.4f);
 }
