@@ -117,6 +117,27 @@ TEST_F(Fight, AGunmanShootsFromAfarAndDrawsHisBatonUpClose) {
     EXPECT_TRUE(driver->WaitUntil([] { return Hero().LastDamageType == DamageType::MeleeHit; }, 5));
 }
 
+// A new hero who stands and takes an officer's baton: each blow hurts once, by what the baton in the officer's hand
+// deals, no sooner than the baton lets him strike again, so that the hero has a good while to think better of it.
+TEST_F(Fight, AnOfficersBatonHurtsOnceABlowAndLeavesANewHeroTimeToThinkAgain) {
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 3});
+    officer.OnStatusAlarm(Hero());
+    std::vector<std::pair<float, float>> blows;  // when, and how much
+    Hero().DamageEvent.Add(&Hero(), [&](float damage, Ref<HitEntity>) { blows.push_back({Time::Now(), damage}); });
+    EXPECT_FALSE(driver->WaitUntil([] { return Hero().IsDead(); }, 20));
+
+    ASSERT_TRUE(Fighter(officer));
+    const Weapon& baton = *Fighter(officer)->WeaponController->CurrentWeapon();
+    EXPECT_EQ(baton.Archetype, WeaponArchetype::Melee);
+    EXPECT_GE(blows.size(), 10u) << "he does fight";
+    for (size_t i = 0; i < blows.size(); ++i) {
+        EXPECT_EQ(blows[i].second, baton.Damage);
+        if (i == 0) continue;
+        EXPECT_GE(blows[i].first - blows[i - 1].first, baton.AttackDelay - 0.05f) << "blow " << i;
+    }
+    EXPECT_EQ(Hero().LastDamageType, DamageType::MeleeHit);
+}
+
 TEST_F(Fight, AGunmanStepsAsideFromAFriendInHisLineOfFireAndKeepsFacingTheHero) {
     HumanoidStatusNPC& gunman = Spawn(Role::Policeman, {0, 0, 12}, Armament::Gun);
     Spawn(Role::Citizen, {0, 0, 7});  // between them

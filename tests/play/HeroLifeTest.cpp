@@ -6,6 +6,7 @@
 #include "core/pool/PoolManager.h"
 #include "core/profile/BaseProfile.h"
 #include "core/util/EnumNames.h"
+#include "engine/gui/Graphic.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -144,6 +145,55 @@ TEST_F(HeroLifeTest, WhatADeathCostIsToldWhereHeLooksOnceTheNextLifeIsInViewAndS
         EXPECT_GE(toldFor, 11.f) << "longer than he may look about";
         EXPECT_TRUE(reasonShown) << "marked as the price of his death";
         EXPECT_EQ(Info::Money(), 400);
+    }
+}
+
+// He may still be running, punching and jumping as he falls: his death is shown as long as it would be had he stood
+// still, darkening the whole screen and spelling out its word in full.
+TEST_F(HeroLifeTest, TheKeysOfTheFightHeFellInDoNotCutHisDeathShort) {
+    struct Case {
+        const char* Name;
+        std::vector<Key> Held, Tapped;
+    };
+    const Case cases[] = {
+        {"standing still", {}, {}},
+        {"fighting on",
+         {Key::W, Key::LeftShift},
+         {Key::MouseLeft, Key::MouseRight, Key::Space, Key::F, Key::E, Key::Q}},
+    };
+    std::optional<float> stillFor;
+    for (const auto& [name, held, tapped] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver->WaitUntil([] { return Time::Scale() == 1; }, 10));
+        const PlayerDieManager& death = *PlayerDieManager::Instance();
+        const Ref<SceneObject> panel = death.Links.DeadPanel->Object();
+        const Ref<Image> black = death.Links.BlackScreen;
+        const float level = death.BlackScreenLevel;
+        const std::string word = death.DeadMessage;
+        const Ref<PlayerManager> old = PlayerManager::Instance();
+        for (const Key key : held) driver->KeyDown(key);
+        Hero().Die();
+        float shownFrom = -1, shownTo = -1, darkest = 0;
+        bool spelt = false;
+        for (size_t i = 0; old && i < 2000; ++i) {
+            if (tapped.empty())
+                driver->Frames(2);
+            else
+                driver->TapKey(tapped[i % tapped.size()]);
+            if (!panel || !panel->IsOnInHierarchy()) continue;
+            if (shownFrom < 0) shownFrom = Time::Real();
+            shownTo = Time::Real();
+            darkest = std::max(darkest, black->Color.a);
+            spelt |= driver->Sees(word);
+        }
+        for (const Key key : held) driver->KeyUp(key);
+        ASSERT_FALSE(old) << "the next life";
+        EXPECT_GE(darkest, level);
+        EXPECT_TRUE(spelt);
+        const float shownFor = shownTo - shownFrom;
+        if (!stillFor) stillFor = shownFor;
+        EXPECT_NEAR(shownFor, *stillFor, 0.1f);
+        EXPECT_GT(shownFor, 3) << "long enough to take in";
     }
 }
 
