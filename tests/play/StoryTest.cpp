@@ -1,6 +1,8 @@
 #include <typeindex>
 
 #include "content/catalogue/ItemIds.h"
+#include "content/story/Script.h"
+#include "content/story/Story.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +36,11 @@ protected:
         if (reward.ItemRewardID != 0) {
             EXPECT_TRUE(ShopManager::Instance()->BoughtAlredy(reward.ItemRewardID));
         }
+    }
+
+    /// Metres from its middle at which he walks into a marker.
+    static float RingOf(const ReachPointTask& walk) {
+        return (1 + walk.AdditionalPointRadius) / content::WalkInScale(1);
     }
 
     void GetOut() {
@@ -309,19 +316,22 @@ TEST_F(Story, EveryLevelCanBeWonAndUnlocksTheNext) {
 TEST_F(Story, ItsMarkersCanBeWalkedToAndLieInEveryDistrict) {
     std::set<content::District> districts;
     const Vec3 home = Position();
-    const auto check = [&](const Qwest& qwest, Vec3 place) {
+    // To the place, or to the ring round it of a marker as wide as what stands there.
+    const auto check = [&](const Qwest& qwest, Vec3 place, float ring = 0) {
         districts.insert(content::CityPlan::Get().DistrictAt(content::OnPlan(place)));
         if (testing::Near(place, At(content::Landmark::TowerTop).Position, 1)) return;  // that one is climbed
-        const NavPath path = Navigation::CalculatePath(home, place);
+        const Vec3 goal = ring > 0 ? place + Normalized(Flat(home - place)) * ring : place;
+        const NavPath path = Navigation::CalculatePath(home, goal);
         ASSERT_EQ(path.Status, NavPathStatus::Complete) << qwest.Name;
-        EXPECT_TRUE(testing::Near(path.Corners.back(), place, 1)) << qwest.Name;
+        EXPECT_TRUE(testing::Near(path.Corners.back(), goal, 1)) << qwest.Name;
     };
     std::set<std::type_index> kinds;
     for (const Qwest* qwest : Quests().AllQwests()) {
         check(*qwest, qwest->StartPosition);
         for (const BaseTask* task : qwest->TasksList) {
             kinds.insert(typeid(*task));
-            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) check(*qwest, reach->PointPosition);
+            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task))
+                check(*qwest, reach->PointPosition, reach->AdditionalPointRadius > 0 ? RingOf(*reach) : 0);
             if (const auto* drive = dynamic_cast<const VehiclePointTask*>(task)) check(*qwest, drive->PointPosition);
         }
     }
@@ -347,16 +357,17 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
     driver->Wait(0.5f);
     Qwest* const first = BeginTheLevel(0);
     ASSERT_TRUE(first);
-    std::vector<Vec3> markers;
-    const auto add = [&](Vec3 marker) {
-        if (std::ranges::none_of(markers, [&](Vec3 known) { return testing::Near(known, marker, 1); }))
-            markers.push_back(marker);
+    std::vector<std::pair<Vec3, float>> markers;  // and the scale, less 1, of each
+    const auto add = [&](Vec3 marker, float wider) {
+        if (std::ranges::none_of(markers, [&](const auto& known) { return testing::Near(known.first, marker, 1); }))
+            markers.emplace_back(marker, wider);
     };
     for (const Qwest* qwest : Quests().AllQwests()) {
         if (qwest->LevelIndex < 0) continue;
-        add(qwest->StartPosition);
+        add(qwest->StartPosition, 0);
         for (const BaseTask* task : qwest->TasksList) {
-            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task)) add(reach->PointPosition);
+            if (const auto* reach = dynamic_cast<const ReachPointTask*>(task))
+                add(reach->PointPosition, reach->AdditionalPointRadius);
         }
     }
 
@@ -367,9 +378,11 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
     ASSERT_TRUE(walk);
     const auto hasArrived = [&] { return level.GetCurrentTask() != walk; };
     int ways = 0;
-    for (const Vec3& marker : markers) {
+    for (const auto& [marker, wider] : markers) {
+        walk->AdditionalPointRadius = wider;
+        const float away = Away + (wider > 0 ? RingOf(*walk) : 0);
         for (float heading = 0; heading < 360; heading += 45) {
-            const Vec3 from = marker + Euler(0, heading, 0) * Vec3(0, 0, Away);
+            const Vec3 from = marker + Euler(0, heading, 0) * Vec3(0, 0, away);
             const auto ground =
                 Physics::Raycast(from + Axis::Up * 3.0f, Axis::Down, 4, Layer::Scenery, Triggers::Ignore);
             if (!ground || std::abs(ground->Point.y - marker.y) > 0.3f) continue;  // a building, a hedge, a bench
@@ -389,6 +402,33 @@ TEST_F(Story, EveryLevelsMarkersAreSteppedIntoFromTheGroundAllRoundThem) {
         }
     }
     EXPECT_GE(ways, int(markers.size()) * 4);
+}
+
+// "Go to the fountain" is done as he comes up to its basin, from whichever side. Its marker stood on the path beside
+// it: one who came to the basin from another side saw its star over the basin, and jumped into the water for it.
+TEST_F(Story, TheFountainIsReachedAtItsBasinFromEverySide) {
+    constexpr float Away = 14;  // metres from its middle, out on the gravel round the basin
+    Restart();
+    driver->ToMenu();
+    driver->Click("Levels");
+    driver->Wait(0.5f);
+    Qwest* const level = BeginTheLevel(0);
+    ASSERT_TRUE(level);
+    Listen();
+    auto* const walk = dynamic_cast<ReachPointTask*>(level->GetCurrentTask());
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->TaskText, "Go to the fountain");
+    const Vec3 middle = content::Fountain().Position;
+    for (float heading = 0; heading < 360; heading += 45) {
+        level->MoveToTask(walk);
+        const Vec3 from = middle + Euler(0, heading, 0) * Vec3(0, 0, Away);
+        driver->Go(from + Axis::Up * 0.1f, Heading(middle - from));
+        driver->Wait(0.3f);
+        EXPECT_TRUE(Hold(
+            Key::W, [&] { return level->GetCurrentTask() != walk; }, 4))
+            << "from " << heading;
+        EXPECT_GT(Distance(Flat(Position()), Flat(middle)), 6.5f) << "from " << heading << ", in the basin";
+    }
 }
 
 }  // namespace

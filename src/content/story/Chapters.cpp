@@ -88,7 +88,7 @@ void WriteWestSide(Script& script) {
               {Tamsin, "They took the wheels too, dear. Somebody needs a great deal of power."}})
         .Walk("Follow the trail of sunflower seeds", Pavement(-130, 8))
         .Collect("Rescue the hamsters", 3, Item::Hamster, Faction::Gang).Against(4, Role::Gangster, Melee, Junction(-90, 0))
-        .Walk("Bring them back to the fountain", Place(Landmark::Park))
+        .Walk("Bring them back to the fountain", Fountain(), RoundTheFountain)
         .Ending({{Tamsin, "Admiral! Biscuit! Other Biscuit! Take this, dear. I use it on the pigeons."}});
 
     script.Quest("Kite weather", Pavement(-165, 8)).After("The hamster affair").Within(30)

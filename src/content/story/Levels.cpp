@@ -44,7 +44,7 @@ constexpr LevelRow Levels[] = {
     {"Walk in the park", 400, [](Script& level) {
         level.Say({{Tamsin, "Stretch your legs, dear. Three markers, and keep off my begonias."}})
             .Teleport(ParkGate(Compass::South))
-            .Walk("Go to the fountain", Place(Landmark::Park))
+            .Walk("Go to the fountain", Fountain(), RoundTheFountain)
             .Walk("Go to the east side", ParkGate(Compass::East))
             .Walk("Go to the corner", ParkCorner(Compass::South));
     }},

@@ -51,6 +51,22 @@ class Hovering : public Component {
     Vec3 rest{};
 };
 
+/// Keeps the reach of a walk-in marker as wide as its ring, however much it is scaled up. Scaled with it, its trigger
+/// stood over his head, and he walked in nearer its middle than at one that was not scaled.
+class ReachOfTheRing : public Component {
+    // Before the step's triggers: a task scales its marker after taking it from the pool.
+    void OnPhysicsStep() override {
+        const float scale = Object().LocalScale().x;
+        if (scale == fitted) return;
+        fitted = scale;
+        SphereCollider& trigger = *Object().Find<SphereCollider>();
+        trigger.SetCenter(Axis::Up / scale);  // at the height of the middle of his sensor, as unscaled
+        trigger.SetRadius((WalkInRing * scale + BodyRadius - SensorReach) / scale);
+    }
+
+    float fitted = 1;
+};
+
 /// Keeps a ring as wide as the trigger of the marker above it.
 class TriggerWide : public Component {
     void OnFrame() override {
@@ -179,6 +195,7 @@ void DressWalkIn(SceneObject& marker, Color color, MeshPtr emblem) {
     // On foot the hero's far-reaching sensor meets the small trigger; in a vehicle his small one meets the wide one.
     marker.Add<Body>().SetKinematic(true);
     marker.SetLayer(Layer::Pickup).Add<SphereCollider>(WalkInTrigger, Axis::Up).SetTrigger();
+    marker.Add<ReachOfTheRing>();
     marker.AddChild("Drive-in").SetLayer(Layer::IgnoreRaycast).Add<SphereCollider>(DriveInRadius).SetTrigger();
 }
 
@@ -212,6 +229,10 @@ constexpr ItemLook ItemLooks[] = {
 // clang-format on
 
 }  // namespace
+
+float WalkInScale(float ringRadius) {
+    return ringRadius / WalkInRing;
+}
 
 TemplateOf<QwestStart> StartMarkerTemplate() {
     return {"QwestStart", [](SceneObject& marker) {

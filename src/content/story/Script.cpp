@@ -2,6 +2,7 @@
 
 #include "content/catalogue/ItemIds.h"
 #include "content/map/MapMarks.h"
+#include "content/story/Story.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/stored/CorvoSerializier.h"
 #include "quests/GameEventManager.h"
@@ -76,6 +77,11 @@ Spot Junction(float x, float z) {
 
 Spot Place(Landmark landmark) {
     return CityPlan::Get().At(landmark);
+}
+
+Spot Fountain() {
+    const CityPlan& plan = CityPlan::Get();
+    return {Raised(plan.BlockOf(BlockUse::Park).Lot.Centre(), plan.At(Landmark::Park).Position.y)};
 }
 
 Spot Driveway(Landmark landmark) {
@@ -180,8 +186,9 @@ Node& Script::AddDrive(std::string text, const Spot& to) {
     return node;
 }
 
-Script& Script::Walk(std::string text, const Spot& to) {
-    AddTask<ReachPointTaskNode>(std::move(text), to);
+Script& Script::Walk(std::string text, const Spot& to, float ringRadius) {
+    ReachPointTaskNode& node = AddTask<ReachPointTaskNode>(std::move(text), to);
+    if (ringRadius > 0) node.AdditionalPointRadius = WalkInScale(ringRadius) - 1;
     return *this;
 }
 

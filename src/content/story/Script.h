@@ -20,6 +20,11 @@ Spot Place(Landmark landmark);
 /// In the lane of the street that passes a landmark's way in, level with it: a marker there leads a car straight in
 /// across the kerb rather than over the corner of the pavement.
 Spot Driveway(Landmark landmark);
+/// The middle of the park's fountain. A walk to it is taken in by a ring round the basin (`RoundTheFountain`), so that
+/// he is there as he comes to it from any side.
+Spot Fountain();
+/// Metres: on the gravel outside the basin, and so wide that the emblem, scaled with the ring, hovers over the spray.
+inline constexpr float RoundTheFountain = 9.5f;
 /// In the middle of the hero's first view, a short walk ahead of where a game begins: the first job starts there.
 Spot FirstJobPlace();
 
@@ -53,7 +58,8 @@ public:
 
     // Its tasks
 
-    Script& Walk(std::string text, const Spot& to);
+    /// With a `ringRadius`, in metres, he is there as he steps onto a ring that wide round the place.
+    Script& Walk(std::string text, const Spot& to, float ringRadius = 0);
     /// The tasks that drive want the same vehicle, and fall back to this one.
     Script& Steal(std::string text, VehicleType kind = VehicleType::Any);
     /// Any vehicle of that kind will do, and one of that model waits at `parked`.

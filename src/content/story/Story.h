@@ -37,6 +37,8 @@ void BuildQuestScreens(GameEventManager& quests);
 
 TemplateOf<QwestStart> StartMarkerTemplate();
 TemplateOf<QwestPoint> PointMarkerTemplate();
+/// The scale of a walk-in marker whose ring has that radius, in metres: he walks in as he steps onto the ring.
+float WalkInScale(float ringRadius);
 TemplateOf<QwestVehiclePoint> VehicleMarkerTemplate();
 std::vector<TemplateOf<QuestPickUp>> QuestItemTemplates();
 /// The arrow that floats by the hero.
