@@ -302,6 +302,19 @@ TEST_F(ShopTest, WhatIsTooDearOrLockedHasNoBuyButton) {
     EXPECT_EQ(Shop().CurrentItem()->GameItem->ID, ItemId::Vip(Item(ItemId::Crown)->ShopVariables.VipLvl));
 }
 
+// The rank beside the offers' buttons is a readout, as the purse is: its medal alone, round and raised, looked like one
+// more button, and pressing it did nothing. It names the rank, and follows it.
+TEST_F(ShopTest, TheVipRankIsWrittenBesideItsMedal) {
+    ToggleShop();
+    driver->Frames(2);
+    EXPECT_TRUE(driver->Sees("VIP 1"));
+    Purse::SetVipLevel(2);
+    driver->Frames(2);
+    EXPECT_TRUE(driver->Sees("VIP 2"));
+    const Ref<Image> medal = driver->Find("VipRank").front()->FindChild("Icon")->Find<Image>();
+    EXPECT_EQ(medal->Sprite, Item(ItemId::Vip(2))->ShopVariables.ItemIcon);
+}
+
 TEST_F(ShopTest, AKillAtAnyFrameLeavesPriceAndItemTogether) {
     constexpr int Money = 1000, FramesWatched = 4;
     Purse::SetMoney(Money);

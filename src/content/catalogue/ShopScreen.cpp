@@ -170,6 +170,17 @@ void AddFreeMoneyButton(ShopManager& shop, SceneObject& row, bool gems) {
     button.Clicked.Add(&manager, &FreeMoneyManager::ButtonClick);
 }
 
+/// A readout, as the purse is, with the rank's medal and its name: the medal alone, round and raised beside the
+/// offers' buttons, looked like one more button, and pressing it did nothing.
+void AddVipRank(SceneObject& row) {
+    Text& name = Ui::Chip(row, "VipRank", Ui::Sized(190, 68), "star");
+    PlayerIntInfoDisplay& rank = name.Object().Add<PlayerIntInfoDisplay>();
+    rank.InfoType = PlayerInfoType::VipLvL;
+    rank.BeforeText = "VIP ";
+    rank.TextLink = name;
+    row.Add<PlayerVipLevelDisplay>().ImageLink = name.Object().Parent()->FindChild("Icon")->Find<Image>();
+}
+
 Ui::Sheet AddHeader(ShopManager& shop, PanelAnimator& panel, SceneObject& body) {
     Image& bar = Ui::Box(body, "Header", Ui::TopStrip(HeaderHeight), Theme::Panel, 0);
     bar.BlocksPointer = true;
@@ -181,9 +192,8 @@ Ui::Sheet AddHeader(ShopManager& shop, PanelAnimator& panel, SceneObject& body) 
     Ui::TextButton(header, "Upgrades", Ui::At(Anchor::Left, {330, 0}, {250, 76}), Ui::Tone::Plain, "upgrade");
 
     SceneObject& row =
-        Ui::Row(header, "Offers", Ui::At(Anchor::Right, {-Margin - CardWidth - 24, 0}, {700, 68}), Anchor::Right);
-    Image& rank = Ui::Picture(row, "VipRank", Ui::Sized(96, 72), nullptr);
-    row.Add<PlayerVipLevelDisplay>().ImageLink = rank;
+        Ui::Row(header, "Offers", Ui::At(Anchor::Right, {-Margin - CardWidth - 24, 0}, {800, 68}), Anchor::Right);
+    AddVipRank(row);
     AddFreeMoneyButton(shop, row, false);
     AddFreeMoneyButton(shop, row, true);
     AddPurse(header, Ui::At(Anchor::Right, {-Margin, 0}, {CardWidth, 64}));
