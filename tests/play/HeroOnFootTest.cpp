@@ -160,7 +160,8 @@ TEST_F(HeroOnFootTest, WhatIsLetGoOfWhileTheGameIsHeldStaysLetGoOfAfterwards) {
 
 // A press of the mouse that began on the free cursor was the screen's, and stays so when play takes the mouse before
 // it is let go of: a click that ends the words and the next one close behind it, a HUD button pressed while something
-// waits for a click, a drag on the map that its key closes. Once play has the mouse, a click punches.
+// waits for a click, a drag on the map that its key closes. So is the second press of a double-click whose first was
+// the screen's, though play has the mouse by then. Once play has the mouse, a new click punches.
 TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItIsLetGo) {
     const auto pointAt = [&](const SceneObject& element) {
         const Vec2 screen = App::ScreenSize();
@@ -198,6 +199,20 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
              ASSERT_FALSE(DialogManager::Instance().IsPlaying());
              driver->KeyDown(Key::MouseLeft);
          }},
+        {"the second press of a double-click on the words' last \">\"",
+         [&] {
+             Dialog words;
+             words.DialogName = "Double";
+             words.Replics = {{"Bex", "Keys are in it."}};
+             DialogManager::Instance().StartDialog(words);
+             driver->Wait(0.5f);
+             pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
+             driver->TapKey(Key::MouseLeft);
+             ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+             driver->Wait(0.15f);  // between the two clicks of a double-click
+             ASSERT_TRUE(Mouse::IsLocked());
+             driver->KeyDown(Key::MouseLeft);
+         }},
         {"a HUD button pressed while something waits for a click",
          [&] {
              SceneObject& waiting = SceneObject::Create("WaitsForAClick");
@@ -225,10 +240,19 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
         way.Press();
         EXPECT_FALSE(punchesWhileHeld());
         EXPECT_TRUE(Mouse::IsLocked());
+        driver->Wait(0.5f);  // no longer a double-click
         driver->KeyDown(Key::MouseLeft);
         EXPECT_TRUE(punchesWhileHeld()) << "a click in play";
         driver->Wait(1);
     }
+    // Only the second press of the double-click is the screen's: a third close behind it, as one who goes on clicking
+    // to fight makes, is a click in play.
+    clickTheLastArrow("Tamsin");
+    driver->Wait(0.15f);
+    driver->KeyDown(Key::MouseLeft);
+    EXPECT_FALSE(punchesWhileHeld());
+    driver->KeyDown(Key::MouseLeft);
+    EXPECT_TRUE(punchesWhileHeld()) << "a third quick click";
 }
 
 TEST_F(HeroOnFootTest, FingersAloneGiveEveryGait) {

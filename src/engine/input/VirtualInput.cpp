@@ -22,6 +22,22 @@ PerRun<std::vector<Key>> spentKeys;
 /// ends a dialog, and the next one close behind it, are no punch once play resumes.
 PerRun<std::vector<Key>> pointersPresses;
 
+/// The longest pause, in real seconds, between letting go of a click and the next press of the same button for the
+/// two to make a double-click, as desktops count one by default.
+constexpr double DoubleClickSeconds = 0.5;
+
+/// When each mouse button last let go of a press that was the pointer's. The second press of a double-click is aimed
+/// where the first was, and is the pointer's too when play has taken the mouse between the two: a player who
+/// double-clicks the ">" that ends a dialog does not mean to punch the one he spoke to.
+struct PointersRelease {
+    Key Button;
+    double When;
+};
+PerRun<std::vector<PointersRelease>> pointersReleases;
+/// The presses held as the second of a double-click: letting go of one begins no new double-click, or quick clicks in
+/// play would all stay the pointer's, one after another.
+PerRun<std::vector<Key>> secondPresses;
+
 bool IsSpent(Key key) {
     return std::ranges::find(*spentKeys, key) != spentKeys->end();
 }
@@ -35,11 +51,26 @@ bool Counts(const KeyBinding& binding, Key key) {
     return !Keys::IsMouseButton(key) || (HearsMouse(binding) && !(binding.NeedsLock && WasPointers(key)));
 }
 
+bool EndsADoubleClick(Key key) {
+    const auto release = std::ranges::find(*pointersReleases, key, &PointersRelease::Button);
+    return release != pointersReleases->end() && Time::PreciseReal() - release->When <= DoubleClickSeconds;
+}
+
 void TakeNoteOfPointersPresses() {
-    std::erase_if(*pointersPresses, [](Key key) { return !Keys::IsHeld(key); });
-    if (Mouse::IsLocked()) return;
+    std::erase_if(*pointersPresses, [](Key key) {
+        if (Keys::IsHeld(key)) return false;
+        std::erase_if(*pointersReleases, [&](const PointersRelease& release) { return release.Button == key; });
+        if (std::erase(*secondPresses, key) == 0) pointersReleases->push_back({key, Time::PreciseReal()});
+        return true;
+    });
     for (const Key key : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle}) {
-        if (Keys::WentDown(key)) pointersPresses->push_back(key);
+        if (!Keys::WentDown(key)) continue;
+        if (!Mouse::IsLocked()) {
+            pointersPresses->push_back(key);
+        } else if (EndsADoubleClick(key)) {
+            pointersPresses->push_back(key);
+            secondPresses->push_back(key);
+        }
     }
 }
 

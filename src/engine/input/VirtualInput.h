@@ -12,7 +12,8 @@ enum class MouseMotion { None, X, Y, Wheel };
 
 /// Lets keys or the mouse stand in for the on-screen control of a name. A name may have several bindings. Mouse buttons
 /// and the X and Y motions count only while the cursor is locked, and a mouse button only for a press that began so:
-/// one that began on the free cursor belongs to the screen until it goes up.
+/// one that began on the free cursor belongs to the screen until it goes up, and so does the second press of a
+/// double-click whose first did.
 struct KeyBinding {
     std::string_view Name;
     Key Positive = Key::None;  ///< also presses the button of that name
