@@ -182,6 +182,17 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
         }
         return punched;
     };
+    // Words of one line, ended by a click on their ">".
+    const auto clickTheLastArrow = [&](const char* speaker) {
+        Dialog words;
+        words.DialogName = speaker;
+        words.Replics = {{speaker, "Off you go."}};
+        DialogManager::Instance().StartDialog(words);
+        driver->Wait(0.5f);
+        pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
+        driver->TapKey(Key::MouseLeft);
+        ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+    };
     struct Way {
         const char* Kind;
         std::function<void()> Press;  ///< leaves the left button down, and play under way
@@ -189,26 +200,12 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
     const Way ways[] = {
         {"a click that ends the words, and one close behind it",
          [&] {
-             Dialog words;
-             words.DialogName = "Last";
-             words.Replics = {{"Odile", "Off you go."}};
-             DialogManager::Instance().StartDialog(words);
-             driver->Wait(0.5f);
-             pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
-             driver->TapKey(Key::MouseLeft);
-             ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+             clickTheLastArrow("Odile");
              driver->KeyDown(Key::MouseLeft);
          }},
         {"the second press of a double-click on the words' last \">\"",
          [&] {
-             Dialog words;
-             words.DialogName = "Double";
-             words.Replics = {{"Bex", "Keys are in it."}};
-             DialogManager::Instance().StartDialog(words);
-             driver->Wait(0.5f);
-             pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
-             driver->TapKey(Key::MouseLeft);
-             ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+             clickTheLastArrow("Bex");
              driver->Wait(0.15f);  // between the two clicks of a double-click
              ASSERT_TRUE(Mouse::IsLocked());
              driver->KeyDown(Key::MouseLeft);
