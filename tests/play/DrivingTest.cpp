@@ -686,43 +686,47 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
 
 // A new player slows for a turn, or sets off into it from a stop or a back-off, and takes it at a crawl with A held
 // through a quarter turn. The camera waited for the car to go faster than it does there before it followed the way
-// of travel at all, and stayed side-on to the car through the turn and after it, just when he needed to see ahead. On
-// a slow machine, as a new player's.
-TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheCar) {
-    constexpr float Crawl = 12;         // km/h
+// of travel at all, and stayed side-on to the car through the turn and after it, just when he needed to see ahead. A
+// bicycle is taken round slower still, at a pace that a few turns of the pedals give. On a slow machine, as a new
+// player's.
+TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheVehicle) {
     constexpr float Close = 15;         // degrees from the heading
     constexpr double Frame = 1 / 20.0;  // seconds
     const SceneObject& view = CameraManager::Instance()->CameraObject();
+    std::vector<std::pair<VehicleList, float>> crawls;  // km/h
+    for (const content::CarModel& row : content::CarModels()) crawls.emplace_back(row.Name, 12.f);
+    crawls.emplace_back(Bike, 8.f);
     Key pedal = Key::None, steering = Key::None;
     const auto hold = [&](Key key, double seconds) {
         PressKey(pedal, key);
         for (double t = 0; t < seconds; t += Frame) driver->Frames(1, Frame);
         PressKey(pedal, Key::None);
     };
-    for (const content::CarModel& row : content::CarModels()) {
+    for (const auto& [model, crawl] : crawls) {
         for (const bool backedOff : {false, true}) {
-            SCOPED_TRACE(fmt::format("{} from {}", EnumName(row.Name), backedOff ? "a back-off" : "rest"));
-            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
-            Interactions().InstantEnterVehicle(car, false);
+            SCOPED_TRACE(fmt::format("{} from {}", EnumName(model), backedOff ? "a back-off" : "rest"));
+            DrivableVehicle& vehicle = Spawn(model, {3, 0, -40});
+            Interactions().InstantEnterVehicle(vehicle, false);
+            ASSERT_TRUE(driver->WaitUntil([] { return Interactions().IsPossibleGetOut(); }, 4));  // seated
             driver->Wait(1);
             if (backedOff) {
                 hold(Key::S, 1);
                 hold(Key::None, 1.5);
             }
-            const SceneObject& object = car.Object();
+            const SceneObject& object = vehicle.Object();
             const float start = Heading(object.Forward());
             double turned = -1, lastApart = 0;  // seconds
             for (double t = 0; t < 12 && (turned < 0 || t < turned + 3); t += Frame) {
                 if (turned < 0 && std::abs(DeltaAngle(start, Heading(object.Forward()))) >= 90) turned = t;
                 PressKey(steering, turned < 0 && t > 1 ? Key::A : Key::None);
-                PressKey(pedal, car.Speed() < Crawl - 0.5f ? Key::W : Key::None);
+                PressKey(pedal, vehicle.Speed() < crawl - 0.5f ? Key::W : Key::None);
                 driver->Frames(1, Frame);
                 if (std::abs(DeltaAngle(Heading(object.Forward()), Heading(view.Forward()))) > Close) lastApart = t;
             }
             PressKey(steering, Key::None);
             PressKey(pedal, Key::None);
-            ASSERT_GT(turned, 0) << "the car never turned a quarter round";
-            EXPECT_LT(lastApart - turned, 1) << "seconds after the turn until the camera looks along the car";
+            ASSERT_GT(turned, 0) << "it never turned a quarter round";
+            EXPECT_LT(lastApart - turned, 1) << "seconds after the turn until the camera looks along it";
             Interactions().InstantExitVehicle(false)->DestroyVehicle();
             ToStartLine();
         }
