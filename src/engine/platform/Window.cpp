@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Devices.h"
+#include "engine/platform/RawMouse.h"
 #include "engine/scene/Callbacks.h"
 
 namespace engine {
@@ -76,6 +77,34 @@ void ReportButton(const SDL_MouseButtonEvent& event) {
     if (event.button == SDL_BUTTON_MIDDLE) InputFeed::KeyChanged(Key::MouseMiddle, down);
 }
 
+/// Frames in a row in which the captured window saw the mouse move and no raw motion came. A server that speaks the
+/// extension but sends none would leave the view that the mouse turns stuck; after so many, the window's own motion
+/// counts again.
+constexpr int FramesWithoutRawMotion = 30;
+int framesWithoutRaw = 0;
+bool windowSawMotion = false;
+
+/// While the mouse is captured, its raw motion counts instead, where it can be had.
+void ReportMotion(const SDL_MouseMotionEvent& event) {
+    const bool isRaw = RawMouse::IsListening() && SDL_GetRelativeMouseMode();
+    if (isRaw && (event.xrel != 0 || event.yrel != 0)) windowSawMotion = true;
+    InputFeed::MouseMoved({event.x, event.y}, isRaw ? Vec2() : Vec2(event.xrel, event.yrel));
+}
+
+void ReportRawMotion() {
+    const Vec2 moved = RawMouse::Take();
+    if (moved != Vec2()) {
+        framesWithoutRaw = 0;
+    } else if (std::exchange(windowSawMotion, false) && ++framesWithoutRaw >= FramesWithoutRawMotion) {
+        RawMouse::Stop();
+    }
+    windowSawMotion = false;
+    if (moved == Vec2() || !SDL_GetRelativeMouseMode() || SDL_GetKeyboardFocus() != window) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    InputFeed::MouseMoved(Vec2(x, y), moved);
+}
+
 /// SDL's identifiers are arbitrary; the game's are the lowest free numbers from 0.
 int NumberOf(SDL_FingerID finger, TouchPhase phase) {
     static std::vector<std::optional<SDL_FingerID>> fingers;
@@ -97,8 +126,7 @@ void Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return ReportKey(event.key);
         case SDL_TEXTINPUT: return InputFeed::TextTyped(event.text.text);
-        case SDL_MOUSEMOTION:
-            return InputFeed::MouseMoved({event.motion.x, event.motion.y}, {event.motion.xrel, event.motion.yrel});
+        case SDL_MOUSEMOTION: return ReportMotion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return ReportButton(event.button);
         case SDL_MOUSEWHEEL: return InputFeed::WheelTurned(event.wheel.preciseY);
@@ -124,6 +152,7 @@ void Window::Open() {
     CreateWindow(options.Title.c_str(), options.Width, options.Height,
                  SDL_WINDOW_RESIZABLE | (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") RawMouse::Start();
     SetVerticalSync(true);
     KeepAwake(App::SleepTimeout() == App::NeverSleep);
     FollowSize();
@@ -160,6 +189,7 @@ void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
+    ReportRawMotion();
     FollowCursorState();
 }
 
