@@ -2333,14 +2333,17 @@ protected:
         float cruising = 0;  ///< the fastest that he went, km/h
     };
 
-    Drive DriveItWithKeys(LineFollower player) {
+    Drive DriveItWithKeys(LineFollower player) { return DriveItWithKeys(TakeItOnClearStreets(), std::move(player)); }
+
+    /// A new game in which the first job is done and Bex's is taken, with no traffic.
+    Qwest& TakeItOnClearStreets() {
         QwestProfile::SetQwestStatus({{"A clean bill of health", true}});
         Restart();
         driver->Start();
         ClearTheWay();
         Qwest& job = Named("Borrowed wheels");
         Take(job);
-        return DriveItWithKeys(job, std::move(player));
+        return job;
     }
 
     /// Into the job's car, on a street cleared of traffic, with its controls on the screen.
@@ -2548,6 +2551,40 @@ TEST_F(BorrowedWheels, InTheTestDriveThePlayerWhoHoldsWSeesTheFirstTurnInTime) {
         EXPECT_TRUE(drive.delivered);
         EXPECT_EQ(drive.stops, 0) << "times that W held him against something";
         EXPECT_LT(drive.onKerbs, 1) << "seconds with a wheel up on a pavement before the garage";
+    }
+}
+
+// The last turn, off the street into the garage's yard: the yard's way in is open across the pavement along 40 m of
+// the street, and the line turns him into it in the middle, not at its far end, so that a new player who sees the line
+// turn as late as one does, coming up the street after the corner, still has the way in before him.
+TEST_F(BorrowedWheels, ANewPlayerWhoSeesTheTurnLateStillTurnsIntoTheGaragesYard) {
+    using namespace content;
+    constexpr float Room = 8;  // metres of the way in still ahead of him as he leaves the street
+    const CityPlan& plan = CityPlan::Get();
+    const Spot street = Driveway(Landmark::Garage);
+    const Plot& wayIn = std::ranges::min(
+        plan.Driveways, {}, [&](const Plot& one) { return Distance(one.Centre(), OnPlan(street.Position)); });
+    const Vec2 up = OnPlan(street.Rotation() * Axis::Forward);  // the way he comes up the street
+    const float farEnd = std::max(Dot(wayIn.Min, up), Dot(wayIn.Max, up));
+    for (const auto& [reaction, way] :
+         {std::pair{0.6f, LineFollower::Way::LetsGoOfW}, std::pair{0.8f, LineFollower::Way::Careful},
+          std::pair{0.9f, LineFollower::Way::HoldsW}}) {
+        SCOPED_TRACE(fmt::format("seeing {} s late, {}", reaction,
+                                 way == LineFollower::Way::Careful ? "careful" : Called(reaction, way)));
+        Qwest& job = TakeItOnClearStreets();
+        float furthest = -Infinity;  // up the street, with his middle on it
+        const Drive drive = DriveItWithKeys(job, LineFollower(reaction, way), [&] {
+            if (!Interactions().IsDrivingAVehicle()) return;
+            const Vec2 at = OnPlan(Interactions().LastDrivableVehicle->Object().Position());
+            const Vec2 off = at - OnPlan(street.Position);
+            const auto onTheStreet = [&](const Street& one) { return one.Surface.Contains(at); };
+            // Up the street that passes the way in, from 60 m before it.
+            if (Dot(off, up) > -60 && std::abs(Dot(off, Vec2(up.y, -up.x))) < 8 &&
+                std::ranges::any_of(plan.Streets, onTheStreet))
+                furthest = std::max(furthest, Dot(at, up));
+        });
+        EXPECT_TRUE(drive.delivered);
+        EXPECT_GT(farEnd - furthest, Room) << "metres of the way in ahead of him as he left the street";
     }
 }
 

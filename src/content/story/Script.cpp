@@ -89,12 +89,20 @@ Spot Driveway(Landmark landmark) {
     const Spot& place = plan.At(landmark);
     const Vec2 out = OnPlan(place.Rotation() * Axis::Forward);
     constexpr float Step = 0.25f, Reach = 60;  // metres
+    constexpr float BehindTheKerb = 1;         // metres back from the street's edge, on the way in across the pavement
     for (float distance = 0; distance < Reach; distance += Step) {
         const Vec2 at = OnPlan(place.Position) + out * distance;
         const auto street =
             std::ranges::find_if(plan.Streets, [&](const Street& one) { return one.Surface.Contains(at); });
         if (street == plan.Streets.end()) continue;
-        const Vec2 onCentreLine = at + out * Dot(street->Surface.Centre() - at, out);
+        // Level with the middle of the way in that is kept clear across the pavement, where there is one: a car that
+        // comes up the street has it all before him to turn through, and is not led past the way in to its far end
+        // before the line turns, which it then comes to too fast to take.
+        const Vec2 kerbside = at - out * BehindTheKerb;
+        const auto way = std::ranges::find_if(plan.Driveways, [&](const Plot& one) { return one.Contains(kerbside); });
+        const Vec2 along = Towards(street->Direction);
+        const Vec2 level = way == plan.Driveways.end() ? at : at + along * Dot(way->Centre() - at, along);
+        const Vec2 onCentreLine = level + out * Dot(street->Surface.Centre() - level, out);
         return {Raised(onCentreLine - out * (street->Spacer + CityPlan::LaneWidth / 2), 0),
                 HeadingOf(street->Direction)};
     }

@@ -17,8 +17,9 @@ Spot Pavement(float x, float z);
 Spot Kerb(float x, float z);
 Spot Junction(float x, float z);
 Spot Place(Landmark landmark);
-/// In the lane of the street that passes a landmark's way in, level with it: a marker there leads a car straight in
-/// across the kerb rather than over the corner of the pavement.
+/// In the lane of the street that passes a landmark's way in, level with the middle of the way in that is kept clear
+/// across the pavement, or with the landmark where there is none: a marker there leads a car in across the kerb
+/// rather than over the corner of the pavement.
 Spot Driveway(Landmark landmark);
 /// The middle of the park's fountain. A walk to it is taken in by a ring round the basin (`RoundTheFountain`), so that
 /// he is there as he comes to it from any side.
