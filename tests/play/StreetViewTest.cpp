@@ -50,7 +50,12 @@ public:
     struct Frame {
         float CoveredShare = 0;  ///< of the view: the largest joined patch nearer than the target, ground aside
         float HiddenShare = 0;   ///< of the points on the target that something drawn stands in front of
-        float InViewShare = 0;   ///< of the points on the target that are in the picture at all
+        struct Hider {
+            std::string By;  ///< none if nothing stands in front of the point
+            Vec3 At{0};
+        };
+        std::vector<Hider> PointsHidden;  ///< for each of those points, in their order: what stands in front of it
+        float InViewShare = 0;            ///< of the points on the target that are in the picture at all
         float WatchedShare =
             0;  ///< of the view: what the watched object, or a part of it, shows in, wherever it stands
         float WatchedNearShare = 0;  ///< of the view: what it shows in nearer than the target
@@ -308,6 +313,7 @@ private:
         frame.HiddenShare =
             float(std::ranges::count_if(pointRays, [](const PointRay& ray) { return ray.HiddenBy; })) / pointCount;
         for (const PointRay& ray : pointRays) {
+            frame.PointsHidden.push_back({ray.HiddenBy ? ray.HiddenBy->Object().Path() : "", ray.HiddenAt});
             if (ray.HiddenBy)
                 std::tie(frame.HiddenBy, frame.HiddenAt) = std::pair(ray.HiddenBy->Object().Path(), ray.HiddenAt);
         }
@@ -429,6 +435,51 @@ std::vector<Stretch> ShopFronts(float out) {
     return stretches;
 }
 
+/// Lines along the fronts of the houses' gardens, `in` metres in from the edge of the lot, where the low walls and
+/// hedges stand: on the lawns inside them, or, outside them, on the pavement.
+std::vector<Stretch> GardenFronts(float in) {
+    constexpr float EndMargin = 1;  ///< metres kept from each corner of the lot
+    std::vector<Stretch> stretches;
+    for (const OpenSpace& garden : CityPlan::Get().OpenSpaces) {
+        const Plot& lot = garden.Outline;
+        const bool hasHouse = std::ranges::any_of(CityPlan::Get().Buildings, [&](const Building& building) {
+            return building.Kind == BuildingKind::House && building.Tiers.front().Outline.Overlaps(lot);
+        });
+        if (garden.Kind != OpenSpaceKind::Garden || !hasHouse) continue;
+        const Vec2 inward = -Towards(garden.Front) * in, along = Towards(Turned(garden.Front, 1)) * EndMargin;
+        stretches.push_back({Raised(lot.Corner(garden.Front) + inward + along, CityPlan::PavementLevel),
+                             Raised(lot.Corner(Turned(garden.Front, 1)) + inward - along, CityPlan::PavementLevel)});
+    }
+    return stretches;
+}
+
+/// Lines down the middle of the gaps between neighbouring houses, from a little before the gap to a little past it.
+std::vector<Stretch> GapsBetweenHouses() {
+    constexpr float Widest = 9;  ///< metres between the walls: wider, it is no gap
+    constexpr float Beyond = 1.5f;
+    std::vector<Plot> houses;
+    for (const Building& building : CityPlan::Get().Buildings) {
+        if (building.Kind == BuildingKind::House) houses.push_back(building.Tiers.front().Outline);
+    }
+    std::vector<Stretch> gaps;
+    for (const Plot& one : houses) {
+        for (const Plot& next : houses) {
+            for (const int across : {0, 1}) {
+                const int way = 1 - across;
+                const float from = std::max(one.Min[way], next.Min[way]), to = std::min(one.Max[way], next.Max[way]);
+                const float gap = next.Min[across] - one.Max[across];
+                if (gap <= 0 || gap > Widest || to <= from) continue;
+                Vec2 start(0), end(0);
+                start[across] = end[across] = (one.Max[across] + next.Min[across]) / 2;
+                start[way] = from - Beyond;
+                end[way] = to + Beyond;
+                gaps.push_back({Raised(start, CityPlan::PavementLevel), Raised(end, CityPlan::PavementLevel)});
+            }
+        }
+    }
+    return gaps;
+}
+
 /// Which way the camera looks, in degrees from the way along the stretch, and the key that then leads along it.
 struct Look {
     std::string_view Name;
@@ -457,6 +508,7 @@ protected:
     static constexpr float Settle = 1.3f;                     ///< seconds for the camera to take its place after a jump
     static constexpr float MostCovered = 1 / 3.f;
     static constexpr float MostHidden = 2 / 3.f;
+    static constexpr size_t ShinPoints = 2;
 
     static Camera& ViewCamera() { return *CameraManager::Instance()->ViewCamera; }
 
@@ -496,6 +548,7 @@ protected:
         }
     }
 
+    /// From his shins up: the first `ShinPoints` are his shins.
     static std::vector<Vec3> HeroPoints() {
         const SceneObject& hero = Hero().Object();
         const Vec3 right = ViewCamera().Object().Right();
@@ -523,7 +576,9 @@ protected:
                            stretch.From.z, at.x, at.y, at.z, Heading(ViewCamera().Object().Forward()));
     }
 
-    void WalkAlong(const Stretch& stretch, Look look, std::optional<float> pitch = {}) {
+    /// Judges what the camera shows every few frames, by `judge` if given, which is told where he is.
+    void WalkAlong(const Stretch& stretch, Look look, std::optional<float> pitch = {},
+                   const std::function<void(const ViewSurvey::Frame&, const std::string&)>& judge = {}) {
         driver->Go(stretch.From, Heading(stretch.Direction()) + look.Turn);
         driver->Wait(Settle);
         driver->KeyDown(look.Leads);
@@ -539,8 +594,9 @@ protected:
                 std::tie(best, bestTime) = std::pair(best + 2.5f, time);
                 continue;
             }
-            if (frame % int(MeasuredEvery) == 0 && time > 0.5f)
-                Expect(survey.Measure(ViewCamera(), Hero().Object(), HeroPoints()), Where(stretch, at));
+            if (frame % int(MeasuredEvery) || time <= 0.5f) continue;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            judge ? judge(seen, Where(stretch, at)) : Expect(seen, Where(stretch, at));
         }
         driver->KeyUp(look.Leads);
     }
@@ -611,6 +667,31 @@ TEST_P(StreetViewTest, WalkingAlongTheShopsNothingHidesHimOrFillsTheView) {
     for (const auto& [out, pitch] : WalkingLines) {
         for (const Stretch& stretch : ShopFronts(out)) WalkAlong(stretch, GetParam(), pitch);
     }
+    std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
+}
+
+// On the lawn just inside a garden's low wall or hedge, with the camera on the pavement looking over it, the wall hid
+// him from the knees down: the camera's lines of sight to his head, shoulders and middle all pass over it, and it stood
+// drawn whole. Along the front of every house's garden, on the lawn and on the pavement outside, and down every gap
+// between two houses, from the street to the back.
+TEST_P(StreetViewTest, WalkingThroughTheGardensNothingHidesHisLegsOrFillsTheView) {
+    constexpr float OnTheLawn = 1.2f, OnThePavement = -1.2f;  ///< metres in from the edge of the lot
+    const auto judge = [&](const ViewSurvey::Frame& seen, const std::string& where) {
+        Expect(seen, where);
+        const auto shins = std::span(seen.PointsHidden).first(ShinPoints);
+        const Vec3 eye = ViewCamera().Object().Position();
+        if (std::ranges::none_of(shins, [](const auto& shin) { return shin.By.empty(); }) && faults++ < 12) {
+            ADD_FAILURE() << where << ": his legs are hidden by " << shins.front().By
+                          << fmt::format(" at [{:.1f}, {:.1f}, {:.1f}], camera at [{:.1f}, {:.1f}, {:.1f}]",
+                                         shins.front().At.x, shins.front().At.y, shins.front().At.z, eye.x, eye.y,
+                                         eye.z);
+        }
+    };
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    for (const float in : {OnTheLawn, OnThePavement}) {
+        for (const Stretch& stretch : GardenFronts(in)) WalkAlong(stretch, GetParam(), {}, judge);
+    }
+    for (const Stretch& gap : GapsBetweenHouses()) WalkAlong(gap, GetParam());
     std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
 }
 

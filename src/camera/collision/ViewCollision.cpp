@@ -22,6 +22,9 @@ constexpr float ShouldersRadius = 0.3f;
 /// shorter than he is, and a policeman or a passer-by close beside him, in front of his chest and legs, stands below
 /// the lines from his head and shoulders to a camera that looks down at him.
 constexpr float MiddleBelowHead = 1.2f;
+/// And of the line from his knees: a low wall or a hedge close in front of a camera that looks over it stands below
+/// all the others, and would hide him from the knees down.
+constexpr float KneesBelowHead = 1.7f;
 /// A cast that meets something only with its top, above this share of its radius over its middle, passes under it:
 /// the underside of a crown, a roof or an awning over the line of sight hides nothing of him. What the line itself
 /// runs into does, and a thin cast along it finds that.
@@ -147,7 +150,8 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 
 float TargetCollision::KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
     const Vec3 camera = cameraTarget - dir * distance;
-    FadeInTheWay(targetHead - Axis::Up * MiddleBelowHead, ShouldersRadius, camera);
+    for (const float below : {MiddleBelowHead, KneesBelowHead})
+        FadeInTheWay(targetHead - Axis::Up * below, ShouldersRadius, camera);
     return std::max(InwardsForSight(targetHead, SightRadius, camera),
                     InwardsForSight(targetHead - Axis::Up * ShouldersBelowHead, ShouldersRadius, camera));
 }
@@ -193,12 +197,17 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
 void TargetCollision::FadeInTheWay(Vec3 from, float radius, Vec3 camera) const {
     if (!Fades) return;
     const Classifier classify(*config);
+    const auto fade = [&](const Collider& collider, SceneObject& object) {
+        if (classify(collider) == ViewCollision::CollisionClass::IgnoreTransparent)
+            TransparencyManager::Instance()->UpdateObject(object);
+    };
     const Vec3 sight = camera - from;
-    for (const RaycastHit& hit :
-         Physics::SphereCastAll(from, radius, sight, Length(sight), InTheWay, PassOverTriggers)) {
-        if (classify(*hit.Collider) == ViewCollision::CollisionClass::IgnoreTransparent)
-            TransparencyManager::Instance()->UpdateObject(*hit.Object);
-    }
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, sight, Length(sight), InTheWay, PassOverTriggers))
+        fade(*hit.Collider, *hit.Object);
+    // The cast passes through what it starts in without meeting it: the shape round a hedge that he stands against,
+    // which hides his legs from a camera that looks over it.
+    for (const Ref<Collider>& around : Physics::OverlapSphere(from, radius, InTheWay, PassOverTriggers))
+        fade(*around, around->Object());
 }
 
 bool TargetCollision::IsBesideTheCamera(Vec3 camera, Vec3 side) const {

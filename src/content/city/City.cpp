@@ -88,7 +88,11 @@ struct CityAssets {
         for (const Fixture& fixture : draft.Plan.Fixtures) {
             if (fixture.IsLoose() && !Props.contains(fixture.Kind)) Props[fixture.Kind] = ModelProp(fixture.Kind);
         }
-        Solids = std::move(draft.Solids);
+        for (CityDraft::Solid& solid : draft.Solids) {
+            std::vector<std::shared_ptr<const CollisionMesh>> body;
+            for (const std::vector<Vec3>& hull : solid.Hulls) body.push_back(std::make_shared<CollisionMesh>(hull));
+            Solids.push_back({std::move(solid), std::move(body)});
+        }
         for (CityDraft::Crown& crown : draft.Crowns) {
             std::shared_ptr<const CollisionMesh> boughs;
             if (!crown.Boughs.empty()) {
@@ -107,7 +111,10 @@ struct CityAssets {
     }
 
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;
-    std::vector<CityDraft::Solid> Solids;
+    struct Solid : CityDraft::Solid {
+        std::vector<std::shared_ptr<const CollisionMesh>> Body;  ///< its hulls, where it has them
+    };
+    std::vector<Solid> Solids;
     struct Crown {
         CityDraft::Crown Drawn;
         /// The hull round boughs that are no ball of leaves, in the crown's axes, if it has such boughs.
@@ -143,19 +150,21 @@ void AddColliders(SceneObject& solids) {
         return solids.AddChild(layer == Layer::Terrain ? "Ground" : "Solid", position, Euler(0, heading, 0))
             .SetLayer(layer);
     };
-    for (const CityDraft::Solid& solid : assets->Solids) {
+    for (const CityAssets::Solid& solid : assets->Solids) {
         SceneObject& object = add(solid.Layer, solid.Box.Centre, solid.Box.Heading);
-        object.Add<BoxCollider>(solid.Box.Size);
+        if (solid.Body.empty()) object.Add<BoxCollider>(solid.Box.Size);
+        for (const std::shared_ptr<const CollisionMesh>& hull : solid.Body) object.Add<MeshCollider>(hull, true);
         if (!solid.Drawn) continue;
         // The camera passes a post or a trunk, and fades it by the shape round it, which is wider than the post: the
         // camera's casts run from beside his head, and one that only grazed the post would leave it hiding the rest of
-        // him. It has a material of its own, so that it alone fades, and a twin of the others', so that the trunks
-        // of a kind are still one draw call.
-        object.Add<TransparentCollision>();
+        // him. A low wall it fades by that shape too, though its body keeps the camera out. It has a material of its
+        // own, so that it alone fades, and a twin of the others', so that the trunks or the low walls of a kind are
+        // still one draw call.
+        if (solid.IsPassed) object.Add<TransparentCollision>();
         SceneObject& post = object.AddChild(std::string(solid.Name), solid.DrawnFrom).SetLayer(Layer::CameraOnly);
         post.SetLocalScale(solid.DrawnScale);
         ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Twin(assets->Posts)}));
-        const Vec3 reach = WithY(Vec3(solid.Box.Size.x + 2 * PostFadeReach), solid.Box.Size.y);
+        const Vec3 reach = solid.Box.Size + Vec3(2 * PostFadeReach, 0, 2 * PostFadeReach);
         post.Add<BoxCollider>(reach / solid.DrawnScale, -solid.DrawnFrom / solid.DrawnScale);
         post.Add<TransparentCollision>();
     }

@@ -89,6 +89,23 @@ void Site::Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from,
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::LowWall(Vec3 foot, Vec3 size, MeshPtr shape, std::vector<std::vector<Vec3>> hulls) {
+    const Vec3 middle = Above(foot, size);
+    const NavGeometry::Box box{ToWorld(middle), size, origin.Heading};
+    for (std::vector<Vec3>& hull : hulls) {
+        for (Vec3& point : hull) point -= middle;
+    }
+    City.Solids.push_back({.Box = box,
+                           .Layer = Layer::SimpleStaticObject,
+                           .Drawn = std::move(shape),
+                           .DrawnFrom = foot - middle,
+                           .DrawnScale = {size.x, 1, 1},
+                           .Name = "Low Wall",
+                           .Hulls = std::move(hulls),
+                           .IsPassed = false});
+    City.Navigation.Solids.push_back(box);
+}
+
 void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
     Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
     Solid(foot, size);

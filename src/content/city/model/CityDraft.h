@@ -34,6 +34,11 @@ struct CityDraft {
         Vec3 DrawnFrom{0};  ///< in its own axes
         Vec3 DrawnScale{1};
         std::string_view Name = "Post";  ///< of what is drawn
+        /// Its body, where that is no box: convex hulls in its own axes, about the middle of its box.
+        std::vector<std::vector<Vec3>> Hulls{};
+        /// Whether the camera passes its body too, and not only the shape round it. A low wall's keeps the camera
+        /// out, as any wall's does, where the camera would stand below its top and look through it.
+        bool IsPassed = true;
     };
 
     /// A tree's crown that is drawn on its own, of one shape that the crowns of its kind share, in its own colour: the
@@ -119,6 +124,11 @@ public:
     /// A trunk, round the collider of a post, that the camera passes and fades as it does a `Stem`. `shape` is
     /// shared by the trunks of its kind and drawn scaled by `scale` from `from`, in the site's axes.
     void Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from, Vec3 scale);
+    /// A low wall or a hedge along the site's x, that the camera fades as it does a `Stem`: close in front of a
+    /// camera that looks over it, it would hide him from the knees down. Its body keeps the camera out. `shape` is
+    /// shared by those of its kind, modelled for a length of 1 about the middle of its foot, and is drawn stretched to
+    /// the length of `size`. `hulls`, in the site's axes, are its body where that is no box.
+    void LowWall(Vec3 foot, Vec3 size, MeshPtr shape, std::vector<std::vector<Vec3>> hulls = {});
     /// A solid box that is seen from afar, and one that is seen from nearby.
     void BigBox(Color color, Vec3 foot, Vec3 size);
     void SmallBox(Color color, Vec3 foot, Vec3 size);

@@ -17,13 +17,25 @@ void AddPaving(CityDraft& city, const Plot& plot, Color color) {
     for (const Plot& piece : city.AroundStairwells(plot)) AddFloorTiles(city, Tile::Paving, piece, Overlay, color);
 }
 
-/// A low wall along one side of a plot, with a gap of that width in its middle.
+/// The name under which the shapes of low walls or hedges of one colour and section are shared.
+std::string ShapeName(std::string_view kind, Color color, Vec2 section) {
+    return fmt::format("{} {}x{} {} {} {}", kind, section.x, section.y, color.r, color.g, color.b);
+}
+
+/// A wall along one side of a plot, with a gap of that width in its middle. A low one the camera fades, as it does a
+/// post, where it stands between the camera and him.
 void AddBoundary(CityDraft& city, const Plot& plot, Compass side, Color color, Vec2 section, float gap) {
+    constexpr float Low = 2;  ///< metres: higher, it is a wall that keeps the camera out
     Site site(city, plot.Inset(section.x / 2), side, Level);
     const float length = (plot.Length(side) - gap) / 2 - section.x;
+    const MeshPtr low =
+        section.y > Low ? nullptr : city.SharedShape(ShapeName("Low wall", color, section), [&](MeshBuilder& wall) {
+            const Vec3 size(1, section.y, section.x);
+            wall.Paint(color).Box(Above({}, size), size, Side::AllButBottom);
+        });
     for (float end : {-1.0f, 1.0f}) {
         const Vec3 foot(end * (gap + length) / 2, 0, 0), size(length, section.y, section.x);
-        section.y > 2 ? site.BigBox(color, foot, size) : site.SmallBox(color, foot, size);
+        low ? site.LowWall(foot, size, low) : site.BigBox(color, foot, size);
     }
 }
 
@@ -40,20 +52,20 @@ void AddHedge(CityDraft& city, const Plot& plot, Compass side, Color color, Vec2
     const float half = section.x / 2, shoulder = section.y * Shoulder;
     const MeshBuilder::Outline profile{{-half, 0}, {-half, shoulder}, {0, section.y}, {half, shoulder}, {half, 0}};
     const int turns = std::max(1, int(std::round(length / ZigzagLength)));
+    const MeshPtr shape = city.SharedShape(ShapeName("Hedge", color, section),
+                                           [&](MeshBuilder& hedge) { hedge.Paint(color).Extrude(profile, 1); });
     for (float end : {-1.0f, 1.0f}) {
         const float middle = end * (gap + length) / 2, from = middle - length / 2;
-        site.Detail.Paint(color).Push().Move({middle, 0, 0}).Extrude(profile, length).Pop();
+        std::vector<std::vector<Vec3>> body;
         for (int turn = 0; turn < turns; ++turn) {
-            std::vector<Vec3> points;
+            std::vector<Vec3>& points = body.emplace_back();
             for (int at : {turn, turn + 1}) {
                 const float x = from + length * float(at) / float(turns);
                 const float ridge = at % 2 == 0 ? -Zigzag : Zigzag;
                 for (Vec2 point : profile) points.emplace_back(x, point.y, point.y == section.y ? ridge : point.x);
             }
-            site.Hull(std::move(points), Layer::SimpleStaticObject);
         }
-        city.Navigation.Solids.push_back(
-            {site.ToWorld({middle, section.y / 2, 0}), {length, section.y, section.x}, HeadingOf(side)});
+        site.LowWall({middle, 0, 0}, {length, section.y, section.x}, shape, std::move(body));
     }
 }
 
