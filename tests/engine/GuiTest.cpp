@@ -269,6 +269,40 @@ TEST_F(GuiTest, KeysStandInOnlyForAControlThatIsThereAndIdle) {
     }
 }
 
+// Keys that stand in for a control that asks it, a steering wheel, turn it out over its rise and back over its fall,
+// by real time, and from one end to the other by way of 0; a finger on the control still counts as it is.
+TEST_F(GuiTest, KeysTravelAsTheControlAsksAndComeBackToExactlyZero) {
+    VirtualInput::SetBindings(Bindings);
+    VirtualControl wheel;
+    wheel.Register("Turn", {.RiseSeconds = 0.5f, .FallSeconds = 0.25f});
+    const auto turn = [&](int frames) {
+        Frames(frames);
+        return VirtualInput::Axis("Turn");
+    };
+    InputFeed::KeyChanged(Key::D, true);
+    EXPECT_NEAR(turn(15), 0.5f, 1e-4f);
+    EXPECT_EQ(turn(16), 1);
+    wheel.Set(-0.3f);
+    EXPECT_EQ(turn(1), -0.3f);
+    wheel.Set(0);
+
+    InputFeed::KeyChanged(Key::D, false);
+    InputFeed::KeyChanged(Key::A, true);
+    EXPECT_NEAR(turn(8), 1 - 8 / 15.f, 1e-4f);
+    EXPECT_NEAR(turn(22), -0.5f, 1e-4f);  // 15 frames back to 0, then 15 out
+    Time::SetScale(0);
+    InputFeed::KeyChanged(Key::A, false);
+    EXPECT_EQ(turn(8), 0);
+    Time::SetScale(1);
+
+    InputFeed::KeyChanged(Key::D, true);
+    EXPECT_GT(turn(10), 0);
+    wheel.Unregister();
+    EXPECT_EQ(VirtualInput::Axis("Turn"), 0);
+    wheel.Register("Turn");
+    EXPECT_EQ(turn(1), 1) << "at once for a control that does not ask";
+}
+
 TEST_F(GuiTest, EveryTapReachesThePhysicsStepsOnceWhateverItsFrame) {
     struct Reader : Component {
         std::string Name;

@@ -571,43 +571,72 @@ void PressKey(Key& held, Key key) {
 /// How far a car turns for a hold of D at a steady speed, which W keeps as a player does, and how much more it turns
 /// once D is let go. Each key is noticed in the frame after it changes, so that the hold lasts exactly so many frames.
 struct HeldTurn {
-    float Held;   ///< degrees by the end of the hold
-    float After;  ///< degrees more once it is let go
+    float Held;    ///< degrees by the end of the hold
+    float After;   ///< degrees more once it is let go
+    float Across;  ///< metres to the right of the line that it was on, a second and a half after the key is let go
     float Whole() const { return Held + After; }
 };
 
-HeldTurn TurnWithD(app::Driver& driver, const DrivableVehicle& car, float kmh, float seconds) {
+HeldTurn TurnWithD(app::Driver& driver, const DrivableVehicle& car, float kmh, float seconds,
+                   double frameSeconds = 1 / 60.0) {
     Key pedal = Key::None, steering = Key::None;
-    for (int frame = 0; frame < 600 && car.Speed() < kmh; ++frame) {
+    for (double t = 0; t < 10 && car.Speed() < kmh; t += frameSeconds) {
         PressKey(pedal, Key::W);
-        driver.Frames(1);
+        driver.Frames(1, frameSeconds);
     }
     const SceneObject& object = car.Object();
+    const Vec3 start = object.Position(), along = Normalized(Flat(object.Forward()));
     float heading = Heading(object.Forward());
     HeldTurn turn{};
-    const int held = static_cast<int>(std::lround(seconds * 60));
-    constexpr int Settling = 90;  // frames
-    for (int frame = 0; frame < held + Settling; ++frame) {
+    const auto frames = [&](double length) { return static_cast<int>(std::lround(length / frameSeconds)); };
+    const int held = frames(seconds), settling = frames(1.5);
+    for (int frame = 0; frame < held + settling; ++frame) {
         PressKey(steering, frame < held ? Key::D : Key::None);
         PressKey(pedal, car.Speed() < kmh - 0.5f ? Key::W : Key::None);
-        driver.Frames(1);
+        driver.Frames(1, frameSeconds);
         const float turned = DeltaAngle(heading, Heading(object.Forward()));
         heading = Heading(object.Forward());
         (frame < held ? turn.Held : turn.After) += turned;
     }
+    turn.Across = Dot(Flat(object.Position() - start), Cross(Axis::Up, along));
     PressKey(steering, Key::None);
     PressKey(pedal, Key::None);
-    driver.Frames(1);
+    driver.Frames(1, frameSeconds);
     return turn;
 }
 
-// A player judges a turn by how long he holds A or D. At a crawl and at town speeds the turn grows in step with the
-// hold, a second and a half at 30 km/h takes a street corner, and the car stops turning as soon as the key is let go.
+// A new player taps A or D at town speed to keep to his lane or to move over by one. A key turns the wheel as a hand
+// does, so that such a tap moves every car over by about a lane and leaves it short of the kerb, on a slow machine
+// too, where a tap lasts a few frames; with the wheel flung to full lock at once, the same tap swung most onto the
+// pavement.
+TEST_F(Driving, ATapOfASteeringKeyAtSpeedMovesEveryCarOverByALaneAndNoFurther) {
+    constexpr float TownSpeed = 50;  // km/h
+    constexpr float Tap = 0.2f;      // seconds
+    constexpr float Kerb = 3.25f;    // metres across, where its wheels meet the kerb from the middle of the lane
+    for (const content::CarModel& row : content::CarModels()) {
+        for (const double fps : {60.0, 20.0}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", EnumName(row.Name), fps));
+            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
+            Interactions().InstantEnterVehicle(car, false);
+            driver->Wait(1);
+            const HeldTurn turn = TurnWithD(*driver, car, TownSpeed, Tap, 1 / fps);
+            EXPECT_GT(turn.Whole(), 1) << "degrees";
+            EXPECT_THAT(turn.Across, testing::AllOf(testing::Gt(0.5f), testing::Lt(Kerb))) << "metres to the right";
+            Interactions().InstantExitVehicle(false)->DestroyVehicle();
+            ToStartLine();
+        }
+    }
+}
+
+// A player judges a turn by how long he holds A or D. A key turns the wheel out over about a third of a second, so that
+// a tap turns the car well short of its share and yet turns it. From there the turn grows in step with the hold at a
+// crawl and at town speeds, a second and three quarters at 30 km/h takes a street corner, and the car stops turning
+// soon after the key is let go.
 TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetGo) {
     constexpr float TownSpeed = 30;  // km/h
     constexpr float Corner = 80;     // degrees, at the least, for the longest hold at town speed
     constexpr float LongCar = 3.5f;  // metres between the axles, beyond which a car takes a corner more widely
-    constexpr float Holds[] = {0.25f, 0.5f, 1, 1.5f};
+    constexpr float Holds[] = {0.25f, 0.5f, 1, 1.75f};
     for (const content::CarModel& row : content::CarModels()) {
         for (const float kmh : {15.f, TownSpeed}) {
             SCOPED_TRACE(fmt::format("{} at {} km/h", EnumName(row.Name), kmh));
@@ -620,16 +649,16 @@ TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetG
                 Interactions().InstantExitVehicle(false)->DestroyVehicle();
                 ToStartLine();
             }
-            const float rate = turns.back().Whole() / Holds[std::size(Holds) - 1];  // degrees a second
+            const float rate = (turns[3].Whole() - turns[1].Whole()) / (Holds[3] - Holds[1]);  // degrees a second
+            EXPECT_THAT(turns[0].Whole(),
+                        testing::AllOf(testing::Gt(rate * Holds[0] / 6), testing::Lt(rate * Holds[0] * 0.6f)))
+                << "degrees for a tap of " << Holds[0] << " s";
+            const float between = Holds[2] - Holds[1];
+            EXPECT_NEAR(turns[2].Whole() - turns[1].Whole(), rate * between, 0.2f * rate * between)
+                << "degrees more for " << Holds[2] << " s than for " << Holds[1] << " s";
             for (size_t i = 0; i < turns.size(); ++i) {
-                // The tyres take a moment to bite, so that a tap turns a little less than its share.
-                if (Holds[i] < 0.5f) {
-                    EXPECT_GT(turns[i].Whole(), rate * Holds[i] / 2) << "degrees for a tap of " << Holds[i] << " s";
-                } else {
-                    EXPECT_NEAR(turns[i].Whole(), rate * Holds[i], 0.2f * rate * Holds[i])
-                        << "degrees for " << Holds[i] << " s";
-                }
-                EXPECT_LT(turns[i].After, rate * 0.15f) << "degrees after a hold of " << Holds[i] << " s";
+                // Of it, the wheel's way back takes a thirtieth of a second at full lock.
+                EXPECT_LT(turns[i].After, rate * 0.18f) << "degrees after a hold of " << Holds[i] << " s";
             }
             if (kmh == TownSpeed && row.Shape.FrontAxle() - row.Shape.RearAxle() < LongCar) {
                 EXPECT_GT(turns.back().Whole(), Corner);

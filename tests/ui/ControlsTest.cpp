@@ -158,6 +158,8 @@ TEST_F(ControlsTest, TheWheelSteersRightWhenTurnedClockwiseAndThenGivesWayToTheK
     driver->Finger(0, Ended, onRim(130));
     driver->Wait(1);
     driver->KeyDown(Key::A);
+    EXPECT_THAT(Move().x, testing::AllOf(testing::Lt(0), testing::Gt(-0.1f))) << "a key turns it as a hand does";
+    driver->Wait(0.4f);
     EXPECT_EQ(Move().x, -1);
 }
 
@@ -229,6 +231,7 @@ TEST_F(ControlsTest, EachPanelAnswersToItsOwnKeysAndTheMouse) {
         SCOPED_TRACE(name);
         Controls::SetControlsByType(panel);
         for (const Key held : {key, Key::W, Key::D}) driver->KeyDown(held);
+        driver->Wait(0.4f);  // the car's wheel turns out to full lock
         driver->MoveMouse({96, 0});
         EXPECT_EQ(Controls::GetAxis(name), value);
         EXPECT_EQ(Controls::GetButton(name), value > 0);

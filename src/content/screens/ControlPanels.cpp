@@ -32,6 +32,9 @@ constexpr Vec2 StickRest{250, 235};
 constexpr float WheelSize = 260;
 constexpr Vec2 WheelRest{WheelSize + 20, WheelSize + 20};
 constexpr float WheelReach = 210;
+/// A or D turns the wheel as a hand does, so that a tap at speed moves the car over by a lane rather than onto the
+/// pavement, and lets it go quicker, so that the car straightens as soon as the key is up.
+constexpr KeyTravel SteeringKeys{.RiseSeconds = 0.33f, .FallSeconds = 0.03f};
 constexpr float FadedForKeys = 0.8f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
@@ -100,6 +103,7 @@ void AddSteeringWheel(SceneObject& panel) {
     wheel.MaxMinRotationAngle = 70;
     wheel.WheelMoveSmoothness = 14;
     wheel.ClockwiseIsPositive = true;
+    wheel.Keys = SteeringKeys;
 }
 
 // Buttons

@@ -74,6 +74,24 @@ void TakeNoteOfPointersPresses() {
     }
 }
 
+/// A frame that lasted longer lets a key travel no further than the game's longest frame moves the world.
+constexpr float LongestTravel = 0.2f;  // seconds
+
+/// Where keys that want `wanted` have moved an axis from `from` in `seconds`.
+float Travel(float from, float wanted, const KeyTravel& keys, float seconds) {
+    const auto outward = [&](float at, float time) {
+        const float step = keys.RiseSeconds > 0 ? time / keys.RiseSeconds : 1;
+        return at + Sign(wanted) * std::min(std::abs(wanted) - std::abs(at), step);
+    };
+    if (wanted != 0 && from * wanted >= 0 && std::abs(wanted) >= std::abs(from)) return outward(from, seconds);
+    // Back toward 0: to a smaller value on the same side, or through 0 and on to the other side with the time left.
+    const float back = keys.FallSeconds > 0 ? seconds / keys.FallSeconds : std::abs(from);
+    if (from * wanted > 0) return Sign(from) * std::max(std::abs(wanted), std::abs(from) - back);
+    if (back < std::abs(from)) return from - Sign(from) * back;
+    if (wanted == 0) return 0;
+    return outward(0, seconds - (keys.FallSeconds > 0 ? std::abs(from) * keys.FallSeconds : 0));
+}
+
 float ValueOf(const KeyBinding& binding) {
     const MouseMotion motion = binding.Motion;
     if (motion == MouseMotion::Wheel) return Mouse::Wheel();
@@ -87,6 +105,8 @@ struct Channel {
     std::vector<const VirtualControl*> Controls;
     std::vector<const KeyBinding*> Bindings;
 
+    /// Where the keys have moved the axis, for a control that asks them to travel.
+    float Travelled = 0;
     bool PressedOnScreen = false;
     bool PressedByKey = false;
     bool Held = false;
@@ -103,12 +123,39 @@ struct Channel {
         return moved == Controls.rend() ? 0 : (*moved)->Value();
     }
 
+    const KeyTravel* KeysTravel() const {
+        return Controls.empty() || Controls.back()->Keys().IsInstant() ? nullptr : &Controls.back()->Keys();
+    }
+
+    static float KeysOf(const KeyBinding& binding) {
+        return static_cast<float>(Counts(binding, binding.Positive)) -
+               static_cast<float>(Counts(binding, binding.Negative));
+    }
+
     float BoundValue() const {
+        const bool travels = KeysTravel() != nullptr;
+        if (travels && Travelled != 0) return Travelled;
         for (const KeyBinding* binding : Bindings) {
             if (!Works(*binding)) continue;
-            const float keys = Counts(*binding, binding->Positive) - Counts(*binding, binding->Negative);
-            const float value = keys + ValueOf(*binding) * binding->Scale;
+            const float value = (travels ? 0 : KeysOf(*binding)) + ValueOf(*binding) * binding->Scale;
             if (value != 0) return value;
+        }
+        return 0;
+    }
+
+    void MoveKeys() {
+        const KeyTravel* keys = KeysTravel();
+        if (!keys) {
+            Travelled = 0;
+            return;
+        }
+        Travelled = Travel(Travelled, WantedByKeys(), *keys, std::min(Time::RealDelta(), LongestTravel));
+    }
+
+    float WantedByKeys() const {
+        for (const KeyBinding* binding : Bindings) {
+            if (!Works(*binding)) continue;
+            if (const float keys = KeysOf(*binding); keys != 0) return keys;
         }
         return 0;
     }
@@ -132,6 +179,7 @@ struct Channel {
 
     void BeginFrame() {
         ReadKeys();
+        MoveKeys();
         const bool lastedLongEnough = SeenByStep || (Time::Scale() == 0 && Time::FrameCount() > DownFrame);
         if (!Held || PressedOnScreen || PressedByKey || !lastedLongEnough) return;
         Held = false;
@@ -162,9 +210,10 @@ Channel& ChannelOf(std::string_view name) {
 
 }  // namespace
 
-void VirtualControl::Register(std::string_view controlName) {
+void VirtualControl::Register(std::string_view controlName, KeyTravel keysTravel) {
     Unregister();
     name = controlName;
+    keys = keysTravel;
     if (!name.empty()) ChannelOf(name).Controls.push_back(this);
 }
 

@@ -24,8 +24,17 @@ struct KeyBinding {
     bool NeedsLock = true;                   ///< false lets a free mouse count, unless a developer panel has it
 };
 
+/// How the keys that stand in for a control move its axis: out to full over `RiseSeconds`, back to 0 over
+/// `FallSeconds`, and from one end to the other by way of 0, as a hand turns a wheel. 0 is at once.
+struct KeyTravel {
+    float RiseSeconds = 0;
+    float FallSeconds = 0;
+
+    bool IsInstant() const { return RiseSeconds <= 0 && FallSeconds <= 0; }
+};
+
 /// An on-screen control's hold on a named axis or button, from `Register` until `Unregister` or its own end. Where
-/// several share a name, the latest whose value is not zero counts.
+/// several share a name, the latest whose value is not zero counts, and the keys travel as the latest asks.
 class VirtualControl {
 public:
     VirtualControl() = default;
@@ -33,15 +42,17 @@ public:
     ~VirtualControl() { Unregister(); }
 
     /// Starts at 0.
-    void Register(std::string_view controlName);
+    void Register(std::string_view controlName, KeyTravel keys = {});
     void Unregister();
     /// Does nothing while not registered.
     void Set(float newValue) { value = name.empty() ? 0 : newValue; }
     float Value() const { return value; }
+    const KeyTravel& Keys() const { return keys; }
 
 private:
     std::string name;
     float value = 0;
+    KeyTravel keys;
 };
 
 /// Named axes and buttons. An unknown name reads as 0, or as not pressed.
@@ -50,7 +61,8 @@ namespace VirtualInput {
 /// The bindings must outlive the run.
 void SetBindings(std::span<const KeyBinding> bindings);
 
-/// The on-screen value where it is not zero, else that of the bound keys or mouse.
+/// The on-screen value where it is not zero, else that of the bound keys or mouse. Keys travel as the control asks,
+/// in real time, so a pause lets them go back to 0.
 float Axis(std::string_view name);
 float OnScreenAxis(std::string_view name);
 bool HasControl(std::string_view name);

@@ -5,8 +5,8 @@
 namespace game {
 
 void AxisControl::OnSwitchedOn() {
-    if (AxesToUse != AxisOption::OnlyVertical) horizontal.Register(HorizontalAxisName);
-    if (AxesToUse != AxisOption::OnlyHorizontal) vertical.Register(VerticalAxisName);
+    if (AxesToUse != AxisOption::OnlyVertical) horizontal.Register(HorizontalAxisName, Keys);
+    if (AxesToUse != AxisOption::OnlyHorizontal) vertical.Register(VerticalAxisName, Keys);
 }
 
 void AxisControl::OnSwitchedOff() {

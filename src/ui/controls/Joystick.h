@@ -15,6 +15,8 @@ public:
     AxisOption AxesToUse = AxisOption::Both;
     std::string HorizontalAxisName = "Horizontal";
     std::string VerticalAxisName = "Vertical";
+    /// How the keys that stand in for it move its axes; at once unless set.
+    KeyTravel Keys;
 
     void OnPointerUp(const PointerPtr&) override { Reset(); }
 
