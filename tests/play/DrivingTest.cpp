@@ -1519,7 +1519,8 @@ TEST_F(DrivingInStreets, EveryCarBackedUpStraightAlongTheKerbWithItsWheelsOnItKe
     }
 }
 
-/// Steers as a player does who holds A or D while the road ahead looks off to one side, and sees it a moment late.
+/// Steers as a player does who holds A or D while the road ahead looks off to one side, and sees it a moment late; he
+/// lets the key go as he sees the car swing round to the road.
 class KeySteering {
 public:
     static constexpr float Reaction = 0.3f;  ///< seconds
@@ -1547,14 +1548,14 @@ public:
     void Drive(const SceneObject& car, float kmh) {
         const Vec2 at = content::OnPlan(car.Position());
         if (leg + 2 < route.size() && Distance(at, route[leg + 1]) < LookAhead / 2) ++leg;
-        seen.emplace_back(at, content::OnPlan(car.Forward()));
+        const Vec2 facing = content::OnPlan(car.Forward());
+        const float swing = seen.empty() ? 0 : SignedAngle(seen.back().facing, facing) / Frame;
+        seen.push_back({at, facing, swing});
         if (static_cast<float>(seen.size()) > Reaction / Frame) seen.pop_front();
-        const auto [where, facing] = seen.front();
+        const Sight& sight = seen.front();
+        const Vec2 where = sight.where;
 
-        const Vec2 target = Ahead(where);
-        const Vec2 to = target - where;
-        const float off = std::atan2(facing.x * to.y - facing.y * to.x, Dot(facing, to)) * RadToDeg;
-        Press(steering, off > Slack ? Key::A : off < -Slack ? Key::D : Key::None);
+        Press(steering, SteeringKey(SignedAngle(sight.facing, Ahead(where) - where), sight.swing, Reaction));
 
         const bool nearTurn = leg + 2 < route.size() && Distance(where, route[leg + 1]) < 30;
         const float wanted = nearTurn ? 25 : 60;
@@ -1565,6 +1566,17 @@ public:
     /// The game notices it in the next frame, so that each call of `Drive` is one frame and he sees exactly as late
     /// as he should.
     static void Press(Key& held, Key key) { PressKey(held, key); }
+
+    /// Degrees to the left from one way to the other.
+    static float SignedAngle(Vec2 from, Vec2 to) {
+        return std::atan2(from.x * to.y - from.y * to.x, Dot(from, to)) * RadToDeg;
+    }
+    /// The key that he holds for a way ahead `off` degrees to the left of the car's nose, when he saw the car swinging
+    /// `swing` degrees a second to the left: he takes it that the car swings on for as long as he takes to react.
+    static Key SteeringKey(float off, float swing, float reaction) {
+        const float steer = off - swing * reaction;
+        return steer > Slack ? Key::A : steer < -Slack ? Key::D : Key::None;
+    }
 
 private:
     Vec2 Ahead(Vec2 from) const {
@@ -1578,7 +1590,11 @@ private:
     app::Driver& driver;
     std::vector<Vec2> route;
     size_t leg = 0;
-    std::deque<std::pair<Vec2, Vec2>> seen;
+    struct Sight {
+        Vec2 where, facing;
+        float swing;  ///< degrees a second to the left
+    };
+    std::deque<Sight> seen;
     Key steering = Key::None, pedal = Key::None;
 };
 
@@ -1589,6 +1605,9 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, KeySteeredCar, testing::ValuesIn(content::M
 
 TEST_P(KeySteeredCar, KeepsToTheStreetAndTurnsAtACrossing) {
     // Up a street in its lane, right at the crossing, and along the street beyond; near where a new player starts.
+    // The player lets go of the key as he sees the car swing round, as anyone at the wheel learns to within seconds:
+    // the car turns on a little after the key is up, and its wheel takes a moment to reach lock and to come back, so
+    // one who held the key until the nose pointed the right way would weave out of the turn onto the kerb.
     const Vec2 start = content::OnPlan(At(content::Landmark::Hospital).Position);
     const auto turn = [](const content::Street& up, const content::Street& across) {
         return up.Direction == content::Compass::North && across.Direction == content::Compass::East && !up.IsAvenue &&
@@ -2273,7 +2292,7 @@ public:
     /// One frame of him at the wheel; his next frame is for the caller to run.
     void Drive(const SceneObject& car, float kmh, const std::vector<Vec3>& points, bool stopsAtTheEnd) {
         const Vec2 facing = content::OnPlan(car.Forward());
-        const float swing = seen.empty() ? 0 : SignedAngle(seen.back().facing, facing) / Frame;
+        const float swing = seen.empty() ? 0 : KeySteering::SignedAngle(seen.back().facing, facing) / Frame;
         std::vector<Vec2> line{content::OnPlan(car.Position())};
         for (size_t i = 1; i < points.size(); ++i) line.push_back(content::OnPlan(points[i]));
         const float left = Length(line);
@@ -2289,11 +2308,8 @@ public:
         const Sight& sight = seen.front();
         const Vec2 to = sight.target - sight.where;
         // One who keeps on at speed lets the key go as he sees the car swing round to the line.
-        const float off = SignedAngle(sight.facing, to);
-        const float steer = off - (slowsAtMarkers ? 0 : sight.swing * reaction);
-        KeySteering::Press(steering, steer > KeySteering::Slack    ? Key::A
-                                     : steer < -KeySteering::Slack ? Key::D
-                                                                   : Key::None);
+        const float off = KeySteering::SignedAngle(sight.facing, to);
+        KeySteering::Press(steering, KeySteering::SteeringKey(off, slowsAtMarkers ? 0 : sight.swing, reaction));
         const float kept = std::abs(off) > Turning ? std::min(sight.wanted, Careful) : sight.wanted;
         if (kept == 0) {
             KeySteering::Press(pedal, kmh > 1 ? Key::S : Key::None);
@@ -2313,11 +2329,6 @@ private:
         float wanted;
         float swing;  ///< degrees a second to the left
     };
-
-    /// Degrees to the left from one way to the other.
-    static float SignedAngle(Vec2 from, Vec2 to) {
-        return std::atan2(from.x * to.y - from.y * to.x, Dot(from, to)) * RadToDeg;
-    }
 
     static float Length(const std::vector<Vec2>& line) {
         float metres = 0;
