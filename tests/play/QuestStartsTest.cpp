@@ -632,5 +632,33 @@ TEST_F(QuestStarts, EveryLevelSpeaksOverItsPlaceAndOpensWithItsCarOrItsFoesInVie
     EXPECT_EQ(fights, 5);
 }
 
+// The hint of a job that asks for a purchase stands by the shop's button, which it names, and on nothing: at the foot
+// of the screen it lay across his legs.
+TEST_F(QuestStarts, TheShoppingHintStandsClearOfHimAndOfTheButtonsAtEitherScreenSize) {
+    QwestProfile::SetQwestStatus({{"A clean bill of health", true}, {"Borrowed wheels", true}});
+    Restart();
+    driver->Start();
+    Take(Named("Tools of the trade"));
+    Listen();
+    driver->Wait(1);
+    const SceneObject& hint = content::Ui::Find("Canvas/Game/Main/ShoppingHint");
+    ASSERT_TRUE(hint.IsOnInHierarchy());
+    const Vec2 size = App::ScreenSize();
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        driver->Frames(2);
+        const Rect rect = hint.Find<RectTransform>()->ScreenRect();
+        const Camera& camera = *Camera::Main();
+        for (const float up : {0.2f, 0.5f, 0.9f, 1.3f, 1.75f}) {
+            EXPECT_FALSE(rect.Contains(Vec2(camera.WorldToScreenPoint(Position() + Axis::Up * up)))) << up << " m up";
+        }
+        for (const char* other : {"Canvas/Game/Main/Buttons", "Canvas/Game/Main/Purse"}) {
+            EXPECT_FALSE(rect.Overlaps(content::Ui::Find(other).Find<RectTransform>()->ScreenRect())) << other;
+        }
+    }
+    App::SetScreenSize(int(size.x), int(size.y));
+}
+
 }  // namespace
 }  // namespace game

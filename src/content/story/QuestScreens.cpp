@@ -84,10 +84,13 @@ void AddTimer(SceneObject& managers) {
     });
 }
 
-/// Shown for as long as a task asks for a purchase.
+/// Shown for as long as a task asks for a purchase, beside the purse under the shop's button, where it points: at the
+/// foot of the screen it lay across his legs.
 void AddShoppingHint(GameEventManager& quests) {
+    constexpr float PurseWidth = 400, Gap = 24, Top = 135;
     SceneObject& hint = Ui::Box(Ui::Find("Canvas/Game/Main"), "ShoppingHint",
-                                Ui::At(Anchor::Bottom, {0, 190}, {520, 76}), Theme::Plate, Image::Round)
+                                Ui::At(Anchor::TopRight, {-Theme::Margin - PurseWidth - Gap, -Top}, {520, 76}),
+                                Theme::Plate, Image::Round)
                             .Object();
     Ui::Picture(hint, "Icon", Ui::At(Anchor::Left, {26, 0}, Vec2(48)), Icon("cart"), Theme::Accent);
     Ui::Label(hint, "Open the shop, top right", Ui::Fill(86, 6, 26, 6));
