@@ -616,14 +616,11 @@ TEST_F(Driving, ATapOfASteeringKeyAtSpeedMovesEveryCarOverByALaneAndNoFurther) {
     for (const content::CarModel& row : content::CarModels()) {
         for (const double fps : {60.0, 20.0}) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", EnumName(row.Name), fps));
-            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
-            Interactions().InstantEnterVehicle(car, false);
-            driver->Wait(1);
+            DrivableVehicle& car = SeatedIn(row.Name, {3, 0, -40});
             const HeldTurn turn = TurnWithD(*driver, car, TownSpeed, Tap, 1 / fps);
             EXPECT_GT(turn.Whole(), 1) << "degrees";
             EXPECT_THAT(turn.Across, testing::AllOf(testing::Gt(0.5f), testing::Lt(Kerb))) << "metres to the right";
-            Interactions().InstantExitVehicle(false)->DestroyVehicle();
-            ToStartLine();
+            ScrapAndStartAgain();
         }
     }
 }
@@ -642,12 +639,9 @@ TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetG
             SCOPED_TRACE(fmt::format("{} at {} km/h", EnumName(row.Name), kmh));
             std::vector<HeldTurn> turns;
             for (const float hold : Holds) {
-                DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
-                Interactions().InstantEnterVehicle(car, false);
-                driver->Wait(1);
+                DrivableVehicle& car = SeatedIn(row.Name, {3, 0, -40});
                 turns.push_back(TurnWithD(*driver, car, kmh, hold));
-                Interactions().InstantExitVehicle(false)->DestroyVehicle();
-                ToStartLine();
+                ScrapAndStartAgain();
             }
             const float rate = (turns[3].Whole() - turns[1].Whole()) / (Holds[3] - Holds[1]);  // degrees a second
             EXPECT_THAT(turns[0].Whole(),
@@ -680,9 +674,7 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
     for (const content::CarModel& row : content::CarModels()) {
         for (const float hold : {1.5f, 0.3f}) {
             SCOPED_TRACE(fmt::format("{} with D held {} s", EnumName(row.Name), hold));
-            DrivableVehicle& car = Spawn(row.Name, {3, 0, -40});
-            Interactions().InstantEnterVehicle(car, false);
-            driver->Wait(1);
+            DrivableVehicle& car = SeatedIn(row.Name, {3, 0, -40});
             const SceneObject& object = car.Object();
             Key pedal = Key::None, steering = Key::None;
             for (int frame = 0; frame < 600 && car.Speed() < TownSpeed; ++frame) {
@@ -707,8 +699,7 @@ TEST_F(Driving, TheCameraTurnsWithACarSteeredByKeysAndLooksAlongItSoonAfter) {
             PressKey(pedal, Key::None);
             EXPECT_LT(lastApart, Soon) << "seconds after the key until the camera looks along the car";
             EXPECT_LT(widestStep, widestTurn + 0.5f) << "degrees in a frame, against the car's own";
-            Interactions().InstantExitVehicle(false)->DestroyVehicle();
-            ToStartLine();
+            ScrapAndStartAgain();
         }
     }
 }
@@ -756,8 +747,7 @@ TEST_F(Driving, ThroughASlowQuarterTurnByKeysTheCameraLooksAlongTheVehicle) {
             PressKey(pedal, Key::None);
             ASSERT_GT(turned, 0) << "it never turned a quarter round";
             EXPECT_LT(lastApart - turned, 1) << "seconds after the turn until the camera looks along it";
-            Interactions().InstantExitVehicle(false)->DestroyVehicle();
-            ToStartLine();
+            ScrapAndStartAgain();
         }
     }
 }
@@ -771,16 +761,13 @@ TEST_F(Driving, EveryCarLetGoOfAtACrawlComesToRestWithinAFewMetres) {
         for (const auto& [key, kmh, metres] :
              {std::tuple{Key::S, 12.f, 5.f}, std::tuple{Key::W, 12.f, 5.f}, std::tuple{Key::S, 20.f, 8.f}}) {
             SCOPED_TRACE(fmt::format("{} let go of {} at {} km/h", EnumName(model), key == Key::S ? "S" : "W", kmh));
-            DrivableVehicle& car = Spawn(model, {3, 0, 40});
-            Interactions().InstantEnterVehicle(car, false);
-            driver->Wait(1);
+            DrivableVehicle& car = SeatedIn(model, {3, 0, 40});
             ASSERT_TRUE(Hold(
                 key, [&] { return std::abs(car.Speed()) > kmh; }, 2));
             const Vec3 from = car.Object().Position();
             EXPECT_TRUE(driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f; }, 4));
             EXPECT_LT(Distance(from, car.Object().Position()), metres) << "metres rolled";
-            Interactions().InstantExitVehicle(false)->DestroyVehicle();
-            ToStartLine();
+            ScrapAndStartAgain();
         }
     }
 }

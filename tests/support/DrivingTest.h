@@ -40,6 +40,20 @@ protected:
         return *PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), StartLine + offset);
     }
 
+    /// At the wheel of a car of that model set down so far from the start line, once it has settled on its wheels.
+    DrivableVehicle& SeatedIn(VehicleList model, Vec3 offset) {
+        DrivableVehicle& car = Spawn(model, offset);
+        Interactions().InstantEnterVehicle(car, false);
+        driver->Wait(1);
+        return car;
+    }
+
+    /// Out of the car, which is scrapped, and back at the start line for the next.
+    void ScrapAndStartAgain() {
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
+        ToStartLine();
+    }
+
     /// As a player would, and until he may get out again.
     void GetIn(DrivableVehicle& vehicle) {
         ASSERT_TRUE(driver->WaitUntil(
