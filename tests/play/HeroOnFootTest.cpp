@@ -161,7 +161,8 @@ TEST_F(HeroOnFootTest, WhatIsLetGoOfWhileTheGameIsHeldStaysLetGoOfAfterwards) {
 // A press of the mouse that began on the free cursor was the screen's, and stays so when play takes the mouse before
 // it is let go of: a click that ends the words and the next one close behind it, a HUD button pressed while something
 // waits for a click, a drag on the map that its key closes. So is the second press of a double-click whose first was
-// the screen's, though play has the mouse by then. Once play has the mouse, a new click punches.
+// the screen's, though play has the mouse by then, and the second of two quick taps of Space whose first ended the
+// words. Once play has them, a new click punches and a new Space jumps.
 TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItIsLetGo) {
     const auto pointAt = [&](const SceneObject& element) {
         const Vec2 screen = App::ScreenSize();
@@ -169,48 +170,50 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
         const Vec2 from = Mouse::Position().x < 0 ? screen / 2.f : Mouse::Position();
         driver->MoveMouse({middle.x - from.x, from.y - middle.y});
     };
-    // For about as long as a person's click, and a little after.
-    const auto punchesWhileHeld = [&] {
-        bool punched = false;
+    // For about as long as a person's click or tap, and a little after: a punch with the mouse, a jump with Space.
+    const auto playTakesWhileHeld = [&](Key key) {
+        const float ground = Position().y;
+        bool taken = false;
         for (int frame = 0; frame < 30; ++frame) {
             if (frame == 8) {
-                driver->KeyUp(Key::MouseLeft);
+                driver->KeyUp(key);
             } else {
                 driver->Frames(1);
             }
-            punched |= Hero().isShooting;
+            taken |= key == Key::MouseLeft ? Hero().isShooting : Position().y - ground > 0.3f;
         }
-        return punched;
+        return taken;
     };
-    // Words of one line, ended by a click on their ">".
-    const auto clickTheLastArrow = [&](const char* speaker) {
+    // Words of one line, ended by a click on their ">" or by its key.
+    const auto endTheWords = [&](const char* speaker, Key key) {
         Dialog words;
         words.DialogName = speaker;
         words.Replics = {{speaker, "Off you go."}};
         DialogManager::Instance().StartDialog(words);
         driver->Wait(0.5f);
-        pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
-        driver->TapKey(Key::MouseLeft);
+        if (key == Key::MouseLeft) pointAt(*content::Ui::Find("Canvas/Dialog").FindDescendant("Continue"));
+        driver->TapKey(key);
         ASSERT_FALSE(DialogManager::Instance().IsPlaying());
     };
     struct Way {
         const char* Kind;
-        std::function<void()> Press;  ///< leaves the left button down, and play under way
+        Key Button;
+        std::function<void()> Press;  ///< leaves the button down, and play under way
     };
     const Way ways[] = {
-        {"a click that ends the words, and one close behind it",
+        {"a click that ends the words, and one close behind it", Key::MouseLeft,
          [&] {
-             clickTheLastArrow("Odile");
+             endTheWords("Odile", Key::MouseLeft);
              driver->KeyDown(Key::MouseLeft);
          }},
-        {"the second press of a double-click on the words' last \">\"",
+        {"the second press of a double-click on the words' last \">\"", Key::MouseLeft,
          [&] {
-             clickTheLastArrow("Bex");
+             endTheWords("Bex", Key::MouseLeft);
              driver->Wait(0.15f);  // between the two clicks of a double-click
              ASSERT_TRUE(Mouse::IsLocked());
              driver->KeyDown(Key::MouseLeft);
          }},
-        {"a HUD button pressed while something waits for a click",
+        {"a HUD button pressed while something waits for a click", Key::MouseLeft,
          [&] {
              SceneObject& waiting = SceneObject::Create("WaitsForAClick");
              waiting.Add<NeedsPointer>();
@@ -220,7 +223,7 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
              driver->KeyDown(Key::MouseLeft);
              waiting.Destroy();
          }},
-        {"a drag on the map that its key closes",
+        {"a drag on the map that its key closes", Key::MouseLeft,
          [&] {
              driver->TapKey(Key::M);
              driver->Wait(0.5f);
@@ -230,26 +233,42 @@ TEST_F(HeroOnFootTest, APressTheScreenHadIsNoPunchWhenPlayTakesTheMouseBeforeItI
              driver->MoveMouse({60, 20});
              driver->TapKey(Key::M);
          }},
+        {"Space tapped quickly through the words' two lines, and once more", Key::Space,
+         [&] {
+             DialogManager::Instance().StartDialog(
+                 Dialog{"Wren", false, {{"Wren", "Off you go."}, {"Wren", "Go on."}}});
+             driver->Wait(0.5f);
+             for (int tap = 0; tap < 2; ++tap) {  // the second, close behind the first, is the words' too
+                 driver->TapKey(Key::Space);
+                 driver->Wait(0.15f);
+             }
+             ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+             driver->KeyDown(Key::Space);
+         }},
     };
     GoToArena();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.Kind);
         way.Press();
-        EXPECT_FALSE(punchesWhileHeld());
+        EXPECT_FALSE(playTakesWhileHeld(way.Button));
         EXPECT_TRUE(Mouse::IsLocked());
         driver->Wait(0.5f);  // no longer a double-click
-        driver->KeyDown(Key::MouseLeft);
-        EXPECT_TRUE(punchesWhileHeld()) << "a click in play";
+        driver->KeyDown(way.Button);
+        EXPECT_TRUE(playTakesWhileHeld(way.Button)) << "a press in play";
         driver->Wait(1);
     }
     // Only the second press of the double-click is the screen's: a third close behind it, as one who goes on clicking
-    // to fight makes, is a click in play.
-    clickTheLastArrow("Tamsin");
-    driver->Wait(0.15f);
-    driver->KeyDown(Key::MouseLeft);
-    EXPECT_FALSE(punchesWhileHeld());
-    driver->KeyDown(Key::MouseLeft);
-    EXPECT_TRUE(punchesWhileHeld()) << "a third quick click";
+    // to fight or tapping to jump makes, is a press in play.
+    for (const Key key : {Key::MouseLeft, Key::Space}) {
+        SCOPED_TRACE(Keys::Name(key));
+        endTheWords("Tamsin", key);
+        driver->Wait(0.15f);
+        driver->KeyDown(key);
+        EXPECT_FALSE(playTakesWhileHeld(key));
+        driver->KeyDown(key);
+        EXPECT_TRUE(playTakesWhileHeld(key)) << "a third quick press";
+        driver->Wait(1);
+    }
 }
 
 TEST_F(HeroOnFootTest, FingersAloneGiveEveryGait) {

@@ -8,6 +8,12 @@
 namespace game::content {
 namespace {
 
+/// A panel's or a dialog's key: the second of two quick presses whose first clicked a button goes to them, and not to
+/// play, so that Space tapped twice on the ">" that ends a dialog does not make him jump.
+constexpr KeyBinding ForScreens(std::string_view name, Key key) {
+    return {.Name = name, .Positive = key, .ForScreens = true};
+}
+
 /// A key works only while a control of its name is on, so one key serves several names. The first row of a name gives
 /// its hint. "Reset" heals the hero and must stay without a key.
 constexpr KeyBinding Bindings[] = {
@@ -50,16 +56,17 @@ constexpr KeyBinding Bindings[] = {
     {"TurnLeft", Key::Q},
     {"Radio", Key::N},
     // Panels
-    {"Weapons", Key::Tab},
-    {"BuyAmmo", Key::Y},  // not R: a player who takes R for a reload (the gun reloads by itself) would pay for it
-    {"Map", Key::M},
-    {"Shop", Key::B},
-    {"Upgrades", Key::U},
-    {"Missions", Key::J},
-    {"Continue", Key::Space},
-    {"Continue", Key::Return},
-    {"Collect", Key::Return},  // not Space, or hurrying through a dialog would skip the reward after it
-    {"Pause", Key::Escape},
+    ForScreens("Weapons", Key::Tab),
+    ForScreens("BuyAmmo",
+               Key::Y),  // not R: a player who takes R for a reload (the gun reloads by itself) would pay for it
+    ForScreens("Map", Key::M),
+    ForScreens("Shop", Key::B),
+    ForScreens("Upgrades", Key::U),
+    ForScreens("Missions", Key::J),
+    ForScreens("Continue", Key::Space),
+    ForScreens("Continue", Key::Return),
+    ForScreens("Collect", Key::Return),  // not Space, or hurrying through a dialog would skip the reward after it
+    ForScreens("Pause", Key::Escape),
     {.Name = "MapZoom", .Motion = MouseMotion::Wheel, .Scale = -6, .NeedsControl = false},
 };
 

@@ -17,25 +17,28 @@ bool HearsMouse(const KeyBinding& binding) {
 
 /// Keys that have clicked a button, until they go up.
 PerRun<std::vector<Key>> spentKeys;
+/// Those of them that clicked a screen's button (`KeyBinding::ForScreens`), as the ">" of a dialog.
+PerRun<std::vector<Key>> screensKeys;
 /// Mouse buttons that went down while the cursor was free, until they go up. Such a press was the pointer's, on
 /// whatever the screen showed, and stays the interface's when the cursor is locked before it goes up: a click that
 /// ends a dialog, and the next one close behind it, are no punch once play resumes.
 PerRun<std::vector<Key>> pointersPresses;
 
 /// The longest pause, in real seconds, between letting go of a click and the next press of the same button for the
-/// two to make a double-click, as desktops count one by default.
+/// two to make a double-click, as desktops count one by default. A key tapped twice is counted alike.
 constexpr double DoubleClickSeconds = 0.5;
 
-/// When each mouse button last let go of a press that was the pointer's. The second press of a double-click is aimed
-/// where the first was, and is the pointer's too when play has taken the mouse between the two: a player who
-/// double-clicks the ">" that ends a dialog does not mean to punch the one he spoke to.
-struct PointersRelease {
+/// When each key or mouse button last let go of a press that the screen had: a key that clicked a screen's button, or
+/// a mouse press that was the pointer's. The second press of a double-click is aimed where the first was, and is the
+/// screen's too when play has come back between the two: a player who double-clicks the ">" that ends a dialog does not
+/// mean to punch the one he spoke to, nor one who taps Space twice on it to jump.
+struct ScreensRelease {
     Key Button;
     double When;
 };
-PerRun<std::vector<PointersRelease>> pointersReleases;
-/// The presses held as the second of a double-click: letting go of one begins no new double-click, or quick clicks in
-/// play would all stay the pointer's, one after another.
+PerRun<std::vector<ScreensRelease>> screensReleases;
+/// The presses held as the second of a double-click: letting go of one that nothing clicked with begins no new
+/// double-click, or quick presses in play would all stay the screen's, one after another.
 PerRun<std::vector<Key>> secondPresses;
 
 bool IsSpent(Key key) {
@@ -46,23 +49,44 @@ bool WasPointers(Key key) {
     return std::ranges::find(*pointersPresses, key) != pointersPresses->end();
 }
 
+bool IsSecondPress(Key key) {
+    return std::ranges::find(*secondPresses, key) != secondPresses->end();
+}
+
+bool ClickedOnScreens(Key key) {
+    return std::ranges::find(*screensKeys, key) != screensKeys->end();
+}
+
 bool Counts(const KeyBinding& binding, Key key) {
     if (!Keys::IsHeld(key) || IsSpent(key)) return false;
-    return !Keys::IsMouseButton(key) || (HearsMouse(binding) && !(binding.NeedsLock && WasPointers(key)));
+    if (!Keys::IsMouseButton(key)) return binding.ForScreens || !IsSecondPress(key);
+    return HearsMouse(binding) && !(binding.NeedsLock && WasPointers(key));
 }
 
 bool EndsADoubleClick(Key key) {
-    const auto release = std::ranges::find(*pointersReleases, key, &PointersRelease::Button);
-    return release != pointersReleases->end() && Time::PreciseReal() - release->When <= DoubleClickSeconds;
+    const auto release = std::ranges::find(*screensReleases, key, &ScreensRelease::Button);
+    return release != screensReleases->end() && Time::PreciseReal() - release->When <= DoubleClickSeconds;
 }
 
-void TakeNoteOfPointersPresses() {
-    std::erase_if(*pointersPresses, [](Key key) {
-        if (Keys::IsHeld(key)) return false;
-        std::erase_if(*pointersReleases, [&](const PointersRelease& release) { return release.Button == key; });
-        if (std::erase(*secondPresses, key) == 0) pointersReleases->push_back({key, Time::PreciseReal()});
-        return true;
-    });
+void TakeNoteOfLettingGo() {
+    std::vector<Key> letGo;
+    for (const std::vector<Key>* held : {&*spentKeys, &*pointersPresses, &*secondPresses}) {
+        for (const Key key : *held) {
+            if (!Keys::IsHeld(key) && std::ranges::find(letGo, key) == letGo.end()) letGo.push_back(key);
+        }
+    }
+    for (const Key key : letGo) {
+        const bool clicked = ClickedOnScreens(key), second = IsSecondPress(key), pointers = WasPointers(key);
+        for (std::vector<Key>* held : {&*spentKeys, &*screensKeys, &*pointersPresses, &*secondPresses}) {
+            std::erase(*held, key);
+        }
+        std::erase_if(*screensReleases, [&](const ScreensRelease& release) { return release.Button == key; });
+        if (clicked || (pointers && !second)) screensReleases->push_back({key, Time::PreciseReal()});
+    }
+}
+
+void TakeNoteOfScreensPresses() {
+    TakeNoteOfLettingGo();
     for (const Key key : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle}) {
         if (!Keys::WentDown(key)) continue;
         if (!Mouse::IsLocked()) {
@@ -71,6 +95,10 @@ void TakeNoteOfPointersPresses() {
             pointersPresses->push_back(key);
             secondPresses->push_back(key);
         }
+    }
+    for (const ScreensRelease& release : *screensReleases) {
+        const Key key = release.Button;
+        if (!Keys::IsMouseButton(key) && Keys::WentDown(key) && EndsADoubleClick(key)) secondPresses->push_back(key);
     }
 }
 
@@ -265,14 +293,15 @@ void VirtualInput::Release(std::string_view name) {
 void VirtualInput::SpendKeys(std::string_view name) {
     for (const KeyBinding* binding : ChannelOf(name).Bindings) {
         for (const Key key : {binding->Positive, binding->Negative}) {
-            if (key != Key::None && Keys::IsHeld(key) && !IsSpent(key)) spentKeys->push_back(key);
+            if (key == Key::None || !Keys::IsHeld(key)) continue;
+            if (!IsSpent(key)) spentKeys->push_back(key);
+            if (binding->ForScreens && !ClickedOnScreens(key)) screensKeys->push_back(key);
         }
     }
 }
 
 void VirtualInput::BeginFrame() {
-    std::erase_if(*spentKeys, [](Key key) { return !Keys::IsHeld(key); });
-    TakeNoteOfPointersPresses();
+    TakeNoteOfScreensPresses();
     for (Channel& channel : channels->All) channel.BeginFrame();
 }
 

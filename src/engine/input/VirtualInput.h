@@ -13,7 +13,7 @@ enum class MouseMotion { None, X, Y, Wheel };
 /// Lets keys or the mouse stand in for the on-screen control of a name. A name may have several bindings. Mouse buttons
 /// and the X and Y motions count only while the cursor is locked, and a mouse button only for a press that began so:
 /// one that began on the free cursor belongs to the screen until it goes up, and so does the second press of a
-/// double-click whose first did.
+/// double-click whose first did. So does the second press of a key tapped twice whose first clicked a button.
 struct KeyBinding {
     std::string_view Name;
     Key Positive = Key::None;  ///< also presses the button of that name
@@ -22,6 +22,9 @@ struct KeyBinding {
     float Scale = 1;                         ///< of the motion
     bool NeedsControl = true;                ///< works only while a control of that name is registered
     bool NeedsLock = true;                   ///< false lets a free mouse count, unless a developer panel has it
+    /// A screen's key (a panel's, a dialog's). A key that clicked a screen's button is the screen's until it goes up,
+    /// and so is the second press of a quick double tap on it, which only these count.
+    bool ForScreens = false;
 };
 
 /// How the keys that stand in for a control move its axis: out to full over `RiseSeconds`, back to 0 over
@@ -75,7 +78,8 @@ bool ButtonUp(std::string_view name);
 void Press(std::string_view name);
 void Release(std::string_view name);
 /// The keys of that name that are down have done their work (they clicked its button): until they go up, they count
-/// for no name, also for one whose control appears meanwhile.
+/// for no name, also for one whose control appears meanwhile. Where the name is a screen's (`KeyBinding::ForScreens`),
+/// a second press of the key within a double-click of letting it go counts only for the screens' names.
 void SpendKeys(std::string_view name);
 
 /// For the engine: after the pointer events, and after each physics step.
