@@ -93,7 +93,7 @@ TEST_F(CityTest, TheFountainIsWalledWhereItsRimIsDrawnAndThePlaceBesideItIsThere
     EXPECT_LT(basin->Distance, 2.5f);
 
     constexpr float RimCorner = 6.2f, RimFace = RimCorner * 0.9659f;  // of the twelve-sided rim, cos 15 degrees
-    const Vec2 middle = plan.BlockOf(BlockUse::Park).Lot.Centre();
+    const Vec2 middle = OnPlan(plan.Fountain());
     for (float heading = 0; heading < 360; heading += 5) {
         const Vec3 out = DirectionOfHeading(heading);
         const auto wall = Physics::Raycast(Vec3(middle.x, 0.4f, middle.y) + out * 9.0f, -out, 9, Obstacles);

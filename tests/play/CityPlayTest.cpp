@@ -71,7 +71,7 @@ TEST_F(CityPlayTest, HeSwimsAshoreAndCrossesTheKerbs) {
 // One who has climbed into the park's fountain and walks on to its middle is stopped at the upper bowl's rim: under it,
 // his head was in the bowl, and the camera at his head looked down on its water, which hid him.
 TEST_F(CityPlayTest, InTheFountainHeIsKeptOutFromUnderItsBowl) {
-    const Vec3 middle = Raised(plan.BlockOf(BlockUse::Park).Lot.Centre(), CityPlan::PavementLevel);
+    const Vec3 middle = plan.Fountain();
     Go(middle + Vec3(0, 1, -4.5f));
     EXPECT_FALSE(RunsUntil(Key::W, 3, [&](Vec3 at) { return Distance(OnPlan(at), OnPlan(middle)) < 2.6f; }));
 }

@@ -76,7 +76,7 @@ void AddWindTurbines(SceneObject& root) {
 }
 
 void AddFountainWater(SceneObject& root) {
-    const Vec3 centre = Raised(CityPlan::Get().BlockOf(BlockUse::Park).Lot.Centre(), CityPlan::PavementLevel);
+    const Vec3 centre = CityPlan::Get().Fountain();
     MeshRenderer& curtain = AddShape(root, "Overflow", centre, [](MeshBuilder& mesh) {
         for (int side = 0; side < 12; ++side) {
             const Vec3 a = DirectionOfHeading(side * 30.f), b = DirectionOfHeading(side * 30.f + 30);

@@ -49,7 +49,7 @@ std::string BakeSidewalks(const CityPlan& plan) {
     std::deque<Node> nodes;
     for (const Block& block : plan.Blocks) AddRing(nodes, block.Kerb.Inset(CityPlan::WalkingLine));
     AddRing(nodes, plan.Town.Inset(-CityPlan::WalkingLine));
-    AddRing(nodes, Plot::Around(plan.BlockOf(BlockUse::Park).Lot.Centre(), Vec2(17)));
+    AddRing(nodes, Plot::Around(OnPlan(plan.Fountain()), Vec2(17)));
     return RoadMapPreprocessor::PrebuildRoadPoints(nodes);
 }
 

@@ -80,8 +80,7 @@ Spot Place(Landmark landmark) {
 }
 
 Spot Fountain() {
-    const CityPlan& plan = CityPlan::Get();
-    return {Raised(plan.BlockOf(BlockUse::Park).Lot.Centre(), plan.At(Landmark::Park).Position.y)};
+    return {CityPlan::Get().Fountain()};
 }
 
 Spot Driveway(Landmark landmark) {

@@ -304,7 +304,7 @@ void AddPark(CityDraft& city, Dice& dice) {
     constexpr float ParkCorner = 3;  ///< m of each side left open at a corner, to walk in by
     const Plot& lot = city.Plan.BlockOf(BlockUse::Park).Lot;
     const Vec2 pond = lot.At(0.25f, 0.74f), bandstand = lot.At(0.72f, 0.3f);
-    Site centre(city, Raised(lot.Centre(), Level));
+    Site centre(city, city.Plan.Fountain());
     centre.Mass.Paint(Gravel).Disc({0, 0.04f, 0}, 15, Axis::Up, 24);
     AddLawnStripes(city, lot);
     AddFountain(centre);

@@ -60,6 +60,10 @@ const Block& CityPlan::BlockOf(BlockUse use) const {
     return *std::ranges::find(Blocks, use, &Block::Use);
 }
 
+Vec3 CityPlan::Fountain() const {
+    return Raised(BlockOf(BlockUse::Park).Lot.Centre(), PavementLevel);
+}
+
 Spot SpotAt(const CityPlan& plan, Vec2 point, Compass facing, float height) {
     return {Raised(point, height), HeadingOf(facing), plan.DistrictAt(point)};
 }

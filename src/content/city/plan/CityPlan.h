@@ -195,6 +195,8 @@ struct CityPlan {
     Plot BoundsOf(District district) const;
     /// The first block of that use.
     const Block& BlockOf(BlockUse use) const;
+    /// The middle of the park's fountain, on the pavement's level.
+    Vec3 Fountain() const;
 
     Plot Town;       ///< the outer kerb of the ring road
     Plot Promenade;  ///< the outer edge of the walk round the town, where the shore begins

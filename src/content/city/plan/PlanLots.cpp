@@ -206,7 +206,7 @@ private:
 
     void Park() {
         constexpr float BesideTheFountain = 8;  ///< m from its middle: the basin reaches 6.2 m
-        Mark(Landmark::Park, lot.Centre() - Vec2(0, BesideTheFountain), Compass::North);
+        Mark(Landmark::Park, OnPlan(plan.Fountain()) - Vec2(0, BesideTheFountain), Compass::North);
         for (Compass side : AllSides) {
             const Vec2 right = Towards(Turned(side, 1));
             Add(SpotKind::RideStand, lot.Middle(side) - Towards(side) * 6.0f + right * 1.8f, Turned(side, 2));
