@@ -54,17 +54,18 @@ class Hovering : public Component {
 /// Keeps the reach of a walk-in marker as wide as its ring, however much it is scaled up. Scaled with it, its trigger
 /// stood over his head, and he walked in nearer its middle than at one that was not scaled.
 class ReachOfTheRing : public Component {
-    // Before the step's triggers: a task scales its marker after taking it from the pool.
+    // A task scales its marker as it takes it from the pool, and leaves it so until it gives it back: so it is fitted
+    // once each time it is taken, in the step after, before the step's triggers.
+    void OnSwitchedOn() override { fitted = false; }
     void OnPhysicsStep() override {
+        if (std::exchange(fitted, true)) return;
         const float scale = Object().LocalScale().x;
-        if (scale == fitted) return;
-        fitted = scale;
         SphereCollider& trigger = *Object().Find<SphereCollider>();
         trigger.SetCenter(Axis::Up / scale);  // at the height of the middle of his sensor, as unscaled
         trigger.SetRadius((WalkInRing * scale + BodyRadius - SensorReach) / scale);
     }
 
-    float fitted = 1;
+    bool fitted = false;
 };
 
 /// Keeps a ring as wide as the trigger of the marker above it.
