@@ -1692,6 +1692,142 @@ TEST_F(FightInTheWayTest, AnOfficerKnockedDownBetweenHimAndTheCameraGetsUpFaded)
     EXPECT_EQ(hiddenFrames, 0);
 }
 
+/// Something that stands in the streets, found where the plan puts it: its foot, and a way from it along which there
+/// is room for him or a car, with the camera looking that way over it.
+struct StreetThing {
+    std::string Name;
+    Vec3 Foot;
+    Vec3 Way;
+    bool IsLoose = false;  ///< one that can be knocked over, which the camera passes
+};
+
+/// One of each kind of thing that the plan stands in the streets, the yards, the quay and the park, with room beside
+/// it.
+std::vector<StreetThing> StreetThings() {
+    const CityPlan& plan = CityPlan::Get();
+    std::vector<StreetThing> things;
+    const auto fixture = [&](FixtureKind kind, std::string name, std::optional<District> district = {}) {
+        // In the district if there is one there; along the pavement, the street on his left.
+        for (const bool anywhere : {false, true}) {
+            for (const Fixture& found : plan.Fixtures) {
+                if (found.Kind != kind || (!anywhere && district && found.Where.District != *district)) continue;
+                things.push_back({std::move(name), found.Where.Position, DirectionOfHeading(found.Where.Heading + 90),
+                                  found.IsLoose()});
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << name;
+    };
+    fixture(FixtureKind::Tree, "kerb tree", District::Midtown);
+    fixture(FixtureKind::Lamp, "lamp post", District::Midtown);
+    fixture(FixtureKind::Palm, "palm", District::Seafront);
+    fixture(FixtureKind::Bollard, "bollard", District::Midtown);
+    fixture(FixtureKind::BusShelter, "bus shelter", District::Midtown);
+    fixture(FixtureKind::Bin, "bin", District::Midtown);
+    fixture(FixtureKind::Bench, "bench", District::Midtown);
+    fixture(FixtureKind::LetterBox, "letter box", District::Midtown);
+    fixture(FixtureKind::Barrel, "barrel", District::Midtown);
+    // A back yard's crates stand by its side, 0.4 of the way in from the alley, and its first skip 4 m in by the
+    // other side; in from the alley there is room beside them.
+    for (const OpenSpace& yard : plan.OpenSpaces) {
+        if (yard.Kind != OpenSpaceKind::BackYard) continue;
+        const Spot mouth{Raised(yard.Outline.Middle(yard.Front), CityPlan::PavementLevel), HeadingOf(yard.Front)};
+        const float half = yard.Outline.Length(yard.Front) / 2, depth = yard.Outline.Length(Turned(yard.Front, 1));
+        const Vec3 in = -DirectionOfHeading(mouth.Heading);
+        things.push_back({"stacked crates in a back yard", mouth.At({2 - half, 0, -depth * 0.4f}), in});
+        things.push_back({"skip in a back yard", mouth.At({half - 1, 0, -4}), in});
+        break;
+    }
+    // The crates by a floodlight on the quay.
+    things.push_back(
+        {"stacked crates on the quay", {plan.Quay.Min.x + 13, CityPlan::PavementLevel, -178}, Axis::Forward});
+    // A pump at the filling station, and a planter and a cafe table on a plaza.
+    const Spot pumps{Raised(plan.BlockOf(BlockUse::Garage).Lot.At(0.27f, 0.25f), CityPlan::PavementLevel),
+                     HeadingOf(Compass::West)};
+    things.push_back({"fuel pump", pumps.At({4, 0, 1.6f}), DirectionOfHeading(pumps.Heading)});
+    for (const OpenSpace& plaza : plan.OpenSpaces) {
+        if (plaza.Kind != OpenSpaceKind::Plaza) continue;
+        const Vec3 planter = Raised(plaza.Outline.Inset(3).Corner(Compass::North), CityPlan::PavementLevel);
+        things.push_back(
+            {"planter on a plaza", planter, Normalized(Flat(Raised(plaza.Outline.Centre(), 0) - planter))});
+        break;
+    }
+    const MetroStation& metro = plan.MetroStations.front();
+    things.push_back({"wall round a metro's stairs",
+                      metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
+                      DirectionOfHeading(metro.Entrance.Heading)});
+    return things;
+}
+
+/// The camera looks over something in the street at him, or at a car, beyond it.
+class StreetThingsInTheWayTest : public StreetViewTest {
+protected:
+    static constexpr float Settled = 1.5f;  ///< seconds at a place before the view is judged
+    static constexpr float Judged = 0.5f;   ///< seconds over which it is
+
+    /// The most of the target's points hidden over the judged time, with the camera held looking along `way`.
+    ViewSurvey::Frame WorstView(const SceneObject& target, Vec3 way, std::optional<float> pitch,
+                                const std::function<std::vector<Vec3>()>& points) {
+        ViewSurvey::Frame worst;
+        const Vec3 at = target.Position();
+        for (int frame = 0; frame < RoundToInt((Settled + Judged) * 60); ++frame) {
+            SteerCamera({at, at + way}, at, 0, pitch);
+            driver->Frames(1);
+            if (frame < Settled * 60 || frame % 3) continue;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), target, points());
+            if (seen.HiddenShare >= worst.HiddenShare) worst = seen;
+        }
+        return worst;
+    }
+};
+
+// Driving out of an alley, a new player had stacked crates between the camera and the car fill a quarter of the view
+// and hide the car's tail, drawn whole: the camera's lines of sight to the car and to his head pass over them, and
+// they neither brought the camera in nor faded. Each kind of thing that stands about in the streets, the yards, the
+// quay and the plazas, found where the plan puts it, with him and then a car just beyond it and the camera looking
+// over it, beside it on either hand or straight over it: it fades or the camera comes in before it, and it hides no
+// more than one of the points on him or the car, nor fills the view.
+TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBringsTheCameraIn) {
+    constexpr float MostHiddenHere = 1.5f / 9;  ///< of the points: one, a shin behind a bench or a wheel behind a bin
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    const std::vector<StreetThing> things = StreetThings();
+    const auto judge = [&](const StreetThing& thing, std::string_view who, float aside, const ViewSurvey::Frame& seen) {
+        const std::string where = fmt::format("{} before {}, {:+.1f} m aside", thing.Name, who, aside);
+        Expect(seen, where);
+        if (seen.HiddenShare > MostHiddenHere && faults++ < 12) {
+            ADD_FAILURE() << where << ": " << RoundToInt(seen.HiddenShare * 100) << "% hidden by " << seen.HiddenBy
+                          << fmt::format(" at [{:.1f}, {:.1f}, {:.1f}]", seen.HiddenAt.x, seen.HiddenAt.y,
+                                         seen.HiddenAt.z);
+        }
+    };
+    for (const StreetThing& thing : things) {
+        EXPECT_TRUE(thing.IsLoose ||
+                    !Physics::OverlapSphere(thing.Foot + Axis::Up * 0.5f, 0.3f, Physics::DefaultMask).empty())
+            << "nothing stands where the plan puts the " << thing.Name;
+        const Vec3 right = Cross(Axis::Up, thing.Way);
+        for (const float aside : {-0.9f, 0.0f, 0.9f}) {
+            driver->Go(thing.Foot + thing.Way * 1.4f + right * aside + Axis::Up * 0.1f, Heading(thing.Way));
+            judge(thing, "him", aside, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
+        }
+    }
+    DrivableVehicle& car = GetIntoACar();
+    car.GetVehicleStatus()->Immortal = true;
+    const float pitch =
+        CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetFloat("DefaultYRotation");
+    for (const StreetThing& thing : things) {
+        const Vec3 right = Cross(Axis::Up, thing.Way);
+        for (const float aside : {-1.2f, 0.0f, 1.2f}) {
+            car.Object().SetPose(thing.Foot + thing.Way * 3.5f + right * aside + Axis::Up * 0.3f,
+                                 LookRotation(thing.Way));
+            car.MainRigidbody()->SetVelocity({});
+            car.MainRigidbody()->SetAngularVelocity({});
+            CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+            judge(thing, "the car", aside,
+                  WorstView(car.Object(), thing.Way, pitch, [&] { return CarPoints(car.Object()); }));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

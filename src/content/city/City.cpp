@@ -157,13 +157,15 @@ void AddColliders(SceneObject& solids) {
         if (!solid.Drawn) continue;
         // The camera passes a post or a trunk, and fades it by the shape round it, which is wider than the post: the
         // camera's casts run from beside his head, and one that only grazed the post would leave it hiding the rest of
-        // him. A low wall it fades by that shape too, though its body keeps the camera out. It has a material of its
-        // own, so that it alone fades, and a twin of the others', so that the trunks or the low walls of a kind are
-        // still one draw call.
+        // him. A low wall, a crate or a skip it fades by that shape too, though its body keeps the camera out. It has
+        // a material of its own, so that it alone fades, and a twin of the others', so that the trunks, the low walls
+        // or the boxes of a kind are still one draw call.
         if (solid.IsPassed) object.Add<TransparentCollision>();
         SceneObject& post = object.AddChild(std::string(solid.Name), solid.DrawnFrom).SetLayer(Layer::CameraOnly);
         post.SetLocalScale(solid.DrawnScale);
-        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {Materials::Twin(assets->Posts)}));
+        const MaterialPtr paint = Materials::Twin(assets->Posts);
+        paint->Color = solid.Paint;
+        ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {paint}));
         const Vec3 reach = solid.Box.Size + Vec3(2 * PostFadeReach, 0, 2 * PostFadeReach);
         post.Add<BoxCollider>(reach / solid.DrawnScale, -solid.DrawnFrom / solid.DrawnScale);
         post.Add<TransparentCollision>();

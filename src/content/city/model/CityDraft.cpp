@@ -106,6 +106,25 @@ void Site::LowWall(Vec3 foot, Vec3 size, MeshPtr shape, std::vector<std::vector<
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape) {
+    if (!shape) {
+        shape = City.SharedShape("Box", [](MeshBuilder& box) {
+            box.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom);
+        });
+    }
+    const Vec3 middle = Above(foot, size);
+    const NavGeometry::Box box{ToWorld(middle), size, origin.Heading};
+    City.Solids.push_back({.Box = box,
+                           .Layer = Layer::SimpleStaticObject,
+                           .Drawn = std::move(shape),
+                           .DrawnFrom = foot - middle,
+                           .DrawnScale = size,
+                           .Name = "Box",
+                           .IsPassed = false,
+                           .Paint = color});
+    City.Navigation.Solids.push_back(box);
+}
+
 void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
     Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
     Solid(foot, size);

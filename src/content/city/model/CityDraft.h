@@ -39,6 +39,9 @@ struct CityDraft {
         /// Whether the camera passes its body too, and not only the shape round it. A low wall's keeps the camera
         /// out, as any wall's does, where the camera would stand below its top and look through it.
         bool IsPassed = true;
+        /// The colour of its material, which that of what is drawn is multiplied by: so that things of one shape in
+        /// many colours are still one draw call.
+        Color Paint = Color::White;
     };
 
     /// A tree's crown that is drawn on its own, of one shape that the crowns of its kind share, in its own colour: the
@@ -132,6 +135,12 @@ public:
     /// A solid box that is seen from afar, and one that is seen from nearby.
     void BigBox(Color color, Vec3 foot, Vec3 size);
     void SmallBox(Color color, Vec3 foot, Vec3 size);
+    /// A box that stands about in a yard or on a forecourt, a crate or a skip, lower than the camera that looks over
+    /// it, that the camera fades as it does a low wall: drawn whole, it hid a car or him beyond it, since the camera's
+    /// lines of sight to his head and shoulders pass over it. Its body keeps the camera out. `shape` is shared by those
+    /// of its kind, modelled white for a box of size 1 standing on the origin, and is drawn scaled to `size` in the
+    /// box's colour; none is a plain box.
+    void FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape = nullptr);
     /// A convex collider that paths know nothing of: for what is above the street.
     void Hull(std::vector<Vec3> points, int layer);
     /// Unseen shapes that only the camera keeps out of, round what hangs over the pavement or the road: the camera

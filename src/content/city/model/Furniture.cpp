@@ -293,9 +293,9 @@ void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice, bool hasParasol) {
 }
 
 void AddCrates(Site& site, Vec3 foot, Color color) {
-    site.SmallBox(color, foot + Vec3(-0.65f, 0, 0), Vec3(1.2f));
-    site.SmallBox(color.Shaded(0.88f), foot + Vec3(0.65f, 0, 0.15f), Vec3(1.2f));
-    site.SmallBox(color.Shaded(1.1f), foot + Vec3(-0.2f, 1.2f, 0.05f), Vec3(0.9f));
+    site.FadingBox(color, foot + Vec3(-0.65f, 0, 0), Vec3(1.2f));
+    site.FadingBox(color.Shaded(0.88f), foot + Vec3(0.65f, 0, 0.15f), Vec3(1.2f));
+    site.FadingBox(color.Shaded(1.1f), foot + Vec3(-0.2f, 1.2f, 0.05f), Vec3(0.9f));
 }
 
 void AddContainer(Site& site, Vec3 foot, Color color, Dice& dice) {

@@ -89,12 +89,15 @@ void AddBackYard(CityDraft& city, const OpenSpace& yard, Dice& dice) {
     Site site(city, yard.Outline, yard.Front, Level);
     const float half = yard.Outline.Length(yard.Front) / 2;
     const float depth = yard.Outline.Length(Turned(yard.Front, 1));
-    for (float back : {4.0f, depth * 0.55f}) {
-        const Vec3 foot(half - 1, 0, -back);
-        site.SmallBox(dice.Pick(std::array{DarkLeaf, Denim, Rust}), foot, {1.3f, 1.2f, 2.4f});
-        site.Detail.Paint(Black).Taper(foot + Vec3(0, 1.2f, 0), {1.4f, 2.5f}, foot + Vec3(0.3f, 1.36f, 0),
-                                       {0.7f, 2.4f});
-    }
+    // The skips share one shape, with its black lid, drawn in each one's colour.
+    constexpr Vec3 SkipSize{1.3f, 1.2f, 2.4f};
+    const MeshPtr skip = city.SharedShape("Skip", [&](MeshBuilder& shape) {
+        shape.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom);
+        shape.Paint(Black).Taper({0, 1, 0}, Vec2(1.4f, 2.5f) / Vec2(SkipSize.x, SkipSize.z),
+                                 Vec3(0.3f, 1.36f, 0) / SkipSize, Vec2(0.7f, 2.4f) / Vec2(SkipSize.x, SkipSize.z));
+    });
+    for (float back : {4.0f, depth * 0.55f})
+        site.FadingBox(dice.Pick(std::array{DarkLeaf, Denim, Rust}), {half - 1, 0, -back}, SkipSize, skip);
     AddCrates(site, {2 - half, 0, -depth * 0.4f}, Wood);
 
     // A basketball court at the far end.
@@ -197,9 +200,10 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
     // and find them filling the view.
     constexpr float SignBottom = 3.7f;
     constexpr float PostTop = SignBottom + 0.6f;
-    site.SmallBox(Limestone, {0, 0, End + 0.2f}, {2 * Half + 0.8f, 1, 0.4f});
+    // Its low walls fade as a garden's do: the camera that looks over them at him beyond sees them over his legs.
+    site.FadingBox(Limestone, {0, 0, End + 0.2f}, {2 * Half + 0.8f, 1, 0.4f});
     for (float side : {-1.0f, 1.0f}) {
-        site.SmallBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
+        site.FadingBox(Limestone, {side * (Half + 0.2f), 0, End / 2}, {0.4f, 1, End});
         site.Stem({side * (Half + 0.2f), 1, 0.2f}, 0.22f, PostTop - 1, [&](MeshBuilder& post) {
             post.Paint(Livery).Box({side * (Half + 0.2f), (1 + PostTop) / 2, 0.2f}, {0.22f, PostTop - 1, 0.22f});
         });
