@@ -9,6 +9,7 @@
 #include "content/vehicles/CarModel.h"
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Wheel.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
@@ -1506,6 +1507,65 @@ TEST_F(DrivingInStreets, EveryCarBackedUpStraightAlongTheKerbWithItsWheelsOnItKe
     }
 }
 
+// Held on W at town speeds into a kerb at a slant, every car rides up onto the pavement with its heading and its speed
+// as they were: the kerb is a ramp that the wheels roll up, not a face that catches a tyre or the body and swings the
+// nose round. (Measured, the kerb turns a car by at most 2 degrees in the second after its first wheel meets it, and
+// never slows it; what swings a car 10 to 40 degrees round and stops it dead is a tree or a post on the pavement.)
+TEST_F(DrivingInStreets, EveryCarHeldOnWIntoAKerbAtASlantAtTownSpeedRidesUpKeepingItsHeadingAndSpeed) {
+    const Vec3 kerb = ClearKerb(20);
+    driver->Go(kerb - Axis::Right * 6.f);
+    driver->Wait(2);            // for the sectors round him
+    constexpr float Limit = 5;  // degrees of turn either way
+    for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+        const content::CarModel& row = *std::ranges::find(content::CarModels(), model, &content::CarModel::Name);
+        for (const float kmh : {25.f, 55.f}) {
+            for (const float slant : {10.f, 35.f, 50.f}) {
+                SCOPED_TRACE(fmt::format("{} at {} km/h, {} degrees off the kerb", EnumName(model), kmh, slant));
+                const Vec3 ahead = Euler(0, slant, 0) * Axis::Forward;  // north, slanted east towards the kerb
+                // Set going at that speed as though driven up to it, so that its front right wheel meets the kerb
+                // after a few metres more of W.
+                const Vec3 hub = row.Shape.Hubs()[1];
+                const float runUp = std::min(kmh / 3.6f * 0.7f, 6 / std::sin(slant * DegToRad));
+                const Vec3 middle = kerb - ahead * (hub.z + runUp) - Cross(Axis::Up, ahead) * hub.x;
+                DrivableVehicle& car = *Pool().GetFromPool(content::VehicleTemplate(model), middle + Axis::Up * 0.05f,
+                                                           Euler(0, Heading(ahead), 0));
+                driver->Wait(0.3f);
+                Interactions().InstantEnterVehicle(car, false);
+                driver->Wait(1);
+                const SceneObject& object = car.Object();
+                object.Find<Body>()->SetVelocity(ahead * (kmh / 3.6f));
+                // Only as much W as keeps that speed, until a wheel is on the kerb; then W is held.
+                bool isHeld = false;
+                const auto press = [&](bool down) {
+                    if (down != isHeld) down ? driver->KeyDown(Key::W) : driver->KeyUp(Key::W);
+                    isHeld = down;
+                };
+                ASSERT_TRUE(driver->WaitUntil(
+                    [&] {
+                        press(car.Speed() < kmh);
+                        return HasAWheelUpOnAKerb(car);
+                    },
+                    2))
+                    << "it never met the kerb";
+                press(true);
+                const float heading = Heading(object.Forward());
+                float turned = 0, slowest = car.Speed();
+                driver->WaitUntil(
+                    [&] {
+                        turned = std::max(turned, std::abs(DeltaAngle(heading, Heading(object.Forward()))));
+                        slowest = std::min(slowest, car.Speed());
+                        return Dot(object.Position() - kerb, Axis::Right) > content::CityPlan::PavementWidth;
+                    },
+                    1);
+                press(false);
+                EXPECT_LT(turned, Limit) << "degrees";
+                EXPECT_GT(slowest, kmh * 0.9f) << "km/h";
+                EXPECT_TRUE(HasAWheelUpOnAKerb(car) || object.Position().y > 0.06f) << "it never rode up";
+                GetOutAndScrap();
+            }
+        }
+    }
+}
 /// Steers as a player does who holds A or D while the road ahead looks off to one side, and sees it a moment late; he
 /// lets the key go as he sees the car swing round to the road.
 class KeySteering {
