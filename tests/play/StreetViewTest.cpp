@@ -1828,6 +1828,83 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
     }
 }
 
+/// A way that he walks under something overhead. Each runs with what he walks beside, if anything, on his right.
+struct Roofed {
+    std::string Name;
+    Stretch Way;
+    /// A wall, a house or a shelter's back, so close on his right that the camera turned to look away from it stands
+    /// at his head, as it must: he is not looked for in the picture then.
+    bool IsBacked = false;
+};
+
+/// Under the canopy of each public building's entrance, along its middle from past one end to past the other; under
+/// each house's porch; under the filling station's canopy, beside the pumps and between them; along each bus
+/// shelter's back wall; across the bandstand; into each metro entrance and down its stairs; through the pier's gate.
+std::vector<Roofed> RoofedWays() {
+    constexpr float CanopyDepth = 4, WidestCanopy = 14, CanopyShare = 0.45f;  ///< metres, and of the front
+    constexpr float PastTheEnds = 1.5f;
+    const CityPlan& plan = CityPlan::Get();
+    std::vector<Roofed> ways;
+    const auto add = [&](std::string name, const Spot& site, Vec3 from, Vec3 to, bool isBacked = false) {
+        ways.push_back({std::move(name), {site.At(from), site.At(to)}, isBacked});
+    };
+    for (const Building& building : plan.Buildings) {
+        const Building::Tier& base = building.Tiers.front();
+        const Compass front = building.Fronts.front();
+        const Spot door{Raised(base.Outline.Middle(front), base.Bottom + CityPlan::PavementLevel), HeadingOf(front)};
+        switch (building.Kind) {
+            case BuildingKind::Barracks:
+            case BuildingKind::Hospital:
+            case BuildingKind::PoliceStation:
+            case BuildingKind::HarbourOffice:
+            case BuildingKind::Terminal: {
+                const float half = std::min(WidestCanopy, base.Outline.Length(front) * CanopyShare) / 2 + PastTheEnds;
+                add("a public building's canopy", door, {-half, 0, CanopyDepth / 2}, {half, 0, CanopyDepth / 2});
+                break;
+            }
+            case BuildingKind::House: add("a porch", door, {-2.5f, 0, 1}, {2.5f, 0, 1}, true); break;
+            default: break;
+        }
+    }
+    const Spot station{Raised(plan.BlockOf(BlockUse::Garage).Lot.At(0.27f, 0.25f), CityPlan::PavementLevel),
+                       HeadingOf(Compass::West)};
+    add("the filling station, beside the pumps", station, {-9, 0, 4.3f}, {9, 0, 4.3f});
+    add("the filling station, between the pumps", station, {0, 0, -7}, {0, 0, 7});
+    for (const Fixture& fixture : plan.Fixtures) {
+        if (fixture.Kind == FixtureKind::BusShelter)
+            add("a bus shelter", fixture.Where, {-3, 0, 0.4f}, {3, 0, 0.4f}, true);
+    }
+    const Spot bandstand{Raised(plan.BlockOf(BlockUse::Park).Lot.At(0.72f, 0.3f), CityPlan::PavementLevel), 22.5f};
+    add("the bandstand", bandstand, {0, 0, -7}, {0, 0, 7});
+    for (const MetroStation& metro : plan.MetroStations)
+        add("a metro entrance", metro.Entrance, {0, 0, -4}, {0, -1.3f, 3});
+    const Spot pier{Raised(plan.Pier.Middle(Compass::North), CityPlan::PavementLevel), HeadingOf(Compass::South)};
+    add("the pier's gate", pier, {0, 0, -4}, {0, 0, 6});
+    return ways;
+}
+
+// Under the police station's canopy, with the camera turned to the doors, the canopy's post just behind him pressed
+// the camera into his head, whose hair then filled the view; so did the bandstand's posts, and walking along a bus
+// shelter's back wall the camera, with its roof just over his head, came in to his head as he left it. Under each
+// roof that a pavement, a forecourt or a path runs under, with the camera turned each way, he stays in the picture
+// and nothing nearer than him fills more than a third of the view.
+TEST_F(StreetMomentsTest, UnderTheCanopiesAndRoofsOverTheWayHeStaysInSight) {
+    constexpr float LeastInViewUnderARoof = 1 / 3.f;
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    for (const Roofed& way : RoofedWays()) {
+        for (const Look& look : Looks) {
+            const bool isBacked = way.IsBacked && look.Turn == 270;
+            WalkAlong(way.Way, look, {}, [&](const ViewSurvey::Frame& seen, const std::string& where) {
+                Expect(seen, way.Name + " " + where);
+                if (!isBacked && seen.InViewShare < LeastInViewUnderARoof && faults++ < 12)
+                    ADD_FAILURE() << way.Name << " " << where << ": " << RoundToInt(seen.InViewShare * 100)
+                                  << "% of him is in the picture";
+            });
+        }
+    }
+    std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

@@ -575,8 +575,14 @@ private:
         if (building.Kind != BuildingKind::Hospital) RoofClutter(building.Tiers.back(), false);
         Site door(city, base.Outline, building.Fronts.front(), base.Bottom);
         door.BigBox(White, {0, Underside, 2}, {width, Thickness, 4});
-        for (float end : {-1.0f, 1.0f})
-            door.SmallBox(White, {end * (width / 2 - 0.5f), 0, 3.5f}, {0.5f, Underside, 0.5f});
+        // Its posts are solid to him and to cars, and the camera passes them and fades them, as it does the posts in
+        // the street: solid to it, one just behind him, as he walked along under the canopy with the camera turned to
+        // the doors, pressed the camera into his head.
+        for (float end : {-1.0f, 1.0f}) {
+            const Vec3 foot(end * (width / 2 - 0.5f), 0, 3.5f), size(0.5f, Underside, 0.5f);
+            door.Stem(foot, size.x, size.y,
+                      [&](MeshBuilder& post) { post.Paint(White).Box(Above(foot, size), size, Side::Walls); });
+        }
         // The name stands on the front of the canopy as high as a man, and he can stand on the canopy behind it: the
         // camera keeps out of it, as of an awning, rather than losing all of him below the head behind the board.
         constexpr Vec3 NameCentre{0, 5.05f, 3.8f};

@@ -73,26 +73,35 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     // Nearer the kerb than the lamps and trees, so that a car going along the pavement clears its back wall, and the
     // camera turned towards it comes in short of the roof rather than under it.
     constexpr float Kerbward = 0.35f;
+    // Metres to the underside of the roof. High enough that the camera behind him, under it, has room over his head:
+    // 2.48 m, walking through it along its back wall, the look point over his shoulder lay in the wall's face, the
+    // camera could not bring it in to his head for the roof just over that, and it came in to his head instead.
+    constexpr float Eaves = 2.83f;
+    constexpr float RoofThickness = 0.14f;
     Site site(city, spot.At({0, 0, Kerbward}), spot.Heading);
-    site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, 2.55f, 0}, {4, 0.14f, 1.3f});
+    site.Detail.Paint(Teal.Shaded(0.8f)).Box({0, Eaves + RoofThickness / 2, 0}, {4, RoofThickness, 1.3f});
     // Glass that is seen through: drawn solid, the back wall of a shelter that the camera passed close by filled a
     // third of the view, and hid the street behind it.
-    site.Glass.Paint(PowderBlue.WithAlpha(0.3f)).Gloss(0.8f).Box({0, 1.45f, -0.45f}, {3.6f, 1.9f, 0.05f});
+    constexpr float GlassFoot = 0.5f;
+    const Vec3 glass(3.6f, Eaves - 0.08f - GlassFoot, 0.05f);
+    site.Glass.Paint(PowderBlue.WithAlpha(0.3f)).Gloss(0.8f).Box({0, GlassFoot + glass.y / 2, -0.45f}, glass);
     site.Detail.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box({1.05f, 1.5f, -0.45f}, {1.2f, 1.6f, 0.1f});
     site.Decals.Paint(Cream).NightGlow(Cream).Disc({1.05f, 1.75f, -0.38f}, 0.36f, Axis::Forward);
     AddLettering(site.Decals, "Fizzwick", {1.05f, 1.05f, -0.38f}, 0.3f, 1.05f);
-    site.Detail.Paint(Iron).Box({-0.6f, 1.45f, -0.45f}, {0.06f, 1.9f, 0.09f}, Side::Walls);
+    site.Detail.Paint(Iron).Box({-0.6f, GlassFoot + glass.y / 2, -0.45f}, {0.06f, glass.y, 0.09f}, Side::Walls);
     site.Detail.Paint(Wood).Box({0, 0.5f, -0.2f}, {2.6f, 0.07f, 0.4f});
-    site.Detail.Mirrored([&] { site.Detail.Paint(Iron).Box({1.85f, 1.25f, -0.45f}, {0.1f, 2.5f, 0.1f}, Side::Walls); });
-    AddSignBoard(site.Detail, "Bus", {0, 2.85f, 0.3f}, {1.3f, 0.46f}, Navy, White);
+    site.Detail.Mirrored([&] {
+        site.Detail.Paint(Iron).Box({1.85f, Eaves / 2, -0.45f}, {0.1f, Eaves, 0.1f}, Side::Walls);
+    });
+    AddSignBoard(site.Detail, "Bus", {0, Eaves + RoofThickness + 0.23f, 0.3f}, {1.3f, 0.46f}, Navy, White);
     // The back wall is as thin as the glass and the posts that are drawn there. Reaching 0.2 m out in front of them,
     // it kept him off the glass under the roof and put the camera's look point, over his shoulder, beside the face of
     // it as he walked out from under the roof: the camera, whose way back ran along that face, came in to his head at
     // the wall's end. The paths still keep the old depth, clear of the bench.
-    site.Solid({0, 0, -0.45f}, {3.8f, 2.5f, 0.1f}, Layer::SimpleStaticObject);
-    const Vec3 kept(3.8f, 2.5f, 0.3f);
+    site.Solid({0, 0, -0.45f}, {3.8f, Eaves, 0.1f}, Layer::SimpleStaticObject);
+    const Vec3 kept(3.8f, Eaves, 0.3f);
     city.Navigation.Solids.push_back({site.ToWorld(Above({0, 0, -0.35f}, kept)), kept, spot.Heading});
-    site.CameraBox({0, 2.45f, 0}, {4, 0.7f, 1.3f});
+    site.CameraBox({0, Eaves - 0.03f, 0}, {4, 0.7f, 1.3f});
 }
 
 /// Waist-high, so that it stops a car's nose and the camera looks over it.

@@ -269,8 +269,14 @@ void AddBandstand(CityDraft& city, Vec2 centre) {
     std::vector<Vec3> roof{{0, 7.2f, 0}};
     for (float heading = 0; heading < 360; heading += 45) {
         const Vec3 foot = DirectionOfHeading(heading) * 4.8f;
-        site.Mass.Paint(White).Box(foot + Vec3(0, 2, 0), {0.3f, 4, 0.3f}, Side::Walls);
-        site.Post(foot, 0.3f, 4);
+        // The camera passes its posts and fades them, as it does the posts in the street: solid to it, one just
+        // beside the camera, as he crossed under the roof with the camera turned aside, pressed it into his head.
+        site.Stem(
+            foot, 0.3f, 4,
+            [&](MeshBuilder& post) {
+                post.Paint(White).Box(foot + Vec3(0, 2, 0), {0.3f, 4, 0.3f}, Side::Walls);
+            },
+            Stratum::Mass);
         roof.push_back(WithY(foot * 1.2f, 4));
     }
     site.Hull(roof, Layer::Roof);
