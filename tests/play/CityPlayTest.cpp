@@ -25,16 +25,16 @@ protected:
         driver->Wait(1);
     }
 
-    /// Stands him there, and says how far his feet are from the drawn ground, which is at the pavements' height.
-    float SinksAt(Vec2 place) {
-        driver->Go(Raised(place, CityPlan::PavementLevel), 0);
+    /// Stands him there, and says how far his feet are from the drawn ground, which is at that height.
+    float SinksAt(Vec2 place, float ground = CityPlan::PavementLevel) {
+        driver->Go(Raised(place, ground), 0);
         driver->Wait(0.2f);
-        return CityPlan::PavementLevel - HeroPosition().y;
+        return ground - HeroPosition().y;
     }
 
-    static bool IsClear(Vec2 place) {
-        const Vec3 foot = Raised(place, CityPlan::PavementLevel);
-        return Physics::OverlapCapsule(foot + Vec3(0, 0.45f, 0), foot + Vec3(0, 1.5f, 0), 0.45f,
+    static bool IsClear(Vec2 place, float ground = CityPlan::PavementLevel) {
+        const Vec3 foot = Raised(place, ground);
+        return Physics::OverlapCapsule(foot + Vec3(0, 0.5f, 0), foot + Vec3(0, 1.5f, 0), 0.45f,
                                        Layer::Scenery | MaskOf({Layer::SmallDynamic}), Triggers::Ignore)
             .empty();
     }
@@ -42,11 +42,15 @@ protected:
     const CityPlan& plan = CityPlan::Get();
 };
 
-/// Points every so many metres, clear of the plot's edges by half that.
+/// Points about so many metres apart and no farther, each in the middle of its share of the plot: a strip narrower than
+/// that has one row along its middle.
 std::vector<Vec2> Grid(const Plot& plot, float spacing) {
+    const Vec2 size = plot.Size();
+    const int columns = std::max(1, int(size.x / spacing)), rows = std::max(1, int(size.y / spacing));
     std::vector<Vec2> points;
-    for (float x = plot.Min.x + spacing / 2; x < plot.Max.x; x += spacing)
-        for (float z = plot.Min.y + spacing / 2; z < plot.Max.y; z += spacing) points.emplace_back(x, z);
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            points.push_back(plot.At((float(column) + 0.5f) / float(columns), (float(row) + 0.5f) / float(rows)));
     return points;
 }
 
@@ -85,31 +89,71 @@ TEST_F(CityPlayTest, HeWalksDownIntoTheMetroAndUpAgain) {
     EXPECT_TRUE(RunsUntil(Key::W, 6, [&](Vec3 at) { return Distance(at, station->Outside()) < 1; }));
 }
 
-TEST_F(CityPlayTest, HisFeetAreOnTheDrawnGroundAllOverThePavementsAndPlazas) {
-    std::vector<std::pair<std::string, Vec2>> places;
+struct Place {
+    std::string What;
+    Vec2 Point;
+    float Ground = CityPlan::PavementLevel;  ///< the height at which it is drawn
+};
+
+/// Every kind of ground that he can walk or drive onto, a few metres apart: the pavements, the lots, the waterfront's
+/// decks and walks, the avenues' planted strips and the metro's landings.
+std::vector<Place> WalkedGround(const CityPlan& plan) {
+    std::vector<Place> places;
+    const auto add = [&](std::string_view what, const Plot& plot, float spacing) {
+        for (const Vec2 point : Grid(plot, spacing)) places.push_back({std::string(what), point});
+    };
     for (const Block& block : plan.Blocks) {
         // Between the kerb's ramp and the lot, on each side and round each corner.
         const Plot pavement = block.Kerb.Inset(1.2f);
-        for (Compass side : AllSides) {
-            const Plot band = Plot::Between(pavement.Corner(side), block.Lot.Corner(Turned(side, 1)));
-            for (const Vec2 point : Grid(band, 8)) places.emplace_back("a pavement", point);
-        }
+        for (Compass side : AllSides)
+            add("a pavement", Plot::Between(pavement.Corner(side), block.Lot.Corner(Turned(side, 1))), 8);
     }
-    for (const OpenSpace& space : plan.OpenSpaces)
-        for (const Vec2 point : Grid(space.Outline, 8)) places.emplace_back("an open space", point);
-    for (const BlockUse use : {BlockUse::Hospital, BlockUse::PoliceStation})
-        for (const Vec2 point : Grid(plan.BlockOf(use).Lot, 8)) places.emplace_back("a forecourt", point);
+    for (const OpenSpace& space : plan.OpenSpaces) add("an open space", space.Outline, 8);
+    // The lots that are yards, forecourts or grounds all through, rather than buildings with open spaces between.
+    constexpr std::pair<BlockUse, std::string_view> Grounds[] = {
+        {BlockUse::Hospital, "the hospital's forecourt"},
+        {BlockUse::PoliceStation, "the police station's forecourt"},
+        {BlockUse::MilitaryYard, "the military yard"},
+        {BlockUse::Garage, "the filling station"},
+        {BlockUse::Helipad, "the helipad"},
+        {BlockUse::Park, "the park"},
+        {BlockUse::Warehouses, "a warehouse yard"},
+        {BlockUse::Works, "a works yard"},
+    };
+    for (const auto& [use, what] : Grounds) {
+        for (const Block& block : plan.Blocks)
+            if (block.Use == use) add(what, block.Lot, 8);
+    }
+    add("the quay", plan.Quay, 10);
+    add("the pier", plan.Pier.Inset(1), 8);
+    add("the pier's head", plan.PierHead, 8);
+    for (Compass side : AllSides)
+        add("the promenade", Plot::Between(plan.Town.Inset(-1).Corner(side), plan.Promenade.Corner(Turned(side, 1))),
+            12);
+    for (const Street& street : plan.Streets) {
+        if (!street.IsAvenue) continue;
+        const bool north = street.Direction == Compass::North;
+        const float length = north ? street.Surface.Size().y : street.Surface.Size().x;
+        add("an avenue's planted strip",
+            Plot::Around(street.Surface.Centre(), north ? Vec2(8, length - 30) : Vec2(length - 30, 8)), 8);
+    }
+    for (const MetroStation& station : plan.MetroStations)
+        places.push_back({"a metro landing", OnPlan(station.Landing()), station.Landing().y});
+    return places;
+}
 
-    int tried = 0;
-    for (const auto& [what, place] : places) {
+TEST_F(CityPlayTest, HisFeetAreOnTheDrawnGroundWhereverHeCanWalk) {
+    std::map<std::string, int> tried;
+    for (const auto& [what, place, ground] : WalkedGround(plan)) {
         const bool onStairs = std::ranges::any_of(plan.MetroStations, [&](const MetroStation& station) {
-            return station.Stairwell.Inset(-0.5f).Contains(place);
+            return station.Stairwell.Inset(-0.5f).Contains(place) && ground == CityPlan::PavementLevel;
         });
-        if (onStairs || !IsClear(place)) continue;
-        ++tried;
-        EXPECT_NEAR(SinksAt(place), 0, 0.05f) << what << " at " << place.x << " " << place.y;
+        if (onStairs || !IsClear(place, ground)) continue;
+        ++tried[what];
+        EXPECT_NEAR(SinksAt(place, ground), 0, 0.05f) << what << " at " << place.x << " " << place.y;
     }
-    EXPECT_GT(tried, 400);
+    for (const auto& [what, count] : tried) EXPECT_GT(count, 3) << what;
+    EXPECT_EQ(tried.size(), 16u);
 }
 
 TEST_F(CityPlayTest, WhereverHeGetsIntoABuildingHeIsPutBackOutside) {
