@@ -25,17 +25,30 @@ protected:
         driver->Wait(1);
     }
 
-    /// Stands him there, and says how far his feet are from the drawn ground, which is at that height.
+    /// Stands him there, lets him settle on what he stands on, and says how far his feet are then from the drawn
+    /// ground, which is at that height. A job's first words, met on the way, stop the world, and while it stands he
+    /// hangs wherever he is put: then he is brought back to play and stood there again. A parked car that he is pushed
+    /// off, or anything else that moves him away, fails it as well.
     float SinksAt(Vec2 place, float ground = CityPlan::PavementLevel) {
-        driver->Go(Raised(place, ground), 0);
-        driver->Wait(0.2f);
-        return ground - HeroPosition().y;
+        constexpr float Settling = 0.3f;
+        constexpr int StepsOfSettling = int(Settling / Time::Step) - 1;
+        for (int tries = 0; tries < 3; ++tries) {
+            driver->Go(Raised(place, ground), 0);
+            const int steps = Time::StepCount();
+            driver->Wait(Settling);
+            const bool ran = Time::StepCount() - steps >= StepsOfSettling;
+            if (ran && Distance(OnPlan(HeroPosition()), place) < 0.5f) return ground - HeroPosition().y;
+            EXPECT_TRUE(driver->BackToPlay(10)) << driver->Look();
+        }
+        ADD_FAILURE() << "he is not left to stand at " << place.x << " " << place.y;
+        return std::numeric_limits<float>::quiet_NaN();
     }
 
     static bool IsClear(Vec2 place, float ground = CityPlan::PavementLevel) {
         const Vec3 foot = Raised(place, ground);
         return Physics::OverlapCapsule(foot + Vec3(0, 0.5f, 0), foot + Vec3(0, 1.5f, 0), 0.45f,
-                                       Layer::Scenery | MaskOf({Layer::SmallDynamic}), Triggers::Ignore)
+                                       Layer::Scenery | MaskOf({Layer::SmallDynamic, Layer::BigDynamic}),
+                                       Triggers::Ignore)
             .empty();
     }
 
