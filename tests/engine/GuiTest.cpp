@@ -270,7 +270,8 @@ TEST_F(GuiTest, KeysStandInOnlyForAControlThatIsThereAndIdle) {
 }
 
 // Keys that stand in for a control that asks it, a steering wheel, turn it out over its rise and back over its fall,
-// by real time, and from one end to the other by way of 0; a finger on the control still counts as it is.
+// by real time, and from one end to the other by way of 0; a finger on the control still counts as it is. In a frame
+// the axis is where the keys stood on the whole over it: halfway through the frame where they move evenly.
 TEST_F(GuiTest, KeysTravelAsTheControlAsksAndComeBackToExactlyZero) {
     VirtualInput::SetBindings(Bindings);
     VirtualControl wheel;
@@ -280,7 +281,7 @@ TEST_F(GuiTest, KeysTravelAsTheControlAsksAndComeBackToExactlyZero) {
         return VirtualInput::Axis("Turn");
     };
     InputFeed::KeyChanged(Key::D, true);
-    EXPECT_NEAR(turn(15), 0.5f, 1e-4f);
+    EXPECT_NEAR(turn(15), 14.5f / 30, 1e-4f);
     EXPECT_EQ(turn(16), 1);
     wheel.Set(-0.3f);
     EXPECT_EQ(turn(1), -0.3f);
@@ -288,11 +289,12 @@ TEST_F(GuiTest, KeysTravelAsTheControlAsksAndComeBackToExactlyZero) {
 
     InputFeed::KeyChanged(Key::D, false);
     InputFeed::KeyChanged(Key::A, true);
-    EXPECT_NEAR(turn(8), 1 - 8 / 15.f, 1e-4f);
-    EXPECT_NEAR(turn(22), -0.5f, 1e-4f);  // 15 frames back to 0, then 15 out
+    EXPECT_NEAR(turn(8), 1 - 7.5f / 15, 1e-4f);
+    EXPECT_NEAR(turn(22), -14.5f / 30, 1e-4f);  // 15 frames back to 0, then 15 out
     Time::SetScale(0);
     InputFeed::KeyChanged(Key::A, false);
-    EXPECT_EQ(turn(8), 0);
+    EXPECT_LT(turn(8), 0) << "back at 0 halfway through the eighth frame";
+    EXPECT_EQ(turn(1), 0);
     Time::SetScale(1);
 
     InputFeed::KeyChanged(Key::D, true);
@@ -301,6 +303,34 @@ TEST_F(GuiTest, KeysTravelAsTheControlAsksAndComeBackToExactlyZero) {
     EXPECT_EQ(VirtualInput::Axis("Turn"), 0);
     wheel.Register("Turn");
     EXPECT_EQ(turn(1), 1) << "at once for a control that does not ask";
+}
+
+// The physics steps of a frame use the value that the keys gave its axis for as long as the frame stood for, so a tap
+// of the steering keys turns the wheel by as much over them at any frame rate: in degree-seconds, as far as the car
+// turns. It came to a seventh more at 20 frames a second than at 60, and at 5 to four fifths more.
+TEST_F(GuiTest, KeysThatTravelMoveTheAxisAsFarOverTheStepsAtAnyFrameRate) {
+    constexpr float Tap = 0.2f;  // seconds, a whole number of frames at each rate
+    VirtualInput::SetBindings(Bindings);
+    VirtualControl wheel;
+    wheel.Register("Turn", {.RiseSeconds = 0.33f, .FallSeconds = 0.03f});
+    const auto sweep = [&](double frameSeconds) {
+        float sum = 0;
+        for (const bool down : {true, false}) {
+            InputFeed::KeyChanged(Key::D, down);
+            for (int frame = 0; frame < RoundToInt(Tap / frameSeconds); ++frame) {
+                run->Frame(frameSeconds);
+                sum += VirtualInput::Axis("Turn") * static_cast<float>(frameSeconds);
+            }
+        }
+        run->Frame(frameSeconds);
+        EXPECT_EQ(VirtualInput::Axis("Turn"), 0);
+        return sum;
+    };
+    // Out at an even pace for the tap, then back at the pace of a thirtieth of a second from full lock.
+    const float reached = Tap / 0.33f, swept = reached * Tap / 2 + reached * reached * 0.03f / 2;
+    for (const double fps : {60.0, 20.0, 10.0, 5.0}) {
+        EXPECT_NEAR(sweep(1 / fps), swept, swept * 0.03f) << "at " << fps << " frames a second";
+    }
 }
 
 TEST_F(GuiTest, EveryTapReachesThePhysicsStepsOnceWhateverItsFrame) {

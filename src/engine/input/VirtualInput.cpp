@@ -120,6 +120,17 @@ float Travel(float from, float wanted, const KeyTravel& keys, float seconds) {
     return outward(0, seconds - (keys.FallSeconds > 0 ? std::abs(from) * keys.FallSeconds : 0));
 }
 
+/// Where they stand on the whole over those `seconds`, from the middles of equal parts of them: near enough, also for a
+/// frame in which they reach the end or 0.
+float MeanTravel(float from, float wanted, const KeyTravel& keys, float seconds) {
+    constexpr int Parts = 16;
+    float sum = 0;
+    for (int part = 0; part < Parts; ++part) {
+        sum += Travel(from, wanted, keys, seconds * (static_cast<float>(part) + 0.5f) / Parts);
+    }
+    return sum / Parts;
+}
+
 float ValueOf(const KeyBinding& binding) {
     const MouseMotion motion = binding.Motion;
     if (motion == MouseMotion::Wheel) return Mouse::Wheel();
@@ -135,6 +146,11 @@ struct Channel {
 
     /// Where the keys have moved the axis, for a control that asks them to travel.
     float Travelled = 0;
+    /// Where they stood on the whole over this frame's travel: the axis's value in this frame. The physics steps that
+    /// use it stand for as much time, so that a tap turns a car as far at any frame rate. Where the travel ended, each
+    /// frame's move counted for all of the steps after it: a tap of a fifth of a second turned a car a seventh further
+    /// at 20 frames a second than at 60, and four fifths further at 5.
+    float Mean = 0;
     bool PressedOnScreen = false;
     bool PressedByKey = false;
     bool Held = false;
@@ -162,7 +178,7 @@ struct Channel {
 
     float BoundValue() const {
         const bool travels = KeysTravel() != nullptr;
-        if (travels && Travelled != 0) return Travelled;
+        if (travels && Mean != 0) return Mean;
         for (const KeyBinding* binding : Bindings) {
             if (!Works(*binding)) continue;
             const float value = (travels ? 0 : KeysOf(*binding)) + ValueOf(*binding) * binding->Scale;
@@ -174,10 +190,12 @@ struct Channel {
     void MoveKeys() {
         const KeyTravel* keys = KeysTravel();
         if (!keys) {
-            Travelled = 0;
+            Travelled = Mean = 0;
             return;
         }
-        Travelled = Travel(Travelled, WantedByKeys(), *keys, std::min(Time::RealDelta(), LongestTravel));
+        const float wanted = WantedByKeys(), seconds = std::min(Time::RealDelta(), LongestTravel);
+        Mean = MeanTravel(Travelled, wanted, *keys, seconds);
+        Travelled = Travel(Travelled, wanted, *keys, seconds);
     }
 
     float WantedByKeys() const {

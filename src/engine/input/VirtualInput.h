@@ -65,7 +65,7 @@ namespace VirtualInput {
 void SetBindings(std::span<const KeyBinding> bindings);
 
 /// The on-screen value where it is not zero, else that of the bound keys or mouse. Keys travel as the control asks,
-/// in real time, so a pause lets them go back to 0.
+/// in real time, so a pause lets them go back to 0; in a frame they count where they stood on the whole over its time.
 float Axis(std::string_view name);
 float OnScreenAxis(std::string_view name);
 bool HasControl(std::string_view name);
