@@ -312,7 +312,7 @@ TEST_F(GuiTest, KeysThatTravelMoveTheAxisAsFarOverTheStepsAtAnyFrameRate) {
     constexpr float Tap = 0.2f;  // seconds, a whole number of frames at each rate
     VirtualInput::SetBindings(Bindings);
     VirtualControl wheel;
-    wheel.Register("Turn", {.RiseSeconds = 0.33f, .FallSeconds = 0.03f});
+    wheel.Register("Turn", {.RiseSeconds = 0.33f, .FallSeconds = 0.015f});
     const auto sweep = [&](double frameSeconds) {
         float sum = 0;
         for (const bool down : {true, false}) {
@@ -326,8 +326,8 @@ TEST_F(GuiTest, KeysThatTravelMoveTheAxisAsFarOverTheStepsAtAnyFrameRate) {
         EXPECT_EQ(VirtualInput::Axis("Turn"), 0);
         return sum;
     };
-    // Out at an even pace for the tap, then back at the pace of a thirtieth of a second from full lock.
-    const float reached = Tap / 0.33f, swept = reached * Tap / 2 + reached * reached * 0.03f / 2;
+    // Out at an even pace for the tap, then back at the pace of a sixtieth of a second from full lock.
+    const float reached = Tap / 0.33f, swept = reached * Tap / 2 + reached * reached * 0.015f / 2;
     for (const double fps : {60.0, 20.0, 10.0, 5.0}) {
         EXPECT_NEAR(sweep(1 / fps), swept, swept * 0.03f) << "at " << fps << " frames a second";
     }

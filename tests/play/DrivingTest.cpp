@@ -652,7 +652,7 @@ TEST_F(Driving, EveryCarTurnsInStepWithTheHoldOfASteeringKeyAndStopsWhenItIsLetG
             EXPECT_NEAR(turns[2].Whole() - turns[1].Whole(), rate * between, 0.2f * rate * between)
                 << "degrees more for " << Holds[2] << " s than for " << Holds[1] << " s";
             for (size_t i = 0; i < turns.size(); ++i) {
-                // Of it, the wheel's way back takes a thirtieth of a second at full lock.
+                // Of it, the wheel's way back takes a sixtieth of a second at full lock.
                 EXPECT_LT(turns[i].After, rate * 0.18f) << "degrees after a hold of " << Holds[i] << " s";
             }
             if (kmh == TownSpeed && row.Shape.FrontAxle() - row.Shape.RearAxle() < LongCar) {

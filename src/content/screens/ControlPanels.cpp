@@ -33,8 +33,9 @@ constexpr float WheelSize = 260;
 constexpr Vec2 WheelRest{WheelSize + 20, WheelSize + 20};
 constexpr float WheelReach = 210;
 /// A or D turns the wheel as a hand does, so that a tap at speed moves the car over by a lane rather than onto the
-/// pavement, and lets it go quicker, so that the car straightens as soon as the key is up.
-constexpr KeyTravel SteeringKeys{.RiseSeconds = 0.33f, .FallSeconds = 0.03f};
+/// pavement, and lets it go quicker, so that the car straightens as soon as the key is up: within the frame in which
+/// it is let go from full lock, at 60 frames a second.
+constexpr KeyTravel SteeringKeys{.RiseSeconds = 0.33f, .FallSeconds = 0.015f};
 constexpr float FadedForKeys = 0.8f;
 constexpr float MountSeconds = 1.5f, ClimbSeconds = 2.5f;
 
