@@ -1701,6 +1701,35 @@ struct StreetThing {
     bool IsLoose = false;  ///< one that can be knocked over, which the camera passes
 };
 
+/// The middle of a flower bed where the grounds put one, by a path, on a median and by the promenade, and a way across
+/// it to the path or the road beside it.
+std::vector<StreetThing> FlowerBeds() {
+    const CityPlan& plan = CityPlan::Get();
+    std::vector<StreetThing> beds;
+    const auto bed = [&](std::string name, const Spot& site, Vec3 middle, Vec3 beside) {
+        beds.push_back({std::move(name), site.At(middle), Normalized(Flat(site.At(beside) - site.At(middle)))});
+    };
+    // Those along the walk in from the east gate of the park, which a new player saw hide his legs.
+    const Plot& park = plan.BlockOf(BlockUse::Park).Lot;
+    const Spot gate{Raised(park.Middle(Compass::East), CityPlan::PavementLevel), HeadingOf(Compass::East)};
+    bed("flower bed by the park's gate", gate, {4.6f, 0, -14}, {0, 0, -14});
+    // The first bed on an avenue's median, between its first two palms, and the lane beside it.
+    for (const Street& street : plan.Streets) {
+        if (!street.IsAvenue) continue;
+        const float length = street.Surface.Length(Turned(street.Direction, 1)) - 26;
+        const Spot median{Raised(street.Surface.Centre(), CityPlan::PavementLevel), HeadingOf(street.Direction)};
+        bed("flower bed on an avenue's median", median, {0, 0, 11 - length / 2}, {1, 0, 11 - length / 2});
+        break;
+    }
+    // The last of the beds along the path from the promenade to the lighthouse's door, on its left.
+    const Vec3 promenade = Raised(plan.Promenade.Min, CityPlan::PavementLevel);
+    const Vec3 door = plan.At(Landmark::Lighthouse).At({0, 0, 8}) + Vec3(0, 0, -6);
+    const Spot path{(promenade + door) / 2.0f, Heading(promenade - door)};
+    const float last = Distance(promenade, door) / 2 - 8;
+    bed("flower bed by the lighthouse's path", path, {2.8f, 0, last}, {0, 0, last});
+    return beds;
+}
+
 /// One of each kind of thing that the plan stands in the streets, the yards, the quay and the park, with room beside
 /// it.
 std::vector<StreetThing> StreetThings() {
@@ -1756,6 +1785,7 @@ std::vector<StreetThing> StreetThings() {
     things.push_back({"wall round a metro's stairs",
                       metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
                       DirectionOfHeading(metro.Entrance.Heading)});
+    std::ranges::move(FlowerBeds(), std::back_inserter(things));
     return things;
 }
 

@@ -157,9 +157,9 @@ void AddColliders(SceneObject& solids) {
         if (!solid.Drawn) continue;
         // The camera passes a post or a trunk, and fades it by the shape round it, which is wider than the post: the
         // camera's casts run from beside his head, and one that only grazed the post would leave it hiding the rest of
-        // him. A low wall, a crate or a skip it fades by that shape too, though its body keeps the camera out. It has
-        // a material of its own, so that it alone fades, and a twin of the others', so that the trunks, the low walls
-        // or the boxes of a kind are still one draw call.
+        // him. A low wall, a crate, a skip or a flower bed's bush it fades by that shape too, though its body keeps the
+        // camera out. It has a material of its own, so that it alone fades, and a twin of the others', so that the
+        // trunks, the low walls, the boxes or the bushes of a kind are still one draw call.
         if (solid.IsPassed) object.Add<TransparentCollision>();
         SceneObject& post = object.AddChild(std::string(solid.Name), solid.DrawnFrom).SetLayer(Layer::CameraOnly);
         post.SetLocalScale(solid.DrawnScale);

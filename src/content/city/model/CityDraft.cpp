@@ -125,6 +125,20 @@ void Site::FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape) {
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape) {
+    constexpr float Sunk = 0.3f, Flattened = 0.9f;  ///< of the radius: its middle above the bed, its height
+    const Vec3 size(2 * radius, (Sunk + Flattened) * radius, 2 * radius);
+    const Vec3 middle = Above(foot, size);
+    City.Solids.push_back({.Box = {ToWorld(middle), size, origin.Heading + turn},
+                           .Layer = Layer::CameraOnly,
+                           .Drawn = std::move(shape),
+                           .DrawnFrom = foot + Vec3(0, Sunk * radius, 0) - middle,
+                           .DrawnScale = Vec3(radius),
+                           .Name = "Bush",
+                           .IsPassed = false,
+                           .Paint = color});
+}
+
 void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
     Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
     Solid(foot, size);

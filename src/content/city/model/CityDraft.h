@@ -141,6 +141,13 @@ public:
     /// of its kind, modelled white for a box of size 1 standing on the origin, and is drawn scaled to `size` in the
     /// box's colour; none is a plain box.
     void FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape = nullptr);
+    /// A bush in a flower bed, a ball of leaves of `radius` sunk into the bed up to a third of its height and turned
+    /// `turn` degrees about the upright, that the camera fades as it does a low wall: drawn into the merged detail,
+    /// a bed's bushes close in front of a camera that looks over them hid him from the knees down. Its body keeps the
+    /// camera out, as a hedge's does, and nothing else: he walks through a bed, and a car drives over it, as ever.
+    /// `shape` is shared by the bushes, modelled white for a radius of 1 about its middle, and is drawn in the bush's
+    /// colour.
+    void Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape);
     /// A convex collider that paths know nothing of: for what is above the street.
     void Hull(std::vector<Vec3> points, int layer);
     /// Unseen shapes that only the camera keeps out of, round what hangs over the pavement or the road: the camera

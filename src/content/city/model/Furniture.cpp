@@ -37,8 +37,12 @@ void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, Quat 
     mesh.Turn(turn).Ellipsoid({}, Vec3(1, 0.9f, 1) * radius, 6).Pop();
 }
 
-void AddFoliage(MeshBuilder& mesh, Color color, Vec3 centre, float radius, Dice& dice) {
-    AddFoliage(mesh, color, centre, radius, Euler(FoliageTurn(dice)));
+/// The ball of leaves that the crowns and the bushes share, of radius 1, whose colour is that of its material, which is
+/// lighter by `FoliageTop` than the colour of the leaves.
+MeshPtr BallOfLeaves(CityDraft& city) {
+    return city.SharedShape("Ball of leaves", [](MeshBuilder& shape) {
+        AddFoliage(shape, Color::White.Shaded(1 / FoliageTop), {}, 1, Quat{});
+    });
 }
 
 void AddLamp(CityDraft& city, const Spot& spot) {
@@ -151,14 +155,11 @@ void AddBroadleaf(CityDraft& city, Vec3 foot, float height, Dice& dice, float tr
     site.Trunk({}, height * 0.055f, crown.y, bole, {0, -Buried, 0}, {girth, crown.y + Buried, girth});
     // The crown keeps upright: the shapes round which it fades, its skirt among them, turn with it.
     const Quat upright = Euler(0, FoliageTurn(dice).y, 0);
-    // The crowns share one ball of leaves, of radius 1, whose colour is that of its material.
-    CityDraft::Crown leaves{
-        .Middle = {crown, upright, radius},
-        .Shape = city.SharedShape(
-            "Ball of leaves",
-            [](MeshBuilder& shape) { AddFoliage(shape, Color::White.Shaded(1 / FoliageTop), {}, 1, Quat{}); }),
-        .Leaves = color.Shaded(FoliageTop),
-        .Skirt = crown.y - Skirt};
+    // The crowns share one ball of leaves.
+    CityDraft::Crown leaves{.Middle = {crown, upright, radius},
+                            .Shape = BallOfLeaves(city),
+                            .Leaves = color.Shaded(FoliageTop),
+                            .Skirt = crown.y - Skirt};
     for (const float heading : {0.0f, 160.0f}) {
         const Vec3 offset = DirectionOfHeading(heading) * 0.75f + Vec3(0, dice.Between(-0.55f, -0.15f), 0);
         const float lobe = radius * dice.Between(0.58f, 0.72f);
@@ -264,8 +265,10 @@ void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
     const float width = std::min(size.x, size.y);
     for (float distance : Spread(length, width / 2, width * 0.8f)) {
         const float radius = width * dice.Between(0.42f, 0.52f);
-        const Vec3 centre = foot + along * (distance - length / 2) + Vec3(0, radius * 0.3f, 0);
-        AddFoliage(site.Detail, Lerp(Leaf, LightLeaf, dice.Between(0, 0.5f)), centre, radius, dice);
+        const Vec3 bush = foot + along * (distance - length / 2);
+        const Vec3 centre = bush + Vec3(0, radius * 0.3f, 0);
+        const Color leaves = Lerp(Leaf, LightLeaf, dice.Between(0, 0.5f));
+        site.Bush(leaves.Shaded(FoliageTop), bush, radius, FoliageTurn(dice).y, BallOfLeaves(site.City));
         for (int flower = 0; flower < 6; ++flower) {
             const Vec3 out = Normalized(DirectionOfHeading(dice.Between(0, 360)) + Axis::Up * dice.Between(0.3f, 2));
             site.Decals.Paint(petals).Disc(centre + out * radius * 0.9f, 0.1f, out, 5);
