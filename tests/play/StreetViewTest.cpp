@@ -1699,6 +1699,8 @@ struct StreetThing {
     Vec3 Foot;
     Vec3 Way;
     bool IsLoose = false;  ///< one that can be knocked over, which the camera passes
+    float Depth = 0;       ///< metres from its foot to its face on that way
+    bool OnSand = false;   ///< on the beach's slope, where he and the car stand on the sand wherever they are
 };
 
 /// The middle of a flower bed where the grounds put one, by a path, on a median and by the promenade, and a way across
@@ -1728,6 +1730,23 @@ std::vector<StreetThing> FlowerBeds() {
     const float last = Distance(promenade, door) / 2 - 8;
     bed("flower bed by the lighthouse's path", path, {2.8f, 0, last}, {0, 0, last});
     return beds;
+}
+
+/// The height of the ground under the point: the sand under a hut or a rock.
+float GroundUnder(Vec2 point) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(Raised(point, 40), -Axis::Up, 80, Layer::Scenery, Triggers::Ignore)) {
+        if (hit.Object->Layer() == Layer::Terrain) return hit.Point.y;
+    }
+    return CityPlan::PavementLevel;
+}
+
+/// Metres from the foot of what stands there to its face along `way`, at knee height.
+float DepthAlong(Vec3 foot, Vec3 way) {
+    constexpr float From = 8;
+    const auto hit =
+        Physics::Raycast(foot + way * From + Axis::Up * 0.5f, -way, From, Layer::Scenery, Triggers::Ignore);
+    return hit ? From - hit->Distance : 0;
 }
 
 /// One of each kind of thing that the plan stands in the streets, the yards, the quay and the park, with room beside
@@ -1781,6 +1800,75 @@ std::vector<StreetThing> StreetThings() {
             {"planter on a plaza", planter, Normalized(Flat(Raised(plaza.Outline.Centre(), 0) - planter))});
         break;
     }
+    // The other pumps of the station, from the forecourt's other end and from across the island, where the cars that
+    // stopped against them stood.
+    things.push_back({"fuel pump, from the other end", pumps.At({-4, 0, -1.6f}), -DirectionOfHeading(pumps.Heading)});
+    things.push_back(
+        {"fuel pump, from across the island", pumps.At({4, 0, -1.6f}), pumps.Rotation() * Axis::Right, false, 0.3f});
+    fixture(FixtureKind::Hydrant, "hydrant");
+    fixture(FixtureKind::Cone, "cone");
+    fixture(FixtureKind::Bollard, "bollard on the seafront", District::Seafront);
+    // A container at the end of a row on the quay, and one of the three in the military yard.
+    things.push_back({"container on the quay",
+                      {plan.Quay.Min.x + 8, CityPlan::PavementLevel, -139},
+                      Axis::Forward,
+                      false,
+                      4.5f});  // half a container's length
+    const Plot& yard = plan.BlockOf(BlockUse::MilitaryYard).Lot;
+    const Spot yardGate{Raised(yard.Middle(Compass::South), CityPlan::PavementLevel), HeadingOf(Compass::South)};
+    things.push_back({"container in the military yard", yardGate.At({-29, 0, -41}),
+                      -DirectionOfHeading(yardGate.Heading), false, 4.5f});  // half a container's length
+    const Vec3 tower = Raised(yard.Inset(1.1f).Corner(Compass::East), CityPlan::PavementLevel);
+    things.push_back({"watch tower", tower, Normalized(Flat(Raised(yard.Centre(), 0) - tower)), false, 1.7f});
+    // The beach's huts and rocks stand where the plan's shore lines have sand enough, and not by the quay or the pier.
+    const auto isOpenBeach = [&](const CityPlan::ShoreLine& line) {
+        return !plan.Quay.Inset(-12).Contains(line.Start) && !plan.Pier.Inset(-9).Contains(line.Start);
+    };
+    for (const CityPlan::ShoreLine& line : plan.Shore) {
+        if (!isOpenBeach(line) || line.Sand <= 38 || std::abs(line.Start.x - 85) >= 45) continue;
+        const Vec2 hut = line.At(line.Grass + line.Sand * 0.14f);
+        things.push_back({"beach hut", Raised(hut, GroundUnder(hut)), Raised(line.Outward, 0), false, 1.4f, true});
+        break;
+    }
+    [&] {
+        for (const CityPlan::ShoreLine& line : plan.Shore) {
+            if (!isOpenBeach(line) || line.Sand > 38) continue;
+            for (float share = 0.6f; share < 1.1f; share += 0.05f) {
+                const Vec2 point = line.At(line.Grass + line.Sand * share);
+                const auto hit = Physics::Raycast(Raised(point, 40), -Axis::Up, 80, MaskOf({Layer::SimpleStaticObject}),
+                                                  Triggers::Ignore);
+                if (!hit) continue;
+                // Stand him by the middle of the rock that the ray met, not by its edge.
+                const Bounds rock = hit->Collider->WorldBounds();
+                if (std::max(rock.Size().x, rock.Size().z) > 8) continue;
+                const Vec2 middle = OnPlan(rock.Center());
+                const Vec3 foot = Raised(middle, GroundUnder(middle)), along = Cross(Axis::Up, Raised(line.Outward, 0));
+                things.push_back({"rock on the shore", foot, along, false, DepthAlong(foot, along), true});
+                return;
+            }
+        }
+        ADD_FAILURE() << "no rock on the shore";
+    }();
+    // The pier's railing from over the water, and a foot of the big wheel at its head.
+    const Vec2 east = Towards(Compass::East);
+    things.push_back({"railing along the pier",
+                      Raised(plan.Pier.Middle(Compass::East) - east * 0.2f, CityPlan::PavementLevel), -Raised(east, 0),
+                      false, 0.1f});
+    things.push_back({"foot of the big wheel",
+                      Raised(plan.PierHead.At(0.5f, 0.35f), CityPlan::PavementLevel) + Vec3(8, 0, 4), Axis::Forward,
+                      false, 0.8f});
+    // The park's gate pillars, from the street; a post of the bandstand from outside; the fountain's rim from over its
+    // water, and its middle from the basin.
+    const Plot& park = plan.BlockOf(BlockUse::Park).Lot;
+    const Spot parkGate{Raised(park.Middle(Compass::South), CityPlan::PavementLevel), HeadingOf(Compass::South)};
+    things.push_back(
+        {"park gate pillar", parkGate.At({4.4f, 0, -0.5f}), -DirectionOfHeading(parkGate.Heading), false, 0.5f});
+    const Vec3 bandstand = Raised(park.At(0.72f, 0.3f), CityPlan::PavementLevel);
+    things.push_back(
+        {"bandstand post", bandstand + DirectionOfHeading(0) * 4.8f, -DirectionOfHeading(0), false, 0.15f});
+    const Vec3 fountain = plan.Fountain();
+    things.push_back({"fountain rim", fountain + DirectionOfHeading(90) * 5.9f, DirectionOfHeading(90), false, 0.3f});
+    things.push_back({"fountain's middle", fountain, DirectionOfHeading(90), false, 0.6f});
     const MetroStation& metro = plan.MetroStations.front();
     things.push_back({"wall round a metro's stairs",
                       metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
@@ -1794,6 +1882,12 @@ class StreetThingsInTheWayTest : public StreetViewTest {
 protected:
     static constexpr float Settled = 1.5f;  ///< seconds at a place before the view is judged
     static constexpr float Judged = 0.5f;   ///< seconds over which it is
+
+    /// Where he or a car stands `beyond` metres past the thing's face, and `aside` from its way.
+    static Vec3 StandingPlace(const StreetThing& thing, float beyond, Vec3 aside) {
+        const Vec3 place = thing.Foot + thing.Way * (thing.Depth + beyond) + aside;
+        return thing.OnSand ? Raised(OnPlan(place), GroundUnder(OnPlan(place))) : place;
+    }
 
     /// The most of the target's points hidden over the judged time, with the camera held looking along `way`.
     ViewSurvey::Frame WorstView(const SceneObject& target, Vec3 way, std::optional<float> pitch,
@@ -1836,7 +1930,7 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
             << "nothing stands where the plan puts the " << thing.Name;
         const Vec3 right = Cross(Axis::Up, thing.Way);
         for (const float aside : {-0.9f, 0.0f, 0.9f}) {
-            driver->Go(thing.Foot + thing.Way * 1.4f + right * aside + Axis::Up * 0.1f, Heading(thing.Way));
+            driver->Go(StandingPlace(thing, 1.4f, right * aside) + Axis::Up * 0.1f, Heading(thing.Way));
             judge(thing, "him", aside, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
         }
     }
@@ -1847,8 +1941,7 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
     for (const StreetThing& thing : things) {
         const Vec3 right = Cross(Axis::Up, thing.Way);
         for (const float aside : {-1.2f, 0.0f, 1.2f}) {
-            car.Object().SetPose(thing.Foot + thing.Way * 3.5f + right * aside + Axis::Up * 0.3f,
-                                 LookRotation(thing.Way));
+            car.Object().SetPose(StandingPlace(thing, 3.5f, right * aside) + Axis::Up * 0.3f, LookRotation(thing.Way));
             car.MainRigidbody()->SetVelocity({});
             car.MainRigidbody()->SetAngularVelocity({});
             CameraManager::Instance()->GetCurrentCameraMode()->Reset();

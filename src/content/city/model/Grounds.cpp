@@ -327,6 +327,9 @@ void AddPark(CityDraft& city, Dice& dice) {
         Site gate(city, lot, side, Level);
         for (float end : {-1.0f, 1.0f}) {
             gate.SmallBox(Limestone, {end * 4.4f, 0, -0.5f}, {1, 4.8f, 1});
+            // The camera comes in before a pillar, as before a wall, where it would pass close beside it: just behind
+            // it, looking past it at him in the gateway, it saw a third of the view filled with it.
+            gate.CameraBox({end * 4.4f, 0, -0.5f}, {2.2f, 4.8f, 1});
             AddFlowerBed(gate, {end * 4.6f, 0, -14}, {1.8f, 12}, dice);
         }
         AddSignBoard(gate.Detail, "Linden Park", {0, 4.3f, -0.5f}, {7.8f, 0.9f}, DarkLeaf, Cream);
@@ -412,12 +415,17 @@ void AddFillingStation(CityDraft& city) {
     Site site(city, Raised(city.Plan.BlockOf(BlockUse::Garage).Lot.At(0.27f, 0.25f), Level), HeadingOf(Compass::West));
     site.BigBox(White, {0, 5, 0}, {16, 0.9f, 11});
     site.Mass.Paint(Red.Shaded(0.85f)).NightGlow(Red).Box({0, 5.45f, 0}, {16.1f, 0.4f, 11.1f}, Side::Walls);
+    // The pumps fade as a crate does: the camera that looks over one at a car stopped beside it saw the car's near
+    // side hidden. They share one shape, with its lit dials, in their own colours.
+    constexpr Vec3 PumpSize{0.6f, 1.8f, 1};
+    const MeshPtr pump = city.SharedShape("Fuel Pump", [&](MeshBuilder& shape) {
+        shape.Paint(Red.Shaded(0.85f)).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom);
+        shape.Paint(Cream).NightGlow(Cream).Box(Vec3(0, 1.35f, 0) / PumpSize, Vec3(0.64f, 0.5f, 0.7f) / PumpSize,
+                                                Side::Left | Side::Right);
+    });
     for (float x : {-4.0f, 4.0f}) {
         site.SmallBox(White, {x, 0, 0}, {0.5f, 5, 0.5f});
-        for (float z : {-1.6f, 1.6f}) {
-            site.SmallBox(Red.Shaded(0.85f), {x, 0, z}, {0.6f, 1.8f, 1});
-            site.Detail.Paint(Cream).NightGlow(Cream).Box({x, 1.35f, z}, {0.64f, 0.5f, 0.7f}, Side::Left | Side::Right);
-        }
+        for (float z : {-1.6f, 1.6f}) site.FadingBox(White, {x, 0, z}, PumpSize, pump);
     }
     site.SmallBox(Steel, {-9, 0, 11}, {0.4f, 8, 0.4f});
     AddSignBoard(site.Mass, "Fuel", {-9, 8.8f, 11}, {4.4f, 1.9f}, Red.Shaded(0.8f), White);

@@ -150,6 +150,9 @@ void AddBigWheel(CityDraft& city, Vec2 point) {
         for (float x : {-8.0f, 8.0f}) {
             site.Mass.Paint(White).Beam({x, 0, 4 * side}, Hub + Vec3(0, 0, 1.8f * side), {0.7f, 0.7f});
             site.SmallBox(Concrete, {x, 0, 4 * side}, {1.6f, 2, 1.6f});
+            // The camera comes in before a foot and its leg, as before a wall: looking over the foot at a car beyond
+            // it, the camera saw the leg across the car.
+            site.CameraBox({x - std::copysign(0.6f, x), 0, 4 * side}, {3, 4.5f, 3});
         }
         site.Mass.Paint(White).NightGlow(Pink).Torus(Hub + Vec3(0, 0, 1.3f * side), Axis::Forward, Radius, 0.25f, 16,
                                                      3);
