@@ -55,8 +55,8 @@ protected:
     const CityPlan& plan = CityPlan::Get();
 };
 
-/// Points about so many metres apart and no farther, each in the middle of its share of the plot: a strip narrower than
-/// that has one row along its middle.
+/// Points at least so many metres apart and fewer than twice as far, each in the middle of its share of the plot: a
+/// strip narrower than that has one row along its middle.
 std::vector<Vec2> Grid(const Plot& plot, float spacing) {
     const Vec2 size = plot.Size();
     const int columns = std::max(1, int(size.x / spacing)), rows = std::max(1, int(size.y / spacing));

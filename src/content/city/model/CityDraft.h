@@ -138,8 +138,8 @@ public:
     /// A box that stands about in a yard or on a forecourt, a crate or a skip, lower than the camera that looks over
     /// it, that the camera fades as it does a low wall: drawn whole, it hid a car or him beyond it, since the camera's
     /// lines of sight to his head and shoulders pass over it. Its body keeps the camera out. `shape` is shared by those
-    /// of its kind, modelled white for a box of size 1 standing on the origin, and is drawn scaled to `size` in the
-    /// box's colour; none is a plain box.
+    /// of its kind, modelled for a box of size 1 standing on the origin, white where it takes the box's colour, and is
+    /// drawn scaled to `size` in the box's colour; none is a plain box.
     void FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape = nullptr);
     /// A bush in a flower bed, a ball of leaves of `radius` sunk into the bed up to a third of its height and turned
     /// `turn` degrees about the upright, that the camera fades as it does a low wall: drawn into the merged detail,
