@@ -128,6 +128,8 @@ public:
     /// `offset` is the way from the vehicle to a free place.
     virtual bool IsDoorBlockedOffset(LayerMask blocked, const SceneObject& driver, Vec3& offset,
                                      bool horizontalCheckOnly = false) const;
+    /// Whether something of those layers stands within the exit distance on that side.
+    bool IsSideBlocked(bool left, LayerMask blocked) const;
     /// Where the driver gets out when he would stand at `wished`: there when his body fits, else at the first of the
     /// two doors, a step further out from them and the roof where it does, so that he never lands inside a wall.
     Vec3 FreeExitPlace(LayerMask blocked, const SceneObject& driver, Vec3 wished) const;
@@ -170,9 +172,6 @@ protected:
 
     virtual void OnCollisionSpecific(const Contact&) {}
     virtual void CheckLocationOnGround() { OnGround = true; }
-    /// Whether something of those layers stands within the exit distance on that side.
-    bool IsSideBlocked(bool left, LayerMask blocked) const;
-
     float waterDepth = -1000;  ///< the height of the surface, as the sensor last saw it
 
 private:

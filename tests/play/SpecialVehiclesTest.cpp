@@ -239,6 +239,23 @@ TEST_F(SpecialVehicles, ABipedTurnsOnceForEachPressAndFiresOnlyAhead) {
     EXPECT_NEAR(HeadingOf(mech), -90, 20);
 }
 
+TEST_F(SpecialVehicles, ABicycleAgainstAWallIsMountedFromItsFreeSide) {
+    // He comes from the -x side; the wall stands against the bicycle's far side, its left or its right.
+    for (const float yaw : {0.f, 180.f}) {
+        SCOPED_TRACE(yaw == 0 ? "wall on its right" : "wall on its left");
+        DrivableVehicle& bike = Spawn(Bike, {2.6f, 0, 0});
+        bike.Object().SetRotation(Euler(0, yaw, 0));
+        SceneObject& wall = Wall({3.55f, 1, 0}, {0.2f, 2, 4});
+        driver->Wait(1);
+        GetIn(bike);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_LT(Position().x, 3.45f) << "he stays on his side of the wall";
+        Interactions().InstantExitVehicle(false)->DestroyVehicle();
+        wall.Destroy();
+        ToStartLine();
+    }
+}
+
 TEST_F(SpecialVehicles, ABicycleRunsOnStaminaJumpsAndThrowsItsRiderAtAWall) {
     DrivableVehicle& bike = Board(Bike);
     CharacterStat& stamina = Hero().stats.stamina;

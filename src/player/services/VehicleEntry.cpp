@@ -104,9 +104,16 @@ bool PlayerInteractionsManager::IsVehicleOfType(VehicleType type) const {
 }
 
 Ref<SceneObject> PlayerInteractionsManager::EntryPointOnHisSide() const {
-    const bool fromRight =
-        IsVehicleOfType(VehicleType::Motorbike) && !LastDrivableVehicle->PointOnTheLeft(Player()->Object().Position());
-    return LastDrivableVehicle->VehiclePoints.EnterFromPositions.at(fromRight ? EntryPoint::Right : EntryPoint::Left);
+    const DrivableVehicle& vehicle = *LastDrivableVehicle;
+    const LayerMask blocked = Player()->BlockedLayerMask;
+    bool fromRight = false;
+    if (IsVehicleOfType(VehicleType::Motorbike)) {
+        fromRight = !vehicle.PointOnTheLeft(Player()->Object().Position());
+    } else if (IsVehicleOfType(VehicleType::Bicycle)) {
+        // Mounted from the left, unless it leans with that side against a wall or a railing and the other is free.
+        fromRight = vehicle.IsSideBlocked(true, blocked) && !vehicle.IsSideBlocked(false, blocked);
+    }
+    return vehicle.VehiclePoints.EnterFromPositions.at(fromRight ? EntryPoint::Right : EntryPoint::Left);
 }
 
 void PlayerInteractionsManager::AddObstacle(DrivableVehicle& vehicle) {

@@ -17,6 +17,13 @@ void DrivableBike::GetOut() {
     BikeTrigger->SetEnabled(false);
 }
 
+bool DrivableBike::IsDoorBlockedOffset(LayerMask blocked, const SceneObject& driver, Vec3& offset,
+                                       bool horizontalCheckOnly) const {
+    // The offset stays the one of the left side, else of the right, else over it.
+    const bool leftBlocked = DrivableVehicle::IsDoorBlockedOffset(blocked, driver, offset, horizontalCheckOnly);
+    return leftBlocked && IsSideBlocked(false, blocked);
+}
+
 void DrivableBike::OnContactBegin(const Contact& contact) {
     const auto ridden = controller.As<BikeController>();
     if (ridden && CarriesHero()) ridden->DropFromSpeed(contact.ImpactSpeed());

@@ -18,6 +18,9 @@ public:
     bool HasEnterAnimation() const override { return false; }
     bool HasExitAnimation() const override { return false; }
     bool IsControlsPlayerAnimations() const override { return true; }
+    /// He gets on or off on either side, so its way is blocked only where both sides are.
+    bool IsDoorBlockedOffset(LayerMask blocked, const SceneObject& driver, Vec3& offset,
+                             bool horizontalCheckOnly = false) const override;
     Ref<SceneObject> RiderSkeleton() const override { return metarig; }
     void Drive(Player& driver) override;
     void GetOut() override;
