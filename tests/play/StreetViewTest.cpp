@@ -1857,12 +1857,9 @@ std::vector<StreetThing> StreetThings() {
     things.push_back({"foot of the big wheel",
                       Raised(plan.PierHead.At(0.5f, 0.35f), CityPlan::PavementLevel) + Vec3(8, 0, 4), Axis::Forward,
                       false, 0.8f});
-    // The park's gate pillars, from the street; a post of the bandstand from outside; the fountain's rim from over its
+    // A post of the bandstand from outside; the fountain's rim from over its
     // water, and its middle from the basin.
     const Plot& park = plan.BlockOf(BlockUse::Park).Lot;
-    const Spot parkGate{Raised(park.Middle(Compass::South), CityPlan::PavementLevel), HeadingOf(Compass::South)};
-    things.push_back(
-        {"park gate pillar", parkGate.At({4.4f, 0, -0.5f}), -DirectionOfHeading(parkGate.Heading), false, 0.5f});
     const Vec3 bandstand = Raised(park.At(0.72f, 0.3f), CityPlan::PavementLevel);
     things.push_back(
         {"bandstand post", bandstand + DirectionOfHeading(0) * 4.8f, -DirectionOfHeading(0), false, 0.15f});

@@ -327,9 +327,6 @@ void AddPark(CityDraft& city, Dice& dice) {
         Site gate(city, lot, side, Level);
         for (float end : {-1.0f, 1.0f}) {
             gate.SmallBox(Limestone, {end * 4.4f, 0, -0.5f}, {1, 4.8f, 1});
-            // The camera comes in before a pillar, as before a wall, where it would pass close beside it: just behind
-            // it, looking past it at him in the gateway, it saw a third of the view filled with it.
-            gate.CameraBox({end * 4.4f, 0, -0.5f}, {2.2f, 4.8f, 1});
             AddFlowerBed(gate, {end * 4.6f, 0, -14}, {1.8f, 12}, dice);
         }
         AddSignBoard(gate.Detail, "Linden Park", {0, 4.3f, -0.5f}, {7.8f, 0.9f}, DarkLeaf, Cream);
