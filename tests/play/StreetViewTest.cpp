@@ -1930,6 +1930,12 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
             driver->Go(StandingPlace(thing, 1.4f, right * aside) + Axis::Up * 0.1f, Heading(thing.Way));
             judge(thing, "him", aside, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
         }
+        // Just past a bin on the pavement, the lines of sight to his head and shoulders pass over it, and the
+        // camera, which passes what can be knocked over, had it hide his legs drawn whole.
+        if (thing.IsLoose) {
+            driver->Go(StandingPlace(thing, 0.3f, {}) + Axis::Up * 0.1f, Heading(thing.Way));
+            judge(thing, "him close", 0, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
+        }
     }
     DrivableVehicle& car = GetIntoACar();
     car.GetVehicleStatus()->Immortal = true;

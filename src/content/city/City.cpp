@@ -108,6 +108,7 @@ struct CityAssets {
         Facades->MainTexture = PaintFacadeTexture();
         Facades->HasPanes = true;
         Posts->FadesOnlyInTheWay = true;
+        Loose->FadesOnlyInTheWay = true;
     }
 
     std::vector<std::pair<Stratum, MeshPtr>> Meshes;
@@ -130,6 +131,7 @@ struct CityAssets {
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
     MaterialPtr Posts = Materials::Lit(Color::White, "Post");     ///< the model of the posts' and trunks' own
     MaterialPtr Leaves = Materials::Lit(Color::White, "Leaves");  ///< the model of the crowns' own
+    MaterialPtr Loose = Materials::Lit(Color::White, "Loose");    ///< the model of the loose things' own
     MaterialPtr Glass = Materials::Translucent();                 ///< as see-through as the alpha of its paint
     std::shared_ptr<NavMesh> Walkable;
 };
@@ -294,9 +296,12 @@ void AddProps(SceneObject& props) {
         const PropModel& model = assets->Props.at(fixture.Kind);
         SceneObject& prop =
             props.AddChild(model.Name, fixture.Where.Position, fixture.Where.Rotation()).SetLayer(Layer::SmallDynamic);
-        PropReach.ApplyTo(AddMesh(prop, model.Mesh));
+        // The camera passes it, standing or knocked over, and fades it where it stands in front of him: close
+        // behind him, a bin or a bench hid his legs, which the lines of sight to his head and shoulders pass over.
+        // Its material is a twin of the others', so that it alone fades and those of a kind are one draw call.
+        PropReach.ApplyTo(AddMesh(prop, model.Mesh, {Materials::Twin(assets->Loose)}));
         prop.Add<BoxCollider>(model.Size, Above({}, model.Size));
-        prop.Add<IgnoreCollision>();
+        prop.Add<TransparentCollision>();
         PseudoDynamicObject& loose = prop.Add<PseudoDynamicObject>();
         loose.BodyMass = static_cast<int>(model.Mass);
         loose.StayImpulse = StayImpulsePerKilogram * model.Mass;
