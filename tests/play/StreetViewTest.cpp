@@ -939,6 +939,40 @@ TEST_F(StreetMomentsTest, GettingOutOfACarTheCarKeepsOutOfTheView) {
     }
 }
 
+// Out of a car, with the camera turned to look across it at him, the car hid all of him but his head and a shoulder,
+// drawn whole: the lines of sight to those pass over its roof, so that it neither brought the camera in nor faded.
+// Straight across it and turned a little either way, once its doors are shut, it hides no more than his shins.
+TEST_F(StreetMomentsTest, LookedAtAcrossTheCarHeHasJustLeftHeIsNotHidden) {
+    constexpr float MostHiddenThere = 2.5f / 9;  ///< of the points: his shins, behind the sills and wheel arches
+    constexpr float DoorsShut = 1.5f;            ///< seconds from F: until then the car is drawn with its doors
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    driver->Go("Car");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
+    const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    for (const float turn : {0.f, 40.f, -40.f}) {
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 4)) << turn;
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 8)) << turn;
+        driver->Wait(1);
+        driver->TapKey(Key::F);
+        // He gets out on the left: the camera looks from the right, over the car.
+        const Vec3 way = AngleAxis(turn, Axis::Up) * -car->Object().Right();
+        for (int frame = 0; frame < RoundToInt((DoorsShut + 1) * 60); ++frame) {
+            SteerCamera({Position(), Position() + way}, Position(), 0);
+            driver->Frames(1);
+            if (frame < DoorsShut * 60 || frame % 3) continue;
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            if (seen.HiddenShare > MostHiddenThere && faults++ < 12) {
+                ADD_FAILURE() << fmt::format("looking across the car turned {:.0f}: ", turn)
+                              << RoundToInt(seen.HiddenShare * 100) << "% of him is hidden by " << seen.HiddenBy;
+            }
+        }
+        driver->Go(car->Object().Position() - car->Object().Right() * 2.5f + Axis::Up * 0.1f,
+                   Heading(car->Object().Forward()));
+        driver->Wait(1);
+    }
+}
+
 /// A new player drives onto the pavement and nose first into a shop front, on a job, with the quest arrow over the car.
 class ShopFrontTest : public StreetViewTest {
 protected:

@@ -63,7 +63,7 @@ MeshPtr TellTales(const CarShape& shape, const Look& look) {
 
 void BuildRobotCar(DrivableCar& car, VehicleList name, const Look& look) {
     BuildCar(car, ModelOf(name));
-    car.BodyMaterials = {VehicleParts::Paint(look.Top)};
+    car.BodyMaterials = {VehicleParts::OwnPaint(look.Top)};
     AddMesh(car.Object().AddChild("TellTales"), TellTales(ModelOf(name).Shape, look));
 }
 

@@ -1,3 +1,4 @@
+#include "camera/collision/IgnoreCollision.h"
 #include "camera/config/GameConfigs.h"
 #include "content/figures/clips/BodyClips.h"
 #include "content/figures/clips/SeatClips.h"
@@ -131,6 +132,17 @@ void AddUpperColliders(SceneObject& object, const CarShape& shape) {
     }
 }
 
+/// A car that stands between the camera and him, as one does that he has just got out of, hides him from the waist
+/// down, while the lines of sight to his head and shoulders pass over its roof: its body keeps the camera out as a
+/// wall's does, and it fades by the box round it, from the sills to the roof, which only the camera meets. It is on the
+/// parked model, so that the car he drives, whose model is another, never fades from its own camera.
+void AddFadingShape(SceneObject& model, const CarShape& shape) {
+    const Bounds hull = HullOf(shape);
+    const Bounds round{hull.Min, {hull.Max.x, std::max({shape.Roof, shape.CargoRoof, hull.Max.y}), hull.Max.z}};
+    model.SetLayer(Layer::CameraOnly).Add<BoxCollider>(round.Size(), round.Center());
+    model.Add<TransparentCollision>();
+}
+
 void AddWheels(SceneObject& object, const CarModel& model) {
     const CarShape& shape = model.Shape;
     SteeringWheels& steering = object.Add<SteeringWheels>();
@@ -177,6 +189,7 @@ void BuildCar(DrivableCar& car, const CarModel& model) {
     const Vec3 bonnet(0, shape.Belt, shape.FrontAxle());
     AddUpperColliders(AddStatus(object, HullOf(shape), model.Handling.Health, bonnet, wreck).Object(), shape);
     AddSimpleModel(car, Meshes(model).Whole, model.Colors);
+    AddFadingShape(*car.SimpleModel, shape);
     AddWheels(object, model);
     AddWaterSensor(car);
     AddPoints(car, {0, shape.WheelRadius + 0.1f, 0}, shape.Seat(), shape.Seat() - Clips::CarSeatFromDoor);

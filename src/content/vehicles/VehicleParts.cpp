@@ -76,7 +76,14 @@ MeshBuilder& TailLamp(MeshBuilder& mesh) {
 MaterialPtr Paint(Color color) {
     static std::vector<MaterialPtr> paints;  // shared, so that like cars are drawn in one call
     const auto known = std::ranges::find(paints, color, &Material::Color);
-    return known != paints.end() ? *known : paints.emplace_back(Materials::Lit(color, "Paint#colored"));
+    if (known != paints.end()) return *known;
+    MaterialPtr paint = Materials::Lit(color, "Paint#colored");
+    paint->FadesOnlyInTheWay = true;
+    return paints.emplace_back(std::move(paint));
+}
+
+MaterialPtr OwnPaint(Color color) {
+    return Materials::Twin(Paint(color));
 }
 
 MeshRenderer& AddPainted(SceneObject& object, MeshPtr mesh, Color color) {
@@ -89,7 +96,7 @@ void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Co
     vehicle.BodyRenderers.push_back(AddPainted(*vehicle.SimpleModel, std::move(mesh), colors.at(0)));
     vehicle.BodyRenderers.back()->DrawDistance = DrawDistance;
     vehicle.BodyRenderers.back()->ShadowDistance = ShadowDistance;
-    for (const Color color : colors) vehicle.BodyMaterials.push_back(Paint(color));
+    for (const Color color : colors) vehicle.BodyMaterials.push_back(OwnPaint(color));
 }
 
 MeshPtr WheelMesh(float radius, float width, Color hub) {

@@ -31,10 +31,13 @@ MeshBuilder& Glass(MeshBuilder& mesh);
 MeshBuilder& Headlamp(MeshBuilder& mesh);
 MeshBuilder& TailLamp(MeshBuilder& mesh);
 
+/// Shared by every vehicle of that colour. Faded, it is see-through only in front of what the camera follows.
 MaterialPtr Paint(Color color);
+/// A twin of that paint for one vehicle, so that it fades alone and is still drawn in one call with the others.
+MaterialPtr OwnPaint(Color color);
 /// A mesh in those slots.
 MeshRenderer& AddPainted(SceneObject& object, MeshPtr mesh, Color color);
-/// Shows it, gives the vehicle its colours, and lists it among the `BodyRenderers`.
+/// Shows it, gives the vehicle its colours, each a paint of its own, and lists it among the `BodyRenderers`.
 void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Color>& colors);
 /// About the x axis, with a hub on both sides.
 MeshPtr WheelMesh(float radius, float width, Color hub);
