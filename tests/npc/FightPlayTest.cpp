@@ -108,6 +108,7 @@ TEST_F(Fight, EveryKindOfFighterRunsUpAndLandsBlows) {
 
 TEST_F(Fight, AGunmanShootsFromAfarAndDrawsHisBatonUpClose) {
     HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 10}, Armament::Gun);
+    MakeWanted();
     officer.OnStatusAlarm(Hero());
     ASSERT_TRUE(driver->WaitUntil([] { return Hero().Health.Current < Hero().Health.Max; }, 6));
     EXPECT_EQ(Hero().LastDamageType, DamageType::Bullet);
@@ -121,6 +122,7 @@ TEST_F(Fight, AGunmanShootsFromAfarAndDrawsHisBatonUpClose) {
 // deals, no sooner than the baton lets him strike again, so that the hero has a good while to think better of it.
 TEST_F(Fight, AnOfficersBatonHurtsOnceABlowAndLeavesANewHeroTimeToThinkAgain) {
     HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 3});
+    MakeWanted();
     officer.OnStatusAlarm(Hero());
     std::vector<std::pair<float, float>> blows;  // when, and how much
     Hero().DamageEvent.Add(&Hero(), [&](float damage, Ref<HitEntity>) { blows.push_back({Time::Now(), damage}); });
@@ -138,11 +140,45 @@ TEST_F(Fight, AnOfficersBatonHurtsOnceABlowAndLeavesANewHeroTimeToThinkAgain) {
     EXPECT_EQ(Hero().LastDamageType, DamageType::MeleeHit);
 }
 
+// An officer whom the hero punched fights him while the wanted stars show it, and leaves him alone once the police have
+// calmed down, though he stands within reach of his gun; a blow at the same officer after that is a crime again, which
+// the stars show, and he fights again.
+TEST_F(Fight, AStruckOfficerFightsTheHeroOnlyWhileThePoliceWantHim) {
+    Hero().Health.Setup(1000, 1000);  // 20 s under fire
+    HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 1.2f}, Armament::Gun);
+    int blows = 0;
+    Hero().DamageEvent.Add(&Hero(), [&](float, Ref<HitEntity> by) { blows += by == &officer; });
+    const auto punch = [&] {
+        const float health = officer.Health.Current;
+        driver->KeyDown(Key::MouseLeft);
+        const bool isHit = driver->WaitUntil([&] { return officer.Health.Current < health; }, 2);
+        driver->KeyUp(Key::MouseLeft);
+        return isHit;
+    };
+    driver->Wait(0.3f);
+    ASSERT_TRUE(punch());
+    EXPECT_EQ(PoliceStanding(), -1);
+    driver->Go(Near({0, 0, -6}), 0);  // beyond his baton
+    EXPECT_TRUE(driver->WaitUntil([&] { return blows > 0; }, 4)) << "he fights back";
+
+    ASSERT_TRUE(driver->WaitUntil([] { return PoliceStanding() >= 0; }, 30));
+    const int whileWanted = blows;
+    EXPECT_TRUE(driver->WaitUntil([&] { return !Fighter(officer); }, 20)) << "he goes his way";
+    EXPECT_EQ(blows, whileWanted) << "he fought with no star lit";
+
+    driver->Go(officer.Object().TransformPoint({0, 0, 1.2f}), Heading(-officer.Object().Forward()));
+    driver->Wait(0.5f);
+    ASSERT_TRUE(punch());
+    EXPECT_EQ(PoliceStanding(), -1) << "no crime";
+    EXPECT_TRUE(driver->WaitUntil([&] { return blows > whileWanted; }, 4)) << "he fights back again";
+}
+
 TEST_F(Fight, AGunmanStepsAsideFromAFriendInHisLineOfFireAndKeepsFacingTheHero) {
     HumanoidStatusNPC& gunman = Spawn(Role::Policeman, {0, 0, 12}, Armament::Gun);
     Spawn(Role::Citizen, {0, 0, 7});  // between them
     driver->Wait(0.3f);
     const Vec3 start = gunman.Object().Position();
+    MakeWanted();
     gunman.OnStatusAlarm(Hero());
     driver->Wait(1.5f);
     const Vec3 moved = gunman.Object().Position() - start;

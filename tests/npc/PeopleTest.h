@@ -26,6 +26,8 @@ protected:
     static Player& Hero() { return *PlayerInteractionsManager::Instance()->Player(); }
     static Vec3 Near(Vec3 offset) { return Hero().Object().Position() + offset; }
     static float PoliceStanding() { return FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police); }
+    /// What a crime leaves: half a star, and the police after him for 20 s and more.
+    static void MakeWanted() { FactionsManager::Instance().CommitedACrime(); }
 
     /// He faces south.
     static HumanoidStatusNPC& Spawn(const Template& person, Vec3 offset) {

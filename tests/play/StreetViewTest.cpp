@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "npc/BaseNPC.h"
+#include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
@@ -1691,6 +1692,7 @@ protected:
 // Beside him and a little behind, in a fist fight, a policeman hid his chest and legs drawn whole: the camera, pressed
 // in by the shop front and looking down, sees those past the officer, below the lines from his head and shoulders.
 TEST_F(FightInTheWayTest, AnOfficerWhoFightsHimBetweenHimAndTheCameraFades) {
+    FactionsManager::Instance().CommitedACrime();  // the police want him, as a blow at the officer would leave them
     officer->TurnOn(Hero());
     int hiddenFrames = 0, hits = 0;
     for (int frame = 0; frame < 60 * 8; ++frame) {

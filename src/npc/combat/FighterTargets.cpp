@@ -91,10 +91,22 @@ Ref<HitEntity> SmartHumanoidController::NearestOf(const Targets& targets, Rank r
     return nearest;
 }
 
+/// An officer, or a soldier, fights the hero over what he did only while the police want him, as the wanted stars
+/// show: else one whom he had struck would fight him to the death with the stars long gone, and one who had only seen
+/// him swing or shoot, with none lit. A guard, who attacks whoever is no friend of his, keeps to that.
 bool SmartHumanoidController::WouldAttack(const HitEntity& target, Rank rank) const {
-    const Relations relations = FactionsManager::Instance().GetRelations(currentStatus->Faction, target.Faction);
-    return rank == Rank::Personal || IsFCKingManiac ? relations != Relations::Friendly
-                                                    : relations == Relations::Hostile;
+    const FactionsManager& factions = FactionsManager::Instance();
+    const Relations relations = factions.GetRelations(currentStatus->Faction, target.Faction);
+    if (IsFCKingManiac) return relations != Relations::Friendly;
+    if (rank != Rank::Personal) return relations == Relations::Hostile;
+    return relations != Relations::Friendly &&
+           (target.Faction != Faction::Player || !IsLawman() || factions.IsHeroWanted());
+}
+
+/// One who fights for those whom it is a crime to hit. A citizen runs from the hero instead.
+bool SmartHumanoidController::IsLawman() const {
+    return NPCActionType != ActionType::Coward &&
+           FactionsManager::Instance().GetNPCRelations(currentStatus->Faction, Faction::Police) == Relations::Friendly;
 }
 
 /// Drops a target that is switched off. If it stood for the hero, whatever does so now takes its place.

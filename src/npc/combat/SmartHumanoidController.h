@@ -94,6 +94,7 @@ private:
     Ref<HitEntity> FindNearesEnemyTarget(float& rangeSquared);
     Ref<HitEntity> NearestOf(const Targets& targets, Rank rank, float& rangeSquared);
     bool WouldAttack(const HitEntity& target, Rank rank) const;
+    bool IsLawman() const;
     void FollowHeroOutOf(Ref<HitEntity> staleBody, Rank rank);
     void Purge(Ref<HitEntity> target);
     bool IsFriend(const HitEntity& other) const;

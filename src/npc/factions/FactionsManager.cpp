@@ -48,12 +48,21 @@ int FactionsManager::Stars() const {
 }
 
 void FactionsManager::ChangePlayerRelations(Faction faction, float delta) {
+    const bool wasWanted = IsHeroWanted();
     m_RelationManager->GetPlayerRelations(faction).ChangeRelationValue(delta);
-    RelationChanged();
+    Changed(wasWanted);
 }
 
 void FactionsManager::ChangePlayerRelations(Faction faction, Relations level) {
+    const bool wasWanted = IsHeroWanted();
     m_RelationManager->GetPlayerRelations(faction).SetCurrentRelations(level);
+    Changed(wasWanted);
+}
+
+/// Once the police have let him off, a blow at somebody whom they counted before is a crime again. Since officers fight
+/// him only while he is wanted, one whom he had struck before would else be his to beat with no star lit.
+void FactionsManager::Changed(bool wasWanted) {
+    if (wasWanted && !IsHeroWanted()) victimsList.clear();
     RelationChanged();
 }
 
@@ -94,7 +103,7 @@ void FactionsManager::PlayerAttackHuman(Ref<HitEntity> victim) {
 }
 
 void FactionsManager::CalmPolice() {
-    if (Time::Now() > lastCrimeTime + PolliceAttentionTime && GetPlayerRelationsValue(Faction::Police) < 0)
+    if (Time::Now() > lastCrimeTime + PolliceAttentionTime && IsHeroWanted())
         ChangeLawfulRelations(PoliceRelationWarmingValue);
 }
 

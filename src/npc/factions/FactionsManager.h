@@ -33,6 +33,8 @@ public:
     float GetPlayerRelationNormalized(Faction faction) const;
     /// The wanted level, 0 to 5.
     int Stars() const;
+    /// The police are after him: his standing with them is below 0, and the wanted stars show at least half of one.
+    bool IsHeroWanted() const { return GetPlayerRelationsValue(Faction::Police) < 0; }
 
     void ChangePlayerRelations(Faction faction, float delta);
     void ChangePlayerRelations(Faction faction, Relations level);
@@ -54,6 +56,7 @@ private:
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
     void CalmPolice();
+    void Changed(bool wasWanted);
     void ChangeLawfulRelations(float delta);
     std::vector<Faction> FriendsOf(Faction rootFaction) const;
 

@@ -47,7 +47,7 @@ void AutoPilotGunController::DeInit() {
 
 void AutoPilotGunController::OnPhysicsStep() {
     if (!tankWeapon || m_AutoPilot->DriverExit || m_AutoPilot->DriverWasKilled) return;
-    if (FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police) >= 0) return;
+    if (!FactionsManager::Instance().IsHeroWanted()) return;
     const PlayerInteractionsManager& hero = *PlayerInteractionsManager::Instance();
     if (!hero.IsDrivingAVehicle() && hero.Player()->CurrentRagdoll()) return;
     MoveBarrel(hero.GetPlayerPosition());

@@ -75,7 +75,7 @@ const Body& HerosBody() {
 /// nobody once they have forgiven him. A chase outlives the wanted level that sent it, and its officer would otherwise
 /// shoot a man whose stars are gone.
 Ref<HitEntity> WantedHero() {
-    if (FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police) >= 0) return {};
+    if (!FactionsManager::Instance().IsHeroWanted()) return {};
     return PlayerInteractionsManager::Instance()->Player();
 }
 
