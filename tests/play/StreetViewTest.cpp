@@ -2067,6 +2067,58 @@ TEST_F(StreetMomentsTest, UnderTheCanopiesAndRoofsOverTheWayHeStaysInSight) {
     std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
 }
 
+// Hugging a row of shop fronts with the view turned a little into them, as a player does who walks along them, the
+// camera stood off the front at its full distance, and the front, between it and him, filled the side of the picture up
+// to him: two fifths of it where the front was on his left, half of it on his right, over whose shoulder the camera
+// looks. Along rows spread over the plan, each way, so that the front is on each side of him in turn.
+class HuggingTheFrontsTest : public StreetViewTest {};
+
+TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheSideOfThePicture) {
+    constexpr float Out = 0.5f;       ///< metres from the fronts to him
+    constexpr float Turn = 25;        ///< degrees that the view is turned into the front
+    constexpr size_t RowsApart = 42;  ///< in the plan's list of fronts
+    constexpr int Frames = 200;       ///< along each
+    constexpr float WarmUp = 0.5f;    ///< seconds before the first measure
+    // On his right the look point comes in to his head, and a camera no nearer than it comes to keep a front to the
+    // side still sees the front two fifths of the way in.
+    constexpr float MostOverHisShoulder = 0.43f;
+    const std::vector<Stretch> fronts = ShopFronts(Out);
+    for (size_t row = 0; row < fronts.size(); row += RowsApart) {
+        for (const Stretch& stretch : {fronts[row], Stretch{fronts[row].To, fronts[row].From}}) {
+            const Vec3 side = Cross(stretch.Direction(), Axis::Up);
+            const Vec3 middle = (stretch.From + stretch.To) / 2.f + Axis::Up;
+            const Vec3 towardsTheFront = Physics::Raycast(middle, side, 1 + 2 * Out) ? side : -side;
+            const bool isOnHisRight = DeltaAngle(Heading(stretch.Direction()), Heading(towardsTheFront)) > 0;
+            const float turn = isOnHisRight ? Turn : -Turn;
+            driver->Go(stretch.From, Heading(stretch.Direction()) + turn);
+            driver->Wait(Settle);
+            driver->KeyDown(Key::W);
+            for (int frame = 0; frame < Frames; ++frame) {
+                const Vec3 at = Hero().Object().Position();
+                const float along = Dot(at - stretch.From, stretch.Direction());
+                if (along > stretch.Length()) break;
+                // He walks the way the camera looks, into the front: he is kept on the line along it.
+                const Vec3 on = stretch.From + stretch.Direction() * std::max(along, 0.f);
+                Hero().Object().SetPosition({on.x, at.y, on.z});
+                SteerCamera(stretch, on, turn);
+                driver->Frames(1);
+                if (frame % int(MeasuredEvery) || float(frame) / 60 < WarmUp) continue;
+                const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+                const float most = isOnHisRight ? MostOverHisShoulder : MostCovered;
+                if (seen.CoveredShare > most && faults++ < 12) {
+                    ADD_FAILURE() << Where(stretch, on) << ", the front on his " << (isOnHisRight ? "right" : "left")
+                                  << ": " << RoundToInt(seen.CoveredShare * 100) << "% of the view is "
+                                  << seen.CoveredBy;
+                }
+                if (seen.HiddenShare > MostHidden && faults++ < 12)
+                    ADD_FAILURE() << Where(stretch, on) << ": " << RoundToInt(seen.HiddenShare * 100)
+                                  << "% of him is hidden by " << seen.HiddenBy;
+            }
+            driver->KeyUp(Key::W);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

@@ -15,6 +15,21 @@ constexpr float HeadRoomSpared = 0.1f;
 constexpr float InHisHead = 1;
 /// Halvings of the way between the head and the look point in the search for the furthest one out that has room.
 constexpr int LookPointSteps = 5;
+/// The share of the width of the picture, at each side, that a front beside him may fill nearer than he is, and the
+/// most that it may fill with the camera at its nearest: past that, he brushes it.
+constexpr float OuterSide = 0.25f;
+constexpr float MostOuterSide = 1 / 3.f;
+/// The height in the picture, from its middle (0) to its top (1), up to which that front must reach to be one: lower,
+/// it is a shelter's glass, a car or a low wall, past which the camera sees over.
+constexpr float FrontReachesUp = 0.8f;
+/// A front that the view is turned into by more than about 40 degrees is one that he faces rather than one that he
+/// walks along: the sine of that. Brought in, the camera would show his head against the shop window.
+constexpr float WalkedAlong = 0.64f;
+/// Metres from the look point that the camera comes in to at the nearest to keep a front to the side: nearer, less
+/// than half of him is in the picture.
+constexpr float LeastRoomBeforeAFace = 1.65f;
+/// Halvings of the way in the searches for the look point and the distance that keep a front to the side.
+constexpr int SideSteps = 5;
 
 }  // namespace
 
@@ -100,10 +115,70 @@ CameraCollision::Clearance CameraCollision::Measure(Vec3 cameraTarget, Vec3 targ
                 }
             }
         }
+        if (overShoulder) KeepTheSidesOpen(clearance, cameraTarget, targetHead, dir, distance, roomAt);
         clearance.CollisionDistance =
             std::max(clearance.CollisionDistance, std::min(config->GetFloat("MinDistance"), distance));
     }
     return clearance;
+}
+
+void CameraCollision::KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,
+                                       float distance, const std::function<float(float)>& roomAt) {
+    const Quat view = LookRotation(dir);
+    const float tanY = std::tan(ViewCamera->FieldOfView * DegToRad / 2), tanX = tanY * ViewCamera->Aspect();
+    const Vec3 right = view * Axis::Right, up = view * Axis::Up, ahead = Normalized(Flat(dir));
+    // The ray through the picture at that point, from the left edge (-1) to the right (1), from the bottom (-1) to the
+    // top (1), with a length of 1 along the view.
+    const auto through = [&](float x, float y) { return dir + right * (x * tanX) + up * (y * tanY); };
+    // The camera follows the look point only that share of the way in to the head that it has come in.
+    const auto cameraAt = [&](float share, float room) {
+        const float followed = std::min(share, room / distance);
+        return Lerp(targetHead, cameraTarget, followed) - dir * room;
+    };
+    // Nearer than he is: the look point trails him as he walks, and he stands deeper in the picture than it does.
+    const auto faceAt = [&](Vec3 camera, float x, float y) {
+        return targetCollision.FaceAcross(camera, through(x, y), dir, Dot(targetHead - camera, dir));
+    };
+    const auto isOpen = [&](float side, float share, float room, float outer = OuterSide) {
+        return !faceAt(cameraAt(share, room), side * (1 - 2 * outer), 0);
+    };
+    for (const float side : {1.f, -1.f}) {
+        const Vec3 camera = cameraAt(clearance.CollisionTarget, clearance.CollisionDistance);
+        // A front: one face that fills that side of the picture from its edge to within the outer part of it, and
+        // from the middle of its height up to near its top, nearer than he is.
+        const float inner = side * (1 - 2 * OuterSide);
+        const auto edge = faceAt(camera, side, 0), low = faceAt(camera, inner, 0);
+        const auto high = faceAt(camera, inner, FrontReachesUp);
+        constexpr float SameFace = 0.95f;
+        if (!edge || !low || !high || Dot(edge->second, low->second) < SameFace ||
+            Dot(edge->second, high->second) < SameFace || std::abs(Dot(edge->second, ahead)) > WalkedAlong)
+            continue;
+        // Over the shoulder on that side, the look point comes in towards his head, no further than it must.
+        Clearance kept = clearance;
+        if (Dot(cameraTarget - targetHead, right) * side > 0 &&
+            !isOpen(side, kept.CollisionTarget, kept.CollisionDistance)) {
+            float open = 0, blocked = kept.CollisionTarget;
+            for (int step = 0; step < SideSteps; ++step) {
+                const float share = (open + blocked) / 2;
+                (isOpen(side, share, std::min(clearance.CollisionDistance, roomAt(share))) ? open : blocked) = share;
+            }
+            kept = {open, std::min(clearance.CollisionDistance, roomAt(open))};
+        }
+        // Then the camera comes in towards him, no further than it must. Where even at its nearest the front would
+        // reach in past the outer third of the picture, he brushes it, and the camera stays out: nearer, it would
+        // show no more of him than his head, and the front all round it.
+        const float far = kept.CollisionDistance, least = std::min(LeastRoomBeforeAFace, far);
+        if (!isOpen(side, kept.CollisionTarget, far)) {
+            if (!isOpen(side, kept.CollisionTarget, least, MostOuterSide)) continue;
+            float open = least, blocked = far;
+            for (int step = 0; step < SideSteps; ++step) {
+                const float there = (open + blocked) / 2;
+                (isOpen(side, kept.CollisionTarget, there) ? open : blocked) = there;
+            }
+            kept.CollisionDistance = open;
+        }
+        clearance = kept;
+    }
 }
 
 ViewCollision* CameraCollision::GetCollisionAlgorithm(std::string_view algorithm) {

@@ -53,6 +53,10 @@ private:
     void OnStart() override;
     Clearance Measure(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance, bool overShoulder);
     void SetFading(bool fades);
+    /// With the view turned into a front beside him, the hero's camera stands off it at full distance, and the front,
+    /// between the camera and him, fills that side of the picture up to him: it keeps it to the outer part of it.
+    void KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,
+                          const std::function<float(float)>& roomAt);
 
     static inline Ref<CameraCollision> instance;
 

@@ -36,6 +36,10 @@ constexpr float UnderShare = 0.3f;
 /// Metres: how much further than the plane of a face that a cast grazes the camera looks for it, to tell whether it
 /// runs along beside the camera too.
 constexpr float AlongsideReach = 0.1f;
+/// A face within this many degrees of running along the view stands beside it rather than across it: the sine of it.
+constexpr float AlongsideSine = 0.26f;
+/// A face is upright where its normal leans no further than this from level.
+constexpr float UprightNormal = 0.3f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
 constexpr std::array ConeTilts{Axis::Left, Axis::Forward, Axis::Right, Axis::Back};
 
@@ -216,6 +220,22 @@ bool TargetCollision::IsBesideTheCamera(Vec3 camera, Vec3 side) const {
     const Classifier classify(*config);
     return std::ranges::any_of(Physics::RaycastAll(camera, side, reach, InTheWay, PassOverTriggers),
                                [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
+}
+
+std::optional<std::pair<float, Vec3>> TargetCollision::FaceAcross(Vec3 camera, Vec3 ray, Vec3 dir, float depth) const {
+    const float along = Dot(ray, dir);
+    if (along <= 0) return std::nullopt;
+    const Vec3 ahead = Normalized(Flat(dir));
+    const Classifier classify(*config);
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(camera, ray, Length(ray) * depth / along, InTheWay & Layer::Tangible, PassOverTriggers)) {
+        if (!classify.IsSolid(*hit.Collider)) continue;
+        const bool isUpright = std::abs(hit.Normal.y) < UprightNormal;
+        if (!isUpright || Dot(hit.Normal, ray) >= 0 || std::abs(Dot(hit.Normal, ahead)) < AlongsideSine)
+            return std::nullopt;
+        return std::pair(Dot(hit.Point - camera, dir), hit.Normal);
+    }
+    return std::nullopt;
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {

@@ -77,6 +77,11 @@ public:
     /// the casts, as a wall does that runs on past the camera from its end just behind him.
     bool IsBesideTheCamera(Vec3 camera, Vec3 side) const;
 
+    /// The depth along `dir` at which the ray from `camera` along `ray` first meets the solid upright face of a
+    /// building or the like, turned from `dir` by more than a face that runs along beside the view, within `depth`;
+    /// and that face's normal. What is unseen and hangs over the street for the camera alone does not count.
+    std::optional<std::pair<float, Vec3>> FaceAcross(Vec3 camera, Vec3 ray, Vec3 dir, float depth) const;
+
     /// Whether what the lines of sight pass through is faded, as `ViewCollision::Fades`.
     bool Fades = true;
 
