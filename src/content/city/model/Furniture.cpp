@@ -89,7 +89,13 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     constexpr float GlassFoot = 0.5f;
     const Vec3 glass(3.6f, Eaves - 0.08f - GlassFoot, 0.05f);
     site.Glass.Paint(PowderBlue.WithAlpha(0.3f)).Gloss(0.8f).Box({0, GlassFoot + glass.y / 2, -0.45f}, glass);
-    site.Detail.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box({1.05f, 1.5f, -0.45f}, {1.2f, 1.6f, 0.1f});
+    // The lit advertisement on the back wall fades as a crate does: with his back to the wall in front of it and the
+    // camera looking out of the shelter, the camera stands behind the wall, and the back of the advertisement hid all
+    // of him but his head.
+    const MeshPtr advert = city.SharedShape("Shelter advertisement", [](MeshBuilder& shape) {
+        shape.Paint(Orange).NightGlow(Orange.Shaded(0.6f)).Box(Above({}, Vec3(1)), Vec3(1));
+    });
+    site.FadingBox(Color::White, {1.05f, 0.7f, -0.45f}, {1.2f, 1.6f, 0.1f}, advert);
     site.Decals.Paint(Cream).NightGlow(Cream).Disc({1.05f, 1.75f, -0.38f}, 0.36f, Axis::Forward);
     AddLettering(site.Decals, "Fizzwick", {1.05f, 1.05f, -0.38f}, 0.3f, 1.05f);
     site.Detail.Paint(Iron).Box({-0.6f, GlassFoot + glass.y / 2, -0.45f}, {0.06f, glass.y, 0.09f}, Side::Walls);
