@@ -139,6 +139,16 @@ void Site::Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape)
                            .Paint = color});
 }
 
+void Site::OpenCanopy(Vec3 foot, Vec3 size, MeshPtr shape, Stratum reach) {
+    const Vec3 middle = Above(foot, size);
+    City.Solids.push_back({.Box = {ToWorld(middle), size, origin.Heading},
+                           .Layer = Layer::CameraOnly,
+                           .Drawn = std::move(shape),
+                           .Reach = reach,
+                           .DrawnFrom = -middle,
+                           .Name = "Canopy"});
+}
+
 void Site::BigBox(Color color, Vec3 foot, Vec3 size) {
     Mass.Paint(color).Box(Above(foot, size), size, foot.y > 0.5f ? Side::All : Side::AllButBottom);
     Solid(foot, size);

@@ -148,6 +148,11 @@ public:
     /// `shape` is shared by the bushes, modelled white for a radius of 1 about its middle, and is drawn in the bush's
     /// colour.
     void Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape);
+    /// An open canopy over a table or a sunbed, a parasol's, filling the box of `size` on `foot`, that the camera
+    /// passes and fades as it does a crown: kept out of it, a camera pressed in by a car or a wall beside it stood
+    /// under it, and its underside filled the view. `shape` is shared by those of its kind, modelled in the site's
+    /// axes.
+    void OpenCanopy(Vec3 foot, Vec3 size, MeshPtr shape, Stratum reach);
     /// A convex collider that paths know nothing of: for what is above the street.
     void Hull(std::vector<Vec3> points, int layer);
     /// Unseen shapes that only the camera keeps out of, round what hangs over the pavement or the road: the camera

@@ -285,16 +285,18 @@ void AddFlowerBed(Site& site, Vec3 foot, Vec2 size, Dice& dice) {
 void AddParasol(Site& site, Color color) {
     constexpr float Rim = 2.45f;  ///< metres; lower, and a camera that follows the hero under one sees nothing else
     site.Detail.Paint(White).Beam({0, -0.2f, 0}, {0, Rim + 0.4f, 0}, {0.06f, 0.06f});
-    for (int panel = 0; panel < 8; ++panel) {
-        const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, Rim),
-                   b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, Rim);
-        site.Mass.Paint(panel % 2 ? White : color).Triangle(a, b, {0, Rim + 0.6f, 0});
-        site.Detail.Paint(panel % 2 ? White : color).Triangle(b, a, {0, Rim + 0.55f, 0});
-    }
-    std::vector<Vec3> canopy{{0, Rim + 0.65f, 0}};
-    for (float heading = 0; heading < 360; heading += 45)
-        canopy.push_back(WithY(DirectionOfHeading(heading) * 1.65f, Rim - 0.05f));
-    site.CameraHull(std::move(canopy));
+    // The canopy is drawn on its own, and the camera passes it and fades it, as it does a crown: kept out of it, the
+    // camera of a car beside a café table was pressed in under it, and its underside filled the view.
+    const MeshPtr canopy =
+        site.City.SharedShape(fmt::format("Parasol {} {} {}", color.r, color.g, color.b), [&](MeshBuilder& shape) {
+            for (int panel = 0; panel < 8; ++panel) {
+                const Vec3 a = WithY(DirectionOfHeading(45.0f * float(panel)) * 1.6f, Rim),
+                           b = WithY(DirectionOfHeading(45.0f * float(panel + 1)) * 1.6f, Rim);
+                shape.Paint(panel % 2 ? White : color).Triangle(a, b, {0, Rim + 0.6f, 0});
+                shape.Triangle(b, a, {0, Rim + 0.55f, 0});
+            }
+        });
+    site.OpenCanopy({0, Rim - 0.05f, 0}, {3.3f, 0.7f, 3.3f}, canopy, Stratum::Mass);
 }
 
 void AddCafeTable(CityDraft& city, Vec3 foot, Dice& dice, bool hasParasol) {

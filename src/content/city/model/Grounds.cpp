@@ -155,7 +155,7 @@ float FromShopsFacing(const CityPlan& plan, const Plot& plaza, Vec2 point) {
 
 void AddPlaza(CityDraft& city, const OpenSpace& plaza, Dice& dice) {
     // Beyond where a car in front of the shops, and the camera behind it, ride: a parasol any nearer would fill the
-    // view from beside them or take the camera in under it.
+    // view from beside them.
     constexpr float ParasolsFromShops = 13.5f;
     AddPaving(city, plaza.Outline.Inset(-0.2f), Lerp(Limestone, Rose, 0.3f));
     Site terrace(city, plaza.Outline, plaza.Front, Level);
