@@ -50,6 +50,18 @@ TEST_F(Factions, AVictimCountsOnceInEachLife) {
     }
 }
 
+// In the police's favour, as a good deed leaves him, he has it used up blow by blow until half a star lights; the fight
+// that follows counts no more.
+TEST_F(Factions, AVictimCountsForEachBlowUntilThePoliceWantHimAndOnceAfter) {
+    const Template citizen("Citizen", [](SceneObject& object) { object.Add<HitEntity>().Faction = Faction::Civilian; });
+    const Ref<HitEntity> victim = PoolManager::Instance().GetFromPool<HitEntity>(citizen);
+    Manager().ChangePlayerRelations(Faction::Police, 2.f);
+    for (const float expected : {1.f, 0.f, -1.f, -1.f, -1.f}) {
+        Manager().PlayerAttackHuman(victim);
+        EXPECT_EQ(Standing(Faction::Police), expected);
+    }
+}
+
 TEST_F(Factions, StandingsButThoseWithTheLawSurviveARestartAndNotANewGame) {
     Manager().ChangePlayerRelations(Faction::Mafia, 7.f);
     Manager().CommitedACrime();

@@ -140,10 +140,15 @@ TEST_F(Fight, AnOfficersBatonHurtsOnceABlowAndLeavesANewHeroTimeToThinkAgain) {
     EXPECT_EQ(Hero().LastDamageType, DamageType::MeleeHit);
 }
 
-// An officer whom the hero punched fights him while the wanted stars show it, and leaves him alone once the police have
+// An officer whom the hero punched fights him once the wanted stars show it, and leaves him alone once the police have
 // calmed down, though he stands within reach of his gun; a blow at the same officer after that is a crime again, which
-// the stars show, and he fights again.
-TEST_F(Fight, AStruckOfficerFightsTheHeroOnlyWhileThePoliceWantHim) {
+// the stars show, and he fights again. A hero in the police's favour, as a good deed leaves him, has it used up blow by
+// blow, one for each point of it, until half a star lights and the officer fights.
+class StruckOfficer : public PeopleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StruckOfficer, FightsTheHeroOnlyWhileThePoliceWantHim) {
+    const int favour = GetParam();
+    FactionsManager::Instance().ChangePlayerRelations(Faction::Police, float(favour));
     Hero().Health.Setup(1000, 1000);  // 20 s under fire
     HumanoidStatusNPC& officer = Spawn(Role::Policeman, {0, 0, 1.2f}, Armament::Gun);
     int blows = 0;
@@ -156,12 +161,18 @@ TEST_F(Fight, AStruckOfficerFightsTheHeroOnlyWhileThePoliceWantHim) {
         return isHit;
     };
     driver->Wait(0.3f);
-    ASSERT_TRUE(punch());
+    int punches = 0;
+    for (; punches <= favour + 1 && PoliceStanding() >= 0; ++punches) {
+        EXPECT_EQ(blows, 0) << "he fought with no star lit";
+        ASSERT_TRUE(punch());
+    }
+    EXPECT_EQ(punches, favour + 1);
     EXPECT_EQ(PoliceStanding(), -1);
     driver->Go(Near({0, 0, -6}), 0);  // beyond his baton
     EXPECT_TRUE(driver->WaitUntil([&] { return blows > 0; }, 4)) << "he fights back";
 
     ASSERT_TRUE(driver->WaitUntil([] { return PoliceStanding() >= 0; }, 30));
+    driver->Wait(1);  // he chooses whom to fight twice a second, so a shot may still come just after the stars go out
     const int whileWanted = blows;
     EXPECT_TRUE(driver->WaitUntil([&] { return !Fighter(officer); }, 20)) << "he goes his way";
     EXPECT_EQ(blows, whileWanted) << "he fought with no star lit";
@@ -172,6 +183,9 @@ TEST_F(Fight, AStruckOfficerFightsTheHeroOnlyWhileThePoliceWantHim) {
     EXPECT_EQ(PoliceStanding(), -1) << "no crime";
     EXPECT_TRUE(driver->WaitUntil([&] { return blows > whileWanted; }, 4)) << "he fights back again";
 }
+
+INSTANTIATE_TEST_SUITE_P(, StruckOfficer, testing::Values(0, 2),
+                         [](const auto& row) { return row.param > 0 ? "InThePolicesFavour" : "WithNoStanding"; });
 
 TEST_F(Fight, AGunmanStepsAsideFromAFriendInHisLineOfFireAndKeepsFacingTheHero) {
     HumanoidStatusNPC& gunman = Spawn(Role::Policeman, {0, 0, 12}, Armament::Gun);

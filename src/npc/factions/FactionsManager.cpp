@@ -94,12 +94,19 @@ void FactionsManager::CommitedACrime() {
     lastCrimeTime = Time::Now();
 }
 
+/// A victim counts once while the police want him, so that one fight does not stack up stars. While they do not, as
+/// when a good deed has left him in their favour, each blow is a crime until they do: else an officer, who fights him
+/// only while he is wanted, could be beaten to death with no star lit.
 void FactionsManager::PlayerAttackHuman(Ref<HitEntity> victim) {
-    if (std::ranges::count(victimsList, victim) > 0) return;
+    const bool isCounted = std::ranges::count(victimsList, victim) > 0;
+    if (isCounted && IsHeroWanted()) return;
     if (GetNPCRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
-    victimsList.push_back(victim);
+    if (!isCounted) {
+        victimsList.push_back(victim);
+        PoolManager::Instance().AddBeforeReturnEvent(victim,
+                                                     {this, [this, victim] { std::erase(victimsList, victim); }});
+    }
     CommitedACrime();
-    PoolManager::Instance().AddBeforeReturnEvent(victim, {this, [this, victim] { std::erase(victimsList, victim); }});
 }
 
 void FactionsManager::CalmPolice() {
