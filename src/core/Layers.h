@@ -29,8 +29,10 @@ enum : int {
     TrafficPseudoObstacles = 24,  ///< triggers that traffic stops for: stop lines, the room round a person
     DriverSensor = 25,            ///< triggers that notice those, people and vehicles
     AimHalo = 26,                 ///< the triggers round fighters that the hero's aim looks for; they notice nothing
-    /// Unseen shapes round what hangs over the street (awnings, tree crowns, lamp heads, signs) that only the camera
-    /// keeps out of. They meet nothing, and no query but the camera's should ask for them.
+    /// What only the camera heeds: unseen shapes round what hangs over the street (awnings, lamp heads, signs) that
+    /// keep it out, and the shapes, wider than what they hold, by which it passes and fades tree crowns, posts, trunks,
+    /// bushes and the like, some of them drawn there too. They meet nothing, and no query but the camera's should ask
+    /// for them.
     CameraOnly = 27,
 };
 
