@@ -2516,13 +2516,13 @@ protected:
     }
 };
 
-// A passer-by he has run into beats him at the wheel of the job's car; the list of missions, opened to give it up,
+// A gangster he has run into beats him at the wheel of the job's car; the list of missions, opened to give it up,
 // holds the world still until it is closed again.
 TEST_F(BorrowedWheels, TheMissionsListOpenedToGiveUpHoldsTheWorldWhileAManBeatsHimInTheCar) {
     Qwest& job = TakeBexsJob();
     ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
     DrivableVehicle& car = *Interactions().LastDrivableVehicle;
-    const Template man = content::PersonTemplate(content::Role::Redneck, 0, content::Armament::Melee);
+    const Template man = content::PersonTemplate(content::Role::Gangster, 0, content::Armament::Melee);
     const Vec3 beside = car.Object().Position() + car.Object().Right() * 4.f;
     HumanoidStatusNPC& brute = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(man, beside);
     brute.OnHit(DamageType::MeleeHit, Hero(), 1);
