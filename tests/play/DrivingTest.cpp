@@ -7,6 +7,7 @@
 #include "content/screens/Ui.h"
 #include "content/story/Script.h"
 #include "content/vehicles/CarModel.h"
+#include "core/timers/SearchProcess.h"
 #include "core/util/EnumNames.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Body.h"
@@ -2515,6 +2516,51 @@ protected:
         return drive;
     }
 };
+
+// He gets out on the way, of the car as it is or smoking from its bumps. The job asks for a car again, the one that he
+// left is among those marked, F is offered on it, and back at its wheel he drives on to the marker that he was
+// driving to: not to the route's first, which he had passed.
+TEST_F(BorrowedWheels, GotOutOnTheWayHeGetsBackInAndDrivesOnToTheSameMarker) {
+    for (const float health : {1.f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("at {} of its health", health));
+        Qwest& job = TakeItOnClearStreets();
+        ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
+        DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        VehicleStatus& status = *car.GetVehicleStatus();
+        status.OnHit(DamageType::Collision, {}, (1 - health) * status.Health.Max);
+        EXPECT_EQ(status.CurrentSmokeState() != SmokeState::None, health < 1);
+        const BaseTask* const first = job.GetCurrentTask();
+        for (int marker = 0; marker < 3; ++marker) {
+            WorkOn(*job.GetCurrentTask());
+            Listen();
+        }
+        const BaseTask* const drivingTo = job.GetCurrentTask();
+        ASSERT_TRUE(dynamic_cast<const DriveToPointTask*>(drivingTo) && drivingTo != first);
+
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] {
+                car.MainRigidbody()->SetVelocity({});
+                return driver->CanClick("GetOutButton");
+            },
+            6));
+        driver->TapKey(Key::F);
+        const auto again = [&] { return dynamic_cast<const StealAVehicleTask*>(job.GetCurrentTask()); };
+        ASSERT_TRUE(driver->WaitUntil([&] { return again() && !Interactions().inVehicle; }, 3));
+        EXPECT_EQ(again()->TaskText, "Get into any car");
+        const auto isMarked = [&] {
+            return std::ranges::any_of(SceneObject::FindAllInScene<SearchProcessing>(), [&](const auto& search) {
+                const auto* marking = dynamic_cast<const MarkingProcess*>(search->process.get());
+                return marking && std::ranges::count(marking->Targets(), &car.Object(), &Ref<SceneObject>::Get) > 0;
+            });
+        };
+        EXPECT_TRUE(driver->WaitUntil(isMarked, 1));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6)) << "no F on it";
+        EXPECT_EQ(Interactions().LastDrivableVehicle, &car);
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([] { return Interactions().IsDrivingAVehicle(); }, 8));
+        EXPECT_EQ(job.GetCurrentTask(), drivingTo) << "sent back to " << job.GetQwestStatus();
+    }
+}
 
 // A gangster he has run into beats him at the wheel of the job's car; the list of missions, opened to give it up,
 // holds the world still until it is closed again.

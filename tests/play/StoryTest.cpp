@@ -200,6 +200,22 @@ TEST_F(Story, AJobCarCanBeLeftOnceItStandsOrTrapsHim) {
     }
 }
 
+// Against the clock, a drive that he goes back to as he gets out on the way gains no time: getting out and in again
+// must not buy him time.
+TEST_F(Story, AJobAgainstTheClockGainsNoTimeForGettingOutAndInAgain) {
+    int drives = 0;
+    for (const Qwest* qwest : Quests().AllQwests()) {
+        if (!qwest->IsTimeQwest()) continue;
+        for (const BaseTask* task : qwest->TasksList) {
+            if (!dynamic_cast<const VehiclePointTask*>(task)) continue;
+            ++drives;
+            ASSERT_TRUE(task->PrevTask && task->PrevTask->NextTask) << qwest->Name;
+            EXPECT_EQ(task->PrevTask->NextTask->AdditionalTimer, 0) << qwest->Name << ", " << task->TaskText;
+        }
+    }
+    EXPECT_GT(drives, 0);
+}
+
 TEST_F(Story, GivenUpAtTheWheelAJobGivesBackTheWayOut) {
     Qwest& qwest = TakeBexsJob();
     Listen();

@@ -187,10 +187,30 @@ template <class Node>
 Node& Script::AddDrive(std::string text, const Spot& to) {
     if (turn) LeadIntoTheTurn(OnPlan(to.Position));
     Node& node = AddTask<Node>(std::move(text), to);
-    node.PrevTask = theft;
-    node.VehicleName = theft->VehicleName;
-    node.VehicleType = theft->VehicleType;
+    WantTheStolenVehicle(node);
     return node;
+}
+
+// He may get out on the way. Back in a vehicle that will do, he goes on to the marker that he was driving to: one
+// marker that he had passed would lead him back the way that he came, and the route's every one again after it.
+// Against the clock he starts again from the first, which gains no time, so that getting out and in again gains
+// none either.
+void Script::WantTheStolenVehicle(DriveToPointTaskNode& drive) {
+    drive.VehicleName = theft->VehicleName;
+    drive.VehicleType = theft->VehicleType;
+    if (theft->NextTask == &drive || quest->TimerValue > 0) {
+        drive.PrevTask = theft;
+        return;
+    }
+    // Not one of the tasks in turn: he comes to it only by getting out.
+    StealAVehicleTaskNode& again = quest->Object().AddChild("Task").Add<StealAVehicleTaskNode>();
+    again.TaskText = theft->TaskText;
+    again.VehicleName = theft->VehicleName;
+    again.VehicleType = theft->VehicleType;
+    again.MarksCount = theft->MarksCount;
+    again.MarksType = theft->MarksType;
+    again.NextTask = drive;
+    drive.PrevTask = again;
 }
 
 Script& Script::Walk(std::string text, const Spot& to, float ringRadius) {
@@ -289,9 +309,7 @@ void Script::LeadIntoTheTurn(Vec2 next) {
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
         lane.PointRadius = reach;
-        lane.PrevTask = theft;
-        lane.VehicleName = theft->VehicleName;
-        lane.VehicleType = theft->VehicleType;
+        WantTheStolenVehicle(lane);
     };
     addLane(into, JunctionRadius);
     if (Dot(next - centre, out) > OutOfTheTurn + JunctionRadius) addLane(OutOfTheTurn, AcrossTheStreet(centre, out));

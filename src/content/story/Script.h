@@ -99,6 +99,8 @@ private:
     template <class Node>
     Node& AddDrive(std::string text, const Spot& to);
     void LeadIntoTheTurn(Vec2 next);
+    /// That of the latest theft, and where he goes back to when he gets out short of the marker.
+    void WantTheStolenVehicle(DriveToPointTaskNode& drive);
     SceneObject& AddLevelItem(const Spot& where);
     std::string DialogText(const Lines& lines);
 
