@@ -285,6 +285,27 @@ TEST_F(CollisionTest, TwoThingsInTheWayAtOnceBothFade) {
     EXPECT_NEAR(glass->Color.a, 0.5f, 0.02f);
 }
 
+// In a real window on a busy machine, at fewer than ten frames a second, nothing the camera looked through faded: each
+// frame was longer than the time a thing stays in the way after it is last reported, so each was let go in the frame
+// that reported it, and a garden tree's trunk just in front of the camera hid half of him. At each frame rate, down to
+// the slowest frame the game runs, a pane in the way fades while it is, and comes back once it is not.
+TEST_F(CollisionTest, WhatIsInTheWayFadesAtAFewFramesASecond) {
+    const MaterialPtr glass = Materials::Lit();
+    SceneObject& pane = Pane(1, glass);
+    for (const double frame : {1 / 60.0, 1 / 12.0, 1 / 8.0, 1 / 5.0}) {
+        pane.SetOn(true);
+        float most = 0;  // of the alpha, once it has had time to fade
+        for (double time = frame; time < 1; time += frame) {
+            run->Frame(frame);
+            if (time > 0.4) most = std::max(most, glass->Color.a);
+        }
+        EXPECT_NEAR(most, 0.5f, 0.02f) << "at " << RoundToInt(1 / frame) << " frames a second";
+        pane.SetOn(false);
+        for (int count = 0; count < RoundToInt(1.5 / frame); ++count) run->Frame(frame);
+        EXPECT_EQ(glass->Color.a, 1) << "at " << RoundToInt(1 / frame) << " frames a second";
+    }
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

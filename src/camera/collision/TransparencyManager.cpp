@@ -74,9 +74,10 @@ void TransparencyManager::UpdateObject(const SceneObject& obj) {
     if (!material) return;
     const auto known = std::ranges::find(objects, material, &TransObject::material);
     if (known == objects.end()) {
-        objects.push_back({material, material->Color.a});
+        objects.push_back({.material = material, .originalAlpha = material->Color.a, .reportedAt = Time::Precise()});
     } else {
         known->fadeoutTimer = 0;
+        known->reportedAt = Time::Precise();
     }
 }
 
@@ -91,7 +92,7 @@ void TransparencyManager::OnFrame() {
 }
 
 bool TransparencyManager::Fade(TransObject& entry) {
-    entry.fadeoutTimer += Time::Delta();
+    entry.fadeoutTimer = static_cast<float>(Time::Precise() - entry.reportedAt);
     const bool isInTheWay = entry.fadeoutTimer <= fadeoutTimerMax;
     const float goal = isInTheWay ? TransparencyMax : entry.originalAlpha;
     const float smoothTime = isInTheWay ? TransparencyFadeIn : TransparencyFadeOut;

@@ -32,6 +32,10 @@ private:
         std::shared_ptr<Material> material;
         float originalAlpha = 1;
         float fadeoutTimer = 0;  ///< seconds since the last report
+        /// The game time of the last report: of the physics step that made it, or of the frame. The time since is
+        /// counted from it, and not by adding up whole frames from the one it came in: a frame longer than the
+        /// time an object stays in the way, at fewer than ten frames a second, let nothing fade at all.
+        double reportedAt = 0;
         /// Of its own smoothing. One velocity shared by all of them held back the fade of one that came into the way
         /// while another stood faded: each frame the other's, at rest, set it back to nothing.
         float fadeVelocity = 0;
