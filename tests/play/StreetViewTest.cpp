@@ -1910,6 +1910,117 @@ std::vector<StreetThing> StreetThings() {
     return things;
 }
 
+/// A tree of each kind that the plan stands about: by the kerb, on an avenue's median and on the front, along the
+/// pavement; on the hospital's and the police station's lawns, in a garden with no house (its broadleaf and its pine)
+/// and in a house's garden, in the park and on the shore's grass, with a way from it across the grass. `trunks` are
+/// the trunks drawn in the scene.
+std::vector<StreetThing> Trees(const std::vector<Ref<SceneObject>>& trunks) {
+    const CityPlan& plan = CityPlan::Get();
+    std::vector<StreetThing> trees;
+    for (const auto [kind, district, name] : {std::tuple(FixtureKind::Tree, District::Midtown, "kerb tree"),
+                                              {FixtureKind::Palm, District::Seafront, "palm on the front"}}) {
+        const auto found = std::ranges::find_if(plan.Fixtures, [&](const Fixture& fixture) {
+            return fixture.Kind == kind && fixture.Where.District == district;
+        });
+        if (found == plan.Fixtures.end()) {
+            ADD_FAILURE() << "no " << name;
+            continue;
+        }
+        trees.push_back({name, found->Where.Position, DirectionOfHeading(found->Where.Heading + 90)});
+    }
+    for (const Street& street : plan.Streets) {
+        if (!street.IsAvenue) continue;
+        // The first palm on its median, which they stand along in the middle of the road, and the lane beside it.
+        const Spot median{Raised(street.Surface.Centre(), CityPlan::PavementLevel), HeadingOf(street.Direction)};
+        const float first = -(street.Surface.Length(Turned(street.Direction, 1)) - 26) / 2 + 3;
+        const auto palm = std::ranges::min_element(trunks, {}, [&](const Ref<SceneObject>& trunk) {
+            return Distance(OnPlan(trunk->Position()), OnPlan(median.At({0, 0, first})));
+        });
+        trees.push_back({"palm on an avenue's median", Raised(OnPlan((*palm)->Position()), CityPlan::PavementLevel),
+                         median.Rotation() * Axis::Forward});
+        break;
+    }
+    // The foot of the trunk nearest the point, and whether there is one within `within` metres of it.
+    const auto tree = [&](std::string name, Vec2 near, float within, Vec3 way) {
+        const auto found = std::ranges::min_element(
+            trunks, {}, [&](const Ref<SceneObject>& trunk) { return Distance(OnPlan(trunk->Position()), near); });
+        if (found == trunks.end() || Distance(OnPlan((*found)->Position()), near) > within) {
+            ADD_FAILURE() << "no " << name << " near " << near.x << ", " << near.y;
+            return;
+        }
+        trees.push_back({std::move(name), Raised(OnPlan((*found)->Position()), CityPlan::PavementLevel), way});
+    };
+    for (auto [use, side, name] : {std::tuple(BlockUse::Hospital, Compass::East, "tree on the hospital's lawn"),
+                                   {BlockUse::PoliceStation, Compass::West, "tree on the police station's lawn"}}) {
+        const Plot& lot = plan.BlockOf(use).Lot;
+        const Spot court{Raised(lot.Middle(side), CityPlan::PavementLevel), HeadingOf(side)};
+        const Vec3 lawn = court.At({lot.Length(side) / 2 - 5.5f, 0, -6});
+        // Along the lawn, towards the street that runs past the forecourt's end.
+        tree(name, OnPlan(lawn), 0.5f, court.Rotation() * Axis::Right);
+    }
+    const auto hasHouse = [&](const Plot& plot) {
+        return std::ranges::any_of(plan.Buildings,
+                                   [&](const Building& building) { return building.Tiers[0].Outline.Overlaps(plot); });
+    };
+    const auto garden = std::ranges::find_if(plan.OpenSpaces, [&](const OpenSpace& space) {
+        return space.Kind == OpenSpaceKind::Garden && !hasHouse(space.Outline);
+    });
+    if (garden != plan.OpenSpaces.end()) {
+        const Plot& lawn = garden->Outline;
+        for (auto [share, name] : {std::pair(Vec2(0.3f, 0.35f), "garden tree"), {Vec2(0.75f, 0.7f), "garden pine"}}) {
+            const Vec2 at = lawn.At(share.x, share.y);
+            tree(name, at, 0.5f, Normalized(Raised(lawn.Centre() - at, 0)));
+        }
+    }
+    // The tree in the corner of the first house's garden that has one, looked at from the middle of the garden.
+    [&] {
+        for (const OpenSpace& space : plan.OpenSpaces) {
+            if (space.Kind != OpenSpaceKind::Garden || !hasHouse(space.Outline)) continue;
+            for (const Compass corner : AllSides) {
+                const Vec2 at = space.Outline.Inset(1.8f).Corner(corner);
+                if (std::ranges::none_of(trunks,
+                                         [&](const auto& t) { return Distance(OnPlan(t->Position()), at) < 0.3f; }))
+                    continue;
+                tree("tree in a house's garden", at, 0.3f, Normalized(Raised(at - space.Outline.Centre(), 0)));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tree in a house's garden";
+    }();
+    // A pine in the park beside the path from the south gate, and the broadleaf nearest the pond's west, looked at
+    // from the path.
+    tree("pine in the park", {-176.3f, 33.5f}, 0.5f, Axis::Forward);
+    // The first broadleaf in the park, whose trunk is as much taller than it is thick as a broadleaf's with no bare
+    // trunk below the crown is, looked at eastwards; and the first tree on the shore's grass, which stands a little
+    // lower than the pavement, along the shore.
+    const Plot& park = plan.BlockOf(BlockUse::Park).Lot;
+    const auto shape = [](const SceneObject& trunk) {
+        const Vec3 size = trunk.Parent()->Find<BoxCollider>()->Size();
+        return size.y / size.x;
+    };
+    const auto broadleaf = std::ranges::find_if(trunks, [&](const Ref<SceneObject>& trunk) {
+        return park.Contains(OnPlan(trunk->Position())) && std::abs(shape(*trunk) - 0.757f / 0.055f) < 0.05f;
+    });
+    if (broadleaf != trunks.end()) {
+        tree("broadleaf in the park", OnPlan((*broadleaf)->Position()), 0.1f, Axis::Right);
+    } else {
+        ADD_FAILURE() << "no broadleaf in the park";
+    }
+    const auto onShore = std::ranges::find_if(trunks, [&](const Ref<SceneObject>& trunk) {
+        return std::abs(trunk->Position().y - (CityPlan::PavementLevel - 0.22f)) < 0.01f;
+    });
+    if (onShore != trunks.end()) {
+        const Vec2 at = OnPlan((*onShore)->Position());
+        const CityPlan::ShoreLine& line = *std::ranges::min_element(
+            plan.Shore, {}, [&](const CityPlan::ShoreLine& line) { return Distance(line.Start, at); });
+        trees.push_back({"tree on the shore's grass", Raised(at, GroundUnder(at)),
+                         Cross(Axis::Up, Raised(line.Outward, 0)), false, 0, true});
+    } else {
+        ADD_FAILURE() << "no tree on the shore's grass";
+    }
+    return trees;
+}
+
 /// The camera looks over something in the street at him, or at a car, beyond it.
 class StreetThingsInTheWayTest : public StreetViewTest {
 protected:
@@ -1922,15 +2033,19 @@ protected:
         return thing.OnSand ? Raised(OnPlan(place), GroundUnder(OnPlan(place))) : place;
     }
 
-    /// The most of the target's points hidden over the judged time, with the camera held looking along `way`.
+    /// The most of the target's points hidden over the judged time, with the camera held looking along `way`, in
+    /// frames of `frameSeconds`.
     ViewSurvey::Frame WorstView(const SceneObject& target, Vec3 way, std::optional<float> pitch,
-                                const std::function<std::vector<Vec3>()>& points) {
+                                const std::function<std::vector<Vec3>()>& points,
+                                double frameSeconds = Engine::FrameSeconds) {
+        constexpr double MeasuredEverySeconds = 0.05;
+        const int every = std::max(1, RoundToInt(MeasuredEverySeconds / frameSeconds));
         ViewSurvey::Frame worst;
         const Vec3 at = target.Position();
-        for (int frame = 0; frame < RoundToInt((Settled + Judged) * 60); ++frame) {
+        for (int frame = 0; frame < RoundToInt((Settled + Judged) / frameSeconds); ++frame) {
             SteerCamera({at, at + way}, at, 0, pitch);
-            driver->Frames(1);
-            if (frame < Settled * 60 || frame % 3) continue;
+            driver->Frames(1, frameSeconds);
+            if (frame < Settled / frameSeconds || frame % every) continue;
             const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), target, points());
             if (seen.HiddenShare >= worst.HiddenShare) worst = seen;
         }
@@ -1986,6 +2101,34 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
             CameraManager::Instance()->GetCurrentCameraMode()->Reset();
             judge(thing, "the car", aside,
                   WorstView(car.Object(), thing.Way, pitch, [&] { return CarPoints(car.Object()); }));
+        }
+    }
+}
+
+// In a real window on a busy machine, walking over the hospital's lawn past one of its trees, its trunk, just in front
+// of the camera, filled a third of the view and hid half of him drawn whole: the game ran at fewer than ten frames a
+// second, and at that pace nothing that the camera looked through faded. By a tree of each kind that the plan stands
+// about, by the kerb, on the medians and the front, in the grounds, the gardens, the park and on the shore, with him
+// one and a half and then three metres beyond its trunk, in line with it and to either side, and the camera looking
+// past it at him, at 60 frames a second and at 8: the trunk fades, and hides no more of him than one of his points.
+TEST_F(StreetThingsInTheWayTest, WhateverTheFrameRateATreesTrunkBetweenTheCameraAndHimFades) {
+    constexpr float MostHiddenHere = 1.5f / 9;  ///< of the points
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    for (const StreetThing& tree : Trees(driver->Find("Trunk"))) {
+        const Vec3 right = Cross(Axis::Up, tree.Way);
+        for (const double frame : {1 / 60.0, 1 / 8.0}) {
+            for (const float beyond : {1.5f, 3.0f}) {
+                for (const float aside : {-0.9f, 0.0f, 0.9f}) {
+                    driver->Go(StandingPlace(tree, beyond, right * aside) + Axis::Up * 0.1f, Heading(tree.Way));
+                    const ViewSurvey::Frame seen = WorstView(Hero().Object(), tree.Way, {}, HeroPoints, frame);
+                    const std::string where =
+                        fmt::format("{} at [{:.1f}, {:.1f}], him {:.1f} m beyond, {:+.1f} m aside, "
+                                    "at {} frames a second",
+                                    tree.Name, tree.Foot.x, tree.Foot.z, beyond, aside, RoundToInt(1 / frame));
+                    Expect(seen, where);
+                    EXPECT_LE(seen.HiddenShare, MostHiddenHere) << where << ": hidden by " << seen.HiddenBy;
+                }
+            }
         }
     }
 }
