@@ -2562,13 +2562,13 @@ TEST_F(BorrowedWheels, GotOutOnTheWayHeGetsBackInAndDrivesOnToTheSameMarker) {
     }
 }
 
-// A gangster he has run into beats him at the wheel of the job's car; the list of missions, opened to give it up,
-// holds the world still until it is closed again.
+// An officer he has struck, and who wants him for it, beats him at the wheel of the job's car; the list of missions,
+// opened to give it up, holds the world still until it is closed again.
 TEST_F(BorrowedWheels, TheMissionsListOpenedToGiveUpHoldsTheWorldWhileAManBeatsHimInTheCar) {
     Qwest& job = TakeBexsJob();
     ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
     DrivableVehicle& car = *Interactions().LastDrivableVehicle;
-    const Template man = content::PersonTemplate(content::Role::Gangster, 0, content::Armament::Melee);
+    const Template man = content::PersonTemplate(content::Role::Policeman, 0, content::Armament::Melee);
     const Vec3 beside = car.Object().Position() + car.Object().Right() * 4.f;
     HumanoidStatusNPC& brute = *PoolManager::Instance().GetFromPool<HumanoidStatusNPC>(man, beside);
     brute.OnHit(DamageType::MeleeHit, Hero(), 1);
