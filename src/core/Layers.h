@@ -31,8 +31,8 @@ enum : int {
     AimHalo = 26,                 ///< the triggers round fighters that the hero's aim looks for; they notice nothing
     /// What only the camera heeds: unseen shapes round what hangs over the street (awnings, lamp heads, signs) that
     /// keep it out, and the shapes, wider than what they hold, by which it passes and fades tree crowns, posts, trunks,
-    /// bushes and the like, some of them drawn there too. They meet nothing, and no query but the camera's should ask
-    /// for them.
+    /// bushes, the box round a car's model and the like, some of them drawn there too. They meet nothing, and no query
+    /// but the camera's should ask for them.
     CameraOnly = 27,
 };
 

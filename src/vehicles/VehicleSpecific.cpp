@@ -1,6 +1,7 @@
 #include "vehicles/VehicleSpecific.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ void CopyLocalPoses(const SceneObject& original, SceneObject& copy) {
 
 void CarSpecific::DeInit() {
     for (const Ref<SceneObject>& light : Taillights) light->SetOn(false);
+    SetFading(false);
     if (!CarAnimator) return;
     const TemplateOf<CarSpecific> original = Object().Source();
     CopyLocalPoses(original->CarAnimator->Object(), CarAnimator->Object());
@@ -27,6 +29,10 @@ void CarSpecific::SwingDoor(VehicleDoor door, bool isGettingIn) {
     if (!CarAnimator) return;
     CarAnimator->SetBool("EnterInCar", isGettingIn);
     CarAnimator->SetTrigger(door == VehicleDoor::RightDoor ? "RightOpen" : "LeftOpen");
+}
+
+void CarSpecific::SetFading(bool fades) {
+    if (FadingShape) FadingShape->SetEnabled(fades);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class Renderer;
 }  // namespace engine
 
@@ -64,13 +65,18 @@ public:
     AudioClips EngineSounds;  ///< by gear
     const AudioClip* BrakeSound = nullptr;
     std::vector<Ref<Renderer>> BodyRenderers;  ///< these take the vehicle's colour
+    /// The box by which the car fades where it stands between the camera and him, as its parked model does; only while
+    /// no one drives it, so that the car he drives never fades from its own camera, even as he gets in.
+    Ref<Collider> FadingShape;
 
     void Init() override {}
-    /// Shuts the doors and puts the brake lights out.
+    /// Shuts the doors and puts the brake lights out; the car does not fade.
     void DeInit() override;
 
     /// Opens a door and shuts it again.
     void SwingDoor(VehicleDoor door, bool isGettingIn);
+    /// From now on the car fades where it stands between the camera and him, or no longer does.
+    void SetFading(bool fades);
 };
 
 class MotorcycleSpecific : public CarSpecific {

@@ -942,29 +942,40 @@ TEST_F(StreetMomentsTest, GettingOutOfACarTheCarKeepsOutOfTheView) {
 
 // Out of a car, with the camera turned to look across it at him, the car hid all of him but his head and a shoulder,
 // drawn whole: the lines of sight to those pass over its roof, so that it neither brought the camera in nor faded.
-// Straight across it and turned a little either way, once its doors are shut, it hides no more than his shins.
+// Straight across it and turned a little either way, from F on, while its door opens and shuts and after, it hides no
+// more than his shins; and getting in, the car he drives never fades from its own camera.
 TEST_F(StreetMomentsTest, LookedAtAcrossTheCarHeHasJustLeftHeIsNotHidden) {
     constexpr float MostHiddenThere = 2.5f / 9;  ///< of the points: his shins, behind the sills and wheel arches
-    constexpr float DoorsShut = 1.5f;            ///< seconds from F: until then the car is drawn with its doors
+    constexpr float Watched = 2.5f;              ///< seconds from F: the door opens and shuts, and a second more
     TrafficManager::Instance().MaxCountVehicles = 0;
     driver->Go("Car");
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
     const Ref<DrivableVehicle> car = PlayerInteractionsManager::Instance()->LastDrivableVehicle;
+    const MaterialPtr paint = car->GetBodyMaterial();
     for (const float turn : {0.f, 40.f, -40.f}) {
         ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 4)) << turn;
         driver->TapKey(Key::F);
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 8)) << turn;
-        driver->Wait(1);
+        float faded = 1;
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] {
+                faded = std::min(faded, paint->Color.a);
+                return driver->CanClick("GetOutButton");
+            },
+            8))
+            << turn;
+        for (int frame = 0; frame < 60; ++frame, driver->Frames(1)) faded = std::min(faded, paint->Color.a);
+        EXPECT_EQ(faded, 1) << "getting in, turned " << turn << ": the car he drives fades from its own camera";
         driver->TapKey(Key::F);
         // He gets out on the left: the camera looks from the right, over the car.
         const Vec3 way = AngleAxis(turn, Axis::Up) * -car->Object().Right();
-        for (int frame = 0; frame < RoundToInt((DoorsShut + 1) * 60); ++frame) {
+        for (int frame = 0; frame < RoundToInt(Watched * 60); ++frame) {
             SteerCamera({Position(), Position() + way}, Position(), 0);
             driver->Frames(1);
-            if (frame < DoorsShut * 60 || frame % 3) continue;
+            if (frame % 3) continue;
             const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             if (seen.HiddenShare > MostHiddenThere && faults++ < 12) {
-                ADD_FAILURE() << fmt::format("looking across the car turned {:.0f}: ", turn)
+                ADD_FAILURE() << fmt::format("looking across the car turned {:.0f}, {:.2f} s after F: ", turn,
+                                             float(frame) / 60)
                               << RoundToInt(seen.HiddenShare * 100) << "% of him is hidden by " << seen.HiddenBy;
             }
         }

@@ -60,6 +60,19 @@ Bounds HullOf(const CarShape& shape) {
             {shape.Width / 2, shape.Belt, shape.Nose()}};
 }
 
+/// A car that stands between the camera and him, as one does that he has just got out of, hides him from the waist
+/// down, while the lines of sight to his head and shoulders pass over its roof: its body keeps the camera out as a
+/// wall's does, and it fades by the box round it, from the sills to the roof, which only the camera meets. The parked
+/// model has one, and so has the model it is drawn by while a door opens and shuts, which is also the model of the car
+/// he drives: there the box is on only once he is out (`CarSpecific::SetFading`), so that from F on the car fades, and
+/// the car he drives never fades from its own camera.
+BoxCollider& AddFadingShape(SceneObject& model, const CarShape& shape) {
+    const Bounds hull = HullOf(shape);
+    const Bounds round{hull.Min, {hull.Max.x, std::max({shape.Roof, shape.CargoRoof, hull.Max.y}), hull.Max.z}};
+    model.Add<TransparentCollision>();
+    return model.SetLayer(Layer::CameraOnly).Add<BoxCollider>(round.Size(), round.Center());
+}
+
 AnimationClip Swing(const std::string& door, float angle, float shutFrom, float shutAt) {
     const Pose shut = Pose().Turn(door, Vec3());
     const Pose open = Pose().Turn(door, Vec3(0, angle, 0));
@@ -107,6 +120,8 @@ void BuildConfiguration(SceneObject& object, const CarModel& model) {
                               AddPainted(body.AddChild("LeftDoor", hinge), meshes.LeftDoor, color),
                               AddPainted(body.AddChild("RightDoor", hinge * Vec3(-1, 1, 1)), meshes.RightDoor, color)};
     specific.CarAnimator = body.Add<Animator>(DoorAnimator());
+    specific.FadingShape = AddFadingShape(body, shape);
+    specific.SetFading(false);
 }
 
 /// A tall car has a camera that looks over its roof.
@@ -130,17 +145,6 @@ void AddUpperColliders(SceneObject& object, const CarShape& shape) {
     if (shape.Style == CarShape::Back::Cargo) {
         add({{-half - 0.15f, shape.Belt, shape.Tail() + 0.1f}, {half + 0.15f, shape.CargoRoof, shape.DoorBack()}});
     }
-}
-
-/// A car that stands between the camera and him, as one does that he has just got out of, hides him from the waist
-/// down, while the lines of sight to his head and shoulders pass over its roof: its body keeps the camera out as a
-/// wall's does, and it fades by the box round it, from the sills to the roof, which only the camera meets. It is on the
-/// parked model, so that the car he drives, whose model is another, never fades from its own camera.
-void AddFadingShape(SceneObject& model, const CarShape& shape) {
-    const Bounds hull = HullOf(shape);
-    const Bounds round{hull.Min, {hull.Max.x, std::max({shape.Roof, shape.CargoRoof, hull.Max.y}), hull.Max.z}};
-    model.SetLayer(Layer::CameraOnly).Add<BoxCollider>(round.Size(), round.Center());
-    model.Add<TransparentCollision>();
 }
 
 void AddWheels(SceneObject& object, const CarModel& model) {

@@ -63,6 +63,7 @@ void CarController::DeInit(Listener<> callbackAfterDeInit) {
     IsInitialized = false;
     wheels.clear();
     engineEnabled = true;
+    if (carSpecific) carSpecific->SetFading(true);  // he is out, and the camera is his again
     if (!AnimatesDoor(*DrivableVehicle)) return VehicleController::DeInit(std::move(callbackAfterDeInit));
 
     if (carSpecific->DoorAnim) carSpecific->DoorAnim->SetTrigger("outvehicle");

@@ -61,7 +61,10 @@ void DrivableCar::OpenVehicleDoor(VehicleDoor door, bool isGettingIn) {
     if (SimpleModel) SimpleModel->SetOn(false);
 
     const auto car = vehicleSpecific.As<CarSpecific>();
-    if (car) car->SwingDoor(door, isGettingIn);
+    if (car) {
+        car->SetFading(true);  // as the parked model it stands for
+        car->SwingDoor(door, isGettingIn);
+    }
     doorRoutine = StartRoutine(HoldDoorOpen(car ? car->GetOutAnimationTime : DefaultDoorTime));
 }
 
