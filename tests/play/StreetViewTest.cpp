@@ -963,7 +963,10 @@ TEST_F(StreetMomentsTest, LookedAtAcrossTheCarHeHasJustLeftHeIsNotHidden) {
             },
             8))
             << turn;
-        for (int frame = 0; frame < 60; ++frame, driver->Frames(1)) faded = std::min(faded, paint->Color.a);
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->Frames(1);
+            faded = std::min(faded, paint->Color.a);
+        }
         EXPECT_EQ(faded, 1) << "getting in, turned " << turn << ": the car he drives fades from its own camera";
         driver->TapKey(Key::F);
         // He gets out on the left: the camera looks from the right, over the car.
