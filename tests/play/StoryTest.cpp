@@ -216,6 +216,25 @@ TEST_F(Story, AJobAgainstTheClockGainsNoTimeForGettingOutAndInAgain) {
     EXPECT_GT(drives, 0);
 }
 
+// Got out on the way, he is asked for a vehicle again as he was at the theft, and the job's own car, wrecked or gone,
+// stands again at its kerb, as it did for the theft.
+TEST_F(Story, GotOutOnTheWayHeIsAskedForTheJobsOwnCarAsAtTheTheft) {
+    int drives = 0;
+    for (const Qwest* qwest : Quests().AllQwests()) {
+        if (qwest->TasksList.empty()) continue;
+        const BaseTask* theft = nullptr;
+        int steps = 0;
+        for (const BaseTask* task = qwest->TasksList.front(); task && steps < 200; task = task->NextTask, ++steps) {
+            if (dynamic_cast<const StealAVehicleTask*>(task)) theft = task;
+            if (!theft || !dynamic_cast<const VehiclePointTask*>(task)) continue;
+            ++drives;
+            ASSERT_TRUE(task->PrevTask) << qwest->Name << ", " << task->TaskText;
+            EXPECT_EQ(task->PrevTask->LevelItemsId, theft->LevelItemsId) << qwest->Name << ", " << task->TaskText;
+        }
+    }
+    EXPECT_GT(drives, 0);
+}
+
 TEST_F(Story, GivenUpAtTheWheelAJobGivesBackTheWayOut) {
     Qwest& qwest = TakeBexsJob();
     Listen();

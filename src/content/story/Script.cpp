@@ -209,6 +209,8 @@ void Script::WantTheStolenVehicle(DriveToPointTaskNode& drive) {
     again.VehicleType = theft->VehicleType;
     again.MarksCount = theft->MarksCount;
     again.MarksType = theft->MarksType;
+    // The job's own car, wrecked or gone meanwhile, stands again at its kerb, as it did for the theft.
+    again.ItemstoEnableOnstart = theft->ItemstoEnableOnstart;
     again.NextTask = drive;
     drive.PrevTask = again;
 }
