@@ -1,7 +1,9 @@
 #pragma once
 
 #include "camera/CameraManager.h"
+#include "camera/collision/CameraCollision.h"
 #include "camera/config/Config.h"
+#include "camera/config/GameConfigs.h"
 #include "camera/modes/CameraMode.h"
 #include "content/scenes/CameraRig.h"
 #include "engine/physics/Physics.h"
@@ -44,6 +46,14 @@ protected:
     }
     /// A wall across the view whose face is that far behind the origin.
     static SceneObject& WallBehind(float distance) { return Box({0, 0, -distance - 0.5f}, {40, 40, 1}); }
+
+    /// The camera stands no nearer its look point than the least distance, whatever the room: the tuned one is
+    /// longer than the room in front of the walls that some tests put close behind the look point, and would stand
+    /// the camera in them.
+    void ShortenTheLeastDistance(float metres) {
+        CameraCollision::Instance()->Object().Find<CollisionConfig>()->SetFloat("Default", "MinDistance", metres);
+        Wait(1);
+    }
 
     SceneObject& View() const { return manager->CameraObject(); }
     CameraMode& Mode() const { return *manager->GetCurrentCameraMode(); }

@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(CollisionTest, BackingIntoAWallPullsTheCameraInAndNeverThroughIt) {
+    ShortenTheLeastDistance(0.15f);
     const float Wall = 8;
     const float FigureRadius = 0.3f;
     const Vec3 freeOffset = View().Position();
@@ -164,6 +165,7 @@ TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHi
     const Vec3 head{0, 2.15f, 0}, lookPoint{0.5f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
     const auto collision = CameraCollision::Instance();
+    ShortenTheLeastDistance(0.15f);
     struct Case {
         std::string_view name;
         Vec3 centre, size;

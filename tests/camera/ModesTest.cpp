@@ -96,6 +96,7 @@ TEST_F(ModesTest, AFollowingCameraIsCarriedAlongWithATargetPutElsewhereAtOncePau
 
 TEST_F(ModesTest, TurnedAwayFromAWallHeFacesAtOnceTheCameraNeverStandsInIt) {
     constexpr float WallFace = 0.35f;  // metres ahead of him: he has walked up to it
+    ShortenTheLeastDistance(0.15f);
     Box({0, 0, WallFace + 5}, {40, 40, 10});
     Wait(Settle);
     ASSERT_LT(View().Position().z, -3) << "behind him, where nothing is in the way";

@@ -765,8 +765,9 @@ struct Moment {
     float Heading = 0;         ///< the way he and the camera face there, degrees
     Key Holds{};
     float Seconds = 0;
-    /// Nothing presses the camera against him there, so he must stay in the picture throughout. Backed against a
-    /// wall, the camera is at his head and he is out of it, as it must be.
+    /// Nothing presses the camera against him there, so he must stay in the picture throughout. Where something
+    /// does, as the corner of a block that he backs round, the camera comes in to its least distance behind his head
+    /// and shows little more of him than that: how much of him is in the picture is not judged there.
     bool IsOpen = false;
     float Above = 0;  ///< metres over the pavement that he stands on
     /// Metres from him to the middle of a car that stands across the way behind him, as one does that he has just got
@@ -1142,8 +1143,9 @@ protected:
     }
 };
 
-// With his back to a shop front the camera is at his head, and 1.2 m out it comes in under an awning where the shop has
-// one. The arrow floats well over his head, out of the way of a camera that comes in, whichever way it is held.
+// With his back to a shop front the camera stands close behind his head, and 1.2 m out it comes in under an awning
+// where the shop has one. The arrow floats well over his head, out of the way of a camera that comes in, whichever way
+// it is held.
 TEST_F(ArrowOnFootTest, TheQuestArrowKeepsOutOfTheViewOfACameraPressedInAgainstHim) {
     constexpr float MostArrow = 1 / 6.f;  ///< of the view; level with the camera's eye it filled a half
     struct Place {
@@ -2152,7 +2154,8 @@ struct Roofed {
     std::string Name;
     Stretch Way;
     /// A wall, a house or a shelter's back, so close on his right that the camera turned to look away from it stands
-    /// at his head, as it must: he is not looked for in the picture then.
+    /// its least distance behind his head and shows little more of him than his hair: how much of him is in the
+    /// picture is not judged then.
     bool IsBacked = false;
 };
 
@@ -2272,6 +2275,77 @@ TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheS
                                   << "% of him is hidden by " << seen.HiddenBy;
             }
             driver->KeyUp(Key::W);
+        }
+    }
+}
+
+// With his back to the front of the Noodles by Bex, where the first car job starts, to a fuel pump, to a bus shelter's
+// back wall with the camera looking out across the road, or to the hospital's doors on the mat under its canopy with
+// the camera turned to the street, a new player found the camera at his head, inside his hair, looking out level over
+// him, so that none of him was drawn for as long as he stood there. Backed against each, with the camera looking away,
+// his head and shoulders are in the picture, nothing hides them, and the camera is clear of him.
+TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
+    constexpr float FromTheFace = 0.3f;  ///< metres from what is behind him to his middle: he stands against it
+    const CityPlan& plan = CityPlan::Get();
+    const auto firstOf = [&](BuildingKind kind) { return *std::ranges::find(plan.Buildings, kind, &Building::Kind); };
+    const Building& house = firstOf(BuildingKind::House);
+    const Compass houseSide =
+        std::ranges::find(house.Fronts, Compass::North) == house.Fronts.end() ? Compass::North : Compass::South;
+    const Building& hospital = firstOf(BuildingKind::Hospital);
+    const Building::Tier& hospitalBase = hospital.Tiers.front();
+    const Compass hospitalFront = hospital.Fronts.front();
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    const auto shop = std::ranges::min_element(fronts, {}, [](const Stretch& stretch) {
+        return Distance(OnPlan((stretch.From + stretch.To) / 2.f), Vec2(-21, -80));
+    });
+    const Fixture& shelter = *std::ranges::find(plan.Fixtures, FixtureKind::BusShelter, &Fixture::Kind);
+    const Spot pumps{Raised(plan.BlockOf(BlockUse::Garage).Lot.At(0.27f, 0.25f), CityPlan::PavementLevel),
+                     HeadingOf(Compass::West)};
+    struct Backing {
+        std::string_view Name;
+        Vec3 Behind;  ///< a point in what he backs against
+        Vec3 Out;     ///< the way he faces, out of it
+    };
+    const Backing backings[] = {
+        {"the shop front by Bex", (shop->From + shop->To) / 2.f - Outward(*shop) * 0.1f, Outward(*shop)},
+        {"the side of a house",
+         Raised(house.Tiers.front().Outline.Middle(houseSide) - Towards(houseSide) * 0.1f, house.Tiers.front().Bottom),
+         Raised(Towards(houseSide), 0)},
+        // Between the end of the bench and a post, looking out of the shelter across the road.
+        {"a bus shelter's back wall", shelter.Where.At({1.55f, 0, -0.1f}), DirectionOfHeading(shelter.Where.Heading)},
+        {"a fuel pump", pumps.At({4, 0, 1.6f}), DirectionOfHeading(pumps.Heading)},
+        {"the hospital's doors, on the mat under the canopy",
+         Raised(hospitalBase.Outline.Middle(hospitalFront), hospitalBase.Bottom + CityPlan::PavementLevel),
+         Raised(Towards(hospitalFront), 0)},
+    };
+    for (const Backing& backing : backings) {
+        // Its face, where a ray at his waist's height coming back towards it from out in front first meets it.
+        const Vec3 waist = backing.Behind + Axis::Up;
+        const auto face = Physics::Raycast(waist + backing.Out * 3.f, -backing.Out, 3, Physics::DefaultMask);
+        ASSERT_TRUE(face) << "nothing to back against at " << backing.Name;
+        driver->Go(Raised(OnPlan(face->Point + backing.Out * FromTheFace), backing.Behind.y + 0.05f),
+                   Heading(backing.Out));
+        driver->Wait(Settle);
+        for (int frame = 0; frame < 90; frame += 6, driver->Frames(6)) {
+            const Vec3 eye = ViewCamera().Object().Position();
+            const Vec3 head = CameraManager::Instance()->GetCurrentCameraMode()->GetTargetHeadPos();
+            const std::string where = fmt::format(
+                "backed against {} at [{:.1f}, {:.1f}], the camera {:.2f} m from his head point, {:.0f} degrees down",
+                backing.Name, face->Point.x, face->Point.z, Distance(eye, head),
+                -std::asin(ViewCamera().Object().Forward().y) * RadToDeg);
+            for (const Ref<SkinnedRenderer>& part : Hero().Object().FindAllBelow<SkinnedRenderer>()) {
+                if (part->IsEnabled() && part->WorldBounds().Contains(eye))
+                    ADD_FAILURE() << where << ": inside his " << part->Object().Name;
+            }
+            const Vec3 inView = ViewCamera().WorldToViewportPoint(Position() + Axis::Up * 1.7f);
+            EXPECT_TRUE(inView.z > ViewCamera().NearClip && inView.x > 0 && inView.x < 1 && inView.y > 0 &&
+                        inView.y < 1)
+                << where
+                << fmt::format(": his head at [{:.2f}, {:.2f}, {:.2f}] of the view", inView.x, inView.y, inView.z);
+            const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+            EXPECT_EQ(seen.HiddenShare, 0)
+                << where << ": hidden by " << seen.HiddenBy
+                << fmt::format(" at [{:.2f}, {:.2f}, {:.2f}]", seen.HiddenAt.x, seen.HiddenAt.y, seen.HiddenAt.z);
         }
     }
 }
