@@ -197,6 +197,35 @@ TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHi
     }
 }
 
+TEST_F(CollisionTest, BackedRoundABlocksCornerTheCameraComesInWhileItsSideFillsTheViewButFacingAFrontItStaysOut) {
+    // The view is turned 60 degrees into the side of a block on its left, which stands nearer than he is, from the
+    // edge of the picture to past its outer quarter, with nothing between the camera and him.
+    const Vec3 head{0, 2.15f, 0}, lookPoint{0.26f, 1.7f, 0.15f};
+    const Vec3 dir = Normalized(Vec3(-0.87f, -0.14f, 0.5f));
+    struct Case {
+        std::string_view name;
+        Vec3 centre, size;
+        bool comesIn;
+    };
+    // He has backed round its corner, which is behind him: its side ends before him.
+    for (const Case c : {Case{"a block's side beside the camera", {-10.2f, 0, -10.5f}, {20, 40, 20}, true},
+                         // The same side running on past him: he faces it, and brought in, the camera would show his
+                         // head against it.
+                         Case{"a front that he faces", {-10.2f, 0, 0}, {20, 40, 40}, false}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& box = Box(c.centre, c.size);
+        const auto clearance = CameraCollision::Instance()->ProcessCollision(lookPoint, head, dir, 3.9f, true);
+        box.Destroy();
+        Frames(1);
+        if (c.comesIn) {
+            EXPECT_LT(clearance.CollisionDistance, 3.5f);
+            EXPECT_GE(clearance.CollisionDistance, 1.65f) << "no nearer than shows half of him";
+        } else {
+            EXPECT_GT(clearance.CollisionDistance, 3.8f);
+        }
+    }
+}
+
 TEST_F(CollisionTest, WallAtTheShoulderSlidesTheLookPointToTheHead) {
     Box({0.9f, 0, 0}, {1, 40, 40});
     Wait(1);

@@ -23,8 +23,11 @@ constexpr float MostOuterSide = 1 / 3.f;
 /// it is a shelter's glass, a car or a low wall, past which the camera sees over.
 constexpr float FrontReachesUp = 0.8f;
 /// A front that the view is turned into by more than about 40 degrees is one that he faces rather than one that he
-/// walks along: the sine of that. Brought in, the camera would show his head against the shop window.
+/// walks along, where it runs on past him: the sine of that. Brought in, the camera would show his head against the
+/// shop window. One that ends before him is the side of a block whose corner he has come round.
 constexpr float WalkedAlong = 0.64f;
+/// Metres ahead of his head, along the view, within which the front that he faces stands.
+constexpr float FacedWithin = 3;
 /// Metres from the look point that the camera comes in to at the nearest to keep a front to the side: nearer, less
 /// than half of him is in the picture.
 constexpr float LeastRoomBeforeAFace = 1.65f;
@@ -151,8 +154,12 @@ void CameraCollision::KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, 
         const auto high = faceAt(camera, inner, FrontReachesUp);
         constexpr float SameFace = 0.95f;
         if (!edge || !low || !high || Dot(edge->second, low->second) < SameFace ||
-            Dot(edge->second, high->second) < SameFace || std::abs(Dot(edge->second, ahead)) > WalkedAlong)
+            Dot(edge->second, high->second) < SameFace)
             continue;
+        if (std::abs(Dot(edge->second, ahead)) > WalkedAlong) {
+            const auto faced = targetCollision.FaceAcross(targetHead, dir, dir, FacedWithin);
+            if (faced && Dot(edge->second, faced->second) >= SameFace) continue;
+        }
         // Over the shoulder on that side, the look point comes in towards his head, no further than it must.
         Clearance kept = clearance;
         if (Dot(cameraTarget - targetHead, right) * side > 0 &&

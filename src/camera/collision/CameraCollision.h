@@ -54,7 +54,8 @@ private:
     Clearance Measure(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance, bool overShoulder);
     void SetFading(bool fades);
     /// With the view turned into a front beside him, the hero's camera stands off it at full distance, and the front,
-    /// between the camera and him, fills that side of the picture up to him: it keeps it to the outer part of it.
+    /// between the camera and him, fills that side of the picture up to him: it keeps it to the outer part of it. So
+    /// too the side of a block whose corner he has backed round.
     void KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance,
                           const std::function<float(float)>& roomAt);
 
