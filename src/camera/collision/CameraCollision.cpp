@@ -28,6 +28,10 @@ constexpr float FrontReachesUp = 0.8f;
 constexpr float WalkedAlong = 0.64f;
 /// Metres ahead of his head, along the view, within which the front that he faces stands.
 constexpr float FacedWithin = 3;
+/// That side of a block runs in from the edge of the picture towards its middle, turned to the middle by more than
+/// about 20 degrees: the sine of that. One square across the view, as the back of a block behind him, stands before
+/// the camera rather than beside it.
+constexpr float TurnedToTheMiddle = 0.34f;
 /// Metres from the look point that the camera comes in to at the nearest to keep a front to the side: nearer, less
 /// than half of him is in the picture.
 constexpr float LeastRoomBeforeAFace = 1.65f;
@@ -157,6 +161,7 @@ void CameraCollision::KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, 
             Dot(edge->second, high->second) < SameFace)
             continue;
         if (std::abs(Dot(edge->second, ahead)) > WalkedAlong) {
+            if (-side * Dot(edge->second, right) < TurnedToTheMiddle) continue;
             const auto faced = targetCollision.FaceAcross(targetHead, dir, dir, FacedWithin);
             if (faced && Dot(edge->second, faced->second) >= SameFace) continue;
         }
