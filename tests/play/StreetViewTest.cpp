@@ -2294,6 +2294,9 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
     const Building& hospital = firstOf(BuildingKind::Hospital);
     const Building::Tier& hospitalBase = hospital.Tiers.front();
     const Compass hospitalFront = hospital.Fronts.front();
+    const Building& police = firstOf(BuildingKind::PoliceStation);
+    const Building::Tier& policeBase = police.Tiers.front();
+    const Compass policeFront = police.Fronts.front();
     const std::vector<Stretch> fronts = ShopFronts(0);
     const auto shop = std::ranges::min_element(fronts, {}, [](const Stretch& stretch) {
         return Distance(OnPlan((stretch.From + stretch.To) / 2.f), Vec2(-21, -80));
@@ -2317,6 +2320,9 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
         {"the hospital's doors, on the mat under the canopy",
          Raised(hospitalBase.Outline.Middle(hospitalFront), hospitalBase.Bottom + CityPlan::PavementLevel),
          Raised(Towards(hospitalFront), 0)},
+        {"the police station's doors, on the mat under the canopy",
+         Raised(policeBase.Outline.Middle(policeFront), policeBase.Bottom + CityPlan::PavementLevel),
+         Raised(Towards(policeFront), 0)},
     };
     for (const Backing& backing : backings) {
         // Its face, where a ray at his waist's height coming back towards it from out in front first meets it.
