@@ -38,6 +38,16 @@ constexpr float LeastRoomBeforeAFace = 1.65f;
 /// Halvings of the way in the searches for the look point and the distance that keep a front to the side.
 constexpr int SideSteps = 5;
 
+/// Halves the way between a value that fits and one that does not that many times, and gives the last that fitted.
+template <typename Fits>
+float LastThatFits(float fits, float fails, int steps, const Fits& fitsAt) {
+    for (int step = 0; step < steps; ++step) {
+        const float between = (fits + fails) / 2;
+        (fitsAt(between) ? fits : fails) = between;
+    }
+    return fits;
+}
+
 }  // namespace
 
 void CameraCollision::OnCreate() {
@@ -102,17 +112,13 @@ CameraCollision::Clearance CameraCollision::Measure(Vec3 cameraTarget, Vec3 targ
         if (overShoulder && clearance.CollisionDistance < distance) {
             const float atHead = roomAt(0);
             if (atHead > clearance.CollisionDistance + HeadRoomWorthMoving) {
-                float free = 0, blocked = clearance.CollisionTarget, room = atHead;
-                for (int step = 0; step < LookPointSteps; ++step) {
-                    const float share = (free + blocked) / 2;
+                float room = atHead;
+                const float free = LastThatFits(0, clearance.CollisionTarget, LookPointSteps, [&](float share) {
                     const float there = roomAt(share);
-                    if (there < atHead - HeadRoomSpared) {
-                        blocked = share;
-                    } else {
-                        free = share;
-                        room = there;
-                    }
-                }
+                    if (there < atHead - HeadRoomSpared) return false;
+                    room = there;
+                    return true;
+                });
                 const Vec3 lookPoint = Lerp(targetHead, cameraTarget, free);
                 const Vec3 given = Lerp(targetHead, cameraTarget, clearance.CollisionTarget) - lookPoint;
                 const bool isInHisHead = clearance.CollisionDistance < InHisHead;
@@ -169,11 +175,9 @@ void CameraCollision::KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, 
         Clearance kept = clearance;
         if (Dot(cameraTarget - targetHead, right) * side > 0 &&
             !isOpen(side, kept.CollisionTarget, kept.CollisionDistance)) {
-            float open = 0, blocked = kept.CollisionTarget;
-            for (int step = 0; step < SideSteps; ++step) {
-                const float share = (open + blocked) / 2;
-                (isOpen(side, share, std::min(clearance.CollisionDistance, roomAt(share))) ? open : blocked) = share;
-            }
+            const float open = LastThatFits(0, kept.CollisionTarget, SideSteps, [&](float share) {
+                return isOpen(side, share, std::min(clearance.CollisionDistance, roomAt(share)));
+            });
             kept = {open, std::min(clearance.CollisionDistance, roomAt(open))};
         }
         // Then the camera comes in towards him, no further than it must. Where even at its nearest the front would
@@ -182,12 +186,8 @@ void CameraCollision::KeepTheSidesOpen(Clearance& clearance, Vec3 cameraTarget, 
         const float far = kept.CollisionDistance, least = std::min(LeastRoomBeforeAFace, far);
         if (!isOpen(side, kept.CollisionTarget, far)) {
             if (!isOpen(side, kept.CollisionTarget, least, MostOuterSide)) continue;
-            float open = least, blocked = far;
-            for (int step = 0; step < SideSteps; ++step) {
-                const float there = (open + blocked) / 2;
-                (isOpen(side, kept.CollisionTarget, there) ? open : blocked) = there;
-            }
-            kept.CollisionDistance = open;
+            kept.CollisionDistance = LastThatFits(
+                least, far, SideSteps, [&](float there) { return isOpen(side, kept.CollisionTarget, there); });
         }
         clearance = kept;
     }
