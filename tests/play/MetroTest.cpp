@@ -1,5 +1,7 @@
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/pool/PoolManager.h"
 #include "core/util/EnumNames.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/RectTransform.h"
@@ -184,6 +186,37 @@ TEST_F(MetroTest, WhereverTheButtonIsOfferedItTakesHimDown) {
             EXPECT_TRUE(WalksOutOf(station));
             driver->Wait(1.1f);
         }
+    }
+}
+
+// He stops a car across the top of the stairs and gets out towards them: the train is offered at once and the car's
+// door only a few seconds later, and F stays with the train that it showed on then.
+TEST_F(MetroTest, OutOfACarAtTheStairsFStaysWithTheTrainOnceTheCarsDoorComesBack) {
+    PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+    const auto showsF = [&](std::string_view button) {
+        return driver->CanClick(button) && driver->Find(button).front()->FindChild("KeyHint")->IsOnInHierarchy();
+    };
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        SCOPED_TRACE(station.Name);
+        const Ref<DrivableVehicle> car = PoolManager::Instance().GetFromPool(
+            content::VehicleTemplate(VehicleList::Taxi), station.Entrance.At({0, 0.3f, -4.2f}),
+            Euler(0, station.Entrance.Heading + 90, 0));
+        interactions.InstantEnterVehicle(*car, false);
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return !interactions.inVehicle && showsF("GetInMetroButton"); }, 4));
+
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
+        driver->Frames(2);
+        EXPECT_TRUE(showsF("GetInMetroButton"));
+        EXPECT_FALSE(showsF("GetInButton"));
+        driver->TapKey(Key::F);
+        EXPECT_TRUE(ReachesTheMap());
+        EXPECT_FALSE(interactions.inVehicle);
+        if (driver->Sees("You are here")) driver->TapKey(Key::Escape);
+        EXPECT_TRUE(WalksOutOf(station));
+        if (car && car->IsActive()) car->DestroyVehicle();  // the way down clears the stairs of it
+        driver->Wait(1.1f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "ui/controls/ControlButtons.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace game {
@@ -61,7 +62,14 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
         return;
     }
     CallLater("SwitchVehicleButtons", waitingTimeForVehicleButtons, [this, vehicleOut] {
-        if (!IsSkating()) GetInVehicleButton->SetOn(currentStateForGetInButton);
+        if (!IsSkating()) {
+            // Back after the wait, mostly for the car he has just left, it is no new offer and takes no key from one.
+            if (currentStateForGetInButton) {
+                InputButton::ShowBehindOthers(*GetInVehicleButton);
+            } else {
+                GetInVehicleButton->SetOn(false);
+            }
+        }
         GetOutVehicleButton->SetOn(vehicleOut);
         outFromCar = false;
     });

@@ -34,6 +34,16 @@ void InputButton::OnSwitchedOff() {
     std::erase(*shown, Ref<InputButton>(this));
 }
 
+void InputButton::ShowBehindOthers(SceneObject& button) {
+    const bool wasShowing = button.IsOnInHierarchy();
+    button.SetOn(true);
+    const Ref<InputButton> input = button.Find<InputButton>();
+    if (wasShowing || !input) return;
+    // Off in the hierarchy it is not listed, and comes on with its panel in the panel's order.
+    const auto self = std::ranges::find(*shown, input);
+    if (self != shown->end()) std::rotate(shown->begin(), self, std::next(self));
+}
+
 bool InputButton::GivesWayToALaterOne(bool pressed) {
     const auto self = std::ranges::find(*shown, Ref<InputButton>(this));
     if (self == shown->end()) return false;

@@ -52,6 +52,11 @@ public:
     std::string KeyName;       ///< buttons of one key compete for it, whatever their names; none: the name stands in
     Ref<SceneObject> KeyHint;  ///< optional: hidden while a later button takes the key
 
+    /// Shows the button behind the offers of its key that are showing, as one that comes back by itself after a wait
+    /// is no new offer: the door of the car he has just got out of, a few seconds later, leaves the key with the
+    /// metro's entrance he got out at. One that is showing already keeps its place.
+    static void ShowBehindOthers(SceneObject& button);
+
 private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
