@@ -1,6 +1,8 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Scenes.h"
+#include "player/body/Player.h"
+#include "player/services/PlayerManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
 #include "quests/tutorial/TrainingManager.h"
@@ -74,6 +76,44 @@ TEST_F(Tutorial, WithKeysAndMouseItGoesOnWhereItWasLeft) {
     driver->Frames(3);
     driver->MoveMouse({300, 200});
     driver->Run("key MouseLeft tap");
+    Finish();
+}
+
+// Words that a tap ends take Space and Enter as a dialog does, and keep them from the hero under them; the steps that
+// teach a control leave its key to it.
+TEST_F(Tutorial, SpaceAndEnterTapTheWordsWithoutReachingTheHero) {
+    const auto highestInASecond = [&] {
+        float highest = -1e9f;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->Frames(1);
+            highest = std::max(highest, PlayerManager::Instance()->Player->Object().Position().y);
+        }
+        return highest;
+    };
+    Play();
+    Expect("Welcome");
+    driver->Wait(1);
+    const float ground = PlayerManager::Instance()->Player->Object().Position().y;
+    driver->Run("key Space tap");
+    EXPECT_LT(highestInASecond() - ground, 0.05f) << "he jumped under the words";
+    EXPECT_TRUE(driver->Sees("Run with"));
+    driver->Run("key Return tap");  // the next words are an exercise: no key taps them
+    driver->Wait(1);
+    EXPECT_TRUE(driver->Sees("Run with"));
+    driver->Run("key Space tap");
+    EXPECT_GT(highestInASecond() - ground, 0.3f) << "Space is his again";
+
+    Hold("W", 1.1f);
+    Expect("Look around");
+    for (int frame = 0; frame < 30; ++frame) driver->MoveMouse({4, 0});
+    for (const auto& [text, key] :
+         {std::pair{"to sprint", "Left Shift"}, {"Jump with", "Space"}, {"punches", "MouseLeft"}, {"the rope", "E"}}) {
+        Expect(text);
+        Hold(key, 1.1f);
+    }
+    Expect("first job");
+    driver->Wait(1);
+    driver->Run("key Return tap");
     Finish();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Devices.h"
 #include "quests/tutorial/ClickableReverse.h"
 #include "quests/tutorial/TrainingManager.h"
+#include "ui/controls/ControlButtons.h"
 #include "ui/controls/MouseCapture.h"
 #include "ui/panels/UniversalYesNoPanel.h"
 
@@ -180,6 +181,17 @@ void AddStepPanel(SceneObject& game, TrainingManager& manager) {
                             .Object();
     manager.MessageText = Ui::Label(card, "", Ui::Fill(40, 64, 40, 16), Ui::Heading);
     manager.ToContinueMessageText = Ui::Label(card, "", Ui::BottomStrip(40, 18), Ui::Note.In(Theme::Accent));
+
+    // Space and Enter tap the words, as they press a dialog's ">", and do not reach the hero under them.
+    Image& keys = Ui::Box(card, "Continue", Ui::Fill(), Color::Clear, 0);
+    keys.BlocksPointer = true;
+    Button& tap = keys.Object().Add<Button>();
+    tap.Clicked.Add(&manager, &TrainingManager::ClickOnBlockerPanel);
+    InputButton& input = keys.Object().Add<InputButton>();
+    input.InputButtonName = "Continue";
+    input.KeyName = KeyLabel("Continue");
+    keys.Object().SetOn(false);
+    manager.ContinueKeys = keys.Object();
 }
 
 SceneObject& AddCompletePanel(TrainingManager& manager) {

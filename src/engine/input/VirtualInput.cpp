@@ -57,8 +57,17 @@ bool ClickedOnScreens(Key key) {
     return std::ranges::find(*screensKeys, key) != screensKeys->end();
 }
 
+/// The keys of the screens' names whose controls are on, as Space while a dialog's ">" or the tutorial's words show:
+/// they are the screen's, and play's names that share them (a jump under those words) do not hear them.
+PerRun<std::vector<Key>> keysOfShownScreens;
+
+bool IsShownScreensKey(Key key) {
+    return std::ranges::find(*keysOfShownScreens, key) != keysOfShownScreens->end();
+}
+
 bool Counts(const KeyBinding& binding, Key key) {
     if (!Keys::IsHeld(key) || IsSpent(key)) return false;
+    if (!binding.ForScreens && IsShownScreensKey(key)) return false;
     if (!Keys::IsMouseButton(key)) return binding.ForScreens || !IsSecondPress(key);
     return HearsMouse(binding) && !(binding.NeedsLock && WasPointers(key));
 }
@@ -320,6 +329,13 @@ void VirtualInput::SpendKeys(std::string_view name) {
 
 void VirtualInput::BeginFrame() {
     TakeNoteOfScreensPresses();
+    keysOfShownScreens->clear();
+    for (const Channel& channel : channels->All) {
+        if (channel.Controls.empty()) continue;
+        for (const KeyBinding* binding : channel.Bindings) {
+            if (binding->ForScreens && binding->Positive != Key::None) keysOfShownScreens->push_back(binding->Positive);
+        }
+    }
     for (Channel& channel : channels->All) channel.BeginFrame();
 }
 

@@ -22,8 +22,9 @@ struct KeyBinding {
     float Scale = 1;                         ///< of the motion
     bool NeedsControl = true;                ///< works only while a control of that name is registered
     bool NeedsLock = true;                   ///< false lets a free mouse count, unless a developer panel has it
-    /// A screen's key (a panel's, a dialog's). A key that clicked a screen's button is the screen's until it goes up,
-    /// and so is the second press of a quick double tap on it, which only these count.
+    /// A screen's key (a panel's, a dialog's). While a control of its name is on, the key counts for no other name; a
+    /// key that clicked a screen's button is the screen's until it goes up, and so is the second press of a quick
+    /// double tap on it, which only these count.
     bool ForScreens = false;
 };
 

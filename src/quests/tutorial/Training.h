@@ -23,6 +23,8 @@ public:
     virtual std::string GetContinueMessage() const { return "Tap anywhere to continue."; }
     virtual void EndTraining();
     virtual void ClickOnPanel() { EndTraining(); }
+    /// Whether a tap on the panel ends it, so that the panel's keys may stand in for the tap.
+    virtual bool EndsOnTap() const { return true; }
 };
 
 /// A step that ends once the player has used the named controls for long enough.
@@ -44,6 +46,7 @@ public:
     std::string GetContinueMessage() const override { return "Try it yourself to continue"; }
     void EndTraining() override;
     void ClickOnPanel() override {}
+    bool EndsOnTap() const override { return false; }
 
 private:
     void OnFrame() override;

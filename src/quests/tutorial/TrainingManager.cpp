@@ -80,6 +80,7 @@ void TrainingManager::StartTraining(TrainingBase& step) {
     ToContinueMessageText->SetText(step.GetContinueMessage());
     PointAt(step);
     if (step.TrainingObject) step.TrainingObject->SetOn(true);
+    if (ContinueKeys) ContinueKeys->SetOn(step.EndsOnTap());
     BackButton::ChangeBackButtonsStatus(false);
 }
 
@@ -107,6 +108,7 @@ void TrainingManager::TrainingEnd() {
     if (step.TrainingObject && step.disableONcompleteTraining) step.TrainingObject->SetOn(false);
     for (const auto& piece : Pointers) piece->Object().SetOn(false);
     step.Object().SetOn(false);
+    if (ContinueKeys) ContinueKeys->SetOn(false);
     TrainingPanel->SetOn(false);
     lastTrainingEndTime = Time::Real();
     BackButton::ChangeBackButtonsStatus(true);

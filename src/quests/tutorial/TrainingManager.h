@@ -20,6 +20,9 @@ public:
 
     Ref<SceneObject> AllControls, MainPanel, TutorialControls, CompleteTrainingPanel, TrainingPanel;
     Ref<Text> MessageText, ToContinueMessageText;
+    /// Optional: the keys that stand in for a tap on the panel, as a dialog's do for its ">". On only while a step that
+    /// a tap ends runs, since the steps that teach a control must leave its key to it.
+    Ref<SceneObject> ContinueKeys;
     std::vector<Ref<RectTransform>> Pointers;           ///< the pieces of the frame round a step's element
     std::vector<Ref<SceneObject>> m_BlockingUIObjects;  ///< no step starts while one of them shows
     std::vector<Ref<TrainingBase>> StartTrainings;
