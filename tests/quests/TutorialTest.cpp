@@ -37,6 +37,18 @@ protected:
                                 .Center();
         return {center.x, App::ScreenSize().y - center.y};
     }
+    /// From the step that asks him to look round to the last words.
+    void LookAndTheRestByKeys() {
+        for (int frame = 0; frame < 30; ++frame) driver->MoveMouse({4, 0});
+        for (const auto& [text, key] : {std::pair{"to sprint", "Left Shift"},
+                                        {"Jump with", "Space"},
+                                        {"punches", "MouseLeft"},
+                                        {"the rope", "E"}}) {
+            Expect(text);
+            Hold(key, 1.1f);
+        }
+        Expect("first job");
+    }
     void ExpectTheOpenWorld() {
         ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("Pause"); }, 15));
         EXPECT_FALSE(GameEventManager::Instance()->AvailableQwests().empty());
@@ -66,13 +78,7 @@ TEST_F(Tutorial, WithKeysAndMouseItGoesOnWhereItWasLeft) {
     Restart();
     Play();
     Expect("Look around");
-    for (int frame = 0; frame < 30; ++frame) driver->MoveMouse({4, 0});
-    for (const auto& [text, key] :
-         {std::pair{"to sprint", "Left Shift"}, {"Jump with", "Space"}, {"punches", "MouseLeft"}, {"the rope", "E"}}) {
-        Expect(text);
-        Hold(key, 1.1f);
-    }
-    Expect("first job");
+    LookAndTheRestByKeys();
     driver->Frames(3);
     driver->MoveMouse({300, 200});
     driver->Run("key MouseLeft tap");
@@ -105,13 +111,7 @@ TEST_F(Tutorial, SpaceAndEnterTapTheWordsWithoutReachingTheHero) {
 
     Hold("W", 1.1f);
     Expect("Look around");
-    for (int frame = 0; frame < 30; ++frame) driver->MoveMouse({4, 0});
-    for (const auto& [text, key] :
-         {std::pair{"to sprint", "Left Shift"}, {"Jump with", "Space"}, {"punches", "MouseLeft"}, {"the rope", "E"}}) {
-        Expect(text);
-        Hold(key, 1.1f);
-    }
-    Expect("first job");
+    LookAndTheRestByKeys();
     driver->Wait(1);
     driver->Run("key Return tap");
     Finish();
