@@ -1,4 +1,5 @@
 #include "engine/gui/Graphic.h"
+#include "engine/gui/Gui.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "player/body/Player.h"
@@ -100,6 +101,10 @@ TEST_F(Tutorial, SpaceAndEnterTapTheWordsWithoutReachingTheHero) {
     Expect("Welcome");
     driver->Wait(1);
     const float ground = PlayerManager::Instance()->Player->Object().Position().y;
+    // A touch on the words goes on to the panel that hands it through to the controls below; only the line that asks
+    // for the tap is the keys' button.
+    const Vec2 words = TrainingManager::Instance->MessageText->Object().Find<RectTransform>()->ScreenRect().Center();
+    EXPECT_EQ(Gui::HitTest(words).front().Get(), TrainingManager::Instance->TrainingPanel.Get());
     driver->Run("key Space tap");
     EXPECT_LT(highestInASecond() - ground, 0.05f) << "he jumped under the words";
     EXPECT_TRUE(driver->Sees("Run with"));

@@ -182,8 +182,9 @@ void AddStepPanel(SceneObject& game, TrainingManager& manager) {
     manager.MessageText = Ui::Label(card, "", Ui::Fill(40, 64, 40, 16), Ui::Heading);
     manager.ToContinueMessageText = Ui::Label(card, "", Ui::BottomStrip(40, 18), Ui::Note.In(Theme::Accent));
 
-    // Space and Enter tap the words, as they press a dialog's ">", and do not reach the hero under them.
-    Image& keys = Ui::Box(card, "Continue", Ui::Fill(), Color::Clear, 0);
+    // Space and Enter tap the words, as they press a dialog's ">", and do not reach the hero under them. Their button
+    // lies over the line that asks for the tap only, so that a touch or a drag on the rest of the card goes on through.
+    Image& keys = Ui::Box(card, "Continue", Ui::BottomStrip(40, 18), Color::Clear, 0);
     keys.BlocksPointer = true;
     Button& tap = keys.Object().Add<Button>();
     tap.Clicked.Add(&manager, &TrainingManager::ClickOnBlockerPanel);
