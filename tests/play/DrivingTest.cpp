@@ -850,6 +850,144 @@ TEST_F(Driving, EveryVehicleWhoseSideComesWithinADrivingMarkersWallIsInItOnce) {
     std::erase(quests.ActiveQwests, &listening);
 }
 
+// Where the story puts each driving job's markers, a car taken the way that a driver takes through one is in it once,
+// as its body meets the ring drawn round it: along the lane of a marker in a street, and into that street round the
+// crossing before it where the way turns there; straight across a marker's crossing and turning there either way,
+// from the street that the way comes up, or from every street for a route's first.
+TEST_F(Driving, ACarTakenThroughAJobsMarkerStraightOnOrTurningIsInItAsItMeetsTheDrawnRing) {
+    using namespace content;
+    constexpr float Speed = 90 / 3.6f;  // metres a second
+    constexpr float Outside = 3;        // metres between his body and the ring where he starts and ends
+    constexpr float Meets = 0.8f;       // metres between his body and the drawn ring as he is found in it, at most
+    const CityPlan& plan = CityPlan::Get();
+    GameEventManager& quests = *GameEventManager::Instance();
+    DrivenInto heard;
+    Qwest listening({&heard});
+    quests.ActiveQwests.push_back(&listening);
+    QwestVehiclePoint& marker = *PoolManager::Instance().GetFromPool(quests.QwestVehiclePointPrefab, StartLine);
+    const SceneObject& ring = *marker.Object().FindChild("Ring");
+    DrivableVehicle& car = SitIn(ZBird);
+    // It is put through lamp posts and corners.
+    Hero().Immortal = car.GetVehicleStatus()->Immortal = true;
+    const Vec2 half(car.VehicleSpecificPrefab->MaxWidth / 2, car.VehicleSpecificPrefab->MaxLength / 2);
+
+    const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
+    const auto streetAt = [&](Vec2 point) {
+        const auto found =
+            std::ranges::find_if(plan.Streets, [&](const Street& one) { return one.Surface.Contains(point); });
+        return found == plan.Streets.end() ? nullptr : &*found;
+    };
+    // The middle of the lane at the edge of a crossing where a street leaves it that way, for a car heading so.
+    const auto lane = [&](const Crossing& crossing, Compass arm, Vec2 heading) {
+        const Vec2 edge = crossing.Surface.Middle(arm);
+        const Street* street = streetAt(edge + Towards(arm));
+        return edge + toTheRightOf(heading) * ((street ? street->Spacer : 0) + CityPlan::LaneWidth / 2);
+    };
+    // Up the lane of the street from `in`, across the crossing or round into the street to `out`, and along its lane:
+    // from `before` metres before the crossing's edge to `after` past it.
+    const auto through = [&](const Crossing& crossing, Compass in, Compass out, float before, float after) {
+        const Vec2 coming = -Towards(in), going = Towards(out);
+        const Vec2 into = lane(crossing, in, coming), exit = lane(crossing, out, going);
+        const Vec2 corner = into + coming * Dot(exit - into, coming);
+        std::vector<Vec2> way{into - coming * before};
+        constexpr int Bends = 12;
+        for (int i = 0; i <= Bends; ++i) {
+            const float t = float(i) / Bends;
+            way.push_back(in == Turned(out, 2)
+                              ? Lerp(into, exit, t)
+                              : into * (1 - t) * (1 - t) + corner * (2 * t * (1 - t)) + exit * (t * t));
+        }
+        way.push_back(exit + going * after);
+        return way;
+    };
+
+    // The side of a crossing that a place lies off.
+    const auto sideOf = [](Vec2 way) {
+        return std::ranges::max(AllSides, {}, [&](Compass side) { return Dot(Towards(side), way); });
+    };
+    std::set<std::tuple<float, float, float, int>> done;  // where, how far it reaches, and the way to it
+    for (const Qwest* job : quests.AllQwests()) {
+        std::set<const BaseTask*> seen;
+        std::optional<Vec2> cameFrom;
+        for (const BaseTask* task = job->TasksList.front(); task && seen.insert(task).second; task = task->NextTask) {
+            const auto* point = dynamic_cast<const VehiclePointTask*>(task);
+            if (!point) continue;
+            const Vec2 at = OnPlan(point->PointPosition);
+            const std::optional<Vec2> from = std::exchange(cameFrom, at);
+            const int arm = from ? int(sideOf(*from - at)) : -1;
+            if (!done.emplace(at.x, at.y, point->PointRadius, arm).second) continue;
+            const float reach = point->PointRadius + half.x + half.y + Outside;  // from the marker to his middle
+            std::vector<std::pair<std::string, std::vector<Vec2>>> ways;
+            const auto crossing =
+                std::ranges::find_if(plan.Crossings, [&](const Crossing& one) { return one.Surface.Contains(at); });
+            if (crossing != plan.Crossings.end()) {
+                // Come to from the way to the marker before it, or from any side for the first.
+                for (const Compass in : AllSides) {
+                    if ((from && int(in) != arm) || !crossing->Arms[size_t(in)]) continue;
+                    for (const int quarter : {2, 1, -1}) {
+                        const Compass out = Turned(in, quarter);
+                        if (!crossing->Arms[size_t(out)]) continue;
+                        ways.emplace_back(fmt::format("from the {} to the {}", EnumName(in), EnumName(out)),
+                                          through(*crossing, in, out, reach, reach));
+                    }
+                }
+            } else if (const Street* street = streetAt(at)) {
+                // Along the lane that it stands in.
+                const Vec2 axis = Towards(street->Direction);
+                // The way that he comes to it, from the marker before or up the side of the street that it stands on.
+                const float ahead =
+                    from ? Dot(at - *from, axis) : Dot(toTheRightOf(axis), at - street->Surface.Centre());
+                const Vec2 going = ahead > 0 ? axis : -axis;
+                const Compass out = going == axis ? street->Direction : Turned(street->Direction, 2);
+                const Crossing& before = *std::ranges::min_element(plan.Crossings, {}, [&](const Crossing& one) {
+                    const Vec2 to = one.Surface.Centre() - at;
+                    return Dot(to, going) < 0 && std::abs(Dot(to, toTheRightOf(going))) < 8 ? Length(to) : Infinity;
+                });
+                const Vec2 inLane = street->Surface.Centre() + axis * Dot(at - street->Surface.Centre(), axis) +
+                                    toTheRightOf(going) * (street->Spacer + CityPlan::LaneWidth / 2);
+                ways.emplace_back("along its lane", std::vector{inLane - going * reach, inLane + going * reach});
+                const float past = Dot(at - before.Surface.Middle(out), going) + reach;
+                // Turned into, when the way turns at that crossing.
+                const bool turns = from && before.Surface.Contains(*from);
+                for (const int quarter : {1, -1}) {
+                    const Compass in = Turned(out, quarter);
+                    if (turns && before.Arms[size_t(in)])
+                        ways.emplace_back(fmt::format("turning in from the {}", EnumName(in)),
+                                          through(before, in, out, reach, past));
+                }
+            }
+            // One off the street, in a yard, is come to only from the marker by its way in, which leads him there.
+            for (const auto& [name, way] : ways) {
+                SCOPED_TRACE(fmt::format("{}: the marker at ({}, {}) of {} m, {}", job->Name, at.x, at.y,
+                                         point->PointRadius, name));
+                marker.SetRadius(point->PointRadius);
+                marker.Object().SetPosition(point->PointPosition);
+                heard.Count = 0;
+                std::optional<float> gap;
+                for (size_t i = 1; i < way.size(); ++i) {
+                    const Vec2 leg = way[i] - way[i - 1];
+                    const Quat heading = Euler(0, Heading(Raised(leg, 0)), 0);
+                    for (float along = 0; along < Length(leg); along += Speed / 60) {
+                        car.Object().SetPose(Raised(way[i - 1] + Normalized(leg) * along, 0.3f), heading);
+                        car.MainRigidbody()->SetVelocity(heading * Axis::Forward * Speed);
+                        driver->Frames(1);
+                        if (heard.Count > 0 && !gap) {
+                            const Vec3 local = car.Object().InverseTransformPoint(marker.Object().Position());
+                            gap = Length(glm::max(glm::abs(Vec2(local.x, local.z)) - half, Vec2(0)));
+                            EXPECT_NEAR(*gap, ring.Scale().x, Meets)
+                                << "metres from the middle of the ring to his body";
+                        }
+                    }
+                }
+                EXPECT_EQ(heard.Count, 1);
+            }
+        }
+    }
+    EXPECT_GT(done.size(), 50u);
+    PoolManager::Instance().ReturnToPool(marker);
+    std::erase(quests.ActiveQwests, &listening);
+}
+
 /// In the street, where the traffic takes its vehicles from the same pools as the hero.
 class DrivingInTraffic : public StreetTest {
 protected:
