@@ -1753,6 +1753,8 @@ struct StreetThing {
     bool IsLoose = false;  ///< one that can be knocked over, which the camera passes
     float Depth = 0;       ///< metres from its foot to its face on that way
     bool OnSand = false;   ///< on the beach's slope, where he and the car stand on the sand wherever they are
+    /// Metres to the right of its way that he is stood, where that is not in line with it and a little to either side.
+    std::vector<float> Asides{};
 };
 
 /// The middle of a flower bed where the grounds put one, by a path, on a median and by the promenade, and a way across
@@ -1803,7 +1805,7 @@ float DepthAlong(Vec3 foot, Vec3 way) {
 
 /// One of each kind of thing that the plan stands in the streets, the yards, the quay and the park, with room beside
 /// it.
-std::vector<StreetThing> StreetThings() {
+std::vector<StreetThing> StreetThings(const std::vector<Ref<SceneObject>>& posterCases) {
     const CityPlan& plan = CityPlan::Get();
     std::vector<StreetThing> things;
     const auto fixture = [&](FixtureKind kind, std::string name, std::optional<District> district = {}) {
@@ -1922,6 +1924,33 @@ std::vector<StreetThing> StreetThings() {
     things.push_back({"wall round a metro's stairs",
                       metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
                       DirectionOfHeading(metro.Entrance.Heading)});
+    // The poster case on the right of the way in, the nearer of the two that stand on that side of a stairwell: with
+    // him walking in past it, 1.2 and then 1.7 m off the middle of the stairs, and walking out past it a metre beyond
+    // either of its edges, as a player does. The camera that followed him came by its face so close that it
+    // filled more than a third of the view, drawn whole, since no line to him passed through it.
+    const Vec3 inward = DirectionOfHeading(metro.Entrance.Heading), right = Cross(Axis::Up, inward);
+    const auto outOfTheMiddle = [&](const Ref<SceneObject>& poster) {
+        return Dot(poster->Position() - metro.Entrance.Position, right);
+    };
+    const auto posterCase = std::ranges::min_element(posterCases, {}, [&](const Ref<SceneObject>& poster) {
+        return outOfTheMiddle(poster) > 0 ? Distance(poster->Position(), metro.Entrance.Position) : Infinity;
+    });
+    if (posterCase != posterCases.end() && outOfTheMiddle(*posterCase) > 0) {
+        const float out = outOfTheMiddle(*posterCase);
+        constexpr float HalfThickness = 0.15f, ByAnEdge = 1.9f;  // metres; a metre past an edge
+        things.push_back({.Name = "poster case by a metro's stairs, as he walks in",
+                          .Foot = (*posterCase)->Position(),
+                          .Way = inward,
+                          .Depth = HalfThickness,
+                          .Asides = {1.2f - out, 1.7f - out}});
+        things.push_back({.Name = "poster case by a metro's stairs, as he walks out",
+                          .Foot = (*posterCase)->Position(),
+                          .Way = -inward,
+                          .Depth = HalfThickness,
+                          .Asides = {-ByAnEdge, ByAnEdge}});
+    } else {
+        ADD_FAILURE() << "no poster case by a metro's stairs";
+    }
     std::ranges::move(FlowerBeds(), std::back_inserter(things));
     return things;
 }
@@ -2078,7 +2107,7 @@ protected:
 TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBringsTheCameraIn) {
     constexpr float MostHiddenHere = 1.5f / 9;  ///< of the points: one, a shin behind a bench or a wheel behind a bin
     TrafficManager::Instance().MaxCountVehicles = 0;
-    const std::vector<StreetThing> things = StreetThings();
+    const std::vector<StreetThing> things = StreetThings(driver->Find("PosterCase"));
     const auto judge = [&](const StreetThing& thing, std::string_view who, float aside, const ViewSurvey::Frame& seen) {
         const std::string where = fmt::format("{} before {}, {:+.1f} m aside", thing.Name, who, aside);
         Expect(seen, where);
@@ -2093,7 +2122,7 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
                     !Physics::OverlapSphere(thing.Foot + Axis::Up * 0.5f, 0.3f, Physics::DefaultMask).empty())
             << "nothing stands where the plan puts the " << thing.Name;
         const Vec3 right = Cross(Axis::Up, thing.Way);
-        for (const float aside : {-0.9f, 0.0f, 0.9f}) {
+        for (const float aside : thing.Asides.empty() ? std::vector{-0.9f, 0.0f, 0.9f} : thing.Asides) {
             driver->Go(StandingPlace(thing, 1.4f, right * aside) + Axis::Up * 0.1f, Heading(thing.Way));
             judge(thing, "him", aside, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
         }

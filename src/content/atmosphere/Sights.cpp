@@ -116,8 +116,12 @@ TexturePtr Posters() {
     return sheet;
 }
 
-/// The camera looks through it rather than jump in front of it.
+/// The camera looks through it rather than jump in front of it, and fades it by a shape round it a metre wider on every
+/// side: the camera that followed him past it, by either edge, came by its face so close that it filled more than a
+/// third of the view, drawn whole, since no line to him passed through the case itself.
 SceneObject& AddPosterCase(SceneObject& root, const Spot& spot) {
+    constexpr Vec3 Size{1.8f, 3, 0.3f};
+    constexpr float FadeReach = 1;  ///< metres out from its faces and its sides
     static const TexturePtr posters = Posters();
     static const MeshPtr shape = [] {
         // Frame and posters share one material, so that they fade together.
@@ -132,14 +136,16 @@ SceneObject& AddPosterCase(SceneObject& root, const Spot& spot) {
     }();
     const MaterialPtr material = Materials::Lit();
     material->MainTexture = posters;
-    SceneObject& object =
-        root.AddChild("PosterCase", spot.Position, spot.Rotation()).SetLayer(Layer::SimpleStaticObject);
+    SceneObject& object = root.AddChild("PosterCase", spot.Position, spot.Rotation()).SetLayer(Layer::CameraOnly);
     AddMesh(object, shape, {material}).DrawDistance = 90;
-    const BoxCollider& solid = object.Add<BoxCollider>(Vec3(1.8f, 3, 0.3f), Vec3(0, 1.5f, 0));
+    object.Add<BoxCollider>(Size + Vec3(2 * FadeReach, 0, 2 * FadeReach), Vec3(0, Size.y / 2, 0));
+    object.Add<TransparentCollision>();
+    SceneObject& body = object.AddChild("Body").SetLayer(Layer::SimpleStaticObject);
+    const BoxCollider& solid = body.Add<BoxCollider>(Size, Vec3(0, Size.y / 2, 0));
+    body.Add<TransparentCollision>();
     NavObstacle& obstacle = object.Add<NavObstacle>();
     obstacle.Size = solid.Size();
     obstacle.Center = solid.Center();
-    object.Add<TransparentCollision>();
     return object;
 }
 
