@@ -418,20 +418,22 @@ struct Stretch {
     float Length() const { return Distance(From, To); }
 };
 
-std::vector<Stretch> ShopFronts(float out) {
+/// A line along that side of a building's ground floor, `out` metres from it.
+Stretch AlongTheSide(const Building& building, Compass side, float out) {
     constexpr float EndMargin = 2;  ///< metres kept from each corner
+    const Building::Tier& base = building.Tiers.front();
+    const Vec2 outward = Towards(side) * out;
+    const Vec2 along = Towards(Turned(side, 1)) * EndMargin;
+    const Vec2 from = base.Outline.Corner(side) + outward + along;
+    const Vec2 to = base.Outline.Corner(Turned(side, 1)) + outward - along;
+    return {Raised(from, base.Bottom + CityPlan::PavementLevel), Raised(to, base.Bottom + CityPlan::PavementLevel)};
+}
+
+std::vector<Stretch> ShopFronts(float out) {
     std::vector<Stretch> stretches;
     for (const Building& building : CityPlan::Get().Buildings) {
         if (building.Kind != BuildingKind::Tower && building.Kind != BuildingKind::Tenement) continue;
-        const Building::Tier& base = building.Tiers.front();
-        for (const Compass side : building.Fronts) {
-            const Vec2 outward = Towards(side) * out;
-            const Vec2 along = Towards(Turned(side, 1)) * EndMargin;
-            const Vec2 from = base.Outline.Corner(side) + outward + along;
-            const Vec2 to = base.Outline.Corner(Turned(side, 1)) + outward - along;
-            stretches.push_back({Raised(from, base.Bottom + CityPlan::PavementLevel),
-                                 Raised(to, base.Bottom + CityPlan::PavementLevel)});
-        }
+        for (const Compass side : building.Fronts) stretches.push_back(AlongTheSide(building, side, out));
     }
     return stretches;
 }
@@ -2259,7 +2261,8 @@ TEST_F(StreetMomentsTest, UnderTheCanopiesAndRoofsOverTheWayHeStaysInSight) {
 // Hugging a row of shop fronts with the view turned a little into them, as a player does who walks along them, the
 // camera stood off the front at its full distance, and the front, between it and him, filled the side of the picture up
 // to him: two fifths of it where the front was on his left, half of it on his right, over whose shoulder the camera
-// looks. Along rows spread over the plan, each way, so that the front is on each side of him in turn.
+// looks; and so along the hospital's glass walls. Along rows spread over the plan and along the hospital, each way, so
+// that the wall is on each side of him in turn.
 class HuggingTheFrontsTest : public StreetViewTest {};
 
 TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheSideOfThePicture) {
@@ -2268,12 +2271,17 @@ TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheS
     constexpr size_t RowsApart = 42;  ///< in the plan's list of fronts
     constexpr int Frames = 200;       ///< along each
     constexpr float WarmUp = 0.5f;    ///< seconds before the first measure
-    // On his right the look point comes in to his head, and a camera no nearer than it comes to keep a front to the
-    // side still sees the front two fifths of the way in.
+    // On his right the look point comes in to his head, and a camera no nearer than still shows half of him sees the
+    // front two fifths of the way in.
     constexpr float MostOverHisShoulder = 0.43f;
     const std::vector<Stretch> fronts = ShopFronts(Out);
-    for (size_t row = 0; row < fronts.size(); row += RowsApart) {
-        for (const Stretch& stretch : {fronts[row], Stretch{fronts[row].To, fronts[row].From}}) {
+    std::vector<Stretch> walked;
+    for (size_t row = 0; row < fronts.size(); row += RowsApart) walked.push_back(fronts[row]);
+    const Building& hospital = *std::ranges::find(CityPlan::Get().Buildings, BuildingKind::Hospital, &Building::Kind);
+    for (const Compass side : {Compass::North, Compass::East, Compass::South, Compass::West})
+        walked.push_back(AlongTheSide(hospital, side, Out));
+    for (const Stretch& wall : walked) {
+        for (const Stretch& stretch : {wall, Stretch{wall.To, wall.From}}) {
             const Vec3 side = Cross(stretch.Direction(), Axis::Up);
             const Vec3 middle = (stretch.From + stretch.To) / 2.f + Axis::Up;
             const Vec3 towardsTheFront = Physics::Raycast(middle, side, 1 + 2 * Out) ? side : -side;
