@@ -1957,6 +1957,22 @@ std::vector<StreetThing> StreetThings(const std::vector<Ref<SceneObject>>& poste
     return things;
 }
 
+/// The first of each kind of ride left lying about the pavements for him, of those found in the scene, with a way
+/// across it.
+std::vector<StreetThing> FreeRides(const app::Driver& driver) {
+    std::vector<StreetThing> rides;
+    for (const std::string_view kind : {"FreeSmallBike", "FreeGyro"}) {
+        const std::vector<Ref<SceneObject>> found = driver.Find(kind);
+        if (found.empty()) {
+            ADD_FAILURE() << "no " << kind << " lies about";
+            continue;
+        }
+        const SceneObject& ride = *found.front();
+        rides.push_back({std::string(kind), ride.Position(), Normalized(Flat(ride.Right())), true});
+    }
+    return rides;
+}
+
 /// A tree of each kind that the plan stands about: by the kerb, on an avenue's median and on the front, along the
 /// pavement; on the hospital's and the police station's lawns, in a garden with no house (its broadleaf and its pine)
 /// and in a house's garden, in the park and on the shore's grass, with a way from it across the grass. `trunks` are
@@ -2174,6 +2190,32 @@ TEST_F(StreetThingsInTheWayTest, WhateverTheFrameRateATreesTrunkBetweenTheCamera
                                     tree.Name, tree.Foot.x, tree.Foot.z, beyond, aside, RoundToInt(1 / frame));
                     Expect(seen, where);
                     EXPECT_LE(seen.HiddenShare, MostHiddenHere) << where << ": hidden by " << seen.HiddenBy;
+                }
+            }
+        }
+    }
+}
+
+// Just past a bicycle left lying on the pavement for him, with the view turned up at the shop fronts, the camera
+// stood low behind him with the bicycle drawn whole between them, and it hid more than half of him: nothing kept the
+// camera out of a ride that lies about, nor faded it. Just past one of each kind, across it, in line with it and to
+// either side, with the camera looking a little and then well up at him: it fades, and hides no more of him than one
+// of his points.
+TEST_F(StreetThingsInTheWayTest, ARideLyingBetweenTheCameraAndHimFades) {
+    constexpr float MostHiddenHere = 1.5f / 9;  ///< of the points
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    for (const StreetThing& ride : FreeRides(*driver)) {
+        const Vec3 right = Cross(Axis::Up, ride.Way);
+        for (const float pitch : {-10.f, -25.f}) {
+            for (const float beyond : {0.3f, 1.4f}) {
+                for (const float aside : {-0.4f, 0.0f, 0.4f}) {
+                    driver->Go(StandingPlace(ride, beyond, right * aside) + Axis::Up * 0.1f, Heading(ride.Way));
+                    const ViewSurvey::Frame seen = WorstView(Hero().Object(), ride.Way, pitch, HeroPoints);
+                    EXPECT_LE(seen.HiddenShare, MostHiddenHere)
+                        << fmt::format("{} at [{:.1f}, {:.1f}], him {:.1f} m beyond, {:+.1f} m aside, looking {:.0f} "
+                                       "degrees up: hidden by ",
+                                       ride.Name, ride.Foot.x, ride.Foot.z, beyond, aside, -pitch)
+                        << seen.HiddenBy;
                 }
             }
         }

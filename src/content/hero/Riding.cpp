@@ -1,5 +1,6 @@
 // Boards and small bicycles: the hero's own copies, and those that lie about the city.
 
+#include "camera/collision/IgnoreCollision.h"
 #include "content/city/plan/CityPlan.h"
 #include "content/effects/Effects.h"
 #include "content/hero/Powers.h"
@@ -8,6 +9,7 @@
 #include "content/screens/Icons.h"
 #include "content/screens/Ui.h"
 #include "content/sounds/SoundObjects.h"
+#include "engine/base/PerRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "player/aids/VisualAids.h"
@@ -89,10 +91,27 @@ void Bob(SceneObject& model) {
     model.SetLocalPosition({0, 0, Swing});
 }
 
+/// The model of the materials of the rides that lie about: each has a twin of its own, so that it alone fades, and
+/// those of a kind are still one draw call.
+MaterialPtr LyingRidePaint() {
+    static PerRun<MaterialPtr> model;
+    if (!*model) {
+        *model = Materials::Lit(Color::White, "Ride");
+        (*model)->FadesOnlyInTheWay = true;
+    }
+    return Materials::Twin(*model);
+}
+
 void LeaveAt(SceneObject& parent, const Spot& spot, const Ride& ride) {
     constexpr float Reach = 1.4f;
     SceneObject& prop = parent.AddChild("Free" + RideName(ride.Kind), spot.Position, spot.Rotation());
     SceneObject& model = AddModel(prop, ride);
+    // The camera passes it, as it does a bin, and fades it where it lies in front of him: a bicycle on the pavement
+    // just behind him, drawn whole, hid his legs, and with the camera low behind it most of him.
+    model.Find<MeshRenderer>()->SetMaterial(LyingRidePaint());
+    const Bounds bounds = RideMesh(ride.Kind)->LocalBounds();
+    model.SetLayer(Layer::CameraOnly).Add<BoxCollider>(bounds.Size(), bounds.Center());
+    model.Add<TransparentCollision>();
     if (ride.Kind == HoverBoard) Bob(model);
     AddHalo(prop);
     prop.SetLayer(Layer::CharacterSensor).Add<SphereCollider>(Reach, Vec3(0, 0.5f, 0)).SetTrigger();
