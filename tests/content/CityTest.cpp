@@ -140,6 +140,26 @@ TEST_F(CityTest, WalkersGoRoundTheBollardsOntoTheBeach) {
     EXPECT_LT(length, Distance(corner, lighthouse) * 1.05f);
 }
 
+// He and the cars walked and drove through the mooring bollards along the quay's edge, which were drawn and had no
+// body. Along each side that meets the water, a metre in from the edge and at the height of a bumper, one stops what
+// runs into it every dozen metres or so.
+TEST_F(CityTest, TheMooringBollardsAlongTheQuaysEdgeStopWhatRunsIntoThem) {
+    const Plot& quay = plan.Quay;
+    for (const Compass side : {Compass::North, Compass::East, Compass::South}) {
+        const float length = quay.Length(side);
+        const Vec2 out = Towards(side), along(-out.y, out.x);
+        const Vec2 line = quay.Middle(side) - out * 1.1f;
+        const Vec3 way = Raised(along, 0), end = Raised(line + along * (length / 2), CityPlan::PavementLevel + 0.35f);
+        Vec3 from = Raised(line - along * (length / 2), CityPlan::PavementLevel + 0.35f);
+        int bodies = 0;
+        while (const auto hit = Physics::Raycast(from, way, Distance(from, end), MaskOf({Layer::SimpleStaticObject}))) {
+            ++bodies;
+            from = hit->Point + way * 0.8f;
+        }
+        EXPECT_GE(bodies, int(length / 14) - 1) << EnumName(side) << " side, " << length << " m long";
+    }
+}
+
 // A car run up onto the pavement turns back down onto the road between two of the posts, trunks and shelters that
 // line a kerb: at full lock from the moment its tail passes one, a car sweeps 7 to 9 m of their line doing it, and a
 // new player is late with the key. They are thinned out for it, not taken away.

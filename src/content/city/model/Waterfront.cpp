@@ -322,6 +322,7 @@ void ModelDocks(CityDraft& city) {
         for (float along : Spread(length, 6, 14)) {
             Site bollard(city, wall.ToWorld({along - length / 2, 0, -1.1f}));
             bollard.Detail.Paint(Iron).Lathe({}, {{0.25f, 0}, {0.2f, 0.45f}, {0.36f, 0.55f}, {0, 0.7f}}, 6);
+            bollard.Solid({}, {0.5f, 0.7f, 0.5f}, Layer::SimpleStaticObject);  // a post's body, as a street bollard's
         }
     }
 
