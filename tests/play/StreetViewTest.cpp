@@ -1757,6 +1757,8 @@ struct StreetThing {
     bool OnSand = false;   ///< on the beach's slope, where he and the car stand on the sand wherever they are
     /// Metres to the right of its way that he is stood, where that is not in line with it and a little to either side.
     std::vector<float> Asides{};
+    /// Metres that the camera keeps from his head there, if it has room to: none, where it may come in before it.
+    float KeepsBack = 0;
 };
 
 /// The middle of a flower bed where the grounds put one, by a path, on a median and by the promenade, and a way across
@@ -1922,6 +1924,14 @@ std::vector<StreetThing> StreetThings(const std::vector<Ref<SceneObject>>& poste
     const Vec3 fountain = plan.Fountain();
     things.push_back({"fountain rim", fountain + DirectionOfHeading(90) * 5.9f, DirectionOfHeading(90), false, 0.3f});
     things.push_back({"fountain's middle", fountain, DirectionOfHeading(90), false, 0.6f});
+    // In the basin just outside the upper bowl's edge, facing out: kept out of the bowl's body, the camera came in
+    // under its edge to just behind him, and his back filled the view.
+    things.push_back({.Name = "fountain's upper bowl, from the basin",
+                      .Foot = fountain,
+                      .Way = DirectionOfHeading(90),
+                      .Depth = 0.6f,
+                      .Asides = {-1.8f, 1.8f},
+                      .KeepsBack = 1.5f});
     const MetroStation& metro = plan.MetroStations.front();
     things.push_back({"wall round a metro's stairs",
                       metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
@@ -2143,6 +2153,8 @@ TEST_F(StreetThingsInTheWayTest, WhatStandsBetweenTheCameraAndHimOrACarFadesOrBr
         for (const float aside : thing.Asides.empty() ? std::vector{-0.9f, 0.0f, 0.9f} : thing.Asides) {
             driver->Go(StandingPlace(thing, 1.4f, right * aside) + Axis::Up * 0.1f, Heading(thing.Way));
             judge(thing, "him", aside, WorstView(Hero().Object(), thing.Way, {}, HeroPoints));
+            EXPECT_GE(Distance(ViewCamera().Object().Position(), Position() + Axis::Up * 1.6f), thing.KeepsBack)
+                << thing.Name << fmt::format(", {:+.1f} m aside: the camera comes in to his head", aside);
         }
         // Just past a bin on the pavement, the lines of sight to his head and shoulders pass over it, and the
         // camera, which passes what can be knocked over, had it hide his legs drawn whole.

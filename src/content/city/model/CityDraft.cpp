@@ -89,6 +89,21 @@ void Site::Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from,
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::FadingHull(std::vector<Vec3> body, const std::function<void(MeshBuilder&)>& draw, Stratum reach) {
+    Bounds bounds;
+    for (const Vec3& point : body) bounds.Include(point);
+    const Vec3 middle = bounds.Center();
+    for (Vec3& point : body) point -= middle;
+    MeshBuilder drawn;
+    draw(drawn.Push().Move(-middle));
+    City.Solids.push_back({.Box = {ToWorld(middle), bounds.Size(), origin.Heading},
+                           .Layer = Layer::SimpleStaticObject,
+                           .Drawn = drawn.Pop().Build(),
+                           .Reach = reach,
+                           .Name = "Hull",
+                           .Hulls = {std::move(body)}});
+}
+
 void Site::LowWall(Vec3 foot, Vec3 size, MeshPtr shape, std::vector<std::vector<Vec3>> hulls) {
     const Vec3 middle = Above(foot, size);
     const NavGeometry::Box box{ToWorld(middle), size, origin.Heading};

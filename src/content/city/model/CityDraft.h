@@ -127,6 +127,12 @@ public:
     /// A trunk, round the collider of a post, that the camera passes and fades as it does a `Stem`. `shape` is
     /// shared by the trunks of its kind and drawn scaled by `scale` from `from`, in the site's axes.
     void Trunk(Vec3 foot, float width, float height, MeshPtr shape, Vec3 from, Vec3 scale);
+    /// A thing at the height of his head that is drawn on its own, round a body that is the convex hull of `body`,
+    /// that the camera passes and fades as it does a `Stem`, while he and the cars still stop against it: a bowl
+    /// raised over a basin that he can wade into, whose edge the camera that follows him round it would otherwise come
+    /// in over or under, to stand just behind him. `body` and `draw` are in the site's axes. Paths know nothing of it.
+    void FadingHull(std::vector<Vec3> body, const std::function<void(MeshBuilder&)>& draw,
+                    Stratum reach = Stratum::Detail);
     /// A low wall or a hedge along the site's x, that the camera fades as it does a `Stem`: close in front of a
     /// camera that looks over it, it would hide him from the knees down. Its body keeps the camera out. `shape` is
     /// shared by those of its kind, modelled for a length of 1 about the middle of its foot, and is drawn stretched to

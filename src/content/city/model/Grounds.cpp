@@ -223,6 +223,7 @@ void AddMetroStation(CityDraft& city, const MetroStation& station) {
 }
 
 void AddFountain(Site& site) {
+    // The column runs on up through the upper bowl, which is drawn on its own.
     site.Mass.Paint(Limestone).Lathe({},
                                      {{6.2f, 0},
                                       {6.2f, 0.7f},
@@ -230,17 +231,12 @@ void AddFountain(Site& site) {
                                       {5.6f, 0.3f},
                                       {0.9f, 0.3f},
                                       {0.6f, 2},
-                                      {2.6f, 2.6f},
                                       {0.4f, 2.6f},
                                       {0.3f, 4},
                                       {1.3f, 4.4f},
                                       {0, 4.4f}},
                                      12);
-    site.Mass.Paint(Shallows)
-        .Gloss(0.9f)
-        .NightGlow(Sea)
-        .Disc({0, 0.56f, 0}, 5.7f, Axis::Up)
-        .Disc({0, 2.63f, 0}, 2.3f, Axis::Up);
+    site.Mass.Paint(Shallows).Gloss(0.9f).NightGlow(Sea).Disc({0, 0.56f, 0}, 5.7f, Axis::Up);
     site.Detail.Paint(Spray).NightGlow(Slate).Lathe({0, 4.4f, 0}, {{0.1f, 0}, {0.28f, 1.2f}, {0, 1.6f}}, 5);
     for (float heading = 0; heading < 360; heading += 60) {
         const Vec3 out = DirectionOfHeading(heading);
@@ -249,16 +245,37 @@ void AddFountain(Site& site) {
             3);
     }
     // Six bars, each ending in a face of the drawn rim: together they wall it all round, so that nobody walks into it.
-    // The upper bowl is walled so too, at the height of his head: one who climbed into the basin walked in under it,
-    // and the camera at his head looked down on its water, which hid him.
     constexpr float Cos15 = 0.9659f, Tan15 = 0.2679f;
-    for (const auto [radius, foot] : {std::pair{6.2f, 0.0f}, {2.6f, 2.0f}}) {
+    constexpr float RimRadius = 6.2f, BowlRadius = 2.6f, BowlFoot = 2, BarHeight = 0.6f;
+    for (const auto [radius, foot] : {std::pair{RimRadius, 0.0f}, {BowlRadius, BowlFoot}}) {
         const float face = radius * Cos15;  // m from the middle: the drawn corner times cos 15 degrees
         for (float heading = 0; heading < 180; heading += 30) {
             Site basin(site.City, site.ToWorld({}), heading);
-            basin.Solid({0, foot, 0}, {2 * face * Tan15, 0.6f, 2 * face}, Layer::SimpleStaticObject);
+            const Vec3 bar(2 * face * Tan15, BarHeight, 2 * face);
+            if (radius == RimRadius) {
+                basin.Solid({0, foot, 0}, bar, Layer::SimpleStaticObject);
+            } else {
+                site.City.Navigation.Solids.push_back({basin.ToWorld(Above({0, foot, 0}, bar)), bar, heading});
+            }
         }
     }
+    // The upper bowl is walled so too, at the height of his head: one who climbed into the basin walked in under it,
+    // and the camera at his head looked down on its water, which hid him. The camera passes that wall and fades the
+    // bowl: kept out of it, the camera that followed him round the bowl's edge came in over or under it to just behind
+    // him, where the bowl hid most of him or his back filled the view.
+    std::vector<Vec3> bowl;
+    for (float heading = 15; heading < 360; heading += 30) {
+        const Vec3 corner = DirectionOfHeading(heading) * BowlRadius;
+        bowl.push_back(WithY(corner, BowlFoot));
+        bowl.push_back(WithY(corner, BowlFoot + BarHeight));
+    }
+    site.FadingHull(
+        std::move(bowl),
+        [&](MeshBuilder& drawn) {
+            drawn.Paint(Limestone).Lathe({}, {{0.6f, BowlFoot}, {BowlRadius, 2.6f}, {0.4f, 2.6f}}, 12);
+            drawn.Paint(Shallows).Gloss(0.9f).NightGlow(Sea).Disc({0, 2.63f, 0}, 2.3f, Axis::Up);
+        },
+        Stratum::Mass);
     site.Post({}, 1.2f, 4.4f);
 }
 
