@@ -147,11 +147,19 @@ protected:
         Ref<DrivableVehicle> vehicle = near();
         if (!vehicle) vehicle = Nearest<DrivableVehicle>(usable);
         if (!vehicle || Interactions().inVehicle) return;
-        driver->Go(vehicle->Object().TransformPoint({-2, 0.3f, 0}));
-        driver->Wait(0.5f);
-        if (!driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6)) return;
+        // F takes him into the vehicle on offer, the nearest: a car that traffic has stopped in the lane beside this
+        // one may be nearer to its left door than it is. Then from its other side, and round to the driver's door.
+        const auto offersIt = [&] {
+            return driver->CanClick("GetInButton") && Interactions().LastDrivableVehicle == vehicle;
+        };
+        for (const float side : {-2.f, 2.f}) {
+            driver->Go(vehicle->Object().TransformPoint({side, 0.3f, 0}));
+            driver->Wait(0.5f);
+            if (driver->WaitUntil(offersIt, 6)) break;
+        }
+        if (!offersIt()) return;
         driver->TapKey(Key::F);
-        driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 8);
+        driver->WaitUntil([&] { return Interactions().IsDrivingAVehicle(); }, 20);
     }
 
     /// From just outside the marker, in the right-hand lane of the street that it would arrive by: the street that
