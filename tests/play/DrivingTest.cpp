@@ -425,6 +425,21 @@ TEST_F(Driving, AMotorcycleLeansStaysUpReversesSlowlyAndThrowsHimAtAWall) {
     EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 12));
 }
 
+TEST_F(Driving, FelledAsHeGetsOffAMotorcycleHeGetsUpThoughItIsPutAwayMeanwhile) {
+    DrivableVehicle& motorcycle = SitIn(MotoCrosser);
+    driver->TapKey(Key::F);
+    driver->Wait(0.1f);
+    ASSERT_TRUE(Hero().Object().IsUnder(motorcycle.Object())) << "he is still getting off";
+    Hero().ReplaceOnRagdoll(true);  // as a car that runs into him there does
+    ASSERT_TRUE(Hero().CurrentRagdoll());
+    EXPECT_FALSE(Hero().CurrentRagdoll()->IsUnder(motorcycle.Object()));
+
+    // As a quest puts its motorcycle away once he has left it.
+    driver->Wait(0.2f);
+    PoolManager::Instance().ReturnToPool(motorcycle);
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 8)) << driver->Look();
+}
+
 TEST_F(Driving, DamageBringsSmokeThenFireThenAWreckAndTheCopyComesBackWhole) {
     DrivableVehicle& car = Spawn(Pregunta, {25, 0, 0});
     VehicleStatus& status = *car.GetVehicleStatus();

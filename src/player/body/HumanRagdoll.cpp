@@ -10,6 +10,7 @@
 #include "player/sensors/SurfaceSensor.h"
 #include "player/services/PlayerDieManager.h"
 #include "player/services/PlayerManager.h"
+#include "vehicles/DrivableVehicle.h"
 #include "vehicles/robots/Transformer.h"
 #include "weapons/powers/FlankHit.h"
 
@@ -30,6 +31,12 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
     constexpr float Lift = 0.5f;
+    // Knocked down while he still rides or is getting off a vehicle, he leaves it first, as when he is thrown off
+    // it: a ragdoll that hung under the vehicle would be carried with it and switched off with it, its wake-up
+    // check stopped, and he would never get up.
+    if (const Ref<SceneObject> carrier = Object().Parent();
+        carrier && !IsTransformer && carrier->FindAbove<DrivableVehicle>(Search::IncludeOff))
+        Object().SetParent({});
     if (!currentRagdoll) currentRagdoll = TakeRagdoll(canWakeUp);
     SceneObject& ragdoll = *currentRagdoll;
     ragdoll.SetOn(false);
