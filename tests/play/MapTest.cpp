@@ -419,35 +419,43 @@ TEST_F(MapTest, AMarkOnTheHudIsDrawnUnderIt) {
     SceneObject& target = SceneObject::Create("Target");
     const MarkContainerPtr mark = marks.AddDinamicMark(target, "Vehicle");
     const std::vector<Ref<SceneObject>> keptClearOf = std::exchange(marks.m_KeepClearOf, {});
+    // Shots of the screen without and with the mark over `point`, and the most that a colour changes between them
+    // within `around`, where the mark is drawn.
+    const auto shoot = [&](bool marked, Vec2 point) {
+        target.SetOn(marked);
+        target.SetPosition(camera.ViewportToWorldPoint(Vec3(point / App::ScreenSize(), 12)) - mark->offset);
+        driver->Frames(2);
+        return Graphics::Capture();
+    };
+    const auto mostChange = [&](Vec2 point, const Rect& around) {
+        const Texture bare = shoot(false, point), marked = shoot(true, point);
+        const Rect drawn = mark->mark->Object().Find<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(drawn.Contains(point)) << "the mark lies on it";
+        const Rect both{glm::max(around.Min, drawn.Min) + 2.f, glm::min(around.Max, drawn.Max) - 2.f};
+        float most = 0;
+        for (int x = int(both.Min.x); x < int(both.Max.x); ++x) {
+            for (int y = int(both.Min.y); y < int(both.Max.y); ++y) {
+                const Color a = Unpack(bare.At(x, y)), b = Unpack(marked.At(x, y));
+                most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return most;
+    };
     for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
         App::SetScreenSize(width, height);
         driver->Wait(0.5f);
+        // Over the open street, between the quest's card and the buttons, the mark is drawn plainly.
+        const Vec2 open = App::ScreenSize() * Vec2(0.35f, 0.45f);
+        EXPECT_GT(mostChange(open, {{0, 0}, App::ScreenSize()}), 0.5f)
+            << fmt::format("the mark shows over the street at {}x{}", width, height);
         // The rows and the weapon's box, which read over whatever is behind them; a round button lets the world, and so
         // a mark, show through round its picture.
         for (const char* element : {"Purse/Money", "Stamina", "Level/Experience", "Weapon"}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", element, width, height));
             const Rect box =
                 content::Ui::Find(fmt::format("Canvas/Game/Main/{}", element)).Find<RectTransform>()->ScreenRect();
-            const auto shoot = [&](bool marked) {
-                target.SetOn(marked);
-                target.SetPosition(camera.ViewportToWorldPoint(Vec3(box.Center() / App::ScreenSize(), 12)) -
-                                   mark->offset);
-                driver->Frames(2);
-                return Graphics::Capture();
-            };
-            const Texture bare = shoot(false), marked = shoot(true);
-            const Rect drawn = mark->mark->Object().Find<RectTransform>()->ScreenRect();
-            ASSERT_TRUE(drawn.Contains(box.Center())) << "the mark lies on it";
             // Where both lie, little more of the mark comes through than of the world behind a translucent row.
-            const Rect both{glm::max(box.Min, drawn.Min) + 2.f, glm::min(box.Max, drawn.Max) - 2.f};
-            float most = 0;
-            for (int x = int(both.Min.x); x < int(both.Max.x); ++x) {
-                for (int y = int(both.Min.y); y < int(both.Max.y); ++y) {
-                    const Color a = Unpack(bare.At(x, y)), b = Unpack(marked.At(x, y));
-                    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                }
-            }
-            EXPECT_LT(most, 0.3f);
+            EXPECT_LT(mostChange(box.Center(), box), 0.3f);
         }
     }
     marks.m_KeepClearOf = keptClearOf;
