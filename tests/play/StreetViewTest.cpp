@@ -2373,8 +2373,9 @@ TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheS
 // With his back to the front of the Noodles by Bex, where the first car job starts, to a fuel pump, to a bus shelter's
 // back wall with the camera looking out across the road, or to the hospital's doors on the mat under its canopy with
 // the camera turned to the street, a new player found the camera at his head, inside his hair, looking out level over
-// him, so that none of him was drawn for as long as he stood there. Backed against each, with the camera looking away,
-// his head and shoulders are in the picture, nothing hides them, and the camera is clear of him.
+// him, so that none of him was drawn for as long as he stood there; and just inside a shelter's end post, the camera
+// behind the wall stood behind the post, which hid half of him. Backed against each, with the camera looking away, his
+// head and shoulders are in the picture, nothing hides them, and the camera is clear of him.
 TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
     constexpr float FromTheFace = 0.3f;  ///< metres from what is behind him to his middle: he stands against it
     const CityPlan& plan = CityPlan::Get();
@@ -2407,6 +2408,9 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
          Raised(Towards(houseSide), 0)},
         // Between the end of the bench and a post, looking out of the shelter across the road.
         {"a bus shelter's back wall", shelter.Where.At({1.55f, 0, -0.1f}), DirectionOfHeading(shelter.Where.Heading)},
+        // Just inside its end post, over his right shoulder: the camera stands just behind the post.
+        {"a bus shelter's back wall by its end post", shelter.Where.At({1.75f, 0, -0.1f}),
+         DirectionOfHeading(shelter.Where.Heading)},
         {"a fuel pump", pumps.At({4, 0, 1.6f}), DirectionOfHeading(pumps.Heading)},
         {"the hospital's doors, on the mat under the canopy",
          Raised(hospitalBase.Outline.Middle(hospitalFront), hospitalBase.Bottom + CityPlan::PavementLevel),
@@ -2416,9 +2420,11 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
          Raised(Towards(policeFront), 0)},
     };
     for (const Backing& backing : backings) {
-        // Its face, where a ray at his waist's height coming back towards it from out in front first meets it.
+        // Its face, where a ray at his waist's height coming back towards it from out in front first meets it: its
+        // body, not a passer-by nor the shape round a post that the camera fades it by.
         const Vec3 waist = backing.Behind + Axis::Up;
-        const auto face = Physics::Raycast(waist + backing.Out * 3.f, -backing.Out, 3, Physics::DefaultMask);
+        const auto face =
+            Physics::Raycast(waist + backing.Out * 3.f, -backing.Out, 3, Layer::Scenery, Triggers::Ignore);
         ASSERT_TRUE(face) << "nothing to back against at " << backing.Name;
         driver->Go(Raised(OnPlan(face->Point + backing.Out * FromTheFace), backing.Behind.y + 0.05f),
                    Heading(backing.Out));

@@ -140,6 +140,18 @@ void Site::FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape) {
     City.Navigation.Solids.push_back(box);
 }
 
+void Site::FadingPost(Color color, Vec3 foot, Vec3 size) {
+    const MeshPtr shape = City.SharedShape(
+        "Box", [](MeshBuilder& box) { box.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom); });
+    const Vec3 middle = Above(foot, size);
+    City.Solids.push_back({.Box = {ToWorld(middle), size, origin.Heading},
+                           .Layer = Layer::CameraOnly,
+                           .Drawn = shape,
+                           .DrawnFrom = foot - middle,
+                           .DrawnScale = size,
+                           .Paint = color});
+}
+
 void Site::Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape) {
     constexpr float Sunk = 0.3f, Flattened = 0.9f;  ///< of the radius: its middle above the bed, its height
     const Vec3 size(2 * radius, (Sunk + Flattened) * radius, 2 * radius);

@@ -147,6 +147,11 @@ public:
     /// of its kind, modelled for a box of size 1 standing on the origin, white where it takes the box's colour, and is
     /// drawn scaled to `size` in the box's colour; none is a plain box.
     void FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape = nullptr);
+    /// A post or a frame drawn in the face of a wall, within the wall's body, that the camera passes and fades: with
+    /// his back to the wall, the camera stands behind it, and a post drawn there whole hid half of him. It has no body
+    /// of its own but the wall's. Drawn as a box of `size` in its colour, with the shape that `FadingBox` draws by
+    /// default.
+    void FadingPost(Color color, Vec3 foot, Vec3 size);
     /// A bush in a flower bed, a ball of leaves of `radius` sunk into the bed up to a third of its height and turned
     /// `turn` degrees about the upright, that the camera fades as it does a low wall: drawn into the merged detail,
     /// a bed's bushes close in front of a camera that looks over them hid him from the knees down. Its body keeps the

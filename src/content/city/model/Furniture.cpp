@@ -98,11 +98,11 @@ void AddBusShelter(CityDraft& city, const Spot& spot) {
     site.FadingBox(Color::White, {1.05f, 0.7f, -0.45f}, {1.2f, 1.6f, 0.1f}, advert);
     site.Decals.Paint(Cream).NightGlow(Cream).Disc({1.05f, 1.75f, -0.38f}, 0.36f, Axis::Forward);
     AddLettering(site.Decals, "Fizzwick", {1.05f, 1.05f, -0.38f}, 0.3f, 1.05f);
-    site.Detail.Paint(Iron).Box({-0.6f, GlassFoot + glass.y / 2, -0.45f}, {0.06f, glass.y, 0.09f}, Side::Walls);
+    // The posts and the glass's frame fade as the advertisement does: with his back to the wall beside one, the camera
+    // stands just behind it, and the post, drawn whole, hid half of him and filled a third of the view.
+    site.FadingPost(Iron, {-0.6f, GlassFoot, -0.45f}, {0.06f, glass.y, 0.09f});
     site.Detail.Paint(Wood).Box({0, 0.5f, -0.2f}, {2.6f, 0.07f, 0.4f});
-    site.Detail.Mirrored([&] {
-        site.Detail.Paint(Iron).Box({1.85f, Eaves / 2, -0.45f}, {0.1f, Eaves, 0.1f}, Side::Walls);
-    });
+    for (const float end : {-1.85f, 1.85f}) site.FadingPost(Iron, {end, 0, -0.45f}, {0.1f, Eaves, 0.1f});
     AddSignBoard(site.Detail, "Bus", {0, Eaves + RoofThickness + 0.23f, 0.3f}, {1.3f, 0.46f}, Navy, White);
     // The back wall is as thin as the glass and the posts that are drawn there. Reaching 0.2 m out in front of them,
     // it kept him off the glass under the roof and put the camera's look point, over his shoulder, beside the face of
