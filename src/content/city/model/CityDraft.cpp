@@ -121,12 +121,13 @@ void Site::LowWall(Vec3 foot, Vec3 size, MeshPtr shape, std::vector<std::vector<
     City.Navigation.Solids.push_back(box);
 }
 
+MeshPtr Site::PlainBox() {
+    return City.SharedShape(
+        "Box", [](MeshBuilder& box) { box.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom); });
+}
+
 void Site::FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape) {
-    if (!shape) {
-        shape = City.SharedShape("Box", [](MeshBuilder& box) {
-            box.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom);
-        });
-    }
+    if (!shape) shape = PlainBox();
     const Vec3 middle = Above(foot, size);
     const NavGeometry::Box box{ToWorld(middle), size, origin.Heading};
     City.Solids.push_back({.Box = box,
@@ -141,12 +142,10 @@ void Site::FadingBox(Color color, Vec3 foot, Vec3 size, MeshPtr shape) {
 }
 
 void Site::FadingPost(Color color, Vec3 foot, Vec3 size) {
-    const MeshPtr shape = City.SharedShape(
-        "Box", [](MeshBuilder& box) { box.Paint(Color::White).Box(Above({}, Vec3(1)), Vec3(1), Side::AllButBottom); });
     const Vec3 middle = Above(foot, size);
     City.Solids.push_back({.Box = {ToWorld(middle), size, origin.Heading},
                            .Layer = Layer::CameraOnly,
-                           .Drawn = shape,
+                           .Drawn = PlainBox(),
                            .DrawnFrom = foot - middle,
                            .DrawnScale = size,
                            .Paint = color});

@@ -183,6 +183,9 @@ public:
     MeshBuilder Glass;
 
 private:
+    /// The white box of size 1 standing on the origin, shared by every site, that boxes of any colour are drawn with.
+    MeshPtr PlainBox();
+
     Spot origin;
 };
 
