@@ -2289,7 +2289,8 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
                 for (const auto& node : container.Children().back()->FindAllBelow<DriveToPointTaskNode>()) {
                     const Vec2 at = OnPlan(node->Object().Position());
                     if (!markers.empty() && Distance(at, middle(to)) < 0.1f) break;
-                    if (!markers.empty() || Distance(at, middle(crossing)) < 6)  // in the lane that he comes by
+                    // From the one across the street that he comes by, short of the crossing.
+                    if (!markers.empty() || Distance(at, middle(crossing)) < CityPlan::LaneWidth * 4)
                         markers.emplace_back(at, node->PointRadius);
                 }
                 ASSERT_GE(markers.size(), 2u) << turn;
@@ -2340,6 +2341,37 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
     std::string list;
     for (const std::string& one : met | std::views::take(40)) list += one + "\n";
     EXPECT_TRUE(met.empty()) << met.size() << " in the way, among them:\n" << list;
+}
+
+// As he drives into a job's ring, the next comes up outside it, unless it lies straight on along the way that he came.
+// Where the way turns, one that came up inside it, off to the side in the street that the way turns into, was taken
+// for the same ring, moved: it seemed to have stood there all along, where he had not driven, and he drove on past it.
+TEST_F(CityDriving, TheRingThatComesUpAsHeDrivesIntoOneStandsClearOfIt) {
+    constexpr float Bend =
+        20;  // degrees between the way to a marker and the way on from it, at most, that is straight on
+    int pairs = 0;
+    for (const Qwest* job : GameEventManager::Instance()->AllQwests()) {
+        std::set<const BaseTask*> seen;
+        std::vector<Vec2> points;
+        std::vector<float> reaches;
+        for (const BaseTask* task = job->TasksList.front(); task && seen.insert(task).second; task = task->NextTask) {
+            const auto* point = dynamic_cast<const VehiclePointTask*>(task);
+            if (!point) continue;
+            points.push_back(content::OnPlan(point->PointPosition));
+            reaches.push_back(point->PointRadius);
+        }
+        for (size_t i = 1; i < points.size(); ++i) {
+            const Vec2 reached = points[i - 1], next = points[i];
+            // The first is come to from anywhere.
+            if (i > 1 && Angle(content::Raised(reached - points[i - 2], 0), content::Raised(next - reached, 0)) < Bend)
+                continue;
+            ++pairs;
+            EXPECT_GT(Distance(reached, next), reaches[i - 1])
+                << job->Name << ": the marker at (" << next.x << ", " << next.y << ") comes up inside the ring of "
+                << reaches[i - 1] << " m at (" << reached.x << ", " << reached.y << ")";
+        }
+    }
+    EXPECT_GT(pairs, 30);
 }
 
 // Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game
@@ -2414,8 +2446,11 @@ TEST_F(CityDriving, TheLineOfEveryDriveJobKeepsACarOffThePavementsAndClearOfWhat
             // driveway, which leads him straight in off the street.
             const bool leadsOn =
                 m + 1 < markers.size() && (inACrossing(*marker) || onTheRoad(OnPlan(markers[m + 1]->PointPosition)));
-            const bool intoATurn = !inACrossing(*marker) && m > 0 && inACrossing(*markers[m - 1]);
             const Vec2 here = OnPlan(marker->PointPosition), way = here - cameFrom;
+            // Round the corner from the one before it, which stands in or short of the crossing.
+            const bool intoATurn =
+                !inACrossing(*marker) && m > 0 &&
+                (inACrossing(*markers[m - 1]) || std::min(std::abs(way.x), std::abs(way.y)) > CityPlan::LaneWidth);
             cameFrom = here;
             const Vec2 across = std::abs(way.x) > std::abs(way.y) ? Vec2(0, 1) : Vec2(1, 0);
             for (const float side : {1.f, -1.f}) {

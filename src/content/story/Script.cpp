@@ -44,12 +44,16 @@ float ToTheLane(Vec2 crossing, Vec2 way) {
     return (street ? street->Spacer : 0.25f) + CityPlan::LaneWidth / 2 + 0.25f;
 }
 
+/// Metres from the middle of the street that leaves a crossing that way to its kerbs.
+float HalfWidth(Vec2 crossing, Vec2 way) {
+    const Street* street = StreetOut(crossing, way);
+    return street ? street->Surface.Length(street->Direction) / 2 : 0;
+}
+
 /// How far from a marker in that lane a car is reached by it: as far as the back of the pavement across the street, so
 /// that one which passes it wide, even on a pavement, has it behind him done and not to be driven back to.
 float AcrossTheStreet(Vec2 crossing, Vec2 way) {
-    const Street* street = StreetOut(crossing, way);
-    const float halfWidth = street ? street->Surface.Length(street->Direction) / 2 : 0;
-    return std::max(JunctionRadius, halfWidth + ToTheLane(crossing, way) + CityPlan::PavementWidth);
+    return std::max(JunctionRadius, HalfWidth(crossing, way) + ToTheLane(crossing, way) + CityPlan::PavementWidth);
 }
 
 Spot BackYard(float x, float z) {
@@ -264,11 +268,18 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 
 // The line leads to the marker in the middle of a crossing and shows where the way goes on only once that marker is
 // reached: from its usual reach, as he comes into the crossing, too late to turn at speed. Where the way turns, that
-// marker is reached further out, and another in the lane of the street that it turns into takes the line round
-// before the crossing. Turning right, that lane is on his own side: a marker as near would stand almost straight
-// ahead of him, the line to it would hardly bend, and he would reach it before the crossing. So it stands further in,
-// about as far to the side of his lane as one across the way does.
-// Reached, that marker hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
+// marker is reached further out: it stands across the street that he comes up, short of the crossing, and another
+// in the lane of the street that it turns into takes the line round before the crossing. Turning right, that
+// lane is on his own side: a marker as near would stand almost straight ahead of him, the line to it would hardly
+// bend, and he would reach it before the crossing. So it stands further in, about as far to the side of his lane as
+// one across the way does.
+// The first of those stood in the middle of the crossing, reached from as far out, and so was drawn as wide: over the
+// whole crossing, the corners of the blocks and the mouth of the street that the way turns into, where the second
+// then came up, inside it. From up the street a player took the two for one ring, which had seemed to lie over the
+// crossing and turned out to stand in the arm of the cross street, and drove on over the middle, beside it, thinking
+// that it had not counted. Short of the crossing it is drawn over the street ahead of him, reached from its
+// pavements as one in the crossing is, and the next comes up clear of it, round the corner that the line now turns.
+// Reached, the second hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
 // the turn wide. So a third one further along his lane draws him back into it.
 // One in a crossing where the way goes straight on is reached from anywhere across the street, so one that he passes
 // wide is never left behind him. So is the third, which a car that came out of the turn wide passes wide; it stands
@@ -278,9 +289,9 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // next while he is still in the street that he comes by, or in the turn, and the line would run across the corner
 // or an avenue's strip. Put further along for a longer reach, it would draw the line tight round the corner.
 void Script::LeadIntoTheTurn(Vec2 next) {
-    // Metres from the middle of the crossing. A car's nose takes a marker, two or three metres ahead of the driver's
-    // seat: from further off, a car parked a little short of the turn is shown it as soon as it pulls away and is
-    // drawn across the corner of the block.
+    // Metres before the middle of the crossing at which a car in his lane is shown the turn. A car's nose takes a
+    // marker, two or three metres ahead of the driver's seat: from further off, a car parked a little short of the
+    // turn is shown it as soon as it pulls away and is drawn across the corner of the block.
     constexpr float Reach = 17;
     // Metres past the middle of the crossing, which is 12 or, with an avenue, 16 m across. Nearer, a car that comes
     // fast into a turn to the left has its nose within reach while it is still in the crossing, and is handed the line
@@ -303,7 +314,16 @@ void Script::LeadIntoTheTurn(Vec2 next) {
         junction.PointRadius = AcrossTheStreet(centre, out);
         return;
     }
-    junction.PointRadius = Reach;
+    if (in) {
+        // Across the street, to the back of either pavement, and as far short of the crossing as a car in his lane
+        // then meets it that far out.
+        const float across = std::max(JunctionRadius, HalfWidth(centre, -*in) + CityPlan::PavementWidth);
+        const float side = ToTheLane(centre, -*in);
+        junction.Object().SetPosition(Raised(centre - *in * (Reach - std::sqrt(across * across - side * side)), 0));
+        junction.PointRadius = across;
+    } else {
+        junction.PointRadius = Reach;  // come to from any street
+    }
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
     const auto addLane = [&](float metres, float reach) {
         const float along = metres + reach - JunctionRadius;
