@@ -2347,8 +2347,9 @@ TEST_F(CityDriving, WhereARouteTurnsACarThatFollowsTheLineMeetsNothingSolid) {
 // Where the way turns, one that came up inside it, off to the side in the street that the way turns into, was taken
 // for the same ring, moved: it seemed to have stood there all along, where he had not driven, and he drove on past it.
 TEST_F(CityDriving, TheRingThatComesUpAsHeDrivesIntoOneStandsClearOfIt) {
-    constexpr float Bend =
-        20;  // degrees between the way to a marker and the way on from it, at most, that is straight on
+    // Degrees between the way to a marker and the way on from it, at most, that are straight on; and metres to the side
+    // of the way to it, at most, that are up one street.
+    constexpr float Bend = 20, OneStreet = 8;
     int pairs = 0;
     for (const Qwest* job : GameEventManager::Instance()->AllQwests()) {
         std::set<const BaseTask*> seen;
@@ -2362,16 +2363,19 @@ TEST_F(CityDriving, TheRingThatComesUpAsHeDrivesIntoOneStandsClearOfIt) {
         }
         for (size_t i = 1; i < points.size(); ++i) {
             const Vec2 reached = points[i - 1], next = points[i];
-            // The first is come to from anywhere.
-            if (i > 1 && Angle(content::Raised(reached - points[i - 2], 0), content::Raised(next - reached, 0)) < Bend)
-                continue;
+            if (i > 1) {
+                const Vec2 to = reached - points[i - 2];
+                if (Angle(content::Raised(to, 0), content::Raised(next - reached, 0)) < Bend) continue;
+                // Come to from a crossing further along another street, round by either, and so over the crossing.
+                if (std::min(std::abs(to.x), std::abs(to.y)) > OneStreet) continue;
+            }
             ++pairs;
             EXPECT_GT(Distance(reached, next), reaches[i - 1])
                 << job->Name << ": the marker at (" << next.x << ", " << next.y << ") comes up inside the ring of "
                 << reaches[i - 1] << " m at (" << reached.x << ", " << reached.y << ")";
         }
     }
-    EXPECT_GT(pairs, 30);
+    EXPECT_GT(pairs, 20);
 }
 
 // Every drive job, from where its vehicle waits to its end: at each metre of the way, the golden line that the game

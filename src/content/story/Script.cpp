@@ -314,7 +314,9 @@ void Script::LeadIntoTheTurn(Vec2 next) {
         junction.PointRadius = AcrossTheStreet(centre, out);
         return;
     }
-    if (in) {
+    // Up the street that the marker before lies on, or where his vehicle waits. From one on a crossing further along
+    // another street, he may come round by either.
+    if (in && std::abs(Dot(centre - *cameFrom, toTheRightOf(*in))) < HalfWidth(centre, -*in)) {
         // Across the street, to the back of either pavement, and as far short of the crossing as a car in his lane
         // then meets it that far out.
         const float across = std::max(JunctionRadius, HalfWidth(centre, -*in) + CityPlan::PavementWidth);
@@ -322,7 +324,7 @@ void Script::LeadIntoTheTurn(Vec2 next) {
         junction.Object().SetPosition(Raised(centre - *in * (Reach - std::sqrt(across * across - side * side)), 0));
         junction.PointRadius = across;
     } else {
-        junction.PointRadius = Reach;  // come to from any street
+        junction.PointRadius = Reach;  // come to from any street, over the crossing
     }
     const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
     const auto addLane = [&](float metres, float reach) {
