@@ -55,6 +55,9 @@ protected:
         Wait(1);
     }
 
+    /// The figure's head point, at the origin: its feet and the configured head offset over them.
+    static Vec3 HeadPoint() { return Axis::Up * CameraCollision::Instance()->GetHeadOffset(); }
+
     SceneObject& View() const { return manager->CameraObject(); }
     CameraMode& Mode() const { return *manager->GetCurrentCameraMode(); }
     Config& Tuning() const { return *Mode().Configuration(); }

@@ -96,8 +96,12 @@ TEST_F(CollisionTest, APostThatTheViewPassesByButThatHidesTheHeadBringsTheCamera
 
 TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTheLineRunsIntoBringsItIn) {
     // Looking down a little from behind him, as on foot: the line from his head rises towards the camera. The
-    // underside of a crown or a shelter's roof a metre behind him, just over that line, hides nothing of him.
-    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    // underside of a crown or a shelter's roof a metre behind him, just over that line, hides nothing of him. With a
+    // head point at the top of his hair, as high over the look point as the camera's own cast reaches up, so that
+    // what that line runs into can stand clear over the view.
+    CameraCollision::Instance()->Object().Find<CollisionConfig>()->SetFloat("Default", "HeadOffset", 2.15f);
+    Wait(1);
+    const Vec3 head = HeadPoint(), lookPoint{0.3f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.2f, 1));
     const auto collision = CameraCollision::Instance();
     struct Roof {
@@ -122,7 +126,7 @@ TEST_F(CollisionTest, WhatHangsJustOverTheLineOfSightLeavesTheCameraOutAndWhatTh
 
 TEST_F(CollisionTest, ACarRoofJustUnderTheLineToHisShouldersLeavesTheCameraOutAndOneThatItRunsIntoBringsItIn) {
     // He stands 0.7 m in front of the side of a car, and the camera looks at him over its roof, down a little.
-    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    const Vec3 head = HeadPoint(), lookPoint{0.3f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
     constexpr float Gap = 0.7f, Width = 1.8f;
     for (const auto [roof, isInTheWay] : {std::pair{1.5f, false}, {1.75f, true}}) {
@@ -140,7 +144,7 @@ TEST_F(CollisionTest, ACarRoofJustUnderTheLineToHisShouldersLeavesTheCameraOutAn
 TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerThatCutsAcrossItBringsItIn) {
     // He walks along a wall, brushing it, and the camera looks along it: the look point over his right shoulder is
     // at the wall, and the line back to the camera runs along its face.
-    const Vec3 head{0, 2.15f, 0}, lookPoint{0.3f, 1.7f, 0};
+    const Vec3 head = HeadPoint(), lookPoint{0.3f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
     struct Wall {
         std::string_view name;
@@ -162,7 +166,7 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
 TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHisHeadHasRoomBehindIt) {
     // He has just walked past the end of a wall on his right, brushing it: the look point over his shoulder is out in
     // the line of its face, and its end is just behind him.
-    const Vec3 head{0, 2.15f, 0}, lookPoint{0.5f, 1.7f, 0};
+    const Vec3 head = HeadPoint(), lookPoint{0.5f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
     const auto collision = CameraCollision::Instance();
     ShortenTheLeastDistance(0.15f);
@@ -200,7 +204,7 @@ TEST_F(CollisionTest, JustPastAWallsEndTheLookPointOverHisShoulderComesInWhereHi
 TEST_F(CollisionTest, BackedRoundABlocksCornerTheCameraComesInWhileItsSideFillsTheViewButFacingAFrontItStaysOut) {
     // The view is turned 60 degrees into the side of a block on its left, which stands nearer than he is, from the
     // edge of the picture to past its outer quarter, with nothing between the camera and him.
-    const Vec3 head{0, 2.15f, 0}, lookPoint{0.26f, 1.7f, 0.15f};
+    const Vec3 head = HeadPoint(), lookPoint{0.26f, 1.7f, 0.15f};
     const Vec3 dir = Normalized(Vec3(-0.87f, -0.14f, 0.5f));
     struct Case {
         std::string_view name;

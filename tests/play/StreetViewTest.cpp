@@ -2,10 +2,12 @@
 #include "camera/collision/CameraCollision.h"
 #include "camera/collision/IgnoreCollision.h"
 #include "camera/config/Config.h"
+#include "camera/config/GameConfigs.h"
 #include "camera/modes/CameraMode.h"
 #include "content/people/People.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Devices.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -823,7 +825,8 @@ const Moment Moments[] = {
     {"walking west past a cash machine on his right", Vec2(221.5f, 11.1f), 270, Key::W, 2.5f, true},
     // Walking off from the side of a car left across the pavement across the road from the hospital: the camera,
     // which looks at him over its roof, came in past the roof to his back, 0.6 m from his head, with none of him in
-    // the picture.
+    // the picture. With his head point lowered to the back of his head, the line to his shoulders met the car's side
+    // and held the camera at his head, his hair at the foot of the picture, for as long as he stood beside it.
     {"walking off from the side of a car he has left on the pavement", Vec2(10.5f, -150), 0, Key::W, 2.5f, true, 0,
      1.6f},
     // West under the roof of the bus shelter across the road from the hospital's forecourt, and out past its end:
@@ -849,6 +852,7 @@ const Moment Moments[] = {
 class StreetMomentsTest : public StreetViewTest {
 protected:
     static constexpr float LeastInView = 1 / 2.f;
+    static constexpr float StandingBesideTheCar = 1;  ///< seconds measured before he walks off from a car behind him
 
     void Live(const Moment& moment) {
         const Vec3 from = moment.From ? Raised(*moment.From, CityPlan::PavementLevel + moment.Above) : start;
@@ -861,16 +865,22 @@ protected:
             car->Object().SetPose(behind, Euler(0, moment.Heading + 90, 0));
         }
         driver->Wait(Settle);
-        driver->KeyDown(moment.Holds);
-        for (int frame = 0; frame < RoundToInt(moment.Seconds * 60); ++frame) {
-            if (moment.TurnsRight != 0 && frame < 60)
+        // Standing beside the car, with the view turned across it, before he walks off: whatever is measured while he
+        // walks holds for as long as he stands there too.
+        const int standing = car ? RoundToInt(StandingBesideTheCar * 60) : 0;
+        for (int frame = -standing; frame < RoundToInt(moment.Seconds * 60); ++frame) {
+            if (frame == 0) driver->KeyDown(moment.Holds);
+            if (moment.TurnsRight != 0 && frame >= 0 && frame < 60)
                 driver->MoveMouse({moment.TurnsRight / 60 * MousePixelsPerDegree, 0});
             driver->Frames(1);
             if (frame % int(MeasuredEvery) && !moment.EveryFrame) continue;
             ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             const Vec3 at = Hero().Object().Position();
-            const std::string where = fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x,
-                                                  at.y, at.z, float(frame) / 60);
+            const std::string where =
+                frame < 0 ? fmt::format("{}, standing at [{:.1f}, {:.1f}, {:.1f}] {:.1f} s before he sets off",
+                                        moment.Name, at.x, at.y, at.z, float(-frame) / 60)
+                          : fmt::format("{}, at [{:.1f}, {:.1f}, {:.1f}] after {:.1f} s", moment.Name, at.x, at.y, at.z,
+                                        float(frame) / 60);
             if (moment.TurnsIntoTheFront) seen.CoveredShare = 0;
             Expect(seen, where);
             if (moment.MostCovered > 0 && seen.CoveredShare > moment.MostCovered && seen.CoveredShare <= MostCovered &&
@@ -2374,10 +2384,13 @@ TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheS
 // back wall with the camera looking out across the road, or to the hospital's doors on the mat under its canopy with
 // the camera turned to the street, a new player found the camera at his head, inside his hair, looking out level over
 // him, so that none of him was drawn for as long as he stood there; and just inside a shelter's end post, the camera
-// behind the wall stood behind the post, which hid half of him. Backed against each, with the camera looking away, his
-// head and shoulders are in the picture, nothing hides them, and the camera is clear of him.
+// behind the wall stood behind the post, which hid half of him. With the camera out of him, the least distance behind a
+// head point at the top of his hair still showed only his hair at the foot of the picture. Backed against each, with
+// the camera looking away, his head and shoulders are in the picture, nothing hides them, and the camera is clear of
+// him.
 TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
     constexpr float FromTheFace = 0.3f;  ///< metres from what is behind him to his middle: he stands against it
+    const float leastDistance = CameraCollision::Instance()->Object().Find<CollisionConfig>()->GetFloat("MinDistance");
     const CityPlan& plan = CityPlan::Get();
     const auto firstOf = [&](BuildingKind kind) { return *std::ranges::find(plan.Buildings, kind, &Building::Kind); };
     const Building& house = firstOf(BuildingKind::House);
@@ -2440,11 +2453,31 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
                 if (part->IsEnabled() && part->WorldBounds().Contains(eye))
                     ADD_FAILURE() << where << ": inside his " << part->Object().Name;
             }
-            const Vec3 inView = ViewCamera().WorldToViewportPoint(Position() + Axis::Up * 1.7f);
-            EXPECT_TRUE(inView.z > ViewCamera().NearClip && inView.x > 0 && inView.x < 1 && inView.y > 0 &&
-                        inView.y < 1)
-                << where
-                << fmt::format(": his head at [{:.2f}, {:.2f}, {:.2f}] of the view", inView.x, inView.y, inView.z);
+            const auto expectInView = [&](std::string_view what, const Vec3& point) {
+                const Vec3 inView = ViewCamera().WorldToViewportPoint(point);
+                EXPECT_TRUE(inView.z > ViewCamera().NearClip && inView.x > 0 && inView.x < 1 && inView.y > 0 &&
+                            inView.y < 1)
+                    << where
+                    << fmt::format(": his {} at [{:.2f}, {:.2f}, {:.2f}] of the view", what, inView.x, inView.y,
+                                   inView.z);
+            };
+            expectInView("head", Position() + Axis::Up * 1.7f);
+            // Where the camera has room for its least distance behind his head point, as it has pressed to the wall,
+            // the foot of his neck and the tops of his shoulders, level with it, are in the picture too, not only
+            // his hair.
+            if (Distance(eye, head) > leastDistance - 0.05f) {
+                const Ref<Animator> body = Hero().Object().FindBelow<Animator>();
+                ASSERT_TRUE(body && body->Bone(HumanBone::Neck) && body->Bone(HumanBone::LeftShoulder) &&
+                            body->Bone(HumanBone::RightShoulder))
+                    << "he has no neck or shoulders";
+                const Vec3 neck = body->Bone(HumanBone::Neck)->Position();
+                expectInView("neck", neck);
+                for (const HumanBone shoulder : {HumanBone::LeftShoulder, HumanBone::RightShoulder}) {
+                    const Vec3 joint = body->Bone(shoulder)->Position();
+                    expectInView(shoulder == HumanBone::LeftShoulder ? "left shoulder" : "right shoulder",
+                                 {joint.x, neck.y, joint.z});
+                }
+            }
             const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
             EXPECT_EQ(seen.HiddenShare, 0)
                 << where << ": hidden by " << seen.HiddenBy

@@ -14,8 +14,13 @@ constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
 /// Metres: the radius of the cast from the head to the camera. Thin, so that it finds the posts that would hide the
 /// head and leaves alone the parasols and awnings that the camera passes under.
 constexpr float SightRadius = 0.12f;
+/// The lines from his shoulders, his middle and his knees are set below a head point this many metres over his feet,
+/// at the top of his hair. A head point set lower, at the back of his head, leaves them at the heights over his feet
+/// that they were set at; a taller one, the car-robot's, keeps them as far below it as they are set.
+constexpr float LinesSetBelowHead = 2.15f;
 /// The cast from his shoulders is as wide as he is, so that a corner he comes round hides no side of him. It starts
-/// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs.
+/// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs,
+/// and over the roof of a car he stands beside.
 constexpr float ShouldersBelowHead = 0.6f;
 constexpr float ShouldersRadius = 0.3f;
 /// Metres below the head point of the line from his middle, along which what can be seen through fades. People are
@@ -154,10 +159,11 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dist
 
 float TargetCollision::KeepSightOfTarget(Vec3 targetHead, Vec3 cameraTarget, Vec3 dir, float distance) const {
     const Vec3 camera = cameraTarget - dir * distance;
-    for (const float below : {MiddleBelowHead, KneesBelowHead})
-        FadeInTheWay(targetHead - Axis::Up * below, ShouldersRadius, camera);
+    const float lowered = std::max(0.f, LinesSetBelowHead - config->GetFloat("HeadOffset"));
+    const auto below = [&](float metres) { return targetHead - Axis::Up * (metres - lowered); };
+    for (const float metres : {MiddleBelowHead, KneesBelowHead}) FadeInTheWay(below(metres), ShouldersRadius, camera);
     return std::max(InwardsForSight(targetHead, SightRadius, camera),
-                    InwardsForSight(targetHead - Axis::Up * ShouldersBelowHead, ShouldersRadius, camera));
+                    InwardsForSight(below(ShouldersBelowHead), ShouldersRadius, camera));
 }
 
 float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) const {
