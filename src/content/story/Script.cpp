@@ -268,7 +268,8 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 
 // The line leads to the marker in the middle of a crossing and shows where the way goes on only once that marker is
 // reached: from its usual reach, as he comes into the crossing, too late to turn at speed. Where the way turns, that
-// marker is reached further out: it stands across the street that he comes up, short of the crossing, and another
+// marker is reached further out: it stands across the street that he comes up, at the near edge of the crossing
+// (an avenue's crossing takes its middle a metre or so in), and another
 // in the lane of the street that it turns into takes the line round before the crossing. Turning right, that
 // lane is on his own side: a marker as near would stand almost straight ahead of him, the line to it would hardly
 // bend, and he would reach it before the crossing. So it stands further in, about as far to the side of his lane as
@@ -277,8 +278,9 @@ Script& Script::Route(std::string text, const std::vector<Vec2>& junctions, floa
 // whole crossing, the corners of the blocks and the mouth of the street that the way turns into, where the second
 // then came up, inside it. From up the street a player took the two for one ring, which had seemed to lie over the
 // crossing and turned out to stand in the arm of the cross street, and drove on over the middle, beside it, thinking
-// that it had not counted. Short of the crossing it is drawn over the street ahead of him, reached from its
-// pavements as one in the crossing is, and the next comes up clear of it, round the corner that the line now turns.
+// that it had not counted. At the near edge it is drawn over the street ahead of him and the near half of the
+// crossing, reached from its pavements as one in the crossing is, and the next comes up beyond it, round the corner
+// that the line now turns. Where he may come to the turn by either street, it stays over the crossing, as it was.
 // Reached, the second hands the line to the next crossing, far ahead, which shows nothing of a car that came out of
 // the turn wide. So a third one further along his lane draws him back into it.
 // One in a crossing where the way goes straight on is reached from anywhere across the street, so one that he passes
