@@ -440,6 +440,26 @@ TEST_F(Driving, FelledAsHeGetsOffAMotorcycleHeGetsUpThoughItIsPutAwayMeanwhile) 
     EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 8)) << driver->Look();
 }
 
+TEST_F(Driving, FelledAsHeBeginsToGetOutOfACarHeLiesBesideItAndGetsUpUnhurt) {
+    // He still sits in the car, though his body already stands at its door.
+    for (const float moment : {0.02f, 0.1f}) {
+        SCOPED_TRACE(moment);
+        DrivableVehicle& car = SitIn(Pregunta);
+        driver->TapKey(Key::F);
+        driver->Wait(moment);
+        const float health = Hero().Health.Current;
+        Hero().ReplaceOnRagdoll(true);  // as a car that runs into him there does
+        ASSERT_TRUE(Hero().CurrentRagdoll());
+        const Vec3 hips = Hero().GetRagdollHips()->Position();
+        EXPECT_THAT(Physics::OverlapSphere(hips, 0.05f, MaskOf({Layer::BigDynamic}), Triggers::Ignore),
+                    testing::IsEmpty());
+        EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 8)) << driver->Look();
+        EXPECT_GE(Hero().Health.Current, health) << "he was pinned in the car";
+        car.DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, DamageBringsSmokeThenFireThenAWreckAndTheCopyComesBackWhole) {
     DrivableVehicle& car = Spawn(Pregunta, {25, 0, 0});
     VehicleStatus& status = *car.GetVehicleStatus();

@@ -135,6 +135,7 @@ private:
     static void Count(int& claims, bool claim) { claims = std::max(0, claims + (claim ? 1 : -1)); }
     void FindWeaponController();
     Ref<SceneObject> TakeRagdoll(bool canWakeUp);
+    Vec3 WayOutOfVehicle() const;
     void StartSinking();
     void ArmWakeUp();
     void PlayNextFootstep();

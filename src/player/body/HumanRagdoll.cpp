@@ -2,6 +2,7 @@
 
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "npc/ragdoll/RagdollDrowning.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
@@ -37,6 +38,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool
     if (const Ref<SceneObject> carrier = Object().Parent();
         carrier && !IsTransformer && carrier->FindAbove<DrivableVehicle>(Search::IncludeOff))
         Object().SetParent({});
+    const Vec3 wayOut = WayOutOfVehicle();
     if (!currentRagdoll) currentRagdoll = TakeRagdoll(canWakeUp);
     SceneObject& ragdoll = *currentRagdoll;
     ragdoll.SetOn(false);
@@ -45,6 +47,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool
     if (FlankHit::Instance && FlankHit::Instance->player == this) FlankHit::Instance->EndTakeDown();
 
     CopyTransformRecurse(*rootModel, ragdoll);
+    ragdoll.SetPosition(ragdoll.Position() + wayOut);
     ragdoll.SetParent(Object().Parent());
     ragdoll.SetOn(true);
     initRagdoll = ragdoll;
@@ -65,6 +68,21 @@ Ref<SceneObject> Human::TakeRagdoll(bool canWakeUp) {
     hasSpecificRagdoll = static_cast<bool>(specificRagdoll);
     return specificRagdoll ? PoolManager::Instance().GetFromPool(specificRagdoll)
                            : PlayerManager::Instance()->PlayerRagdoll();
+}
+
+/// Felled as he begins to climb out of a car, he is still sitting in it, though the door test has already put his body
+/// beside it: a ragdoll copied from that pose would be wedged in the hull, pinned there until the wake-up's damage for
+/// a pinned body freed or killed him. It is laid beside the car instead, over his body, as he sat.
+Vec3 Human::WayOutOfVehicle() const {
+    constexpr float Reach = 0.05f;
+    const Ref<SceneObject> hips = GetHips();
+    if (!hips) return {};
+    for (const Ref<Collider>& hull :
+         Physics::OverlapSphere(hips->Position(), Reach, MaskOf({Layer::BigDynamic}), Triggers::Ignore)) {
+        if (hull->Object().FindAbove<DrivableVehicle>(Search::IncludeOff))
+            return Flat(Object().Position() - hips->Position());
+    }
+    return {};
 }
 
 void Human::StartSinking() {
