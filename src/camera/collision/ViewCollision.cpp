@@ -15,8 +15,9 @@ constexpr float ConeClearance = 0.5f;  ///< metres, on top of the tolerance
 /// head and leaves alone the parasols and awnings that the camera passes under.
 constexpr float SightRadius = 0.12f;
 /// The lines from his shoulders, his middle and his knees are set below a head point this many metres over his feet,
-/// at the top of his hair. A head point set lower, at the back of his head, leaves them at the heights over his feet
-/// that they were set at; a taller one, the car-robot's, keeps them as far below it as they are set.
+/// a little over his hair. A head point configured lower, at his crown, leaves them at the heights over his feet that
+/// they were set at (crouched, they go down with his head by as much as it goes down); a taller one, the car-robot's,
+/// keeps them as far below it as they are set.
 constexpr float LinesSetBelowHead = 2.15f;
 /// The cast from his shoulders is as wide as he is, so that a corner he comes round hides no side of him. It starts
 /// this many metres below the head point: beneath what hangs over the pavement, above what hides no more than his legs,
