@@ -448,11 +448,13 @@ TEST_F(Driving, FelledAsHeBeginsToGetOutOfACarHeLiesBesideItAndGetsUpUnhurt) {
         driver->TapKey(Key::F);
         driver->Wait(moment);
         const float health = Hero().Health.Current;
+        const Vec3 door = Hero().Object().Position();
         Hero().ReplaceOnRagdoll(true);  // as a car that runs into him there does
         ASSERT_TRUE(Hero().CurrentRagdoll());
         const Vec3 hips = Hero().GetRagdollHips()->Position();
         EXPECT_THAT(Physics::OverlapSphere(hips, 0.05f, MaskOf({Layer::BigDynamic}), Triggers::Ignore),
                     testing::IsEmpty());
+        EXPECT_LT(Length(Flat(hips - door)), 0.1f) << "he lies at the door that he was getting out by";
         EXPECT_TRUE(driver->WaitUntil([&] { return IsOnFoot(); }, 8)) << driver->Look();
         EXPECT_GE(Hero().Health.Current, health) << "he was pinned in the car";
         car.DestroyVehicle();

@@ -70,9 +70,9 @@ Ref<SceneObject> Human::TakeRagdoll(bool canWakeUp) {
                            : PlayerManager::Instance()->PlayerRagdoll();
 }
 
-/// Felled as he begins to climb out of a car, he is still sitting in it, though the door test has already put his body
-/// beside it: a ragdoll copied from that pose would be wedged in the hull, pinned there until the wake-up's damage for
-/// a pinned body freed or killed him. It is laid beside the car instead, over his body, as he sat.
+/// Felled as he begins to climb out of a vehicle's seat, he is still sitting in it, though the door test has already
+/// put his body beside it: a ragdoll copied from that pose would be wedged in the hull, pinned there until the
+/// wake-up's damage for a pinned body freed or killed him. It is laid beside the car instead, over his body, as he sat.
 Vec3 Human::WayOutOfVehicle() const {
     constexpr float Reach = 0.05f;
     const Ref<SceneObject> hips = GetHips();
