@@ -53,7 +53,10 @@ void CameraManager::OnLateFrame() {
     // effects, which move the camera by so much each frame, would add up frame after frame.
     if (!currMode) return;
     FollowTargetJump();
-    if (Time::Delta() <= 0) return;
+    if (Time::Delta() <= 0) {
+        currMode->PausedUpdate();
+        return;
+    }
     currMode->PostUpdate();
     if (transition) {
         transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());

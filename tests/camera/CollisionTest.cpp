@@ -341,6 +341,30 @@ TEST_F(CollisionTest, WhatIsInTheWayFadesAtAFewFramesASecond) {
     }
 }
 
+// Someone's words stop the game's time, and a job may put a car down just beside the camera as they begin: it stood
+// drawn whole over half of him until they ended, since the camera, held still, looked for nothing in its way, and no
+// fade moves while time stands. Put in the way while the game stands still, a pane is faded from its next frame on,
+// the camera does not move, and once the game goes on and the pane is gone it comes back.
+TEST_F(CollisionTest, WhatComesIntoTheWayWhileTheGameStandsStillIsFadedAtOnce) {
+    const Vec3 rest = View().Position();
+    Time::SetScale(0);
+    Frames(1);
+    const MaterialPtr paint = Materials::Lit();
+    SceneObject& car = Pane(1, paint);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(paint->Color.a, 0.5f) << "frame " << frame;
+    }
+    Wait(0.5f);  // of real time: the game's time stands
+    EXPECT_EQ(paint->Color.a, 0.5f);
+    EXPECT_TRUE(Near(View().Position(), rest, 0.001f));
+
+    Time::SetScale(1);
+    car.SetOn(false);
+    Wait(1.5f);
+    EXPECT_EQ(paint->Color.a, 1);
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

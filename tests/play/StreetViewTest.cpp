@@ -5,6 +5,7 @@
 #include "camera/config/GameConfigs.h"
 #include "camera/modes/CameraMode.h"
 #include "content/people/People.h"
+#include "content/story/Script.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
@@ -999,6 +1000,44 @@ TEST_F(StreetMomentsTest, LookedAtAcrossTheCarHeHasJustLeftHeIsNotHidden) {
                    Heading(car->Object().Forward()));
         driver->Wait(1);
     }
+}
+
+// Walking up to Bex across the street, a new player had her job's car put down at the kerb just beside the camera as
+// her words began, drawn whole over the lower left of the view and half of him until they ended: her words stop the
+// game's time, and with it the camera's looks and the fading of what they find in the way. Walked up to her from the
+// kerb where the car stands, through her words and after them, its paint fades where it stands in front of him, and
+// it hides no more of him than the frame of its screen and its seats do, which do not fade, as they do until the camera
+// comes in after her words.
+TEST_F(StreetMomentsTest, WhileBexSpeaksTheCarPutDownForHerJobDoesNotHideHim) {
+    constexpr float MostHiddenHere = 2.5f / 9;  ///< of the points: two at his chest, behind the frame and a seat
+    constexpr float Approach = 7;               ///< metres to her marker, from the kerb
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    GameEventManager& quests = *GameEventManager::Instance();
+    Qwest& wheels = **std::ranges::find(quests.AllQwests(), std::string("Borrowed wheels"), &Qwest::Name);
+    const Vec3 marker = wheels.StartPosition;
+    const Vec3 kerb = content::Kerb(-25, -85).Position;
+    const Vec3 way = Normalized(WithY(marker - kerb, 0));
+    driver->Go(marker - way * Approach + Axis::Up * 0.1f, Heading(way));
+    driver->Wait(Settle);
+    quests.PlaceQuestOnMap(wheels);
+    driver->KeyDown(Key::W);
+    const bool speaks = driver->WaitUntil([] { return DialogManager::Instance().IsPlaying(); }, 6);
+    driver->KeyUp(Key::W);
+    ASSERT_TRUE(speaks) << "her words did not begin";
+    const auto judge = [&](std::string_view when) {
+        const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+        if (seen.HiddenShare > MostHiddenHere && faults++ < 12)
+            ADD_FAILURE() << when << ": " << RoundToInt(seen.HiddenShare * 100) << "% of him is hidden by "
+                          << seen.HiddenBy;
+    };
+    for (int frame = 0; frame < 60; frame += 3, driver->Frames(3)) judge(fmt::format("as she speaks, frame {}", frame));
+    for (int tap = 0; tap < 50 && DialogManager::Instance().IsPlaying(); ++tap) {
+        driver->TapKey(Key::Space);
+        judge(fmt::format("after {} taps of her words", tap + 1));
+    }
+    ASSERT_FALSE(DialogManager::Instance().IsPlaying());
+    for (int frame = 0; frame < 60; frame += 3, driver->Frames(3))
+        judge(fmt::format("after her words, frame {}", frame));
 }
 
 /// A new player drives onto the pavement and nose first into a shop front, on a job, with the quest arrow over the car.

@@ -72,12 +72,19 @@ void TransparencyManager::SetAlpha(const SceneObject& obj, float alpha) {
 void TransparencyManager::UpdateObject(const SceneObject& obj) {
     const MaterialPtr material = MaterialOf(obj);
     if (!material) return;
-    const auto known = std::ranges::find(objects, material, &TransObject::material);
+    auto known = std::ranges::find(objects, material, &TransObject::material);
     if (known == objects.end()) {
         objects.push_back({.material = material, .originalAlpha = material->Color.a, .reportedAt = Time::Precise()});
+        known = std::prev(objects.end());
     } else {
         known->fadeoutTimer = 0;
         known->reportedAt = Time::Precise();
+    }
+    // While the game's time stands still, as it does while someone speaks, no fade moves: what came into the way
+    // then, as a car that a job puts down beside the camera as its words begin, hid him whole until they ended.
+    if (Time::Delta() <= 0) {
+        material->Color.a = TransparencyMax;
+        known->fadeVelocity = 0;
     }
 }
 

@@ -38,6 +38,9 @@ public:
     virtual void FixedStepUpdate() {}
     /// Places the camera, late in each frame that is not paused.
     virtual void PostUpdate() {}
+    /// Late in each paused frame, in place of that: the camera holds still, but what has come into its way
+    /// meanwhile, such as a car that a job puts down while its words stop the game, is reported to fade.
+    virtual void PausedUpdate() {}
     /// The target was put somewhere else by `shift`, farther than it can go in a frame. A mode that trails it moves
     /// along and returns true, and the manager then carries the camera by as much; the others keep their view.
     virtual bool FollowTargetJump(Vec3 /*shift*/) { return false; }

@@ -68,6 +68,7 @@ void FollowCameraMode::SampleTarget() {
 
 void FollowCameraMode::UpdateCollision(float distance) {
     collisionDir = View().Forward();
+    collisionDistance = distance;
     const auto [freeShare, freeDistance] = collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(),
                                                                        View().Forward(), distance, LooksOverShoulder());
     ApproachDistance(freeDistance);
@@ -77,6 +78,13 @@ void FollowCameraMode::UpdateCollision(float distance) {
         currCollisionTargetDist > share ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
     currCollisionTargetDist =
         SmoothDamp(currCollisionTargetDist, share, collisionTargetVelocity, smoothTime, Time::Delta());
+}
+
+void FollowCameraMode::PausedUpdate() {
+    // Only for what it fades: the distances it smooths towards wait, as the camera does, for the game to go on.
+    if (collisionDistance <= 0) return;
+    collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), collisionDistance,
+                                LooksOverShoulder());
 }
 
 void FollowCameraMode::KeepClearTurnedTo(Vec3 direction) {

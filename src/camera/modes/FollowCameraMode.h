@@ -18,6 +18,8 @@ public:
     void OnActivate() override;
     void Reset() override;
     bool FollowTargetJump(Vec3 shift) override;
+    /// Looks for the room again as the last physics step did, from where the camera stands.
+    void PausedUpdate() override;
 
 protected:
     /// The target of a mode that has lost its own.
@@ -75,8 +77,9 @@ private:
 
     float currCollisionTargetDist = 0;  ///< 1: the look point is at its offset; 0: at the head
     float collisionTargetVelocity = 0;
-    Vec3 collisionDir{0};       ///< the way the camera looked when the collision last measured its room
-    float activateTimeout = 0;  ///< seconds of snap left
+    Vec3 collisionDir{0};         ///< the way the camera looked when the collision last measured its room
+    float collisionDistance = 0;  ///< the distance wanted then; 0 before the first measure
+    float activateTimeout = 0;    ///< seconds of snap left
     int unmeasuredSteps = 0;
     Ref<SceneObject> debugRing;
 };
