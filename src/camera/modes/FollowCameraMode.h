@@ -18,7 +18,7 @@ public:
     void OnActivate() override;
     void Reset() override;
     bool FollowTargetJump(Vec3 shift) override;
-    /// Looks for the room again as the last physics step did, from where the camera stands.
+    /// Looks for the room again as the last physics step did, back from the look point to where the camera stands.
     void PausedUpdate() override;
 
 protected:
