@@ -1,5 +1,6 @@
 #include "content/hero/Hero.h"
 #include "content/screens/Ui.h"
+#include "content/story/Story.h"
 #include "core/util/EnumNames.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/physics/Physics.h"
@@ -262,6 +263,16 @@ TEST_F(QuestStarts, AJobStartsAndAWalkEndsAsHisFeetStepOntoTheRingDrawnRoundTheM
                  Listen();
                  walk = first.GetCurrentTask();
              }
+             first.MoveToTask(walk);
+             Listen();
+             return Quests().MarkedTarget();
+         },
+         [&] { return IsActive(first) && first.GetCurrentTask() == walk; }},
+        // Scaled up, as the fountain's is, its trigger still reaches as far as its ring.
+        {"a wide walk's end",
+         [&]() -> Ref<SceneObject> {
+             constexpr float Wide = 5;  // metres, the ring's radius
+             dynamic_cast<ReachPointTask&>(*walk).AdditionalPointRadius = content::WalkInScale(Wide) - 1;
              first.MoveToTask(walk);
              Listen();
              return Quests().MarkedTarget();
