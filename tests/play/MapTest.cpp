@@ -15,6 +15,8 @@
 #include "support/QuestTest.h"
 #include "ui/map/MiniMap.h"
 #include "ui/map/UIMarkManager.h"
+#include "world/metro/Metro.h"
+#include "world/metro/MetroPanel.h"
 #include "world/roads/RoadGraph.h"
 
 namespace game {
@@ -295,6 +297,67 @@ TEST_F(MapTest, TheCornerArrowPointsTheWayTheHeroRunsAndTheConeTheWayTheCameraLo
     driver->Wait(1);
     EXPECT_LT(std::abs(DeltaAngle(facing, arrow())), 1);
     EXPECT_LT(std::abs(DeltaAngle(camera.EulerAngles().y, cone())), 1);
+}
+
+// Walking up to a station, a new player lost its mark on the corner map: the cone of the camera's view, drawn over the
+// map, washed out what lay ahead of him, the more the nearer he came. Ahead of him the mark keeps most of the contrast
+// that it has behind him, and the cone's sides still show the way he looks, at either size of the screen.
+TEST_F(MapTest, TheViewConeLeavesAMarkAheadOfHimReadableOnTheCornerMap) {
+    const Metro& station = *MetroManager::Instance().Metros.front();
+    const MarkForMiniMap& mark = *station.MetroMark;
+    const Vec3 place = station.Object().Position() + Vec3(0, 0, -30);
+    const SceneObject& corner = *content::Ui::Find("Canvas/Game/Main/Minimap").FindChild("Map");
+    const auto light = [](const Texture& shot, Vec2 at) {
+        const Color pixel = Unpack(shot.At(RoundToInt(at.x), RoundToInt(at.y)));
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(960, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        App::SetScreenSize(width, height);
+        const auto facing = [&](float heading) {
+            driver->Go(place, heading);
+            EXPECT_TRUE(driver->WaitUntil(
+                [&] { return std::abs(DeltaAngle(Camera::Main()->Object().EulerAngles().y, heading)) < 3; }, 3));
+            driver->Frames(2);
+            return Graphics::Capture();
+        };
+        const Texture behind = facing(180), ahead = facing(0);  // where the mark is
+        const Vec3 him = Position(), toMark = Flat(mark.Object().Position() - him);
+        ASSERT_TRUE(Length(toMark) > 25 && Length(toMark) < 35 && std::abs(Heading(toMark)) < 20);
+
+        const Rect map = corner.Find<RectTransform>()->ScreenRect();
+        const auto onScreen = [&](Vec3 at) {
+            return map.Min + Vec2(Map().MiniMapCamera->WorldToViewportPoint(at)) * map.Size();
+        };
+        const auto contrast = [&](const Texture& shot) {
+            const Vec2 middle = onScreen(mark.Icon()->Object().Position());
+            const float radius = DrawnWidth(mark) / (4 * Map().MiniMapCamera->OrthographicSize) * map.Size().y;
+            std::vector<float> lights;
+            for (int dx = -int(radius); dx <= int(radius); ++dx) {
+                for (int dy = -int(radius); dy <= int(radius); ++dy)
+                    if (Length(Vec2(dx, dy)) < 0.75f * radius) lights.push_back(light(shot, middle + Vec2(dx, dy)));
+            }
+            std::ranges::sort(lights);
+            return lights[lights.size() * 9 / 10] - lights[lights.size() / 10];
+        };
+        EXPECT_GT(contrast(ahead), 0.75f * contrast(behind))
+            << "its glyph against its disc, ahead of him and behind him";
+
+        // Along each side of the cone, what it lights ahead of him is brighter than what he has behind him.
+        for (const float side : {-38.f, 38.f}) {
+            float brighter = 0;  // the mean, at the brightest of a pixel and the four round it
+            for (int metres = 15; metres < 35; ++metres) {
+                const Vec2 at = onScreen(him + Quat(Euler(0, side, 0)) * Vec3(0, 0, float(metres)));
+                float lit = 0, unlit = 0;
+                for (const Vec2 step : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+                    lit = std::max(lit, light(ahead, at + step));
+                    unlit = std::max(unlit, light(behind, at + step));
+                }
+                brighter += (lit - unlit) / 20;
+            }
+            EXPECT_GT(brighter, 0.1f) << "the cone's side at " << side;
+        }
+    }
 }
 
 TEST_F(MapTest, TheHerosArrowOnTheMapReachesFarthestTheWayItPoints) {

@@ -68,11 +68,17 @@ TexturePtr EdgeArrow() {
     });
 }
 
-/// A wedge of light from the middle upwards.
+/// A wedge of light from the middle upwards, the way the camera looks. It lies over the map, so its light is faint and
+/// only its sides are bright: lit whole, it washed out the marks ahead of him, and the nearer he came to a station or
+/// to his waypoint, the fainter its mark grew.
 TexturePtr ViewCone() {
+    constexpr float Light = 0.25f, SideLight = 0.9f;  // alpha at his place, of the wedge and of its sides
     return Texture::Generate(96, 96, [](Vec2 uv) {
         const Vec2 out = uv * 2.f - 1.f;
-        return Color::White.WithAlpha(InverseLerp(44, 40, Angle(out, {0, 1})) * Clamp01(1 - Length(out)));
+        const float angle = Angle(out, {0, 1});
+        const float fill = Light * Clamp01(1 - Length(out));
+        const float side = SideLight * InverseLerp(35, 40, angle) * Clamp01(1 - LengthSquared(out));
+        return Color::White.WithAlpha(std::max(fill, side) * InverseLerp(44, 40, angle));
     });
 }
 
