@@ -2776,6 +2776,51 @@ TEST_F(BorrowedWheels, GotOutOnTheWayHeGetsBackInAndDrivesOnToTheSameMarker) {
     }
 }
 
+// Driven into the ring before the garage at town speed along its front, where the yard lies open ahead, and let go of
+// as her words come up, as a new player does: the car stands where they began when they end, and once it is at rest
+// and he is offered the way out he hops out there, which delivers it. It rolled on out of reach of the place, and
+// the job went back to asking for a car.
+TEST_F(BorrowedWheels, LetGoOfAsHerWordsComeUpTheCarStandsWhereTheyBeganAndIsLeftThere) {
+    constexpr float RunUp = 21;  // metres to the ring's middle, from a standstill
+    for (const float heading : {0.f, 180.f}) {
+        SCOPED_TRACE(fmt::format("heading {}", heading));
+        Qwest& job = TakeItOnClearStreets();
+        ASSERT_NO_FATAL_FAILURE(TakeTheWheel(job));
+        for (int task = 0; task < 20 && !dynamic_cast<const LeaveACarAtPointTask*>(job.GetCurrentTask()); ++task) {
+            WorkOn(*job.GetCurrentTask());
+            Listen();
+        }
+        const auto* delivery = dynamic_cast<const LeaveACarAtPointTask*>(job.GetCurrentTask());
+        ASSERT_TRUE(delivery) << "at " << job.GetQwestStatus();
+        DrivableVehicle& car = *Interactions().LastDrivableVehicle;
+        const Vec3 way = DirectionOfHeading(heading);
+        car.Object().SetPose(delivery->PointPosition - way * RunUp + Axis::Up * 0.2f, Euler(0, heading, 0));
+        car.MainRigidbody()->SetVelocity({});
+        driver->Wait(0.5f);
+
+        float entered = 0;  // km/h
+        ASSERT_TRUE(Hold(
+            Key::W,
+            [&] {
+                entered = std::max(entered, car.Speed());
+                return Time::Scale() == 0;
+            },
+            6))
+            << "no words";
+        EXPECT_GT(entered, 20);
+        EXPECT_LT(entered, 40);
+        const Vec3 spoken = car.Object().Position();
+        Listen();
+        ASSERT_TRUE(
+            driver->WaitUntil([&] { return std::abs(car.Speed()) < 0.2f && driver->CanClick("GetOutButton"); }, 10));
+        EXPECT_LT(Distance(car.Object().Position(), spoken), 0.5f) << "metres rolled on";
+        driver->TapKey(Key::F);
+        EXPECT_TRUE(driver->WaitUntil([&] { return !IsActive(job); }, 6)) << "at " << job.GetQwestStatus();
+        EXPECT_TRUE(QwestProfile::QwestStatus().Contains(job.Name));
+        Listen();
+    }
+}
+
 // An officer he has struck, and who wants him for it, beats him at the wheel of the job's car; the list of missions,
 // opened to give it up, holds the world still until it is closed again.
 TEST_F(BorrowedWheels, TheMissionsListOpenedToGiveUpHoldsTheWorldWhileAManBeatsHimInTheCar) {

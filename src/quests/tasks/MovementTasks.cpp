@@ -5,6 +5,7 @@
 #include "player/services/PlayerInteractionsManager.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
+#include "quests/dialogs/DialogManager.h"
 #include "quests/markers/QwestMarkers.h"
 #include "vehicles/DrivableVehicle.h"
 
@@ -121,7 +122,16 @@ void LeaveACarAtPointTask::TaskStart() {
 }
 
 void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, DrivableVehicle& vehicle) {
-    if (task == this && IsRightModel(vehicle)) Qwest::StartSelectedDialog(AtPointDialog);
+    if (task != this || !IsRightModel(vehicle)) return;
+    Qwest::StartSelectedDialog(AtPointDialog);
+    // Her words ask him to stop there, and they stop the game's time but not the vehicle: let go of as they came up,
+    // it rolled on once they ended, out of reach of the place, and getting out there sent the job back to asking
+    // for a vehicle. It stands where they began.
+    if (!AtPointDialog.empty() && DialogManager::Instance().IsPlaying()) {
+        Body& body = *vehicle.MainRigidbody();
+        body.SetVelocity({});
+        body.SetAngularVelocity({});
+    }
 }
 
 void LeaveACarAtPointTask::GetOutVehicleEvent(DrivableVehicle& vehicle) {
