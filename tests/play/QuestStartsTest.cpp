@@ -275,7 +275,11 @@ TEST_F(QuestStarts, AJobStartsAndAWalkEndsAsHisFeetStepOntoTheRingDrawnRoundTheM
              dynamic_cast<ReachPointTask&>(*walk).AdditionalPointRadius = content::WalkInScale(Wide) - 1;
              first.MoveToTask(walk);
              Listen();
-             return Quests().MarkedTarget();
+             const Ref<SceneObject> marker = Quests().MarkedTarget();
+             if (marker) {
+                 EXPECT_NEAR(marker->FindChild("Ring")->Scale().x, Wide, 0.1f) << "its ring is not scaled up";
+             }
+             return marker;
          },
          [&] { return IsActive(first) && first.GetCurrentTask() == walk; }},
     };

@@ -124,9 +124,9 @@ void LeaveACarAtPointTask::TaskStart() {
 void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, Ref<BaseTask> task, DrivableVehicle& vehicle) {
     if (task != this || !IsRightModel(vehicle)) return;
     Qwest::StartSelectedDialog(AtPointDialog);
-    // Her words ask him to stop there, and they stop the game's time but not the vehicle: let go of as they came up,
-    // it rolled on once they ended, out of reach of the place, and getting out there sent the job back to asking
-    // for a vehicle. It stands where they began.
+    // The words said there stop the game's time but not the vehicle: let go of as they came up, it rolled on once
+    // they ended, out of reach of the place, and getting out there sent the job back to asking for a vehicle. It
+    // stands where they began.
     if (!AtPointDialog.empty() && DialogManager::Instance().IsPlaying()) {
         Body& body = *vehicle.MainRigidbody();
         body.SetVelocity({});
