@@ -282,6 +282,52 @@ TEST_F(Driving, TheLastVehicleNoFartherThanTheFirstArrivalIsOffered) {
     }
 }
 
+// He stood beside it on the deck, and is in the sea below it, still within the reach at which it stays offered: F is
+// refused to a swimmer, so its button is greyed until he is on his feet beside it again.
+TEST_F(Driving, AVehicleOfferedAsHeSwimsBelowItIsGreyedAndFRefusedUntilHeIsBackBesideIt) {
+    const content::CityPlan& plan = content::CityPlan::Get();
+    const Vec2 head{plan.PierHead.Max.x, plan.PierHead.Centre().y}, quay{plan.Quay.Max.x, -75};
+    const struct {
+        const char* name;
+        VehicleList model;
+        Vec2 edge;                     ///< east of it is the sea
+        float ashore, parked, afloat;  ///< from the edge, along x
+    } cases[] = {
+        {"a bicycle at the pier head's edge", Bike, head, -2.5f, -1, 1},
+        {"a car at the quay's edge", Taxi, quay, -4.5f, -1.8f, 0.8f},
+    };
+    const auto at = [](Vec2 edge, float x, float y) { return Vec3(edge.x + x, y, edge.y); };
+    for (const auto& [name, model, edge, ashore, parked, afloat] : cases) {
+        SCOPED_TRACE(name);
+        driver->Go(at(edge, ashore, 0.2f), 0);
+        driver->Wait(2);
+        const Ref<DrivableVehicle> vehicle =
+            PoolManager::Instance().GetFromPool(content::VehicleTemplate(model), at(edge, parked, 0.3f), Quat());
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
+
+        driver->Go(at(edge, afloat, content::CityPlan::SeaLevel), 0);
+        ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 2));
+        driver->Wait(0.5f);
+        ASSERT_LT(Distance(Position(), vehicle->Object().Position()), 6) << "it is still offered";
+        EXPECT_TRUE(Interactions().GetInVehicleButton->IsOn());
+        EXPECT_FALSE(driver->CanClick("GetInButton"));
+        driver->TapKey(Key::F);
+        driver->Wait(1);
+        EXPECT_FALSE(Interactions().inVehicle || Hero().MoveToCar);
+
+        driver->Go(at(edge, ashore, 0.2f), 0);
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 2));
+        driver->TapKey(Key::F);
+        EXPECT_TRUE(driver->WaitUntil([] { return Interactions().inVehicle; }, 6));
+        if (Interactions().inVehicle) {
+            driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6);
+            Interactions().InstantExitVehicle(false);
+        }
+        vehicle->DestroyVehicle();
+        ToStartLine();
+    }
+}
+
 TEST_F(Driving, AnInstantEntryAndExitLeaveHimWholeInEveryKind) {
     using enum VehicleType;
     for (const VehicleType kind : {Car, Motorbike, Bicycle, Tank, Copter, Mech}) {

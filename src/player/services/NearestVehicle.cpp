@@ -48,6 +48,9 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
     if (!offered) return;
     LastDrivableVehicle = offered;
     SwitchInOutVehicleButtons(true, false, false);
+    // One he was beside stays listed as he swims or falls away from it within reach, as off the side of a pier: F is
+    // refused meanwhile, so its button is greyed, and keeps its place, and its key, for when he is on his feet again.
+    if (const Ref<Button> getIn = GetInVehicleButton->Find<Button>()) getIn->Interactable = IsFreeToGetIn();
 }
 
 void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {

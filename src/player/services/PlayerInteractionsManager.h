@@ -56,6 +56,8 @@ public:
 
     /// The get-in button: he walks to `LastDrivableVehicle`, or vanishes into it.
     void GetIntoVehicle();
+    /// What the get-in button asks of him: on his feet (not swimming, falling or in a jump), on foot, not in a kick.
+    bool IsFreeToGetIn() const;
     bool IsAbleToInteractWithVehicle() const;
     /// He has arrived, and takes the seat.
     void InteractionWithVehicle();

@@ -63,12 +63,7 @@ void Trace(std::string_view line) {
 // Getting in
 
 void PlayerInteractionsManager::GetIntoVehicle() {
-    const AnimationController& motor = *animationController();
-    if (!LastDrivableVehicle || motor.tweakStart || inVehicle || MovePlayerToVehicle ||
-        !IsAbleToInteractWithVehicle() || !motor.AnimOnGround || !Player()->IsActive()) {
-        return;
-    }
-    if (*SuperKick::isInKickState) return;
+    if (!LastDrivableVehicle || !IsFreeToGetIn() || !IsAbleToInteractWithVehicle()) return;
     CharacterPropsController::Dismount();
 
     DrivableVehicle& vehicle = *LastDrivableVehicle;
@@ -93,6 +88,12 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     Player()->MoveToCar = true;
     Player()->CarToMove = EntryPointOnHisSide();
     AddObstacle(vehicle);
+}
+
+bool PlayerInteractionsManager::IsFreeToGetIn() const {
+    const AnimationController& motor = *animationController();
+    return !motor.tweakStart && !inVehicle && !MovePlayerToVehicle && motor.AnimOnGround && Player()->IsActive() &&
+           !*SuperKick::isInKickState;
 }
 
 bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {
