@@ -24,6 +24,7 @@
 #include "support/HeroTest.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/damage/VehicleStatus.h"
+#include "world/metro/Metro.h"
 #include "world/traffic/TrafficManager.h"
 
 #include <unordered_map>
@@ -51,6 +52,10 @@ std::optional<Vec3> MeetTriangle(const std::array<Vec3, 3>& corners, Vec3 direct
 /// can be seen, and how much of the view the largest patch of something nearer than the target fills.
 class ViewSurvey {
 public:
+    /// Whether what is faded all over counts as filling the view it fills: at half its strength, a poster case just
+    /// in front of the camera is still most of the picture.
+    bool CountsFaded = false;
+
     struct Frame {
         float CoveredShare = 0;  ///< of the view: the largest joined patch nearer than the target, ground aside
         float HiddenShare = 0;   ///< of the points on the target that something drawn stands in front of
@@ -169,6 +174,11 @@ private:
     static bool IsWholeRoundTheTarget(const Material& material) {
         return material.FadesOnlyInTheWay && material.Blending == Blending::Opaque && !material.NightOnly;
     }
+    /// Faded by the camera, and see-through wherever it stands.
+    static bool IsFadedAllOver(const Material& material) {
+        return material.Blending == Blending::Opaque && material.Color.a < 1 && !material.FadesOnlyInTheWay &&
+               !material.NightOnly && material.Shading != Shading::Water;
+    }
     /// Metres from the eye within which such a thing, faded, is more than half gone.
     static float ClearWithin(const Material& material) {
         const bool isFaded = IsWholeRoundTheTarget(material) && material.Color.a < 1;
@@ -181,7 +191,7 @@ private:
         for (size_t part = 0; part < mesh.Parts.size(); ++part) {
             const Material& material = *renderer.Materials.at(std::min(part, renderer.Materials.size() - 1));
             const bool canHide = !IsSeeThrough(material);
-            if (!canHide && !IsWholeRoundTheTarget(material)) continue;
+            if (!canHide && !IsWholeRoundTheTarget(material) && !(CountsFaded && IsFadedAllOver(material))) continue;
             const auto [first, count] = mesh.Parts[part];
             const auto survey = [&](uint32_t index) {
                 std::array<Vec3, 3> corners;
@@ -1985,9 +1995,10 @@ std::vector<StreetThing> StreetThings(const std::vector<Ref<SceneObject>>& poste
     things.push_back({"wall round a metro's stairs",
                       metro.Entrance.At({0, 0, MetroStation::StairsLength + MetroStation::LandingLength + 0.2f}),
                       DirectionOfHeading(metro.Entrance.Heading)});
-    // The poster case on the right of the way in, the nearer of the two that stand on that side of a stairwell: with
-    // him walking in past it, 1.2 and then 1.7 m off the middle of the stairs, and walking out past it a metre beyond
-    // either of its edges, as a player does. The camera that followed him came by its face so close that it
+    // The poster case on the right of the way in, the nearer of the two that stand on that side of a stairwell, at the
+    // far corner of its balustrade: with him walking along the outside of the balustrade past its outer edge, a metre
+    // and then a metre and a half beyond it, towards the back and then back towards the street, as a player does who
+    // walks round the stairs. The camera that followed him past one by its edge came by its face so close that it
     // filled more than a third of the view, drawn whole, since no line to him passed through it.
     const Vec3 inward = DirectionOfHeading(metro.Entrance.Heading), right = Cross(Axis::Up, inward);
     const auto outOfTheMiddle = [&](const Ref<SceneObject>& poster) {
@@ -1997,18 +2008,17 @@ std::vector<StreetThing> StreetThings(const std::vector<Ref<SceneObject>>& poste
         return outOfTheMiddle(poster) > 0 ? Distance(poster->Position(), metro.Entrance.Position) : Infinity;
     });
     if (posterCase != posterCases.end() && outOfTheMiddle(*posterCase) > 0) {
-        const float out = outOfTheMiddle(*posterCase);
-        constexpr float HalfThickness = 0.15f, ByAnEdge = 1.9f;  // metres; a metre past an edge
-        things.push_back({.Name = "poster case by a metro's stairs, as he walks in",
+        constexpr float HalfThickness = 0.15f, ByAnEdge = 1.9f, FurtherOut = 2.4f;  // metres from its middle
+        things.push_back({.Name = "poster case at the back of a metro's stairs, as he walks round them",
                           .Foot = (*posterCase)->Position(),
                           .Way = inward,
                           .Depth = HalfThickness,
-                          .Asides = {1.2f - out, 1.7f - out}});
-        things.push_back({.Name = "poster case by a metro's stairs, as he walks out",
+                          .Asides = {ByAnEdge, FurtherOut}});
+        things.push_back({.Name = "poster case at the back of a metro's stairs, as he walks back to the street",
                           .Foot = (*posterCase)->Position(),
                           .Way = -inward,
                           .Depth = HalfThickness,
-                          .Asides = {-ByAnEdge, ByAnEdge}});
+                          .Asides = {-ByAnEdge, -FurtherOut}});
     } else {
         ADD_FAILURE() << "no poster case by a metro's stairs";
     }
@@ -2356,6 +2366,44 @@ TEST_F(StreetMomentsTest, UnderTheCanopiesAndRoofsOverTheWayHeStaysInSight) {
                     ADD_FAILURE() << way.Name << " " << where << ": " << RoundToInt(seen.InViewShare * 100)
                                   << "% of him is in the picture";
             });
+        }
+    }
+    std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
+}
+
+/// A way that he walks into a metro entrance from where its button is offered, in a station's axes.
+struct WayIn {
+    std::string_view Name;
+    Vec3 From, To;
+};
+// Down the top of its stairs by the middle and by either side, short of where his sensor meets the way down; across
+// its mouth from either side; and slantwise to its top step.
+constexpr WayIn WaysIntoTheMetro[] = {
+    {"down the middle", {0, 0, -5}, {0, -1.9f, 4.5f}},
+    {"down the left side", {-1.5f, 0, -5}, {-1.5f, -1.9f, 4.5f}},
+    {"down the right side", {1.5f, 0, -5}, {1.5f, -1.9f, 4.5f}},
+    {"across the mouth from the left", {-6, 0, -1.2f}, {0, 0, -1.2f}},
+    {"across the mouth from the right", {6, 0, -1.2f}, {0, 0, -1.2f}},
+    {"slantwise from the left", {-4.5f, 0, -4.5f}, {-0.4f, 0, 0.3f}},
+    {"slantwise from the right", {4.5f, 0, -4.5f}, {0.4f, 0, 0.3f}},
+};
+
+// Walking up to the nearest metro entrance to the start, off the middle of its mouth, a tester had the camera that
+// followed him in to the top step come by the face of the poster case beside it, which, faded, filled half the
+// picture. Into every entrance each way he may walk in where the button is offered, with the camera turned each way,
+// nothing nearer than him fills more than a third of the view, faded or not, and nothing hides him.
+TEST_F(StreetMomentsTest, WalkingIntoAMetroNothingBesideTheWayFillsTheView) {
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    survey.CountsFaded = true;
+    for (const MetroStation& metro : CityPlan::Get().MetroStations) {
+        for (const WayIn& way : WaysIntoTheMetro) {
+            for (const Look& look : Looks) {
+                WalkAlong({metro.Entrance.At(way.From), metro.Entrance.At(way.To)}, look, {},
+                          [&](const ViewSurvey::Frame& seen, const std::string& where) {
+                              Expect(seen, fmt::format("{} {}, {} {}", metro.Name, way.Name, look.Name, where));
+                          });
+                ASSERT_FALSE(MetroManager::Instance().InMetro) << metro.Name << " " << way.Name << ": he went down";
+            }
         }
     }
     std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";

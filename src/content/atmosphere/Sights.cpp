@@ -150,15 +150,21 @@ SceneObject& AddPosterCase(SceneObject& root, const Spot& spot) {
 }
 
 void AddPosterCases(SceneObject& root) {
-    // On either hand of the way in, on the street's side of the stairs. Beside the rails they sent the way down from
-    // there so close round a rail's end that he walked into it, or, where a planter stood beyond them, the long way
-    // round the stairwell.
-    constexpr Vec3 Left{-3.5f, 0, -2.2f}, Right{3.5f, 0, -2.2f};
+    // Against the far corners of the balustrade, just past its end wall, facing the way in across the stairwell:
+    // whoever walks up to the stairs reads them, the camera that follows him in from any side has them beyond him, and
+    // the one that watches him go down stands between the two, over the end wall, with them behind it. Beside the rails
+    // they sent the way down from there so close round a rail's end that he walked into it; on the street's side of the
+    // stairs, the camera that followed him in to the top step past one, off the middle of the mouth, came by its face,
+    // which, faded, filled half the picture.
+    constexpr float Behind = MetroStation::StairsLength + MetroStation::LandingLength + 0.55f;
+    constexpr float Out = MetroStation::Width / 2 + 1.2f;
+    constexpr Vec3 Left{-Out, 0, Behind}, Right{Out, 0, Behind};
     for (const MetroStation& station : CityPlan::Get().MetroStations) {
         const Spot& stairs = station.Entrance;
-        AddPosterCase(root, {stairs.At(Left), stairs.Heading}).Add<MainTextureScroller>().speedY = 0.03f;
+        const float facingTheWayIn = stairs.Heading + 180;
+        AddPosterCase(root, {stairs.At(Left), facingTheWayIn}).Add<MainTextureScroller>().speedY = 0.03f;
         // One step's worth of this speed is one poster.
-        AddPosterCase(root, {stairs.At(Right), stairs.Heading}).Add<New_UVScroller>().speedy = 0.25f / Time::Step;
+        AddPosterCase(root, {stairs.At(Right), facingTheWayIn}).Add<New_UVScroller>().speedy = 0.25f / Time::Step;
     }
 }
 
