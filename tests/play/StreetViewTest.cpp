@@ -18,6 +18,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
 #include "player/services/PlayerInteractionsManager.h"
+#include "player/stats/CharacterStatDisplay.h"
 #include "quests/GameEventManager.h"
 #include "quests/Qwest.h"
 #include "quests/dialogs/DialogManager.h"
@@ -1803,6 +1804,37 @@ TEST_F(FightInTheWayTest, AnOfficerKnockedDownBetweenHimAndTheCameraGetsUpFaded)
     }
     EXPECT_TRUE(gotUp);
     EXPECT_EQ(hiddenFrames, 0);
+}
+
+// Hurt, a policeman between the camera and him faded, but his health bar was drawn whole across the hero's head, a
+// third of the view wide. It goes while he stands in the way, and is back once he has stepped aside.
+TEST_F(FightInTheWayTest, AHurtOfficersBarGoesWhileHeStandsInTheWay) {
+    constexpr int Held = 2 * 60, Taken = 60;  ///< frames with the camera turned, and of those, to take its place
+    const Ref<WorldStatBar> bar = officer->Object().FindBelow<WorldStatBar>();
+    ASSERT_TRUE(bar);
+    const auto isShown = [&] { return bar->SpriteFrontTrf->IsOn(); };
+    const Material& skin = *officer->Object().FindBelow<SkinnedRenderer>()->SharedMaterial();
+    status->Health.SetAmount(-status->Health.Max / 2);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(isShown()) << "beyond him, with the camera behind him";
+
+    float least = 1;
+    int shownFrames = 0;
+    for (int frame = 0; frame < Held; ++frame) {
+        HoldTheCamera();
+        driver->Frames(1);
+        least = std::min(least, skin.Color.a);
+        if (frame >= Taken) shownFrames += isShown();
+    }
+    EXPECT_LT(least, Faded) << "he stood in the way";
+    EXPECT_EQ(shownFrames, 0) << "frames of " << Held - Taken;
+
+    officer->Object().SetPose(spot + DirectionOfHeading(Heading + 90) * 4.f, Euler(0, Heading, 0));
+    for (int frame = 0; frame < Taken; ++frame) {
+        HoldTheCamera();
+        driver->Frames(1);
+    }
+    EXPECT_TRUE(isShown()) << "stepped aside";
 }
 
 /// Something that stands in the streets, found where the plan puts it: its foot, and a way from it along which there

@@ -69,9 +69,23 @@ void TransparencyManager::SetAlpha(const SceneObject& obj, float alpha) {
     if (const MaterialPtr material = MaterialOf(obj)) material->Color.a = alpha;
 }
 
+bool TransparencyManager::IsInTheWay(const SceneObject& obj) {
+    if (!instance) return false;
+    return std::ranges::any_of(instance->reported, [&](const auto& report) {
+        const auto& [object, reportedAt] = report;
+        return object && Time::Precise() - reportedAt <= fadeoutTimerMax && object->IsUnder(obj);
+    });
+}
+
 void TransparencyManager::UpdateObject(const SceneObject& obj) {
     const MaterialPtr material = MaterialOf(obj);
     if (!material) return;
+    if (auto named = std::ranges::find(reported, &obj, [](const auto& report) { return report.first.Get(); });
+        named != reported.end()) {
+        named->second = Time::Precise();
+    } else {
+        reported.emplace_back(obj, Time::Precise());
+    }
     auto known = std::ranges::find(objects, material, &TransObject::material);
     if (known == objects.end()) {
         objects.push_back({.material = material, .originalAlpha = material->Color.a, .reportedAt = Time::Precise()});
@@ -91,6 +105,9 @@ void TransparencyManager::UpdateObject(const SceneObject& obj) {
 /// The pass ends where an entry is done with: those after it wait for the next frame.
 void TransparencyManager::OnFrame() {
     ShowSubject();
+    std::erase_if(reported, [](const auto& report) {
+        return !report.first || Time::Precise() - report.second > fadeoutTimerMax;
+    });
     for (auto entry = objects.begin(); entry != objects.end(); ++entry) {
         if (!Fade(*entry)) continue;
         objects.erase(entry);

@@ -23,6 +23,10 @@ public:
     /// Reports that the object is in the way now.
     void UpdateObject(const SceneObject& obj);
 
+    /// Whether the camera looks through the object, or through something of it, and fades it for that: the health bar
+    /// over a man in the way goes with him.
+    static bool IsInTheWay(const SceneObject& obj);
+
     /// Of its mesh's material; 1 without one.
     static float GetAlpha(const SceneObject& obj);
     static void SetAlpha(const SceneObject& obj, float alpha);
@@ -52,6 +56,8 @@ private:
     static inline Ref<TransparencyManager> instance;
 
     std::vector<TransObject> objects;
+    /// What the reports named, and when: the faded materials are shared by everyone drawn with them.
+    std::vector<std::pair<Ref<const SceneObject>, double>> reported;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "player/stats/CharacterStatDisplay.h"
 
+#include "camera/collision/TransparencyManager.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Widgets.h"
@@ -117,7 +118,10 @@ void WorldStatBar::OnStart() {
 
 void WorldStatBar::UpdateDisplayValue() {
     const bool isHurt = current > 0 && current < max;
-    SetStatBarActive(isHurt);
+    // Over a man faded for standing between the camera and the hero, it was drawn whole across the hero's head: it
+    // goes while he is in the way, and comes back with him.
+    const Ref<SceneObject> bearer = Object().Parent();
+    SetStatBarActive(isHurt && !(bearer && TransparencyManager::IsInTheWay(*bearer)));
     // Most bars in a crowd are hidden, healthy or dead, and their refresh has nothing to do until they are hurt.
     HoldRefresh(!isHurt);
     if (!isHurt) return;
