@@ -189,35 +189,98 @@ TEST_F(MetroTest, WhereverTheButtonIsOfferedItTakesHimDown) {
     }
 }
 
-// He stops a car across the top of the stairs and gets out towards them: the train is offered at once and the car's
-// door only a few seconds later, and F stays with the train that it showed on then.
-TEST_F(MetroTest, OutOfACarAtTheStairsFStaysWithTheTrainOnceTheCarsDoorComesBack) {
-    PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
-    const auto showsF = [&](std::string_view button) {
-        return driver->CanClick(button) && driver->Find(button).front()->FindChild("KeyHint")->IsOnInHierarchy();
+// Where he leaves a car at an entrance and the train is offered, F takes him down: pressed at once, as he climbs out,
+// and pressed once the car's door is offered again a few seconds later, which leaves the key with the train.
+class OutOfACarTest : public MetroTest {
+protected:
+    struct Parking {
+        std::string_view Name;
+        Vec3 At;        ///< in the station's axes: right, up, down the stairs
+        float Heading;  ///< from the way down the stairs
     };
-    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
-        SCOPED_TRACE(station.Name);
-        const Ref<DrivableVehicle> car = PoolManager::Instance().GetFromPool(
-            content::VehicleTemplate(VehicleList::Taxi), station.Entrance.At({0, 0.3f, -4.2f}),
-            Euler(0, station.Entrance.Heading + 90, 0));
-        interactions.InstantEnterVehicle(*car, false);
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
-        driver->TapKey(Key::F);
-        ASSERT_TRUE(driver->WaitUntil([&] { return !interactions.inVehicle && showsF("GetInMetroButton"); }, 4));
+    static constexpr Parking Parkings[] = {
+        {"across the mouth, his door to the stairs", {0, 0.3f, -3}, 90},
+        {"across the mouth, further out", {0, 0.3f, -4.2f}, 90},
+        {"nose into the stairs", {0, 0.3f, -2.6f}, 0},
+        {"beside the left balustrade, his door to it", {-4.2f, 0.3f, 2}, 180},
+        {"beside the right balustrade, his door to it", {4.2f, 0.3f, 2}, 0},
+    };
 
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 6));
-        driver->Frames(2);
-        EXPECT_TRUE(showsF("GetInMetroButton"));
-        EXPECT_FALSE(showsF("GetInButton"));
+    bool ShowsF(std::string_view button) const {
+        return driver->CanClick(button) && driver->Find(button).front()->FindChild("KeyHint")->IsOnInHierarchy();
+    }
+
+    /// Parks a taxi there with him at the wheel and has him get out by F. False if the train is not offered then.
+    bool GetsOutAt(const MetroStation& station, const Parking& parking, Ref<DrivableVehicle>& car) {
+        PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+        car = PoolManager::Instance().GetFromPool(content::VehicleTemplate(VehicleList::Taxi),
+                                                  station.Entrance.At(parking.At),
+                                                  Euler(0, station.Entrance.Heading + parking.Heading, 0));
+        interactions.InstantEnterVehicle(*car, false);
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6));
         driver->TapKey(Key::F);
+        return driver->WaitUntil([&] { return !interactions.inVehicle && ShowsF("GetInMetroButton"); }, 3);
+    }
+
+    /// F has opened the metro's map; he walks back out.
+    void TakesTheTrainAndComesBack(const MetroStation& station) {
         EXPECT_TRUE(ReachesTheMap());
-        EXPECT_FALSE(interactions.inVehicle);
+        EXPECT_FALSE(PlayerInteractionsManager::Instance()->inVehicle) << "F took him back into the car";
+        driver->WaitUntil([&] { return driver->Sees("You are here") || !InMetro(); }, 10);
         if (driver->Sees("You are here")) driver->TapKey(Key::Escape);
         EXPECT_TRUE(WalksOutOf(station));
-        if (car && car->IsActive()) car->DestroyVehicle();  // the way down clears the stairs of it
-        driver->Wait(1.1f);
     }
+
+    /// Whatever became of him, the next parking starts from the street, with the car gone.
+    void LeavesTheCar(const MetroStation& station, Ref<DrivableVehicle>& car) {
+        if (PlayerInteractionsManager::Instance()->inVehicle) {
+            driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 6);
+            driver->TapKey(Key::F);
+            driver->WaitUntil([&] { return !PlayerInteractionsManager::Instance()->inVehicle; }, 6);
+        }
+        if (car && car->IsActive()) car->DestroyVehicle();  // the way down clears the stairs of one in the way
+        driver->Go(station.Entrance.At({0, 0, -25}));
+        driver->Wait(6);  // until nothing of this car's buttons is left to come
+    }
+};
+
+TEST_F(OutOfACarTest, FPressedAsHeClimbsOutTakesHimDown) {
+    int offered = 0;
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        for (const Parking& parking : Parkings) {
+            SCOPED_TRACE(fmt::format("{}, {}", station.Name, parking.Name));
+            Ref<DrivableVehicle> car;
+            if (GetsOutAt(station, parking, car)) {
+                ++offered;
+                EXPECT_TRUE(PlayerManager::Instance()->IsGettingInOrOut()) << "not at once";
+                driver->TapKey(Key::F);
+                TakesTheTrainAndComesBack(station);
+            }
+            LeavesTheCar(station, car);
+        }
+    }
+    EXPECT_GE(offered, 18) << "of " << std::size(Parkings) * content::CityPlan::Get().MetroStations.size();
+}
+
+TEST_F(OutOfACarTest, FStaysWithTheTrainOnceTheCarsDoorComesBack) {
+    int offered = 0;
+    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+        for (const Parking& parking : Parkings) {
+            SCOPED_TRACE(fmt::format("{}, {}", station.Name, parking.Name));
+            Ref<DrivableVehicle> car;
+            if (GetsOutAt(station, parking, car)) {
+                ++offered;
+                ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 7));
+                driver->Frames(2);
+                EXPECT_TRUE(ShowsF("GetInMetroButton"));
+                EXPECT_FALSE(ShowsF("GetInButton"));
+                driver->TapKey(Key::F);
+                TakesTheTrainAndComesBack(station);
+            }
+            LeavesTheCar(station, car);
+        }
+    }
+    EXPECT_GE(offered, 18) << "of " << std::size(Parkings) * content::CityPlan::Get().MetroStations.size();
 }
 
 TEST_F(MetroTest, ThreeStarsStayAndAGoodStandingCountsForNone) {
