@@ -675,16 +675,23 @@ protected:
         EXPECT_TRUE(quests.MarkedTarget());
     }
 
+    void WalkTheLengthOfTheShops(const WalkingLine& line) {
+        for (const Stretch& stretch : ShopFronts(line.Out)) WalkAlong(stretch, GetParam(), line.Pitch);
+        std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
+    }
+
     ViewSurvey survey;
     float worstCover = 0, worstHidden = 0;
     int faults = 0;
 };
 
-TEST_P(StreetViewTest, WalkingAlongTheShopsNothingHidesHimOrFillsTheView) {
-    for (const auto& [out, pitch] : WalkingLines) {
-        for (const Stretch& stretch : ShopFronts(out)) WalkAlong(stretch, GetParam(), pitch);
-    }
-    std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
+// Each line along the shops is a test of its own, so that the longest walks of the city run side by side.
+TEST_P(StreetViewTest, WalkingUnderTheAwningsNothingHidesHimOrFillsTheView) {
+    WalkTheLengthOfTheShops(WalkingLines[0]);
+}
+
+TEST_P(StreetViewTest, WalkingCloseToTheShopsLookingDownNothingHidesHimOrFillsTheView) {
+    WalkTheLengthOfTheShops(WalkingLines[1]);
 }
 
 // On the lawn just inside a garden's low wall or hedge, with the camera on the pavement looking over it, the wall hid
@@ -729,18 +736,20 @@ protected:
         return car;
     }
 
-    void DriveTheLengthOfTheShops() {
+    void DriveTheLengthOfTheShops(float out) {
         DrivableVehicle& car = TakeACarThroughEverything();
         ASSERT_FALSE(HasFailure());
-        for (const float out : {PavementLine, LaneLine}) {
-            for (const Stretch& stretch : ShopFronts(out)) DriveAlong(car, stretch, GetParam());
-        }
+        for (const Stretch& stretch : ShopFronts(out)) DriveAlong(car, stretch, GetParam());
         std::cout << "worst cover " << worstCover << ", worst hidden " << worstHidden << "\n";
     }
 };
 
-TEST_P(StreetViewDrivingTest, NothingHidesTheCarOrFillsTheView) {
-    DriveTheLengthOfTheShops();
+TEST_P(StreetViewDrivingTest, OnThePavementNothingHidesTheCarOrFillsTheView) {
+    DriveTheLengthOfTheShops(PavementLine);
+}
+
+TEST_P(StreetViewDrivingTest, InTheLaneNothingHidesTheCarOrFillsTheView) {
+    DriveTheLengthOfTheShops(LaneLine);
 }
 
 // On the pavement as close to the shop fronts as a car goes, the camera behind it, over its middle, came in under
