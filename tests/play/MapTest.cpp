@@ -72,6 +72,34 @@ TEST_F(MapTest, ATapSetsTheWaypointOnTheNearestWayAndASecondClearsIt) {
     EXPECT_FALSE(Map().IsFullScreen);
 }
 
+// The scene is loaded again at his death, and his waypoint with it; one he took away stays away.
+TEST_F(MapTest, HisWaypointOutlivesHisDeath) {
+    const auto dieAndWake = [&] {
+        const Ref<PlayerManager> old = PlayerManager::Instance();
+        Hero().Die();
+        ASSERT_TRUE(driver->WaitUntil([&] { return !old; }, 15));
+        // Once the advertisement after a death is over.
+        ASSERT_TRUE(driver->WaitUntil([&] { return Time::Scale() == 1 && driver->CanClick("Map"); }, 10));
+    };
+    OpenMap();
+    const Vec3 tapped(146, 0, 83);
+    Stroke(OnScreen(tapped), OnScreen(tapped));
+    ASSERT_TRUE(Map().UserMark->IsOn());
+    const Vec3 waypoint = Map().UserMark->Position();
+    driver->TapKey(Key::M);
+
+    dieAndWake();
+    ASSERT_TRUE(Map().UserMark->IsOn());
+    EXPECT_TRUE(testing::Near(Map().UserMark->Position(), waypoint, 0.01f));
+
+    OpenMap();
+    Stroke(OnScreen(waypoint), OnScreen(waypoint));
+    ASSERT_FALSE(Map().UserMark->IsOn());
+    driver->TapKey(Key::M);
+    dieAndWake();
+    EXPECT_FALSE(Map().UserMark->IsOn());
+}
+
 // A mission's flag and a waypoint where he stands: what is drawn there is his own mark, at either size of the screen.
 TEST_F(MapTest, TheHerosMarkIsDrawnOverAFlagOrAWaypointInTheSamePlace) {
     Quests().AvailableQwests().front()->MarkForMiniMap->Object().SetPosition(Position());

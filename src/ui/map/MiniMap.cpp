@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "player/body/Player.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "ui/map/MarkForMiniMap.h"
@@ -13,6 +14,19 @@ namespace game {
 namespace {
 
 constexpr float SameWaypointDistance = 64;
+
+/// The player's own waypoint, with the scene it was set in. The scene is loaded again at his death, and the waypoint
+/// comes back with it; another scene in its place, such as the menu, forgets it. It is not stored in the profile.
+struct KeptWaypoint {
+    std::string Scene;
+    std::optional<Vec3> Position;
+};
+PerRun<KeptWaypoint> keptWaypoint;
+
+void ForgetTheWaypointInAnotherScene(const std::string& scene) {
+    // An added scene, such as the shop's room, loads beside the map's and takes nothing from it.
+    if (scene == Scenes::ActiveName() && scene != keptWaypoint->Scene) *keptWaypoint = KeptWaypoint{};
+}
 
 std::optional<RaycastHit> CastDown(const Camera& camera, Vec3 from) {
     return Physics::Raycast(from, Axis::Down, camera.FarClip, camera.CullingMask);
@@ -25,6 +39,15 @@ void MiniMap::OnCreate() {
     if (!Target) ResetTarget();
     ChangeMapSize(false);
     CreateMapPlane();
+    RestoreUserMark();
+}
+
+void MiniMap::RestoreUserMark() {
+    Scenes::Loaded().Remove(ForgetTheWaypointInAnotherScene);  // listened to once
+    Scenes::Loaded().Add(ForgetTheWaypointInAnotherScene);
+    if (keptWaypoint->Scene != Scenes::ActiveName() || !keptWaypoint->Position) return;
+    UserMark->SetPosition(*keptWaypoint->Position);
+    UserMark->SetOn(true);
 }
 
 void MiniMap::CreateMapPlane() {
@@ -83,10 +106,14 @@ void MiniMap::LocateUserMark(Vec3 pointerOffset) {
     const auto hit =
         CastDown(*MiniMapCamera, FindClosestTrafficPoint(MiniMapCamera->Object().Position() + pointerOffset));
     if (!hit) return;
-    if (UserMark->IsOn() && Distance(hit->Point, UserMark->Position()) < SameWaypointDistance)
-        return UserMark->SetOn(false);
+    if (UserMark->IsOn() && Distance(hit->Point, UserMark->Position()) < SameWaypointDistance) {
+        UserMark->SetOn(false);
+        *keptWaypoint = KeptWaypoint{};
+        return;
+    }
     UserMark->SetPosition(hit->Point);
     UserMark->SetOn(true);
+    *keptWaypoint = KeptWaypoint{Scenes::ActiveName(), hit->Point};
 }
 
 void MiniMap::MarkOnClick(Vec3 pointerOffset) {

@@ -66,6 +66,7 @@ private:
     void CreateMapPlane();
     void FollowTarget();
     void ScrollAndZoom();
+    void RestoreUserMark();
 
     static inline Ref<MiniMap> instance;
 };
