@@ -150,8 +150,9 @@ void AddSteps(TrainingManager& manager) {
     auto& onwards = AddStep<TrainingOffSceneObject>(manager.Object(), controls,
                                                     {"Onwards",
                                                      "MoveJoystick",
+                                                     // Said while the city's buttons are still put away.
                                                      "That is all. In the city, a golden line will lead you to your "
-                                                     "first job. The map and the shop are at the top.",
+                                                     "first job, and the map and the shop will be at the top.",
                                                      {},
                                                      std::nullopt});
     onwards.Object().SetOn(true);
