@@ -213,7 +213,9 @@ void AddScreenMarks(Camera& gameCamera) {
     marks.m_MarksData.m_Details = {
         {"Kill", Badge("skull"), Theme::Danger, Vec3(0.8f), {0, 2.4f}},
         {"Pickup", Badge("gift"), Theme::Good, Vec3(0.8f), {0, 1.3f}, 2},
-        {"Vehicle", Badge("car"), Theme::Sky, Vec3(0.9f), {0, 2.6f}, 4},
+        // As far over the top of a car, such as Bex's open cruiser, as a person's is over his head, so that it reads
+        // as on that car and not on what lies beyond it. On a van or the ambulance, it lies on the top of the body.
+        {"Vehicle", Badge("car"), Theme::Sky, Vec3(0.9f), {0, 2.0f}, 4},
         // A quest's target goes as he reaches it, so its mark shows however near he comes: hidden within a few
         // metres, a marker just behind him that he had not yet reached was shown by nothing.
         {"Quest", Badge("star"), Theme::Accent, Vec3(1), {0, 2.6f}},
