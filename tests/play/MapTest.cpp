@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Rgba.h"
+#include "engine/scene/Scenes.h"
 #include "player/path/PlayerPath.h"
 #include "player/services/PlayerManager.h"
 #include "quests/levels/LevelsProfile.h"
@@ -97,6 +98,18 @@ TEST_F(MapTest, HisWaypointOutlivesHisDeath) {
     ASSERT_FALSE(Map().UserMark->IsOn());
     driver->TapKey(Key::M);
     dieAndWake();
+    EXPECT_FALSE(Map().UserMark->IsOn());
+
+    // By way of the menu it is another game, as in a level, and starts without it.
+    OpenMap();
+    Stroke(OnScreen(waypoint), OnScreen(waypoint));
+    ASSERT_TRUE(Map().UserMark->IsOn());
+    driver->TapKey(Key::M);
+    for (const char* scene : {"Menu", "Game"}) {
+        engine::Scenes::Load(scene);
+        ASSERT_TRUE(driver->WaitUntil([&] { return engine::Scenes::ActiveName() == scene; }, 10));
+    }
+    driver->Frames(2);
     EXPECT_FALSE(Map().UserMark->IsOn());
 }
 
