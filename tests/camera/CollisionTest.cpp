@@ -262,6 +262,22 @@ TEST_F(CollisionTest, WhatIsSeeThroughFadesAlsoWhenTheCastStartsInsideIt) {
     EXPECT_NEAR(bark->Color.a, 0.5f, 0.05f);
 }
 
+// Climbing a front with his head under an awning, the look point stands in the shape round the awning, which ends a
+// hand's breadth off the wall that he faces. The ray along the view, which starts in that wall when the sphere round
+// the look point reaches it, met the back of that shape, beyond the look point, and the camera came in to his head.
+TEST_F(CollisionTest, WhatIsSolidBeyondTheLookPointLeavesTheCameraOutAndWhatIsBehindItStillBringsItIn) {
+    const auto spherical = [] {
+        return CameraCollision::Instance()->GetCollisionAlgorithm("Spherical")->Process({}, Axis::Forward, 4);
+    };
+    Box({0, 0, 0.8f}, {40, 40, 1});       // the wall, its face 0.3 m beyond the look point
+    Box({0, 0, -0.2f}, {2, 0.8f, 0.9f});  // round the look point, to 0.05 m off the wall
+    Frames(1);
+    EXPECT_EQ(spherical(), 4);
+    WallBehind(2);
+    Frames(1);
+    EXPECT_NEAR(spherical(), 1.85f, 0.02f);
+}
+
 // Weighing the room that a view it does not take would have, as a car's camera does on each side before it swings
 // round to look along a reverse, fades nothing and leaves the near plane as the view taken set it.
 TEST_F(CollisionTest, RoomMeasuredForAViewNotTakenFadesNothingAndKeepsTheNearPlane) {

@@ -2508,6 +2508,85 @@ TEST_F(HuggingTheFrontsTest, WithTheViewTurnedIntoTheFrontBesideHimItKeepsToTheS
     }
 }
 
+// Climbing a shop front, a player stopped with his head just under an awning: his head and the look point stood in the
+// shape that keeps the camera out of the awning, the camera's cast along the view met the back of that shape, and the
+// camera came in to his hair, just past the awning's edge, which then hid all of him below the head. Under an awning
+// of rows spread over the plan, hanging there with the camera turned each way round the front, he stays in the
+// picture and the awning hides no more of him than the awnings along the street do.
+TEST_F(HuggingTheFrontsTest, HangingOnAFrontJustUnderAnAwningHeStaysInSight) {
+    constexpr float Out = 0.4f;       ///< metres from the fronts to where he jumps at them
+    constexpr float FeetUp = 1;       ///< metres: let go of W there, and his head comes to rest under the awning
+    constexpr size_t RowsApart = 42;  ///< in the plan's list of fronts
+    constexpr float LeastInView = 2 / 3.f;
+    const std::vector<Stretch> fronts = ShopFronts(Out);
+    int awnings = 0;
+    for (size_t row = 0; row < fronts.size(); row += RowsApart) {
+        const Stretch& stretch = fronts[row];
+        const Vec3 out = Outward(stretch);
+        // The first awning along the row: the unseen shape round it, over the line he jumps from, which is put into
+        // the scene where the camera comes near.
+        driver->Go(stretch.From, Heading(stretch.Direction()));
+        driver->Wait(0.2f);
+        const auto isUnderAnAwning = [&](float along) {
+            const Vec3 at = stretch.From + stretch.Direction() * along + Axis::Up * 6.f;
+            return Physics::Raycast(at, Axis::Down, 5, MaskOf({Layer::CameraOnly}), Triggers::Ignore).has_value();
+        };
+        float start = 0;
+        while (start < stretch.Length() && !isUnderAnAwning(start)) start += 0.25f;
+        float end = start;
+        while (end < stretch.Length() && isUnderAnAwning(end + 0.25f)) end += 0.25f;
+        if (end - start < 2) continue;
+        // Up the front from the middle of the awning, or off to the side where a door or something on the pavement
+        // stands in the way there.
+        const auto climbFrom = [&](Vec3 foot) {
+            if (Motor().IsWallClimbing()) {  // off the front first
+                driver->TapKey(Key::Space);
+                driver->WaitUntil([] { return Motor().AnimOnGround; }, 3);
+            }
+            driver->Go(foot, Heading(-out));
+            driver->Wait(Settle);
+            driver->KeyDown(Key::W);
+            driver->Wait(0.1f);
+            driver->TapKey(Key::Space);
+            const bool climbs = driver->WaitUntil([&] { return Position().y - foot.y >= FeetUp; }, 3);
+            driver->KeyUp(Key::W);
+            return climbs && Motor().IsWallClimbing();
+        };
+        std::optional<Vec3> foot;
+        for (const float share : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+            const Vec3 at = stretch.From + stretch.Direction() * Lerp(start, end, share);
+            if (climbFrom(at)) {
+                foot = at;
+                break;
+            }
+        }
+        if (!foot) continue;
+        ++awnings;
+        for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
+            const std::string where = fmt::format(
+                "under the awning at [{:.1f}, {:.1f}], the view turned {:.0f} degrees", foot->x, foot->z, turn);
+            ASSERT_TRUE(climbFrom(*foot)) << where << ": he does not climb the front";
+            for (int frame = 0; frame < 150; ++frame) {
+                const float delta = DeltaAngle(Heading(ViewCamera().Object().Forward()), Heading(-out) + turn);
+                if (std::abs(delta) > 0.5f) driver->MoveMouse({Clamp(delta * MousePixelsPerDegree, -100.f, 100.f), 0});
+                driver->Frames(1);
+                if (frame < 60 || frame % int(MeasuredEvery)) continue;
+                ASSERT_TRUE(Motor().IsWallClimbing()) << where << ": he has let go of the front";
+                const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+                if (seen.HiddenShare > MostHidden && faults++ < 12)
+                    ADD_FAILURE() << where << ": " << RoundToInt(seen.HiddenShare * 100) << "% of him is hidden by "
+                                  << seen.HiddenBy
+                                  << fmt::format(" at [{:.1f}, {:.1f}, {:.1f}]", seen.HiddenAt.x, seen.HiddenAt.y,
+                                                 seen.HiddenAt.z);
+                if (seen.InViewShare < LeastInView && faults++ < 12)
+                    ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100)
+                                  << "% of him is in the picture";
+            }
+        }
+    }
+    EXPECT_GE(awnings, 3);
+}
+
 // With his back to the front of the Noodles by Bex, where the first car job starts, to a fuel pump, to a bus shelter's
 // back wall with the camera looking out across the road, or to the hospital's doors on the mat under its canopy with
 // the camera turned to the street, a new player found the camera at his head, inside his hair, looking out level over

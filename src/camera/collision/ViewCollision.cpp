@@ -132,10 +132,18 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float dista
         if (kind == CollisionClass::IgnoreTransparent && Fades)
             TransparencyManager::Instance()->UpdateObject(around->Object());
     }
-    const auto hits =
-        startsInside ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
-                                           InTheWay, PassOverTriggers)
-                     : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance, InTheWay, PassOverTriggers);
+    auto hits = startsInside
+                    ? Physics::RaycastAll(start + cameraDir * radius, -cameraDir, tolerance + distance - radius,
+                                          InTheWay, PassOverTriggers)
+                    : Physics::SphereCastAll(start, radius, -cameraDir, radius + distance, InTheWay, PassOverTriggers);
+    // That ray starts two radii beyond the look point, in the wall he faces or past it, and what it meets before it is
+    // back at the look point stands beyond him, not between him and the camera: climbing a shop front with his head
+    // under an awning, it met the back of the shape that keeps the camera out of the awning, and the camera came in to
+    // his hair, behind the awning's edge.
+    if (startsInside) {
+        std::erase_if(
+            hits, [&](const RaycastHit& hit) { return hit.Distance < 2 * radius && classify.IsSolid(*hit.Collider); });
+    }
     return FreeDistance(hits, distance, tolerance);
 }
 
