@@ -10,6 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "npc/BaseNPC.h"
+#include "npc/combat/SmartHumanoidController.h"
+#include "npc/factions/FactionsManager.h"
+#include "npc/status/BaseStatusNPC.h"
 
 #include "player/progress/LevelManager.h"
 #include "player/progress/PlayerInfoManager.h"
@@ -51,8 +55,8 @@ TEST_F(HeroLifeTest, HisKillerDecidesWhereHeWakesAndWhatHePays) {
     const Case cases[] = {
         {DamageType::Bullet, Faction::Police, 5000, Landmark::PoliceStation, 4000},
         {DamageType::MeleeHit, Faction::Gang, 500, Landmark::Hospital, 0},
-        {DamageType::Water, Faction::Police, 400, Landmark::Port, 400},
-        {DamageType::Water, Faction::Gang, 400, Landmark::Port, 400, true},
+        {DamageType::Water, Faction::Police, 400, Landmark::Beach, 400},  // off the docks, the nearest town shore
+        {DamageType::Water, Faction::Gang, 400, Landmark::Beach, 400, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
@@ -258,13 +262,15 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         Landmark Shore;
         Vec3 Outward;
         VehicleList Ride;
+        Landmark Wakes;
     };
     using enum VehicleList;
+    using enum Landmark;
+    // The docks, which are the yakuza's, have none: off them he is brought to the beach.
     const Case cases[] = {
-        {Landmark::Beach, Axis::Back, None}, {Landmark::Beach, Axis::Back, Bike},
-        {Landmark::Beach, Axis::Back, Jeep}, {Landmark::Beach, Axis::Back, MotoCrosser},
-        {Landmark::Port, Axis::Right, None}, {Landmark::Port, Axis::Right, Bike},
-        {Landmark::Port, Axis::Right, Jeep},
+        {Beach, Axis::Back, None, Beach},        {Beach, Axis::Back, Bike, Beach}, {Beach, Axis::Back, Jeep, Beach},
+        {Beach, Axis::Back, MotoCrosser, Beach}, {Port, Axis::Right, None, Beach}, {Port, Axis::Right, Bike, Beach},
+        {Port, Axis::Right, Jeep, Beach},
     };
     HelpfullAdsManager::Instance()->IsReady = false;  // or it would offer him stamina
     for (const Case& c : cases) {
@@ -283,11 +289,13 @@ TEST_F(HeroLifeTest, HeWakesAtTheNearestRescuePointHoweverHeDrowned) {
         ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsDead(); }, 10));
         EXPECT_EQ(Hero().LastDamageType, DamageType::Water);
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("GROUNDED"); }, 10));
-        EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << Position().x << ", " << Position().z;
+        EXPECT_TRUE(testing::Near(Position(), At(c.Wakes).Position, 0.5f)) << Position().x << ", " << Position().z;
         WaitForNextLife();
-        EXPECT_TRUE(testing::Near(Position(), At(c.Shore).Position, 0.5f)) << "where the next life starts";
-        EXPECT_LT(Dot(Flat(Hero().Object().Forward()), Normalized(Flat(deep - Position()))), -0.5f)
-            << "he faces the sea he was brought out of";
+        EXPECT_TRUE(testing::Near(Position(), At(c.Wakes).Position, 0.5f)) << "where the next life starts";
+        if (c.Wakes == c.Shore) {
+            EXPECT_LT(Dot(Flat(Hero().Object().Forward()), Normalized(Flat(deep - Position()))), -0.5f)
+                << "he faces the sea he was brought out of";
+        }
         HelpfullAdsManager::Instance()->IsReady = false;
     }
     // Under the black screen he stood where he was brought, and took nothing that lies about.
@@ -308,6 +316,55 @@ TEST_F(HeroLifeTest, NothingLiesWithinHisReachWhereADeathBringsHim) {
             EXPECT_GT(Distance(respawner->Object().Position(), place->Position()), content::SensorReach + Margin)
                 << respawner->ObjectPrefab.Object().Name << " by " << place->Name;
         }
+    }
+}
+
+/// Wherever a death brings him, he gets a moment to find his feet: no one who would fall on him stands near, and no one
+/// comes at him in his first seconds.
+TEST_F(HeroLifeTest, NoOneWhoWouldAttackHimStandsWhereHeWakes) {
+    struct Case {
+        DamageType Damage;
+        Faction Killer;
+        Landmark DiesAt;
+    };
+    const Case cases[] = {
+        {DamageType::MeleeHit, Faction::Gang, Landmark::Park},       // to the hospital
+        {DamageType::Bullet, Faction::Police, Landmark::Park},       // to the police station
+        {DamageType::Water, Faction::NoneFaction, Landmark::Port},   // out of the sea off the docks
+        {DamageType::Water, Faction::NoneFaction, Landmark::Beach},  // and off the town's shores
+        {DamageType::Water, Faction::NoneFaction, Landmark::Lighthouse},
+    };
+    constexpr float Reach = 40;  // metres: from further off, he sees them coming with time to spare
+    constexpr float Moment = 6;  // seconds
+    const auto wouldAttack = [](const BaseNPC& someone) {
+        if (!someone.StatusNpc || someone.StatusNpc->IsDead()) return false;
+        const Relations relations =
+            FactionsManager::Instance().GetRelations(someone.StatusNpc->Faction, Faction::Player);
+        const auto fighter = someone.CurrentController().As<SmartHumanoidController>();
+        return relations == Relations::Hostile ||
+               (fighter && fighter->IsFCKingManiac && relations != Relations::Friendly);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} by {} at the {}", EnumName(c.Damage), EnumName(c.Killer), EnumName(c.DiesAt)));
+        driver->Go(At(c.DiesAt).At({0, 0, 2}));
+        HitEntity& killer = SceneObject::Create("Killer").Add<HitEntity>();
+        killer.Faction = c.Killer;
+        Hero().OnHit(c.Damage, killer, 1e4f);
+        WaitForNextLife();
+        const Vec3 wakes = Position();
+        std::string near;
+        driver->WaitUntil(
+            [&] {
+                for (const auto& someone : SceneObject::FindAllInScene<BaseNPC>()) {
+                    const float distance = Distance(someone->Object().Position(), wakes);
+                    if (distance < Reach && wouldAttack(*someone))
+                        near = fmt::format("{} at {:.0f} m", someone->Object().Name, distance);
+                }
+                return !near.empty() || Hero().Health.Current < Hero().Health.Max;
+            },
+            Moment);
+        EXPECT_EQ(near, "") << "near where he woke, at " << wakes.x << ", " << wakes.z;
+        EXPECT_EQ(Hero().Health.Current, Hero().Health.Max);
     }
 }
 

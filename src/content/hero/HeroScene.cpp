@@ -46,7 +46,9 @@ void AddDeath(SceneObject& services) {
     death.TextTypingDelay = 0.09f;
     death.HospitalRessurectPoint = PointAt(services, "Revival", Landmark::Hospital);
     death.PoliceRessurectPoint = PointAt(services, "Release", Landmark::PoliceStation);
-    for (const Landmark shore : {Landmark::Port, Landmark::Beach, Landmark::Lighthouse}) {
+    // Not at the harbour: the docks are the yakuza's, who walk the whole quay and fall on him as he gets up. Whoever
+    // drowns off them is brought round to the town's shore.
+    for (const Landmark shore : {Landmark::Beach, Landmark::Lighthouse}) {
         death.Ports.push_back(RescueAt(services, shore));
     }
     services.Add<PlayerKiller>();
