@@ -361,6 +361,45 @@ TEST_F(HeroOnFootTest, HeSwimsOutAndWalksBackUpTheShore) {
     EXPECT_EQ(Hero().LastDamage, 0);
 }
 
+/// Wherever he swims up to the island, straight at it, he is soon out of the water on land: up a beach, or up the
+/// face of a quay. A quay's face could not be taken hold of, and from the harbour he swam along it and drowned.
+TEST_F(HeroOnFootTest, FromTheSeaAllRoundTheIslandHeSwimsAshoreAndGetsOut) {
+    constexpr float Out = 25;      // m of sea to swim
+    constexpr float Seconds = 25;  // to swim it and get out
+    const CityPlan& plan = CityPlan::Get();
+    struct Start {
+        std::string What;
+        Vec2 Point, Towards;
+    };
+    std::vector<Start> starts;
+    const auto isAshore = [&](Vec2 point) { return plan.Quay.Contains(point) || plan.Pier.Contains(point); };
+    for (size_t i = 0; i < plan.Shore.size(); i += std::max<size_t>(1, plan.Shore.size() / 24)) {
+        const auto& line = plan.Shore[i];
+        const Vec2 point = line.At(line.Grass + line.Sand + Out);
+        if (!isAshore(point)) starts.push_back({fmt::format("shore {}", i), point, -line.Outward});
+    }
+    const auto& quay = plan.Quay;
+    for (float z : {quay.Min.y + 20, quay.Centre().y, quay.Max.y - 20})
+        starts.push_back({fmt::format("the quay's east face at z {}", z), {quay.Max.x + Out, z}, {-1, 0}});
+    for (float x : {quay.Min.x + 40, quay.Max.x - 15}) {
+        starts.push_back({fmt::format("the quay's north face at x {}", x), {x, quay.Max.y + Out}, {0, -1}});
+        starts.push_back({fmt::format("the quay's south face at x {}", x), {x, quay.Min.y - Out}, {0, 1}});
+    }
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.What);
+        driver->Go({start.Point.x, CityPlan::SeaLevel, start.Point.y}, Heading({start.Towards.x, 0, start.Towards.y}));
+        ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+        Hero().stats.stamina.SetAmount(Hero().stats.stamina.Max);
+        driver->KeyDown(Key::W);
+        const auto isOut = [] {
+            return !Hero().IsInWater && Motor().AnimOnGround && Position().y > CityPlan::SeaLevel;
+        };
+        EXPECT_TRUE(driver->WaitUntil(isOut, Seconds))
+            << "stopped at " << Position().x << ", " << Position().y << ", " << Position().z;
+        driver->KeyUp(Key::W);
+    }
+}
+
 TEST_F(HeroOnFootTest, AResetLetsGoOfFlightsClaimsAndNoOthers) {
     while (Hero().RDExpInvul()) Hero().SetRDExpInvul(false);
     Hero().SetRDCollInvul(true);

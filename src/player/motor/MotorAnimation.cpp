@@ -150,7 +150,8 @@ void AnimationController::OnRootMotion() {
     for (const Ref<MotorAbility>& ability : abilities) ability->ApplyRootMotion(lookDelta);
     if (!IsSuperFlying) {
         hero.SetRotation(MainAnimator->RootRotation());
-        if ((AnimOnGround || IsSwimming()) && !isSkating && Time::Delta() > 0) {
+        // A swimmer on a wall is moved by his climb, not flat along the water.
+        if ((AnimOnGround || IsSwimming()) && !IsWallClimbing() && !isSkating && Time::Delta() > 0) {
             body->SetVelocity(Flat(MainAnimator->DeltaPosition()) * (moveSpeedMultiplier / Time::Delta()));
         }
     }

@@ -23,7 +23,10 @@ void ShowHeadroomRay(Vec3 from, Vec3 direction) {
 
 void AnimationController::AnimOnGroundCheck() {
     if (animState == AnimState::Obstacle) return;
-    if (IsSwimming() && !ropeIsActive) {
+    // A swimmer who has taken hold of a wall (a quay's, a pier's) keeps hold of it and climbs out: sent back to
+    // swimming at every step, he could never leave the water where no beach runs up out of it.
+    const bool clings = IsWallClimbing() && hasWall;
+    if (IsSwimming() && !ropeIsActive && !clings) {
         body->SetUseGravity(false);
         animState = AnimState::Move;
     }

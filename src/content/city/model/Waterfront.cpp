@@ -319,6 +319,10 @@ void ModelDocks(CityDraft& city) {
         AddWall(wall.Mass.Paint(Concrete.Shaded(0.85f)), Tile::Paving, {0, CityPlan::SeaBedLevel - Level, 0},
                 {length, Level - CityPlan::SeaBedLevel}, 2, dice, 8);
         wall.Mass.Paint(RoadYellow).Panel({0, 0.02f, -0.25f}, {length, 0.5f}, Axis::Up);
+        // The quay's face is a wall to climb, as a building's is: a swimmer beside it takes hold and pulls himself
+        // up onto the quay, where no beach runs up out of the water for a long swim either way.
+        constexpr float Skin = 0.3f;
+        wall.Solid({0, CityPlan::SeaBedLevel - Level, -Skin / 2}, {length, Level - CityPlan::SeaBedLevel, Skin});
         for (float along : Spread(length, 6, 14)) {
             Site bollard(city, wall.ToWorld({along - length / 2, 0, -1.1f}));
             bollard.Detail.Paint(Iron).Lathe({}, {{0.25f, 0}, {0.2f, 0.45f}, {0.36f, 0.55f}, {0, 0.7f}}, 6);
