@@ -362,7 +362,8 @@ TEST_F(HeroOnFootTest, HeSwimsOutAndWalksBackUpTheShore) {
 }
 
 /// Wherever he swims up to the island, straight at it, he is soon out of the water on land: up a beach, or up the
-/// face of a quay. A quay's face could not be taken hold of, and from the harbour he swam along it and drowned.
+/// face of a quay or a pile of the pier. Neither could be taken hold of, and from the harbour he swam along the quay
+/// and drowned.
 TEST_F(HeroOnFootTest, FromTheSeaAllRoundTheIslandHeSwimsAshoreAndGetsOut) {
     constexpr float Out = 25;      // m of sea to swim
     constexpr float Seconds = 25;  // to swim it and get out
@@ -385,6 +386,11 @@ TEST_F(HeroOnFootTest, FromTheSeaAllRoundTheIslandHeSwimsAshoreAndGetsOut) {
         starts.push_back({fmt::format("the quay's north face at x {}", x), {x, quay.Max.y + Out}, {0, -1}});
         starts.push_back({fmt::format("the quay's south face at x {}", x), {x, quay.Min.y - Out}, {0, 1}});
     }
+    // Out at the pier's end, at the middle pile of each of its faces.
+    const auto& head = plan.PierHead;
+    starts.push_back({"the pier's end", {head.Centre().x, head.Min.y - Out}, {0, 1}});
+    starts.push_back({"the pier's east side", {head.Max.x + Out, head.Centre().y}, {-1, 0}});
+    starts.push_back({"the pier's west side", {head.Min.x - Out, head.Centre().y}, {1, 0}});
     for (const Start& start : starts) {
         SCOPED_TRACE(start.What);
         driver->Go({start.Point.x, CityPlan::SeaLevel, start.Point.y}, Heading({start.Towards.x, 0, start.Towards.y}));

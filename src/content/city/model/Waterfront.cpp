@@ -134,8 +134,16 @@ void AddRailing(Site& site, float from, float to) {
     site.Solid({middle, 0, z}, {length, 1.05f, 0.2f}, Layer::SimpleStaticObject);
     for (float along : Spread(length, 0.2f, 4))
         site.Mass.Paint(White).Box({from + along, 0.5f, z}, {0.12f, 1, 0.12f}, Side::Walls);
-    for (float along : Spread(length, 0.5f, 10))
+    for (float along : Spread(length, 0.5f, 10)) {
         site.Mass.Paint(Bark).Box({from + along, -5.3f, -0.6f}, {0.55f, 10, 0.55f}, Side::Walls);
+        // A pile is a post to climb, from the water up past the railing, whose top he pulls himself over: out at
+        // the pier's end, no beach is within a short swim. Under the deck its body reaches out to the deck's edge,
+        // so that he climbs clear of the deck, and over it, no further in than the railing's.
+        constexpr float Under = 0.9f, Over = 0.3f, DeckBottom = -0.5f, RailingTop = 1.05f;
+        site.Solid({from + along, CityPlan::SeaBedLevel - Level, -Under / 2},
+                   {0.55f, DeckBottom - (CityPlan::SeaBedLevel - Level), Under});
+        site.Solid({from + along, DeckBottom, -Over / 2}, {0.55f, RailingTop - DeckBottom, Over});
+    }
 }
 
 void AddBigWheel(CityDraft& city, Vec2 point) {
