@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "content/vehicles/Vehicles.h"
@@ -242,45 +244,39 @@ protected:
         driver->Go(station.Entrance.At({0, 0, -25}));
         driver->Wait(6);  // until nothing of this car's buttons is left to come
     }
+
+    /// At every parking of every station, where the train is offered as he gets out, `beforeF` runs and F is pressed,
+    /// which takes him down. Nearly all of them offer it.
+    void GetsOutEverywhereAndPressesF(const std::function<void()>& beforeF) {
+        int offered = 0;
+        for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
+            for (const Parking& parking : Parkings) {
+                SCOPED_TRACE(fmt::format("{}, {}", station.Name, parking.Name));
+                Ref<DrivableVehicle> car;
+                if (GetsOutAt(station, parking, car)) {
+                    ++offered;
+                    beforeF();
+                    driver->TapKey(Key::F);
+                    TakesTheTrainAndComesBack(station);
+                }
+                LeavesTheCar(station, car);
+            }
+        }
+        EXPECT_GE(offered, 18) << "of " << std::size(Parkings) * content::CityPlan::Get().MetroStations.size();
+    }
 };
 
 TEST_F(OutOfACarTest, FPressedAsHeClimbsOutTakesHimDown) {
-    int offered = 0;
-    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
-        for (const Parking& parking : Parkings) {
-            SCOPED_TRACE(fmt::format("{}, {}", station.Name, parking.Name));
-            Ref<DrivableVehicle> car;
-            if (GetsOutAt(station, parking, car)) {
-                ++offered;
-                EXPECT_TRUE(PlayerManager::Instance()->IsGettingInOrOut()) << "not at once";
-                driver->TapKey(Key::F);
-                TakesTheTrainAndComesBack(station);
-            }
-            LeavesTheCar(station, car);
-        }
-    }
-    EXPECT_GE(offered, 18) << "of " << std::size(Parkings) * content::CityPlan::Get().MetroStations.size();
+    GetsOutEverywhereAndPressesF([] { EXPECT_TRUE(PlayerManager::Instance()->IsGettingInOrOut()) << "not at once"; });
 }
 
 TEST_F(OutOfACarTest, FStaysWithTheTrainOnceTheCarsDoorComesBack) {
-    int offered = 0;
-    for (const MetroStation& station : content::CityPlan::Get().MetroStations) {
-        for (const Parking& parking : Parkings) {
-            SCOPED_TRACE(fmt::format("{}, {}", station.Name, parking.Name));
-            Ref<DrivableVehicle> car;
-            if (GetsOutAt(station, parking, car)) {
-                ++offered;
-                ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 7));
-                driver->Frames(2);
-                EXPECT_TRUE(ShowsF("GetInMetroButton"));
-                EXPECT_FALSE(ShowsF("GetInButton"));
-                driver->TapKey(Key::F);
-                TakesTheTrainAndComesBack(station);
-            }
-            LeavesTheCar(station, car);
-        }
-    }
-    EXPECT_GE(offered, 18) << "of " << std::size(Parkings) * content::CityPlan::Get().MetroStations.size();
+    GetsOutEverywhereAndPressesF([&] {
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetInButton"); }, 7));
+        driver->Frames(2);
+        EXPECT_TRUE(ShowsF("GetInMetroButton"));
+        EXPECT_FALSE(ShowsF("GetInButton"));
+    });
 }
 
 TEST_F(MetroTest, ThreeStarsStayAndAGoodStandingCountsForNone) {
