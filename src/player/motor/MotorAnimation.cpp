@@ -151,7 +151,7 @@ void AnimationController::OnRootMotion() {
     if (!IsSuperFlying) {
         hero.SetRotation(MainAnimator->RootRotation());
         // A swimmer on a wall is moved by his climb, not flat along the water.
-        if ((AnimOnGround || IsSwimming()) && !IsWallClimbing() && !isSkating && Time::Delta() > 0) {
+        if ((AnimOnGround || (IsSwimming() && !IsWallClimbing())) && !isSkating && Time::Delta() > 0) {
             body->SetVelocity(Flat(MainAnimator->DeltaPosition()) * (moveSpeedMultiplier / Time::Delta()));
         }
     }
