@@ -1050,10 +1050,12 @@ TEST_F(Driving, ACarTakenThroughAJobsMarkerStraightOnOrTurningIsInItAsItMeetsThe
                 for (size_t i = 1; i < way.size(); ++i) {
                     const Vec2 leg = way[i] - way[i - 1];
                     const Quat heading = Euler(0, Heading(Raised(leg, 0)), 0);
-                    for (float along = 0; along < Length(leg); along += Speed / 60) {
+                    // A physics step to a frame, so that each frame moves him as far as its step does, wherever
+                    // the steps stood among the frames before.
+                    for (float along = 0; along < Length(leg); along += Speed * Time::Step) {
                         car.Object().SetPose(Raised(way[i - 1] + Normalized(leg) * along, 0.3f), heading);
                         car.MainRigidbody()->SetVelocity(heading * Axis::Forward * Speed);
-                        driver->Frames(1);
+                        driver->Frames(1, Time::Step);
                         if (heard.Count > 0 && !gap) {
                             const Vec3 local = car.Object().InverseTransformPoint(marker.Object().Position());
                             gap = Length(glm::max(glm::abs(Vec2(local.x, local.z)) - half, Vec2(0)));
@@ -1069,6 +1071,50 @@ TEST_F(Driving, ACarTakenThroughAJobsMarkerStraightOnOrTurningIsInItAsItMeetsThe
     EXPECT_GT(done.size(), 50u);
     PoolManager::Instance().ReturnToPool(marker);
     std::erase(quests.ActiveQwests, &listening);
+}
+
+// Where a job's way turns right, the ring that shows him the turn stands short of the crossing, and the two after it
+// in his lane of the street that he turns into, on his own side: each of them comes up clear of the ring that he has
+// just driven into, so that he sees a new ring further on and not the one that he reached sliding round the corner.
+TEST_F(Driving, EachRingRoundARightTurnComesUpClearOfTheOneThatHeHasJustReached) {
+    using namespace content;
+    constexpr float Apart = 1.5f;  // metres between the drawn rings, at least
+    const auto toTheRightOf = [](Vec2 way) { return Vec2(way.y, -way.x); };
+    const auto rings = [](const BaseTask* task) {
+        std::vector<const VehiclePointTask*> drives;
+        std::set<const BaseTask*> seen;
+        for (; task && seen.insert(task).second; task = task->NextTask)
+            if (const auto* point = dynamic_cast<const VehiclePointTask*>(task)) drives.push_back(point);
+        return drives;
+    };
+    const auto gap = [](const VehiclePointTask& one, const VehiclePointTask& next) {
+        return Distance(OnPlan(one.PointPosition), OnPlan(next.PointPosition)) - one.PointRadius - next.PointRadius;
+    };
+    int turns = 0;
+    for (const Qwest* job : GameEventManager::Instance()->AllQwests()) {
+        const std::vector<const VehiclePointTask*> drives = rings(job->TasksList.front());
+        for (size_t i = 0; i + 1 < drives.size(); ++i) {
+            const Vec2 at = OnPlan(drives[i]->PointPosition);
+            const Vec2 centre = std::ranges::min(CityPlan::Get().Crossings, {}, [&](const Crossing& one) {
+                                    return Distance(one.Surface.Centre(), at);
+                                }).Surface.Centre();
+            // One that leads into a turn stands up the middle of the street that he comes by, short of the crossing.
+            const Vec2 toIt = centre - at;
+            if (Length(toIt) < 1 || Length(toIt) > 15 || std::min(std::abs(toIt.x), std::abs(toIt.y)) > 0.5f) continue;
+            const Vec2 in = Normalized(toIt), into = OnPlan(drives[i + 1]->PointPosition) - centre;
+            if (Dot(into, toTheRightOf(in)) < 5) continue;
+            ++turns;
+            SCOPED_TRACE(fmt::format("{}: the turn to the right at ({}, {})", job->Name, centre.x, centre.y));
+            EXPECT_GT(gap(*drives[i], *drives[i + 1]), Apart) << "metres between the first ring and the second";
+            // The third, where there is one, stands further up that street before the next crossing.
+            if (i + 2 == drives.size()) continue;
+            const float further = Dot(OnPlan(drives[i + 2]->PointPosition) - centre, Normalized(into));
+            if (further > Length(into) && further < 60) {
+                EXPECT_GT(gap(*drives[i + 1], *drives[i + 2]), Apart) << "metres between the second ring and the third";
+            }
+        }
+    }
+    EXPECT_GE(turns, 6);
 }
 
 /// In the street, where the traffic takes its vehicles from the same pools as the hero.

@@ -301,6 +301,7 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     constexpr float IntoTheStreet = 10;
     constexpr float IntoTheStreetOnTheRight = 14;
     constexpr float OutOfTheTurn = 25;
+    constexpr float RingsApart = 2;  // metres between the drawn rings of one marker and the next, at least
     DriveToPointTaskNode& junction = *turn;
     turn = {};
     const Vec2 centre = OnPlan(junction.Object().Position());
@@ -328,17 +329,31 @@ void Script::LeadIntoTheTurn(Vec2 next) {
     } else {
         junction.PointRadius = Reach;  // come to from any street, over the crossing
     }
-    const float into = in && Dot(out, toTheRightOf(*in)) > 0 ? IntoTheStreetOnTheRight : IntoTheStreet;
-    const auto addLane = [&](float metres, float reach) {
-        const float along = metres + reach - JunctionRadius;
+    const bool toTheRight = in && Dot(out, toTheRightOf(*in)) > 0;
+    const auto addLane = [&](float along, float reach) {
         AddTask<DriveToPointTaskNode>(junction.TaskText, Spot{Raised(centre + out * along + lane, 0)});
         written.pop_back();
         auto& lane = dynamic_cast<DriveToPointTaskNode&>(*tasks.back());
         lane.PointRadius = reach;
         WantTheStolenVehicle(lane);
     };
+    // Turning right, the lane that the next two stand in runs back past the first, on his own side: as near as they
+    // stand to the left, each came up over the ring that he had just driven into, the three read as one ring that
+    // slid round the corner, and he looked for the one that he had missed. There, each comes up clear of the one
+    // before it, round the corner and on up the street.
+    const auto clearOf = [&](Vec2 ring, float reach, float along, float nextReach) {
+        if (!toTheRight) return along;
+        const Vec2 off = ring - centre - lane;
+        const float apart = reach + nextReach + RingsApart, aside = std::abs(Dot(off, toTheRightOf(out)));
+        return std::max(along, Dot(off, out) + std::sqrt(std::max(apart * apart - aside * aside, 0.f)));
+    };
+    const float into = clearOf(OnPlan(junction.Object().Position()), junction.PointRadius,
+                               toTheRight ? IntoTheStreetOnTheRight : IntoTheStreet, JunctionRadius);
     addLane(into, JunctionRadius);
-    if (Dot(next - centre, out) > OutOfTheTurn + JunctionRadius) addLane(OutOfTheTurn, AcrossTheStreet(centre, out));
+    const float outReach = AcrossTheStreet(centre, out);
+    const float outOf =
+        clearOf(centre + out * into + lane, JunctionRadius, OutOfTheTurn + outReach - JunctionRadius, outReach);
+    if (Dot(next - centre, out) > outOf - outReach + 2 * JunctionRadius) addLane(outOf, outReach);
 }
 
 Script& Script::Deliver(std::string text, const Spot& to, const Lines& onArrival) {
