@@ -515,6 +515,32 @@ TEST_F(MapTest, AMarkSitsOnWhatIsInSightAndPointsFromTheEdgeOfTheScreenAtWhatIsN
     marks.RemoveDinamicMarks(mark);
 }
 
+// A target beside him and one behind him to the same side are pinned to that side of the view alike: the arrow tells
+// them apart, turned as far round from straight up as the target lies round from the way that the camera looks, so
+// that one behind him on the right points down to the right, and one straight behind points down.
+TEST_F(MapTest, APinnedMarksArrowTurnsAsFarRoundAsItsTargetLies) {
+    constexpr float Within = 15;  // degrees
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    const SceneObject& eye = Camera::Main()->Object();
+    SceneObject& target = SceneObject::Create("Target");
+    const MarkContainerPtr mark = marks.AddDinamicMark(target, "Quest");
+    const UIMarkViewBase& view = *mark->mark;
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), right = Normalized(Flat(eye.Right()));
+    for (const float round : {90.f, 135.f, 160.f, 180.f, -135.f, -90.f}) {  // degrees to the right of ahead
+        SCOPED_TRACE(fmt::format("{} degrees round", round));
+        const float angle = round * DegToRad;
+        target.SetPosition(Position() + (ahead * std::cos(angle) + right * std::sin(angle)) * 100.f);
+        driver->Frames(2);
+        ASSERT_TRUE(view.IsPinned() && view.m_EdgeArrow->Object().IsOnInHierarchy());
+        const Vec2 arrow = Vec2(view.m_EdgeArrow->Object().Position() - view.Object().Position());
+        const Vec3 to = target.Position() - eye.Position();
+        const float lies = std::atan2(Dot(to, right), Dot(to, ahead)) / DegToRad;
+        EXPECT_LT(std::abs(DeltaAngle(std::atan2(arrow.x, arrow.y) / DegToRad, lies)), Within)
+            << "degrees between the way that the arrow points and the way that the target lies";
+    }
+    marks.RemoveDinamicMarks(mark);
+}
+
 TEST_F(MapTest, AMarkOnTheHudIsDrawnUnderIt) {
     // Marks keep off the HUD where they can; should one still come onto it, the HUD is drawn over it and stays
     // readable. Here nothing is kept clear of, so that the mark lies on each in turn.

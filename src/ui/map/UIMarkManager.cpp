@@ -201,7 +201,17 @@ UIMarkManager::Placement UIMarkManager::Place(const MarkContainer& mark) const {
     }
     point.z = 0;
     const Vec2 rim(FastMath::LineIntersectionRect(CenterViewPort, point, m_RectView));
-    return {rim * pixels, Vec2(point - CenterViewPort) * pixels};
+    Vec2 outward = Vec2(point - CenterViewPort) * pixels;
+    if (plain.z < 0) {
+        // Behind the camera, a target off to one side is pinned to that side, as one beside him is: the arrow tells
+        // them apart by turning as far round as the target lies, from out sideways for one at his side to straight
+        // down (or up, with a mark shown high) for one behind him.
+        const SceneObject& eye = m_Camera->Object();
+        const Vec3 to = mark.Target->Position() - eye.Position();
+        const Vec2 bearing(Dot(to, Normalized(Flat(eye.Right()))), Dot(to, Normalized(Flat(eye.Forward()))));
+        if (Length(bearing) > 1e-3f) outward = {bearing.x, outward.y > 0 ? -bearing.y : bearing.y};
+    }
+    return {rim * pixels, outward};
 }
 
 std::optional<Vec2> UIMarkManager::DownItsLine(const MarkContainer& mark) {
