@@ -6,8 +6,10 @@
 #include "camera/modes/CameraMode.h"
 #include "content/people/People.h"
 #include "content/story/Script.h"
+#include "content/vehicles/CarModel.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/pool/PoolManager.h"
+#include "core/util/EnumNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Devices.h"
 #include "engine/physics/Body.h"
@@ -1526,6 +1528,100 @@ TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
         driver->KeyUp(Key::S);
     }
     EXPECT_GT(tried, HousesTried);
+}
+
+/// A tall vehicle, a van or an ambulance, whose box reaches above the height of a head.
+class TallVehicleTest : public StreetViewTest {
+protected:
+    static constexpr float LeastInView = 0.2f;  ///< of the points on the vehicle
+
+    /// The camera is outside the vehicle, which keeps to its share of the picture, and in it.
+    void Judge(const DrivableVehicle& vehicle, VehicleList model, const std::string& where) {
+        const SceneObject& object = vehicle.Object();
+        const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), object, CarPoints(object));
+        Expect(seen, where);
+        // Measured as a target, it would be left out of what the camera sees.
+        const float filled = survey.Measure(ViewCamera(), *nothing, CarPoints(object), &object).WatchedShare;
+        const Vec3 eye = object.InverseTransformPoint(ViewCamera().Object().Position());
+        const std::string camera =
+            fmt::format(", the camera {:.1f} m over its foot, {:.1f} m behind its middle", eye.y, -eye.z);
+        const CarShape& shape = std::ranges::find(CarModels(), model, &CarModel::Name)->Shape;
+        const bool isInside = std::abs(eye.x) < shape.Width / 2 && eye.y < std::max(shape.Roof, shape.CargoRoof) &&
+                              eye.z > shape.Tail() && eye.z < shape.Nose();
+        if (isInside && faults++ < 12) ADD_FAILURE() << where << ": inside the vehicle" << camera;
+        if (filled > MostCovered && faults++ < 12)
+            ADD_FAILURE() << where << ": the vehicle fills " << RoundToInt(filled * 100) << "% of the view" << camera;
+        if (seen.InViewShare < LeastInView && faults++ < 12)
+            ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of the vehicle is in the picture"
+                          << camera;
+    }
+
+    /// Holds S for so many seconds, judging the view every few frames once it is under way.
+    void BackUp(const DrivableVehicle& vehicle, VehicleList model, float seconds, const std::string& where) {
+        driver->KeyDown(Key::S);
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            driver->Frames(1);
+            if (frame >= 30 && frame % int(MeasuredEvery) == 0)
+                Judge(vehicle, model, fmt::format("{}, backed for {:.1f} s", where, frame / 60.f));
+        }
+        driver->KeyUp(Key::S);
+    }
+
+    SceneObject* nothing = &SceneObject::Create("Nothing");  ///< in place of a target, which the view leaves out
+};
+
+// Backed against a shop front, under its awning, the camera of a van or an ambulance, pressed in, came down from over
+// its roof to the height of a head, which is that of a van's roof and lies inside an ambulance's box: it stood on the
+// roof, which filled 45% of the view, or in the box. And in the ambulance's bay at the hospital, with the wall
+// behind it, it stood inside the box as soon as he got in. A car's camera is the control: its look point is at the
+// height of a head.
+TEST_F(TallVehicleTest, BackedAgainstAWallItsCameraStaysOverTheRoof) {
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    const std::vector<Spot> bays = CityPlan::Get().Spots(SpotKind::AmbulanceBay);
+    EXPECT_FALSE(bays.empty());
+    for (const Spot& bay : bays) {
+        // Walked up to it from the nearest free ground beside it, as a player does.
+        driver->Go(bay.Position + Axis::Up * 0.1f, 0);
+        driver->Go("CarAmbulance");
+        driver->Wait(1);
+        PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
+        ASSERT_TRUE(driver->CanClick("GetInButton"));
+        driver->TapKey(Key::F);
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanClick("GetOutButton"); }, 8));
+        DrivableVehicle& ambulance = *interactions.LastDrivableVehicle;
+        const std::string where =
+            fmt::format("in the ambulance's bay at [{:.1f}, {:.1f}]", bay.Position.x, bay.Position.z);
+        driver->Wait(Settle);
+        for (int frame = 0; frame < 60; frame += int(MeasuredEvery)) {
+            driver->Frames(int(MeasuredEvery));
+            Judge(ambulance, VehicleList::Ambulance, where);
+        }
+        BackUp(ambulance, VehicleList::Ambulance, 3, where);
+        interactions.InstantExitVehicle(false);
+        driver->Wait(1);
+    }
+
+    const std::vector<Stretch> fronts = ShopFronts(0);
+    const Stretch& shop = fronts[fronts.size() / 3];
+    driver->Go(ShopFronts(PavementLine + 3).front().From, 0);
+    driver->Wait(1);
+    for (const VehicleList model : {VehicleList::Van, VehicleList::Ambulance, VehicleList::Pregunta}) {
+        DrivableVehicle& vehicle =
+            *PoolManager::Instance().GetFromPool(VehicleTemplate(model), Position() + Vec3(3, 0, 0));
+        PlayerInteractionsManager::Instance()->InstantEnterVehicle(vehicle, false);
+        vehicle.GetVehicleStatus()->Immortal = true;
+        const float half = vehicle.VehicleSpecificPrefab->MaxLength / 2;
+        vehicle.Object().SetPose((shop.From + shop.To) / 2.f + Outward(shop) * (half + 2.5f) + Axis::Up * 0.2f,
+                                 LookRotation(Outward(shop)));
+        vehicle.MainRigidbody()->SetVelocity({});
+        CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+        driver->Wait(Settle);
+        BackUp(vehicle, model, 3,
+               fmt::format("{} with its tail to the shop front at [{:.1f}, {:.1f}]", EnumName(model), shop.From.x,
+                           shop.From.z));
+        PlayerInteractionsManager::Instance()->InstantExitVehicle(false)->DestroyVehicle();
+        driver->Wait(1);
+    }
 }
 
 /// He stands still with something close behind him, between him and the camera, but off the line from the look point

@@ -141,6 +141,16 @@ void VehicleCameraMode::PostUpdate() {
     }
 }
 
+Vec3 VehicleCameraMode::GetTargetHeadPos() const {
+    // Pressed in by a wall or an awning behind a van or an ambulance, the look point came down from over its roof to
+    // the height of a head, which is that of the van's roof and inside the ambulance's box: the camera stood on the
+    // roof, which filled half the view.
+    const Vec3 head = ChaseCameraMode::GetTargetHeadPos();
+    if (!config) return head;
+    const float over = (Target ? Target->Position() : cameraTarget).y + TargetOffset().y;
+    return WithY(head, std::max(head.y, over));
+}
+
 Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {
     // Looked along at once, a reverse of a second swung the camera round to the car's side or its front, or into
     // the cockpit where a wall stood close before the nose, and the player lost which way was ahead; and driven on,

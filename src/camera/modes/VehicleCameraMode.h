@@ -49,6 +49,9 @@ public:
     void Init() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
+    /// As high over the vehicle as the point that the camera looks at, where that is higher than a head: a van's box
+    /// or a tank's turret reaches above the height of a head.
+    Vec3 GetTargetHeadPos() const override;
 
 private:
     float RestingPitch() const override;
