@@ -1570,7 +1570,7 @@ protected:
     SceneObject* nothing = &SceneObject::Create("Nothing");  ///< in place of a target, which the view leaves out
 };
 
-// Backed against a shop front, under its awning, the camera of a van or an ambulance, pressed in, came down from over
+// Backed against a shop front, under its awning, the camera of a van or an ambulance, pressed in, slid down from over
 // its roof to the height of a head, which is that of a van's roof and lies inside an ambulance's box: it stood on the
 // roof, which filled 45% of the view, or in the box. And in the ambulance's bay at the hospital, with the wall
 // behind it, it stood inside the box as soon as he got in. A car's camera is the control: its look point is at the

@@ -48,7 +48,7 @@ public:
     /// Empty before the first activation, and in a mode that has none.
     Ref<Config> Configuration() const { return config; }
     /// The point that the look point retreats to when something is in the way.
-    virtual Vec3 GetTargetHeadPos() const;
+    Vec3 GetTargetHeadPos() const;
     void EnableCollision(bool status);
     void EnableOrthoCamera(bool status);
     bool IsOrthoCamera() const;

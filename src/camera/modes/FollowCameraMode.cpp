@@ -153,7 +153,7 @@ void FollowCameraMode::RotateCamera(Vec2 input) {
 }
 
 void FollowCameraMode::UpdateDistance() {
-    cameraTarget = Lerp(targetPos + GetOffsetPos(), GetTargetHeadPos(), 1 - currCollisionTargetDist);
+    cameraTarget = Lerp(targetPos + GetOffsetPos(), RetreatPoint(), 1 - currCollisionTargetDist);
 }
 
 void FollowCameraMode::UpdateSnap(float pitch) {

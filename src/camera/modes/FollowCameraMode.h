@@ -26,6 +26,8 @@ protected:
     virtual Ref<SceneObject> FallbackTarget() const { return nullptr; }
     /// From the smoothed position to the look point.
     virtual Vec3 GetOffsetPos() const { return LevelOffset(TargetOffset()); }
+    /// Where the look point slides to as something comes into the way: the head.
+    virtual Vec3 RetreatPoint() const { return GetTargetHeadPos(); }
     /// The look point stands off to one side of the head, over his shoulder, rather than over the middle of what the
     /// camera follows.
     virtual bool LooksOverShoulder() const { return false; }

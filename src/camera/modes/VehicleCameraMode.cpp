@@ -141,14 +141,14 @@ void VehicleCameraMode::PostUpdate() {
     }
 }
 
-Vec3 VehicleCameraMode::GetTargetHeadPos() const {
-    // Pressed in by a wall or an awning behind a van or an ambulance, the look point came down from over its roof to
-    // the height of a head, which is that of the van's roof and inside the ambulance's box: the camera stood on the
-    // roof, which filled half the view.
-    const Vec3 head = ChaseCameraMode::GetTargetHeadPos();
+Vec3 VehicleCameraMode::RetreatPoint() const {
+    // Pressed in by a wall or an awning behind a van, an ambulance or a tank, the look point came down from over it to
+    // the height of a head, which is that of a van's roof and inside an ambulance's box or a tank's hull: the camera
+    // stood on the roof, which filled half the view, or inside the vehicle. The room and the lines of sight are still
+    // measured from the head.
+    const Vec3 head = GetTargetHeadPos();
     if (!config) return head;
-    const float over = (Target ? Target->Position() : cameraTarget).y + TargetOffset().y;
-    return WithY(head, std::max(head.y, over));
+    return WithY(head, std::max(head.y, targetPos.y + TargetOffset().y));
 }
 
 Vec3 VehicleCameraMode::WayToLook(Vec3 velocity) {

@@ -49,12 +49,12 @@ public:
     void Init() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
-    /// As high over the vehicle as the point that the camera looks at, where that is higher than a head: a van's box
-    /// or a tank's turret reaches above the height of a head.
-    Vec3 GetTargetHeadPos() const override;
 
 private:
     float RestingPitch() const override;
+    /// The head, but no lower than the point that the camera looks at: a van's box or a tank's hull reaches above
+    /// the height of a head.
+    Vec3 RetreatPoint() const override;
     /// Backing a little, the car will drive on the way it faces, so the camera keeps looking that way; only a long
     /// reverse is looked along.
     Vec3 WayToLook(Vec3 velocity) override;
