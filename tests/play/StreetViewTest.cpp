@@ -1545,13 +1545,30 @@ protected:
         const Vec3 eye = object.InverseTransformPoint(ViewCamera().Object().Position());
         const std::string camera =
             fmt::format(", the camera {:.1f} m over its foot, {:.1f} m behind its middle", eye.y, -eye.z);
-        const CarShape& shape = std::ranges::find(CarModels(), model, &CarModel::Name)->Shape;
-        const bool isInside = std::abs(eye.x) < shape.Width / 2 && eye.y < std::max(shape.Roof, shape.CargoRoof) &&
-                              eye.z > shape.Tail() && eye.z < shape.Nose();
+        // A tank by the bounds of what is drawn of it.
+        const auto car = std::ranges::find(CarModels(), model, &CarModel::Name);
+        Bounds body =
+            car == CarModels().end()
+                ? Bounds()
+                : Bounds{{-car->Shape.Width / 2, 0, car->Shape.Tail()},
+                         {car->Shape.Width / 2, std::max(car->Shape.Roof, car->Shape.CargoRoof), car->Shape.Nose()}};
+        if (car == CarModels().end()) {
+            for (const Ref<MeshRenderer>& part : object.FindAllBelow<MeshRenderer>()) {
+                if (!part->Mesh || !part->IsActive()) continue;
+                const Bounds local = part->Mesh->LocalBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 at(corner & 1 ? local.Max.x : local.Min.x, corner & 2 ? local.Max.y : local.Min.y,
+                                  corner & 4 ? local.Max.z : local.Min.z);
+                    body.Include(object.InverseTransformPoint(part->Object().TransformPoint(at)));
+                }
+            }
+        }
+        const bool isInside = body.Contains(eye);
         if (isInside && faults++ < 12) ADD_FAILURE() << where << ": inside the vehicle" << camera;
         if (filled > MostCovered && faults++ < 12)
             ADD_FAILURE() << where << ": the vehicle fills " << RoundToInt(filled * 100) << "% of the view" << camera;
-        if (seen.InViewShare < LeastInView && faults++ < 12)
+        // The points are a car's: over a tank's tail the camera looks over its hull.
+        if (car != CarModels().end() && seen.InViewShare < LeastInView && faults++ < 12)
             ADD_FAILURE() << where << ": " << RoundToInt(seen.InViewShare * 100) << "% of the vehicle is in the picture"
                           << camera;
     }
@@ -1572,9 +1589,8 @@ protected:
 
 // Backed against a shop front, under its awning, the camera of a van or an ambulance, pressed in, slid down from over
 // its roof to the height of a head, which is that of a van's roof and lies inside an ambulance's box: it stood on the
-// roof, which filled 45% of the view, or in the box. And in the ambulance's bay at the hospital, with the wall
-// behind it, it stood inside the box as soon as he got in. A car's camera is the control: its look point is at the
-// height of a head.
+// roof, which filled 44-51% of the view, or in the box; so too backing the ambulance out of its bay at the hospital.
+// A tank's camera stood inside the tank. A car's camera is the control: its look point is at the height of a head.
 TEST_F(TallVehicleTest, BackedAgainstAWallItsCameraStaysOverTheRoof) {
     TrafficManager::Instance().MaxCountVehicles = 0;
     const std::vector<Spot> bays = CityPlan::Get().Spots(SpotKind::AmbulanceBay);
@@ -1605,7 +1621,8 @@ TEST_F(TallVehicleTest, BackedAgainstAWallItsCameraStaysOverTheRoof) {
     const Stretch& shop = fronts[fronts.size() / 3];
     driver->Go(ShopFronts(PavementLine + 3).front().From, 0);
     driver->Wait(1);
-    for (const VehicleList model : {VehicleList::Van, VehicleList::Ambulance, VehicleList::Pregunta}) {
+    for (const VehicleList model :
+         {VehicleList::Van, VehicleList::Ambulance, VehicleList::HoneyBadger, VehicleList::Pregunta}) {
         DrivableVehicle& vehicle =
             *PoolManager::Instance().GetFromPool(VehicleTemplate(model), Position() + Vec3(3, 0, 0));
         PlayerInteractionsManager::Instance()->InstantEnterVehicle(vehicle, false);
