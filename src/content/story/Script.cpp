@@ -337,10 +337,9 @@ void Script::LeadIntoTheTurn(Vec2 next) {
         lane.PointRadius = reach;
         WantTheStolenVehicle(lane);
     };
-    // Turning right, the lane that the next two stand in runs back past the first, on his own side: as near as they
-    // stand to the left, each came up over the ring that he had just driven into, the three read as one ring that
-    // slid round the corner, and he looked for the one that he had missed. There, each comes up clear of the one
-    // before it, round the corner and on up the street.
+    // Turning right, the next two stand in the lane on his own side, which runs back towards the first: as near to
+    // the crossing as for a turn to the left, each came up over the ring that he had just driven into, and the three
+    // read as one ring sliding round the corner. There each stands far enough on to come up clear of the one before.
     const auto clearOf = [&](Vec2 ring, float reach, float along, float nextReach) {
         if (!toTheRight) return along;
         const Vec2 off = ring - centre - lane;
