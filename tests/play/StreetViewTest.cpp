@@ -1530,7 +1530,7 @@ TEST_F(StreetViewDrivingTest, BackingUpToAHouseTheRoofsKeepOutOfTheView) {
     EXPECT_GT(tried, HousesTried);
 }
 
-/// A tall vehicle, a van or an ambulance, whose box reaches above the height of a head.
+/// A van, an ambulance or a tank, whose body reaches above the height of a head; and a car beside them.
 class TallVehicleTest : public StreetViewTest {
 protected:
     static constexpr float LeastInView = 0.2f;  ///< of the points on the vehicle
