@@ -38,6 +38,23 @@ void AddBystanders(SceneObject& parent) {
     }
 }
 
+/// Where a new hero spends his first half hour: the hospital's forecourt, where he starts and wakes after every fall,
+/// the corners where the first jobs start, and the beach. An officer with a baton walks the beat at each, near enough
+/// to the passers-by to see a blow at one of them. A patrol car comes only once a place in the street's traffic is
+/// free, which takes half a minute or more, as long as a star lasts: without these, a new hero's first crimes met no
+/// police at all.
+constexpr Vec2 Beats[] = {{-13.5f, -138}, {-21, -80}, {-82, -130}, {98, -130}, {178, -140}, {-40, -251}};
+constexpr Vec3 BesideThePassersBy{2.5f, 0, 0};  ///< along the pavement from the spot, in its axes
+
+void AddBeats(SceneObject& parent) {
+    int look = 0;
+    for (const Vec2 beat : Beats) {
+        const Spot spot = CityPlan::Get().NearestSpot(SpotKind::Pavement, Raised(beat, 0));
+        AddRespawner(parent, Beside(spot, BesideThePassersBy, 0), PersonTemplate(Role::Policeman, look++),
+                     FighterRespawnSeconds);
+    }
+}
+
 /// Round the hospital, where a new hero finds his feet and comes back after every fall, the corners are the rednecks',
 /// who leave alone whoever leaves them alone. The hostile gangs hold their quarters further off.
 constexpr float QuietRadius = 125;
@@ -99,6 +116,7 @@ ObjectRespawner& AddRespawner(SceneObject& parent, const Spot& spot, Template pr
 void BuildStreetLife(std::span<const Vec3> storyYards) {
     SceneObject& life = SceneObject::Create("StreetLife");
     AddBystanders(life);
+    AddBeats(life);
     AddGangCorners(life, storyYards);
     AddGuards(life);
 }
