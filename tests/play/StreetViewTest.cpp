@@ -2511,6 +2511,7 @@ std::vector<Roofed> RoofedWays() {
 TEST_F(StreetMomentsTest, UnderTheCanopiesAndRoofsOverTheWayHeStaysInSight) {
     constexpr float LeastInViewUnderARoof = 1 / 3.f;
     TrafficManager::Instance().MaxCountVehicles = 0;
+    Hero().Immortal = true;  // the walks pass soldiers who shoot at whoever comes by, and a death would end them
     for (const Roofed& way : RoofedWays()) {
         for (const Look& look : Looks) {
             const bool isBacked = way.IsBacked && look.Turn == 270;
