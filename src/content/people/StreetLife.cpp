@@ -39,7 +39,7 @@ void AddBystanders(SceneObject& parent) {
 }
 
 /// Where a new hero spends his first half hour: the hospital's forecourt, where he starts and wakes after every fall,
-/// the corners where the first jobs start, and the beach. An officer with a baton walks the beat at each, near enough
+/// the corners where the first jobs start, and the beach. An officer with a baton keeps the beat at each, near enough
 /// to the passers-by to see a blow at one of them. A patrol car comes only once a place in the street's traffic is
 /// free, which takes half a minute or more, as long as a star lasts: without these, a new hero's first crimes met no
 /// police at all.
