@@ -31,6 +31,11 @@ bool TakesBodyColor(const MaterialPtr& material) {
     return !std::ranges::search(material->Name, std::string_view("#colored"), {}, lower, lower).empty();
 }
 
+/// The model of a twin, or the material itself.
+const Material* TwinsOf(const Material& material) {
+    return material.DrawnWith ? material.DrawnWith.get() : &material;
+}
+
 bool HasHeadroom(const SceneObject& driver, LayerMask blocked) {
     const Ref<CapsuleCollider> capsule = driver.Find<CapsuleCollider>();
     if (!capsule) return true;
@@ -339,8 +344,13 @@ MaterialPtr DrivableVehicle::GetBodyMaterial() const {
 }
 
 void DrivableVehicle::ChangeBodyColor(const std::vector<Ref<Renderer>>& renderers) const {
-    if (Tuning || BodyMaterials.empty()) return;
+    if (Tuning) return;
     for (const Ref<Renderer>& renderer : renderers) {
+        if (BodyTrim) {
+            for (MaterialPtr& material : renderer->Materials)
+                if (material && TwinsOf(*material) == TwinsOf(*BodyTrim)) material = BodyTrim;
+        }
+        if (BodyMaterials.empty()) continue;
         const auto paint = std::find_if(renderer->Materials.rbegin(), renderer->Materials.rend(), TakesBodyColor);
         if (paint != renderer->Materials.rend()) *paint = GetBodyMaterial();
     }

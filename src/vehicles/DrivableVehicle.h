@@ -73,7 +73,10 @@ public:
     Ref<SceneObject> Wheels;
     std::vector<Ref<Renderer>> BodyRenderers;
     std::vector<std::shared_ptr<Material>> BodyMaterials;  ///< one replaces the material with "#colored" in its name
-    bool Tuning = false;                                   ///< keeps its own materials instead
+    /// Its own twin of the trim that its body is drawn in (seats, dashboard, lamps), which replaces that trim or any
+    /// other twin of it, so that the trim fades with its paint. None: the body keeps the one it has.
+    std::shared_ptr<Material> BodyTrim;
+    bool Tuning = false;  ///< keeps its own materials instead
 
     float Acceleration = 1;
     float MaxSpeed = 100;       ///< km/h

@@ -381,6 +381,31 @@ TEST_F(CollisionTest, WhatComesIntoTheWayWhileTheGameStandsStillIsFadedAtOnce) {
     EXPECT_EQ(paint->Color.a, 1);
 }
 
+// A car in the way is drawn in its paint, its trim (seats, dashboard and wheel), its glass and, in its wheels, what
+// everything shares: its trim stood whole behind the faded paint and hid a third of him. What of it fades only in the
+// way fades with its paint and comes back with it; its glass and what it shares with others are left alone.
+TEST_F(CollisionTest, AThingsFurtherMaterialsThatFadeOnlyInTheWayFadeWithItsFirstAndComeBack) {
+    const auto inTheWay = [] {
+        MaterialPtr material = Materials::Twin(Materials::Lit());
+        material->FadesOnlyInTheWay = true;
+        return material;
+    };
+    const MaterialPtr paint = inTheWay(), trim = inTheWay(), glass = Materials::Translucent(),
+                      shared = Materials::Lit();
+    SceneObject& car = Pane(1, paint);
+    car.Find<MeshRenderer>()->Materials = {paint, trim, glass, shared};
+    Wait(1);
+    EXPECT_NEAR(paint->Color.a, 0.5f, 0.01f);
+    EXPECT_NEAR(trim->Color.a, 0.5f, 0.01f);
+    EXPECT_EQ(glass->Color.a, 1);
+    EXPECT_EQ(shared->Color.a, 1);
+
+    car.SetOn(false);
+    Wait(1.5f);
+    EXPECT_EQ(paint->Color.a, 1);
+    EXPECT_EQ(trim->Color.a, 1);
+}
+
 TEST_F(CollisionTest, PanesThatShareAMaterialFadeAndComeAllTheWayBack) {
     const Vec3 rest = View().Position();
     const MaterialPtr glass = Materials::Lit({1, 1, 1, 0.9f});

@@ -169,6 +169,34 @@ TEST_F(Render, WhatFadesOnlyInTheWayIsSeeThroughInFrontOfTheSubjectAndItselfElse
     EXPECT_TRUE(Shows({0, 5, 3}, Lerp(Bark, Wall, 0.5f))) << "without a subject it is see-through all over";
 }
 
+// A car faded in the way is drawn in two materials that fade together, its paint and its trim, in that order, and its
+// glass. Drawn whole round the subject, the seats behind its bonnet were drawn over it, and the cab looked gone; and
+// the seats behind its windows were drawn over the glass. Its nearer part hides the farther one, faded or not, its
+// glass is over what lies behind it, and a nearer part that has gone close to the eye hides nothing.
+TEST_F(Render, WhatFadesOnlyInTheWayHidesItsOwnPartsBehindIt) {
+    constexpr Color Bonnet = Red, Seats = Green, Wall{0, 0.5f, 0.5f};
+    camera.BackgroundColor = Wall;
+    camera.Subject = Bounds::Around({0, 2, 10}, Vec3(1));
+    const auto faded = [](Color color) {
+        MaterialPtr material = Materials::Unlit(color.WithAlpha(0.5f));
+        material->FadesOnlyInTheWay = true;
+        return material;
+    };
+    const Vec3 bonnet(-3, 0, 2), seats(-3, 0, 4), window(-3, -1.5f, 3);
+    const Vec3 eye = camera.Object().Position();
+    const Vec3 close = eye + Normalized(seats + Vec3(0, 1.5f, 0) - eye) * 0.6f;  ///< nearer than it is ever drawn
+    MeshBuilder mesh;
+    mesh.Slot(0).Box(bonnet, Vec3(1)).Box(close, Vec3(0.1f)).Slot(1).Box(seats, Vec3(2, 4, 1));
+    mesh.Slot(2).Box(window, {1.5f, 0.6f, 0.05f});
+    const MaterialPtr glass = Materials::Overlay(Color::White.WithAlpha(0.5f));
+    glass->TwoSided = false;
+    AddMesh(SceneObject::Create("Car"), mesh.Build(), {faded(Bonnet), faded(Seats), glass});
+
+    EXPECT_TRUE(Shows(bonnet, Bonnet)) << "the bonnet in front of the seats";
+    EXPECT_TRUE(Shows(seats + Vec3(0, -1.5f, 0), Lerp(Seats, Color::White, 0.5f))) << "the seats behind a window";
+    EXPECT_TRUE(Shows(seats + Vec3(0, 1.5f, 0), Seats)) << "the seats behind a part gone close to the eye";
+}
+
 TEST_F(Render, ASkinFollowsItsBonesFarFromItsOwnObject) {
     SceneObject& figure = SceneObject::Create("Figure", {500, 0, 0});
     SceneObject& root = figure.AddChild("Root");

@@ -1024,6 +1024,84 @@ TEST_F(StreetMomentsTest, LookedAtAcrossTheCarHeHasJustLeftHeIsNotHidden) {
     }
 }
 
+// Beside the ambulance parked at the hospital, with the view turned round him across it, the camera passed the box
+// round it and faded its paint, but its seats, dashboard and steering wheel, drawn in the trim, which did not fade,
+// hid up to a third of him, and at its nose its bumper hid his legs. At its nose and by its cab, turned round him both
+// ways, what of the car is drawn whole hides no more of him than a shin while it is faded, and once the camera has left
+// it every material of the car is whole again.
+TEST_F(StreetMomentsTest, TurnedRoundHimAcrossTheAmbulanceTheCarHidesNoMoreThanAShin) {
+    constexpr float MostHiddenThere = 1.5f / 9;  ///< of the points: a shin behind a wheel
+    constexpr int Turns = 8;                     ///< once round him, each of 45 degrees at a flick of the mouse
+    constexpr float Held = 1.2f;                 ///< seconds that the view is held after each
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    const Spot bay = CityPlan::Get().Spots(SpotKind::AmbulanceBay).front();
+    driver->Go(bay.Position + Axis::Up * 0.1f, 0);
+    driver->Wait(1);
+    const auto cars = SceneObject::FindAllInScene<DrivableVehicle>();
+    const auto nearest = std::ranges::min_element(
+        cars, {}, [&](const Ref<DrivableVehicle>& car) { return Distance(car->Object().Position(), bay.Position); });
+    ASSERT_TRUE(nearest != cars.end() && Distance((*nearest)->Object().Position(), bay.Position) < 2)
+        << "no ambulance in its bay";
+    const Ref<DrivableVehicle> car = *nearest;
+    const SceneObject& body = car->Object();
+    const std::string carPath = body.Path() + "/";
+    const MaterialPtr paint = car->GetBodyMaterial();
+    std::vector<MaterialPtr> materials;
+    for (const Ref<Renderer>& renderer : body.FindAllBelow<Renderer>()) {
+        for (const MaterialPtr& material : renderer->Materials)
+            if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
+    }
+    const auto alphas = [&] {
+        std::vector<float> values;
+        for (const MaterialPtr& material : materials) values.push_back(material->Color.a);
+        return values;
+    };
+    const std::vector<float> whole(materials.size(), 1.f);
+
+    struct Stand {
+        std::string_view Name;
+        Vec3 From;  ///< in the car's axes
+    };
+    const Stand stands[] = {{"at its nose", {0, 0, 3.3f}}, {"by its cab", {-1.9f, 0, 1.2f}}};
+    for (const Stand& stand : stands) {
+        for (const float way : {1.f, -1.f}) {
+            const Vec3 at = WithY(body.TransformPoint(stand.From), body.Position().y + 0.1f);
+            // Facing the car, with the camera behind him: turning round him takes it across the car.
+            driver->Go(at, Heading(body.Position() - at));
+            driver->Wait(Settle);
+            bool faded = false;
+            float worst = 0;
+            for (int frame = 0; frame < RoundToInt(Turns * Held * 60); ++frame) {
+                if (frame % RoundToInt(Held * 60) == 0)
+                    driver->MoveMouse({way * 360 / Turns * MousePixelsPerDegree, 0});
+                driver->Frames(1);
+                if (frame % 3 || paint->Color.a >= 1) continue;
+                faded = true;
+                const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+                const auto byTheCar = std::ranges::count_if(
+                    seen.PointsHidden,
+                    [&](const ViewSurvey::Frame::Hider& hider) { return hider.By.starts_with(carPath); });
+                const float share = float(byTheCar) / float(seen.PointsHidden.size());
+                worst = std::max(worst, share);
+                if (share > MostHiddenThere && faults++ < 12) {
+                    const auto by = std::ranges::find_if(
+                        seen.PointsHidden, [&](const auto& hider) { return hider.By.starts_with(carPath); });
+                    ADD_FAILURE() << fmt::format("{}, turned {} for {:.2f} s: ", stand.Name, way > 0 ? "right" : "left",
+                                                 float(frame) / 60)
+                                  << RoundToInt(share * 100) << "% of him is hidden by " << by->By
+                                  << fmt::format(" at [{:.1f}, {:.1f}, {:.1f}]", by->At.x, by->At.y, by->At.z);
+                }
+            }
+            EXPECT_TRUE(faded) << stand.Name << ": turned round him, the camera never passed the car";
+            std::cout << stand.Name << " " << way << ": at worst " << worst << " of him hidden by the car\n";
+            // Looking at him from the side away from the car, the camera has left it.
+            driver->Go(at, Heading(body.Position() - at));
+            driver->Wait(Settle);
+            EXPECT_EQ(alphas(), whole) << stand.Name << ": the car is not whole again once the camera has left it";
+        }
+    }
+}
+
 // Walking up to Bex across the street, a new player had her job's car put down at the kerb just beside the camera as
 // her words began, drawn whole over the lower left of the view and half of him until they ended: her words stop the
 // game's time, and with it the camera's looks and the fading of what they find in the way. Walked up to her from the

@@ -26,13 +26,32 @@ Ref<Renderer> SkinMovedBy(const SceneObject& bone) {
     return nullptr;
 }
 
-/// The material of the object's own mesh; or, for a figure, of the skin drawn round the bones below it; or, for a
-/// bone of one, such as a limb of a fallen man, of the skin it moves.
-MaterialPtr MaterialOf(const SceneObject& object) {
+/// The object's own mesh; or, for a figure, the skin drawn round the bones below it; or, for a bone of one, such as a
+/// limb of a fallen man, the skin it moves.
+Ref<Renderer> RendererOf(const SceneObject& object) {
     Ref<Renderer> renderer = object.Find<MeshRenderer>();
     if (!renderer) renderer = object.FindBelow<SkinnedRenderer>();
     if (!renderer) renderer = SkinMovedBy(object);
-    return renderer && !renderer->Materials.empty() ? renderer->SharedMaterial() : nullptr;
+    return renderer && !renderer->Materials.empty() ? renderer : nullptr;
+}
+
+MaterialPtr MaterialOf(const SceneObject& object) {
+    const Ref<Renderer> renderer = RendererOf(object);
+    return renderer ? renderer->SharedMaterial() : nullptr;
+}
+
+/// Its first material, and those of its further parts that fade only in the way too: a car's trim (its seats,
+/// dashboard and wheel) fades with its paint, which else stood whole between the camera and him.
+std::vector<MaterialPtr> MaterialsThatFade(const SceneObject& object) {
+    const Ref<Renderer> renderer = RendererOf(object);
+    if (!renderer) return {};
+    std::vector<MaterialPtr> materials{renderer->SharedMaterial()};
+    for (size_t part = 1; part < renderer->Materials.size(); ++part) {
+        const MaterialPtr& material = renderer->Materials[part];
+        if (material && material->FadesOnlyInTheWay && std::ranges::find(materials, material) == materials.end())
+            materials.push_back(material);
+    }
+    return materials;
 }
 
 /// The box round what is drawn of `target` and below it. Not its colliders: measuring those brings the physics world
@@ -78,14 +97,18 @@ bool TransparencyManager::IsInTheWay(const SceneObject& obj) {
 }
 
 void TransparencyManager::UpdateObject(const SceneObject& obj) {
-    const MaterialPtr material = MaterialOf(obj);
-    if (!material) return;
+    const std::vector<MaterialPtr> materials = MaterialsThatFade(obj);
+    if (materials.empty()) return;
     if (auto named = std::ranges::find(reported, &obj, [](const auto& report) { return report.first.Get(); });
         named != reported.end()) {
         named->second = Time::Precise();
     } else {
         reported.emplace_back(obj, Time::Precise());
     }
+    for (const MaterialPtr& material : materials) Report(material);
+}
+
+void TransparencyManager::Report(const MaterialPtr& material) {
     auto known = std::ranges::find(objects, material, &TransObject::material);
     if (known == objects.end()) {
         objects.push_back({.material = material, .originalAlpha = material->Color.a, .reportedAt = Time::Precise()});

@@ -10,7 +10,8 @@ namespace game {
 
 /// Fades the objects that the camera looks through, and brings them back once it has stopped. It fades the material,
 /// so objects that share one fade together. A material that fades only in the way (`Material::FadesOnlyInTheWay`) is
-/// see-through only in front of what the camera follows, which this tells the camera each frame, and whole round it.
+/// see-through only in front of what the camera follows, which this tells the camera each frame, and whole round it;
+/// such materials of an object's further parts fade with its first.
 class TransparencyManager : public Component {
 public:
     float TransparencyMax = 0.5f;      ///< the alpha of what is in the way
@@ -45,6 +46,7 @@ private:
         float fadeVelocity = 0;
     };
 
+    void Report(const std::shared_ptr<Material>& material);
     void OnFrame() override;
     /// Tells the camera what its mode follows: the box round what is drawn of that target.
     static void ShowSubject();

@@ -86,9 +86,22 @@ MaterialPtr OwnPaint(Color color) {
     return Materials::Twin(Paint(color));
 }
 
+MaterialPtr TrimMaterial() {
+    static const MaterialPtr trim = [] {
+        MaterialPtr material = Materials::Lit(Color::White, "Trim");
+        material->FadesOnlyInTheWay = true;
+        return material;
+    }();
+    return trim;
+}
+
+MaterialPtr OwnTrim() {
+    return Materials::Twin(TrimMaterial());
+}
+
 MeshRenderer& AddPainted(SceneObject& object, MeshPtr mesh, Color color) {
     static const MaterialPtr glass = Materials::Translucent();
-    return AddMesh(object, std::move(mesh), {Paint(color), Materials::Standard(), glass});
+    return AddMesh(object, std::move(mesh), {Paint(color), TrimMaterial(), glass});
 }
 
 void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Color>& colors) {
@@ -97,6 +110,8 @@ void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Co
     vehicle.BodyRenderers.back()->DrawDistance = DrawDistance;
     vehicle.BodyRenderers.back()->ShadowDistance = ShadowDistance;
     for (const Color color : colors) vehicle.BodyMaterials.push_back(OwnPaint(color));
+    vehicle.BodyTrim = OwnTrim();
+    vehicle.BodyRenderers.back()->Materials.at(TrimSlot) = vehicle.BodyTrim;
 }
 
 MeshPtr WheelMesh(float radius, float width, Color hub) {

@@ -35,9 +35,15 @@ MeshBuilder& TailLamp(MeshBuilder& mesh);
 MaterialPtr Paint(Color color);
 /// A twin of that paint for one vehicle, so that it fades alone and is still drawn in one call with the others.
 MaterialPtr OwnPaint(Color color);
+/// What is in `TrimSlot`, shared by every vehicle: seats, dashboards, bumpers, lamps. As the paint is, faded, it is
+/// see-through only in front of what the camera follows.
+MaterialPtr TrimMaterial();
+/// A twin of it for one vehicle, so that it fades with that vehicle's paint.
+MaterialPtr OwnTrim();
 /// A mesh in those slots.
 MeshRenderer& AddPainted(SceneObject& object, MeshPtr mesh, Color color);
-/// Shows it, gives the vehicle its colours, each a paint of its own, and lists it among the `BodyRenderers`.
+/// Shows it, gives the vehicle its colours, each a paint of its own, and a trim of its own, and lists it among the
+/// `BodyRenderers`.
 void AddSimpleModel(DrivableVehicle& vehicle, MeshPtr mesh, const std::vector<Color>& colors);
 /// About the x axis, with a hub on both sides.
 MeshPtr WheelMesh(float radius, float width, Color hub);

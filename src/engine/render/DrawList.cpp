@@ -30,6 +30,10 @@ bool IsBlended(const Material& material, const Renderer& renderer) {
     return material.Blending != Blending::Opaque || material.NightOnly || material.Color.a * renderer.Tint.a < 1;
 }
 
+bool IsFadedInTheWay(const Material& material, const Renderer& renderer) {
+    return material.FadesOnlyInTheWay && IsBlended(material, renderer);
+}
+
 }  // namespace
 
 Vec3 Viewpoint::Towards(Vec3 point) const {
@@ -103,6 +107,9 @@ void DrawList::AddItem(Item item, size_t materialSlot) {
     item.Distance = distance;
     item.Layer = forShadows ? 0 : source->Object().Layer();
     item.Mirrored = glm::determinant(glm::mat3(item.World)) < 0;
+    item.WithTheFaded = blended && std::ranges::any_of(source->Materials, [&](const MaterialPtr& material) {
+                            return material && IsFadedInTheWay(*material, *source);
+                        });
     (blended ? Blended : Solid).push_back(item);
 }
 
@@ -158,9 +165,10 @@ void DrawList::Sort() {
     std::ranges::stable_sort(
         Solid, {}, [](const Item& item) { return std::pair(item.Material->Shading == Shading::Water, item.Distance); });
     // What fades only in the way stands between the camera and what it shows, and is whole round that: it comes
-    // last, over the see-through things beyond it, such as a line on the ground that runs on past it.
+    // last, over the see-through things beyond it, such as a line on the ground that runs on past it. The see-through
+    // parts of the same thing come with it, in the order of its parts, after those that they lie in front of.
     std::ranges::stable_sort(Blended, {}, [](const Item& item) {
-        return std::tuple(item.Source->SortingOrder, item.Material->FadesOnlyInTheWay, -item.Distance);
+        return std::tuple(item.Source->SortingOrder, item.WithTheFaded, -item.Distance);
     });
 }
 

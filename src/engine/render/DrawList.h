@@ -41,6 +41,9 @@ public:
         float Distance = 0;
         int Layer = 0;
         bool Mirrored = false;
+        /// See-through and drawn with what fades only in the way: it, or another part of a thing that it fades, such
+        /// as a faded car's glass, which is then drawn over the seats behind it.
+        bool WithTheFaded = false;
 
         /// Whether the two can be instances of one draw call.
         bool Matches(const Item& other) const;

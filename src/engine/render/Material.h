@@ -55,7 +55,8 @@ struct Material {
     /// For what is whole until it is faded: while `Color`'s alpha is below 1 it shows that alpha only where it stands
     /// in front of the camera's `Subject`, and is drawn whole elsewhere, so that it still reads as itself. Close to the
     /// eye, where it would fill the side of the view, it goes: faded half away, it is not drawn within `ClearNearEye`
-    /// metres of the eye, and is as it would be elsewhere from `WholeFromEye` metres.
+    /// metres of the eye, and is as it would be elsewhere from `WholeFromEye` metres. Faded, it hides what lies behind
+    /// it, its own other parts among them, as a solid thing does.
     bool FadesOnlyInTheWay = false;
     static constexpr float ClearNearEye = 1.0f, WholeFromEye = 1.6f;
 

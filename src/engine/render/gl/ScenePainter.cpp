@@ -231,6 +231,9 @@ void ScenePainter::Prepare(const DrawList::Item& item, Pass pass) {
     SetEnabled(GL_CULL_FACE, !item.Material->TwoSided);
     glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
     if (pass == Pass::Shadow) return;
+    // What fades only in the way is whole round it, and hides what it stands in front of as a solid thing does: its
+    // own parts too, such as a car's seats behind its bonnet, which are drawn after the bonnet.
+    if (pass == Pass::Blended) glDepthMask((features & Feature::InTheWay) != 0);
 
     SetSurface(shader, item);
     const Material& material = *item.Material;

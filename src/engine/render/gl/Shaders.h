@@ -253,6 +253,8 @@ void main() {
     // view, or all of it, as a trunk does that the camera passes beside or through.
     float close = 1.0 - smoothstep(CLEAR_NEAR_EYE, WHOLE_FROM_EYE, away);
     paint.a = mix(mix(1.0, paint.a, clear), max(2.0 * paint.a - 1.0, 0.0), close);
+    // It writes depth, as a solid thing does: what has gone must not, or it would hide its own parts behind it.
+    if (paint.a < 1.0 / 255.0) discard;
 #endif
 
     float haze = clamp((away - fog.x) * fog.y, 0.0, 1.0);
