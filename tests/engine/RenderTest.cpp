@@ -197,6 +197,33 @@ TEST_F(Render, WhatFadesOnlyInTheWayHidesItsOwnPartsBehindIt) {
     EXPECT_TRUE(Shows(seats + Vec3(0, 1.5f, 0), Seats)) << "the seats behind a part gone close to the eye";
 }
 
+// A passer-by's health bar beyond a car faded in the way, near him: its black back is drawn in the first order and its
+// red front in the next. Drawn after the car, the front was hidden by it and the bar read as empty, while the back
+// showed through. Each shows through, whatever its order, where the car is see-through, and is hidden where it is
+// whole.
+TEST_F(Render, WhatLiesBeyondAThingFadedInTheWayShowsThroughItWhateverItsOrder) {
+    constexpr Color Bark{0.5f, 0.3f, 0.1f}, Wall{0, 0.5f, 0.5f}, Suit{1, 0.5f, 0}, Back{0.2f, 0.2f, 0.2f};
+    camera.BackgroundColor = Wall;
+    const Vec3 subject(0, 2, 10);
+    Cube(subject, Materials::Unlit(Suit), Vec3(3));
+    camera.Subject = Bounds::Around(subject, Vec3(3));
+    const MaterialPtr faded = Materials::Unlit(Bark.WithAlpha(0.5f));
+    faded->FadesOnlyInTheWay = true;
+    Cube({0, 2, 3}, faded, {12, 6, 0.2f});
+    const auto strip = [](Vec3 at, int order, Color color) {
+        SceneObject& object = SceneObject::Create("Strip", at);
+        object.SetLocalScale({0.8f, 0.4f, 1});
+        AddMesh(object, Primitives::Quad(), {Materials::Overlay(color)}).SortingOrder = order;
+    };
+    const Vec3 back(-0.6f, 2, 7), front(0.6f, 2, 7), beside(4, 2, 7);
+    strip(back, 0, Back);
+    strip(front, 1, Red);
+    strip(beside, 1, Red);
+    EXPECT_TRUE(Shows(back, Lerp(Bark, Back, 0.5f)));
+    EXPECT_TRUE(Shows(front, Lerp(Bark, Red, 0.5f))) << "drawn in a later order";
+    EXPECT_TRUE(Shows(beside, Bark)) << "beside him, where it is whole";
+}
+
 TEST_F(Render, ASkinFollowsItsBonesFarFromItsOwnObject) {
     SceneObject& figure = SceneObject::Create("Figure", {500, 0, 0});
     SceneObject& root = figure.AddChild("Root");

@@ -165,10 +165,12 @@ void DrawList::Sort() {
     std::ranges::stable_sort(
         Solid, {}, [](const Item& item) { return std::pair(item.Material->Shading == Shading::Water, item.Distance); });
     // What fades only in the way stands between the camera and what it shows, and is whole round that: it comes
-    // last, over the see-through things beyond it, such as a line on the ground that runs on past it. The see-through
-    // parts of the same thing come with it, in the order of its parts, after those that they lie in front of.
+    // last, over the see-through things beyond it, such as a line on the ground that runs on past it, whatever their
+    // order, since it hides what it stands in front of: a bar's strip or an effect's top layer that came after it
+    // would be hidden where the rest of it shows through. The see-through parts of the same thing come with it, in
+    // the order of its parts, after those that they lie in front of.
     std::ranges::stable_sort(Blended, {}, [](const Item& item) {
-        return std::tuple(item.Source->SortingOrder, item.WithTheFaded, -item.Distance);
+        return std::tuple(item.WithTheFaded, item.Source->SortingOrder, -item.Distance);
     });
 }
 

@@ -20,7 +20,9 @@ public:
     Color Tint;                ///< multiplies the colours of this renderer alone; an alpha below 1 fades it
     bool CastsShadows = true;  ///< only what is opaque and lit ever does
     bool ReceivesShadows = true;
-    int SortingOrder = 0;  ///< among see-through things, higher is drawn over lower; then near over far
+    /// Among see-through things, higher is drawn over lower, then near over far; what fades only in the way comes after
+    /// them all (`Material::FadesOnlyInTheWay`).
+    int SortingOrder = 0;
     /// Metres from the camera to the nearest point of its bounds. What would be a speck is left out anyway.
     float DrawDistance = Infinity;
     float ShadowDistance = Infinity;  ///< likewise, for its shadow
