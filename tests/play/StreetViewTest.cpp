@@ -2885,6 +2885,57 @@ TEST_F(StreetViewTest, WithHisBackToAWallTheCameraShowsHimFromOutsideHim) {
     }
 }
 
+// On the quay, standing just past the top crate of a yard's stack, or just off the corner of a row of containers, with
+// the camera turned away from them so that it looks at him over their top or past their end: the cast from his
+// shoulders grazed the crate's or the container's corner beside him, and the camera came in past it into the back of
+// his head, which then filled half the picture, though they hid nothing of him. There the camera stays out, and
+// neither they nor anything else hides him or fills a third of the view.
+TEST_F(StreetViewTest, BesideTheQuaysCratesAndContainersTheCameraStaysOutOfHisHead) {
+    constexpr float LeastDistance = 2;  ///< metres from his head point to the camera
+    const Plot& quay = CityPlan::Get().Quay;
+    const float level = CityPlan::PavementLevel;
+    struct Place {
+        std::string name;
+        Vec3 at;        ///< where he stands
+        Vec3 beside;    ///< a point inside what he stands beside
+        float looking;  ///< the camera's heading
+    };
+    std::vector<Place> places;
+    // The stacks of crates in the yards, 13 m in from the quay's edge; the top crate's east side is 0.25 m east of the
+    // stack's middle, and its back 0.75 m north of it.
+    for (const float north : {-178.0f, -80.0f, -12.0f, 42.0f}) {
+        const Vec3 stack{quay.Min.x + 13, level, north};
+        for (const float past : {0.05f, 0.1f}) {
+            places.push_back({fmt::format("behind the crates at {:.0f}, {:.2f} m past the top one", north, past),
+                              stack + Vec3(0.25f + past, 0.05f, 1.3f), stack + Vec3(0, 0.6f, 0), 0});
+        }
+    }
+    // The first container of a row, 8 m in from the quay's edge, 2.6 m wide across it and 9 m long along it: just off
+    // its north-west corner, the camera looking west.
+    for (const float north : {-150.0f, -110.0f, 52.0f}) {
+        const Vec3 corner{quay.Min.x + 8 - 1.3f, level, north + 4.5f};
+        places.push_back({fmt::format("off the corner of the containers at {:.0f}", north),
+                          corner + Vec3(-0.5f, 0.05f, 0.2f), corner + Vec3(0.5f, 1, -0.5f), 270});
+    }
+    TrafficManager::Instance().MaxCountVehicles = 0;
+    for (const Place& place : places) {
+        ASSERT_FALSE(Physics::OverlapSphere(place.beside, 0.1f, Layer::Scenery, Triggers::Ignore).empty())
+            << "nothing stands " << place.name;
+        driver->Go(place.at, place.looking);
+        driver->Wait(Settle);
+        const Stretch way{place.at, place.at + DirectionOfHeading(place.looking)};
+        for (int frame = 0; frame < 60; ++frame) {
+            SteerCamera(way, place.at, 0);
+            driver->Frames(1);
+            if (frame % int(MeasuredEvery)) continue;
+            const Vec3 head = CameraManager::Instance()->GetCurrentCameraMode()->GetTargetHeadPos();
+            const float distance = Distance(ViewCamera().Object().Position(), head);
+            EXPECT_GT(distance, LeastDistance) << place.name << ": the camera is in his head";
+            Expect(survey.Measure(ViewCamera(), Hero().Object(), HeroPoints()), place.name);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewTest, ::testing::ValuesIn(Looks),
                          [](const auto& info) { return std::string(info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(EachWay, StreetViewDrivingTest, ::testing::ValuesIn(Looks),

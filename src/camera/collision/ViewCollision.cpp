@@ -44,6 +44,16 @@ constexpr float UnderShare = 0.3f;
 constexpr float AlongsideReach = 0.1f;
 /// A face within this many degrees of running along the view stands beside it rather than across it: the sine of it.
 constexpr float AlongsideSine = 0.26f;
+/// Metres from him along a line of sight within which the camera, come in past what only the width of the cast meets,
+/// would stand in his head. A crate or the corner of a container that close beside him, which hides neither edge of
+/// him, brings it in no more than what the line itself runs into: coming in past it showed none of his shoulders
+/// either, only the back of his head filling half the picture.
+constexpr float BesideHim = 1;
+/// Metres to each side of the line, across it, of the edges of him that the camera must see past such a thing.
+constexpr float HisEdges = 0.18f;
+/// Metres: the longest and the tallest such a box may be, a shipping container's size and a little. A building, even a
+/// one-storey house, is taller.
+constexpr float LongestBox = 10, TallestBox = 2.9f;
 /// A face is upright where its normal leans no further than this from level.
 constexpr float UprightNormal = 0.3f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
@@ -195,21 +205,39 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
     // What can be seen through and stands in those lines of sight fades, as it does on the casts along the view: a
     // post or a passer-by off to his other side hides him from the camera as much as one behind the look point does.
     const auto firstSolid = [&](float width) {
-        float first = length;
+        std::optional<RaycastHit> first;
         for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
             const ViewCollision::CollisionClass kind = classify(*hit.Collider);
             if (kind == ViewCollision::CollisionClass::IgnoreTransparent && Fades)
                 TransparencyManager::Instance()->UpdateObject(*hit.Object);
-            if (kind != ViewCollision::CollisionClass::Collision || first < length) continue;
+            if (kind != ViewCollision::CollisionClass::Collision || first) continue;
             const Vec3 centre = from + sight * (hit.Distance / length);
             if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
             if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
             const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
-            if (!isAlongside) first = hit.Distance;
+            if (!isAlongside) first = hit;
         }
         return first;
     };
-    const float blocked = std::min(firstSolid(radius), firstSolid(0));
+    // Whether what only the width of the cast meets, close beside him, is a box no bigger than a shipping container
+    // that stands between the camera and neither edge of him. A building's corner that he backs round is drawn out
+    // past its body, and hides more of him than its body does.
+    const auto isABoxBesideHim = [&](const RaycastHit& met) {
+        const Vec3 size = met.Collider->WorldBounds().Size();
+        if (met.Distance - tolerance >= BesideHim || std::max(size.x, size.z) > LongestBox || size.y > TallestBox)
+            return false;
+        const Vec3 across = Normalized(Cross(sight, Axis::Up)) * HisEdges;
+        return std::ranges::none_of(std::array{across, -across}, [&](Vec3 edge) {
+            const Vec3 way = from + edge - camera;
+            return std::ranges::any_of(Physics::RaycastAll(camera, way, Length(way), InTheWay, PassOverTriggers),
+                                       [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
+        });
+    };
+    const std::optional<RaycastHit> along = firstSolid(0);
+    std::optional<RaycastHit> wide = radius > 0 ? firstSolid(radius) : std::nullopt;
+    const float blockedAlong = along ? along->Distance : length;
+    if (wide && wide->Distance < blockedAlong && isABoxBesideHim(*wide)) wide.reset();
+    const float blocked = std::min(wide ? wide->Distance : length, blockedAlong);
     return blocked < length ? length - blocked + tolerance : 0;
 }
 
