@@ -226,7 +226,9 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
         const Vec3 size = met.Collider->WorldBounds().Size();
         if (met.Distance - tolerance >= BesideHim || std::max(size.x, size.z) > LongestBox || size.y > TallestBox)
             return false;
-        const Vec3 across = Normalized(Cross(sight, Axis::Up)) * HisEdges;
+        const Vec3 level = Cross(sight, Axis::Up);
+        if (IsZero(level)) return false;  // straight down at him: no side to see past
+        const Vec3 across = Normalized(level) * HisEdges;
         return std::ranges::none_of(std::array{across, -across}, [&](Vec3 edge) {
             const Vec3 way = from + edge - camera;
             return std::ranges::any_of(Physics::RaycastAll(camera, way, Length(way), InTheWay, PassOverTriggers),
