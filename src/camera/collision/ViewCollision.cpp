@@ -198,30 +198,10 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
             Physics::RaycastAll(camera, -grazed.Normal, away + AlongsideReach, InTheWay, PassOverTriggers),
             [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
     };
-    // How far a cast of that width gets before something solid that it does not merely pass under or over, nor merely
-    // graze: a face that runs along the line of sight from beside him to beside the camera stands between them and
-    // nothing, as a shop front does that he walks along brushing it with the camera looking along it. What ends between
-    // them, a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
-    // What can be seen through and stands in those lines of sight fades, as it does on the casts along the view: a
-    // post or a passer-by off to his other side hides him from the camera as much as one behind the look point does.
-    const auto firstSolid = [&](float width) {
-        std::optional<RaycastHit> first;
-        for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
-            const ViewCollision::CollisionClass kind = classify(*hit.Collider);
-            if (kind == ViewCollision::CollisionClass::IgnoreTransparent && Fades)
-                TransparencyManager::Instance()->UpdateObject(*hit.Object);
-            if (kind != ViewCollision::CollisionClass::Collision || first) continue;
-            const Vec3 centre = from + sight * (hit.Distance / length);
-            if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
-            if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
-            const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
-            if (!isAlongside) first = hit;
-        }
-        return first;
-    };
     // Whether what only the width of the cast meets, close beside him, is a box no bigger than a shipping container
     // that stands between the camera and neither edge of him. A building's corner that he backs round is drawn out
-    // past its body, and hides more of him than its body does.
+    // past its body, and hides more of him than its body does. The cast passes such a box and goes on to what is
+    // beyond it.
     const auto isABoxBesideHim = [&](const RaycastHit& met) {
         const Vec3 size = met.Collider->WorldBounds().Size();
         if (met.Distance - tolerance >= BesideHim || std::max(size.x, size.z) > LongestBox || size.y > TallestBox)
@@ -235,11 +215,30 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
                                        [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
         });
     };
-    const std::optional<RaycastHit> along = firstSolid(0);
-    std::optional<RaycastHit> wide = radius > 0 ? firstSolid(radius) : std::nullopt;
-    const float blockedAlong = along ? along->Distance : length;
-    if (wide && wide->Distance < blockedAlong && isABoxBesideHim(*wide)) wide.reset();
-    const float blocked = std::min(wide ? wide->Distance : length, blockedAlong);
+    // How far a cast of that width gets before something solid that it does not merely pass under or over, nor merely
+    // graze: a face that runs along the line of sight from beside him to beside the camera stands between them and
+    // nothing, as a shop front does that he walks along brushing it with the camera looking along it. What ends between
+    // them, a corner that the line passes round or a cash machine beside it, still brings the camera in past it.
+    // What can be seen through and stands in those lines of sight fades, as it does on the casts along the view: a
+    // post or a passer-by off to his other side hides him from the camera as much as one behind the look point does.
+    const auto firstSolid = [&](float width, float passesBefore) {
+        float first = length;
+        for (const RaycastHit& hit : Physics::SphereCastAll(from, width, sight, length, InTheWay, PassOverTriggers)) {
+            const ViewCollision::CollisionClass kind = classify(*hit.Collider);
+            if (kind == ViewCollision::CollisionClass::IgnoreTransparent && Fades)
+                TransparencyManager::Instance()->UpdateObject(*hit.Object);
+            if (kind != ViewCollision::CollisionClass::Collision || first < length) continue;
+            const Vec3 centre = from + sight * (hit.Distance / length);
+            if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
+            if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
+            if (width > 0 && hit.Distance < passesBefore && isABoxBesideHim(hit)) continue;
+            const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
+            if (!isAlongside) first = hit.Distance;
+        }
+        return first;
+    };
+    const float along = firstSolid(0, 0);
+    const float blocked = std::min(firstSolid(radius, along), along);
     return blocked < length ? length - blocked + tolerance : 0;
 }
 
