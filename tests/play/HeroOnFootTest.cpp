@@ -1,3 +1,4 @@
+#include "content/city/plan/Planner.h"
 #include "content/screens/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/gui/RectTransform.h"
@@ -404,6 +405,76 @@ TEST_F(HeroOnFootTest, FromTheSeaAllRoundTheIslandHeSwimsAshoreAndGetsOut) {
             << "stopped at " << Position().x << ", " << Position().y << ", " << Position().z;
         driver->KeyUp(Key::W);
     }
+}
+
+/// Under the pier's deck, a pile's faces lead only up into the deck, and swimming at them he swims on. He took hold
+/// of a pile from the water and climbed up into the deck's underside, where he hung, with only his head in view, for
+/// as long as W was held.
+TEST_F(HeroOnFootTest, UnderThePierHeTakesNoHoldOfAPileThatRunsUpIntoTheDeck) {
+    constexpr float Inside = 0.6f;  // m from the deck's edge to a pile's middle
+    constexpr float Seconds = 8;
+    const CityPlan& plan = CityPlan::Get();
+    const content::Plot &walk = plan.Pier, &head = plan.PierHead;
+    struct Swim {
+        std::string What;
+        Vec2 From, Pile;
+    };
+    std::vector<Swim> swims;
+    // From the shore's side, at the walk's two last piles on each side, in deep water by its head.
+    const std::vector<float> along = content::Spread(walk.Size().y, 0.5f, 10);
+    for (float z : {walk.Min.y + along[0], walk.Min.y + along[1]}) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec2 pile{walk.Centre().x + side * (walk.Size().x / 2 - Inside), z};
+            swims.push_back({fmt::format("the walk's pile at {}, {}", pile.x, pile.y), {walk.Centre().x, z + 5}, pile});
+        }
+    }
+    // From the sea's side, at the middle piles of the head's sides, slantwise.
+    const Vec2 middle = head.Centre();
+    swims.push_back({"the head's east pile", middle + Vec2(10, 4), {head.Max.x - Inside, middle.y}});
+    swims.push_back({"the head's west pile", middle + Vec2(-10, -4), {head.Min.x + Inside, middle.y}});
+    swims.push_back({"the head's south pile", middle + Vec2(5, 4), {middle.x, head.Min.y + Inside}});
+
+    for (const Swim& swim : swims) {
+        SCOPED_TRACE(swim.What);
+        const Vec2 way = swim.Pile - swim.From;
+        driver->Go({swim.From.x, CityPlan::SeaLevel, swim.From.y}, Heading({way.x, 0, way.y}));
+        ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+        Hero().stats.stamina.SetAmount(Hero().stats.stamina.Max);
+        const float afloat = Position().y;
+        float highest = afloat, held = 0;
+        driver->KeyDown(Key::W);
+        driver->WaitUntil(
+            [&] {
+                const Vec2 at{Position().x, Position().z};
+                if (Motor().IsWallClimbing() && (walk.Contains(at) || head.Contains(at))) held += Time::Delta();
+                highest = std::max(highest, Position().y);
+                return false;
+            },
+            Seconds);
+        driver->KeyUp(Key::W);
+        EXPECT_EQ(held, 0) << "s holding on under the deck";
+        EXPECT_LT(highest - afloat, 0.3f) << "m above the water";
+    }
+}
+
+/// A hold that he took from the water on a pile's outer face is let go where, climbing sideways round its corner, he
+/// comes under the deck: holding on, he climbed on up into the deck.
+TEST_F(HeroOnFootTest, ClimbingSidewaysRoundAPileFromTheWaterHeLetsGoUnderTheDeck) {
+    const content::Plot& walk = CityPlan::Get().Pier;
+    const float pile = walk.Min.y + content::Spread(walk.Size().y, 0.5f, 10)[1];
+    driver->Go({walk.Min.x - 3, CityPlan::SeaLevel, pile}, Heading({1, 0, 0}));
+    ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
+    driver->KeyDown(Key::W);
+    ASSERT_TRUE(driver->WaitUntil([] { return Motor().IsWallClimbing(); }, 3));
+    driver->KeyDown(Key::A);
+    float held = 0;
+    driver->WaitUntil(
+        [&] {
+            if (Motor().IsWallClimbing() && walk.Contains({Position().x, Position().z})) held += Time::Delta();
+            return false;
+        },
+        8);
+    EXPECT_LT(held, 0.5f) << "s holding on under the deck";
 }
 
 TEST_F(HeroOnFootTest, AResetLetsGoOfFlightsClaimsAndNoOthers) {

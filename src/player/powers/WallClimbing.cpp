@@ -6,6 +6,7 @@
 #include "engine/gui/Tween.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
 #include "player/body/Player.h"
 #include "player/motor/AnimationController.h"
 #include "player/rope/Roping.h"
@@ -26,6 +27,7 @@ void WallClimbing::WallClimbCheck() {
     AnimationController& motor = Motor();
     if (motor.AnimOnGround) {
         SetHasWall(false);
+        cameFromTheWater = false;
     } else {
         CheckClimbSensors();
     }
@@ -40,16 +42,40 @@ void WallClimbing::WallClimbCheck() {
 void WallClimbing::CheckClimbSensors() {
     AnimationController& motor = Motor();
     const ClimbingSensors::Reading reading = climbingSensors->CheckWall();
-    SetHasWall(reading.hasWall);
+    // From the water he climbs only a wall that takes him out of it. One that runs up into a roof over him, as a pile
+    // does under a pier's deck, would leave him hanging in the dark under it: it is no wall to him, and a hold that he
+    // took from the water is let go where the way up turns out to be roofed over. Falling back, he is still one who
+    // came from the water, or he would take hold again straight away.
+    if (motor.Hero() && motor.Hero()->IsInWater) cameFromTheWater = true;
+    const bool hasWall = reading.hasWall && !(cameFromTheWater && IsRoofedOver());
+    SetHasWall(hasWall);
 
-    if (motor.input.jump && reading.hasWall && motor.MainBody()->Velocity().y > 0) {
+    if (motor.input.jump && hasWall && motor.MainBody()->Velocity().y > 0) {
         motor.Hero()->ActivateFists();
     } else if (reading.shouldClimbToTop && motor.IsWallClimbing() && !tweening) {
         ClimbOverTheTop();
-    } else if (reading.hasWall && !tweening && !motor.input.jump &&
+    } else if (hasWall && !tweening && !motor.input.jump &&
                motor.ropeState != AnimationController::RopeShootState::FlyStarting) {
         Cling();
     }
+}
+
+bool WallClimbing::IsRoofedOver() const {
+    constexpr float Reach = 0.35f;  // m to either side of the line ahead of him: the wall may be a post beside it
+    const Vec3 head = climbingSensors->TopPoint->Position(), forward = Object().Forward();
+    const auto wallAt = [&](Vec3 point) {
+        return Physics::SphereCast(point - forward * Reach, Reach, forward, Reach + climbingSensors->RaycastLength,
+                                   climbingSensors->HookLayerMask, Triggers::Ignore);
+    };
+    const auto wall = wallAt(head);
+    const auto roof =
+        Physics::Raycast(head, Axis::Up, Infinity, Motor().advancedSettings.GroundLayerMask, Triggers::Ignore);
+    // A ship's side that leans out over him is a wall that he climbs on, no roof.
+    if (!wall || !roof || IsClimbAngle(roof->Normal)) return false;
+    // The wall ends below the roof, and he climbs out over its top, or something else stands under the roof, as a
+    // crane's leg does under its jib; or the same wall is still there just under it.
+    const auto underTheRoof = wallAt(head + Axis::Up * std::max(roof->Distance - Reach, 0.0f));
+    return underTheRoof && underTheRoof->Collider == wall->Collider;
 }
 
 void WallClimbing::Cling() {

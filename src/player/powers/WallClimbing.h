@@ -31,12 +31,15 @@ private:
     void CheckClimbSensors();
     void ClimbOverTheTop();
     void Cling();
+    /// Whether the wall before him runs up into something over his head.
+    bool IsRoofedOver() const;
     void SetHasWall(bool hasWall);
     void FaceWall(const Contact& contact);
 
     Vec3 WallNormal;
-    bool tweening = false;     ///< he is on his way over the top
-    bool reverseTurn = false;  ///< the contacts disagree about the wall's facing
+    bool tweening = false;          ///< he is on his way over the top
+    bool reverseTurn = false;       ///< the contacts disagree about the wall's facing
+    bool cameFromTheWater = false;  ///< he has been in the water since he last stood on the ground
 };
 
 }  // namespace game
