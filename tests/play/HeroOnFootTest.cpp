@@ -441,17 +441,20 @@ TEST_F(HeroOnFootTest, UnderThePierHeTakesNoHoldOfAPileThatRunsUpIntoTheDeck) {
         ASSERT_TRUE(driver->WaitUntil([] { return Hero().IsSwiming; }, 3));
         Hero().stats.stamina.SetAmount(Hero().stats.stamina.Max);
         const float afloat = Position().y;
-        float highest = afloat, held = 0;
+        float highest = afloat, held = 0, nearest = Length(swim.Pile - Vec2(Position().x, Position().z));
         driver->KeyDown(Key::W);
         driver->WaitUntil(
             [&] {
                 const Vec2 at{Position().x, Position().z};
                 if (Motor().IsWallClimbing() && (walk.Contains(at) || head.Contains(at))) held += Time::Delta();
                 highest = std::max(highest, Position().y);
+                nearest = std::min(nearest, Length(swim.Pile - at));
                 return false;
             },
             Seconds);
         driver->KeyUp(Key::W);
+        // He swam up against the pile, which stopped him: had he missed it, he would have taken no hold for that.
+        EXPECT_THAT(nearest, testing::AllOf(testing::Gt(0.3f), testing::Lt(1.0f))) << "m from the pile's middle";
         EXPECT_EQ(held, 0) << "s holding on under the deck";
         EXPECT_LT(highest - afloat, 0.3f) << "m above the water";
     }
