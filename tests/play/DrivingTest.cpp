@@ -1291,10 +1291,13 @@ protected:
     }
 
     /// The middle of the foot of a block's cut corner where two streets cross, with nothing standing or parked within
-    /// reach of a car driven nose first at it, and the way out from it to the crossing.
-    static std::optional<std::pair<Vec3, Vec3>> ClearCorner() {
+    /// reach of a car driven nose first at it, and the way out from it to the crossing. At a shop row's corner, a
+    /// building with shops on its fronts stands at the back of the pavement, where a long car's nose meets its corner
+    /// with the rear wheels still at the kerb.
+    static std::optional<std::pair<Vec3, Vec3>> ClearCorner(bool atAShopRow = false) {
         constexpr float Room = 6;        // metres from posts, trees, loose things and stairwells
         constexpr float ParkedRoom = 8;  // from the middle of a parking bay
+        constexpr float ShopRoom = 5;    // from the foot to the nearest wall of a shop row's building
         const auto parking = Plan().Spots(content::SpotKind::Parking);
         for (const content::Block& block : Plan().Blocks) {
             for (const content::Compass side : content::AllSides) {
@@ -1303,7 +1306,13 @@ protected:
                 const auto within = [&](float room) {
                     return [&foot, room](Vec3 point) { return Distance(content::OnPlan(point), foot) < room; };
                 };
-                if (std::ranges::any_of(Plan().Fixtures, within(Room),
+                const bool isAtAShopRow = std::ranges::any_of(Plan().Buildings, [&](const content::Building& building) {
+                    const content::Plot& base = building.Tiers.front().Outline;
+                    return building.Kind == content::BuildingKind::Tenement &&
+                           Distance(foot, glm::clamp(foot, base.Min, base.Max)) < ShopRoom;
+                });
+                if (isAtAShopRow != atAShopRow ||
+                    std::ranges::any_of(Plan().Fixtures, within(Room),
                                         [](const content::Fixture& fixture) { return fixture.Where.Position; }) ||
                     std::ranges::any_of(Plan().Signals, within(Room),
                                         [](const content::TrafficSignal& signal) { return signal.Post.Position; }) ||
@@ -1374,18 +1383,23 @@ protected:
 
 // Nose first at a kerb, or at a block's cut corner where a turn was taken too tight, W alone takes every model up onto
 // the pavement within two seconds from a standstill, square on or at a slant: from just short of the kerb, or after
-// creeping up to it at a new player's few km/h and braking to a stop with the front wheels at its edge. (Where W does
-// nothing at a kerb, a lamp post, tree or palm stands before the nose, a metre in from the kerb; S backs off those, as
-// the next test has it.)
+// creeping up to it at a new player's few km/h and braking to a stop with the front wheels at its edge. A shop row's
+// corner is climbed as well, though the building close behind it then stops the nose with the rear wheels still at the
+// kerb, which looks from behind like a car held by the kerb. (Where W does nothing at a kerb, a lamp post, tree or palm
+// stands before the nose, a metre in from the kerb, or a signal post at a corner; S backs off those, as the next test
+// has it.)
 TEST_F(DrivingInStreets, EveryModelNoseFirstAtAKerbOrACornerClimbsItWithW) {
     struct Edge {
         const char* name;
         Vec3 foot;  ///< of the kerb
         Vec3 out;   ///< towards the road
     };
-    const auto corner = ClearCorner();
+    const auto corner = ClearCorner(), shopCorner = ClearCorner(true);
     ASSERT_TRUE(corner) << "no block's corner with nothing on it";
-    const Edge edges[] = {{"a kerb", ClearKerb(), -Axis::Right}, {"a block's corner", corner->first, corner->second}};
+    ASSERT_TRUE(shopCorner) << "no shop row's corner with nothing on it";
+    const Edge edges[] = {{"a kerb", ClearKerb(), -Axis::Right},
+                          {"a block's corner", corner->first, corner->second},
+                          {"a shop row's corner", shopCorner->first, shopCorner->second}};
     struct Approach {
         float slant;     ///< degrees off square on
         float arriving;  ///< km/h at which it creeps up to the kerb; 0 from a standstill just short of it
