@@ -591,5 +591,119 @@ TEST_F(CityTest, TheShapesThatOnlyTheCameraKeepsOutOfAreThereRoundTheCameraAndNo
     EXPECT_EQ(aroundHead(first), 0);
 }
 
+// Where he walks against a building, or a bullet or the camera meets it, it is stopped where the building is drawn: its
+// walls, its corners and what stands proud of them low enough to brush, as a shop row's piers do. Rays from a little
+// out in front of every side of every tier, at the heights of his feet, his middle and his shoulders, meet what is
+// drawn there and the building's body within a few centimetres of each other.
+TEST_F(CityTest, EveryBuildingStopsWhatComesAtItWhereItsWallsAreDrawn) {
+    constexpr float Out = 0.6f;     // metres in front of the outline that the rays start from, clear of his body
+    constexpr float Reach = 1;      // metres that they look, into the building
+    constexpr float Apart = 0.03f;  // metres that the two may lie apart
+    constexpr float Cell = 2;       // metres: the squares that the drawn triangles are sorted into
+    struct Triangle {
+        Vec3 A, B, C;
+    };
+    std::map<std::pair<int, int>, std::vector<Triangle>> drawn;
+    for (const Ref<MeshRenderer>& renderer : SceneObject::FindAllInScene<MeshRenderer>()) {
+        // The squares of the merged city, which the buildings are drawn into; what stands about has its own test.
+        if (renderer->Object().Name != "Square") continue;
+        const Mat4 placement = renderer->Object().Matrix();
+        const Mesh& mesh = *renderer->Mesh;
+        const auto corner = [&](size_t index) { return Vec3(placement * Vec4(mesh.Vertices[index].Position, 1)); };
+        for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            const Triangle triangle{corner(mesh.Indices[i]), corner(mesh.Indices[i + 1]), corner(mesh.Indices[i + 2])};
+            const Vec3 normal = Cross(triangle.B - triangle.A, triangle.C - triangle.A);
+            if (IsZero(normal) || std::abs(Normalized(normal).y) > 0.95f) continue;  // level: no level ray meets it
+            const Vec3 min = glm::min(glm::min(triangle.A, triangle.B), triangle.C);
+            const Vec3 max = glm::max(glm::max(triangle.A, triangle.B), triangle.C);
+            for (int x = FloorToInt(min.x / Cell); x <= FloorToInt(max.x / Cell); ++x) {
+                for (int z = FloorToInt(min.z / Cell); z <= FloorToInt(max.z / Cell); ++z)
+                    drawn[{x, z}].push_back(triangle);
+            }
+        }
+    }
+    // The nearest drawn face along a level ray, either way round.
+    const auto drawnAlong = [&](Vec3 from, Vec3 way) {
+        std::optional<float> nearest;
+        std::set<const Triangle*> tried;
+        for (float along = 0; along <= Reach + Cell; along += Cell / 2) {
+            const Vec3 at = from + way * std::min(along, Reach);
+            const auto square = drawn.find({FloorToInt(at.x / Cell), FloorToInt(at.z / Cell)});
+            if (square == drawn.end()) continue;
+            for (const Triangle& triangle : square->second) {
+                if (!tried.insert(&triangle).second) continue;
+                const Vec3 ab = triangle.B - triangle.A, ac = triangle.C - triangle.A, across = Cross(way, ac);
+                const float det = Dot(ab, across);
+                if (std::abs(det) < 1e-9f) continue;
+                const Vec3 start = from - triangle.A;
+                const float u = Dot(start, across) / det;
+                const Vec3 up = Cross(start, ab);
+                const float v = Dot(way, up) / det, t = Dot(ac, up) / det;
+                if (u < 0 || v < 0 || u + v > 1 || t < 0 || t > Reach) continue;
+                if (!nearest || t < *nearest) nearest = t;
+            }
+        }
+        return nearest;
+    };
+    const LayerMask bodies = MaskOf({Layer::SimpleStaticObject, Layer::ComplexStaticObject, Layer::Roof});
+    // Whether a point on the plan is inside a building standing above that height: a neighbour built up against it.
+    const auto isInABuilding = [&](Vec2 point, float height) {
+        return std::ranges::any_of(plan.Buildings, [&](const Building& other) {
+            return std::ranges::any_of(other.Tiers, [&](const Building::Tier& tier) {
+                return tier.Top > height + 0.1f && tier.Outline.Inset(-0.01f).Contains(point);
+            });
+        });
+    };
+    struct Worst {
+        float Apart = 0;
+        std::string Where;
+        int Misses = 0;
+        int Tried = 0;
+    };
+    std::map<std::string, Worst> byKind;
+    for (const Building& building : plan.Buildings) {
+        const std::string kind = EnumName(building.Kind);
+        Worst& worst = byKind[kind];
+        for (const Building::Tier& tier : building.Tiers) {
+            for (const Compass side : AllSides) {
+                const float length = tier.Outline.Length(side);
+                const Vec2 out = Towards(side), along = Towards(Turned(side, 1));
+                std::vector<float> stops{0.02f, 0.06f, 0.12f, 0.2f};
+                for (float at = 0.35f; at < length / 2; at += 0.25f) stops.push_back(at);
+                for (const float stop : std::vector(stops)) stops.push_back(-stop);
+                for (const float stop : stops) {
+                    const float offset = stop > 0 ? stop - length / 2 : length / 2 + stop;
+                    const Vec2 foot = tier.Outline.Middle(side) + along * offset + out * Out;
+                    if (isInABuilding(foot, tier.Bottom)) continue;  // up against a neighbour
+                    for (const float height : {0.15f, 0.9f, 1.6f}) {
+                        const Vec3 from = Raised(foot, tier.Bottom + height), way = Raised(-out, 0);
+                        const auto face = drawnAlong(from, way);
+                        if (!face || *face < Out - 0.35f) continue;  // something else, standing in front of it
+                        std::optional<float> body;
+                        for (const RaycastHit& hit : Physics::RaycastAll(from, way, Reach, bodies, Triggers::Ignore)) {
+                            if (!body || hit.Distance < *body) body = hit.Distance;
+                        }
+                        ++worst.Tried;
+                        const float gap = body ? *body - *face : Reach;
+                        if (std::abs(gap) <= Apart) continue;
+                        ++worst.Misses;
+                        if (std::abs(gap) > std::abs(worst.Apart)) {
+                            worst.Apart = gap;
+                            worst.Where = fmt::format("{} m {} the drawn face at {}, {} m from the end of its {} side",
+                                                      std::abs(gap), gap > 0 ? "behind" : "in front of",
+                                                      Text(from + way * *face), std::abs(stop), EnumName(side));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [kind, worst] : byKind) {
+        EXPECT_GT(worst.Tried, 0) << kind;
+        EXPECT_EQ(worst.Misses, 0) << kind << ": " << worst.Misses << " of " << worst.Tried
+                                   << " rays meet its body apart from its walls; at worst " << worst.Where;
+    }
+}
+
 }  // namespace
 }  // namespace game::content

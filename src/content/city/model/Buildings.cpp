@@ -195,6 +195,7 @@ private:
 
     void ShopRow(Site& wall, float width) {
         constexpr float PierWidth = 0.6f;
+        constexpr float Proud = 0.13f;  ///< metres that the piers stand out of the wall
         const int count = std::max(1, RoundToInt(width / 10));
         const float pitch = (width - PierWidth) / float(count);
         wall.Mass.Paint(look.Trim.Shaded(0.9f))
@@ -207,6 +208,9 @@ private:
             wall.Detail.Paint(look.Trim).Box({x, GroundStoreyHeight / 2 - 0.1f, 0.06f},
                                              {PierWidth - 0.06f, GroundStoreyHeight - 0.2f, 0.14f},
                                              Side::Front | Side::Left | Side::Right);
+            // Each pier is solid as far as it stands proud of the wall: with only the wall solid, he stood with his
+            // shoulder in the pier at the end of the row, and what stopped at the wall's corner went into the pier's.
+            wall.Solid({x, 0, Proud / 2}, {PierWidth - 0.06f, GroundStoreyHeight - 0.2f, Proud});
             if (i < count) Shop(wall, x + pitch / 2, pitch - PierWidth);
         }
     }
@@ -338,9 +342,13 @@ private:
     void CornerPiers(const Tier& tier) {
         Site site(city, Raised(tier.Outline.Centre(), (tier.Bottom + tier.Top) / 2));
         const Plot corners = Plot::Around({}, tier.Outline.Size() - 0.5f);
-        for (Compass side : AllSides)
-            site.Mass.Paint(look.Trim).Box(Raised(corners.Corner(side), 0), {0.9f, tier.Top - tier.Bottom, 0.9f},
-                                           Side::Walls);
+        const Vec3 size(0.9f, tier.Top - tier.Bottom, 0.9f);
+        for (Compass side : AllSides) {
+            site.Mass.Paint(look.Trim).Box(Raised(corners.Corner(side), 0), size, Side::Walls);
+            // Solid where they stand out of the tier's walls, so that on the roof below he stops at them, as a bullet
+            // does, rather than walking into them up to the tier's corner.
+            site.Solid(Raised(corners.Corner(side), -size.y / 2), size);
+        }
     }
 
     void Pinnacles(const Tier& tier) {
@@ -452,8 +460,15 @@ private:
         const Color roofColor = dice.Pick(RoofColors);
         AddCollider(base);
         Storeys(base, base.Bottom, base.Storeys);
-        Moulding(base.Outline, Concrete, {{0.08f, base.Bottom}, {0.08f, base.Bottom + 0.4f}, {0, base.Bottom + 0.42f}},
+        constexpr float Plinth = 0.08f, PlinthHeight = 0.4f;  ///< metres out of the walls, and up
+        Moulding(base.Outline, Concrete,
+                 {{Plinth, base.Bottom}, {Plinth, base.Bottom + PlinthHeight}, {0, base.Bottom + PlinthHeight + 0.02f}},
                  Stratum::Detail);
+        // The plinth is solid round the walls, so that his feet stop at it and do not sink into it.
+        for (Compass side : AllSides) {
+            Site wall(city, base.Outline, side, base.Bottom);
+            wall.Solid({0, 0, Plinth / 2}, {base.Outline.Length(side) + 2 * Plinth, PlinthHeight, Plinth});
+        }
 
         Site roof(city, Raised(base.Outline.Centre(), base.Top), HeadingOf(gable));
         const Vec2 size(base.Outline.Length(gable), base.Outline.Length(Turned(gable, 1)));
@@ -477,6 +492,7 @@ private:
 
         Site porch(city, base.Outline, front, base.Bottom);
         porch.Detail.Paint(White).Box({0, 1.25f, 0.03f}, {1.9f, 2.5f, 0.08f}, Side::AllButBottom);
+        porch.Solid({0, 0, 0.045f}, {1.9f, 2.5f, 0.09f});  // the frame and the door in it
         porch.Decals.Paint(dice.Pick(ShopColors)).Panel({0, 1.1f, 0.09f}, {1.1f, 2.2f}, Axis::Forward);
         porch.Decals.Paint(Cream).NightGlow(LampLight).Panel({0, 1.8f, 0.11f}, {0.6f, 0.4f}, Axis::Forward);
         porch.Detail.Paint(roofColor).Taper({0, 2.55f, 0.85f}, {3.2f, 1.7f}, {0, 3.05f, 0.05f}, {2.2f, 0.1f});
@@ -500,6 +516,9 @@ private:
             wall.Mass.Paint(look.Trim).Panel(foot + Vec3(0, height / 2 + 0.15f, 0), {width + 0.6f, height + 0.3f},
                                              Axis::Forward);
             AddWall(wall.Mass.Paint(color), Tile::Planks, foot + Vec3(0, 0, 0.06f), {width, height}, 1, dice, width);
+            // The frame and the door stand out of the wall, and are solid as far as they do.
+            wall.Solid(foot - Vec3(0, 0, 0.03f), {width + 0.6f, height + 0.3f, 0.06f});
+            wall.Solid(foot + Vec3(0, 0, 0.03f), {width, height, 0.06f});
             wall.Decals.Paint(Cream).NightGlow(LampLight).Box(foot + Vec3(0, height + 0.6f, 0.15f), {0.7f, 0.2f, 0.3f});
             wall.LightPool(foot + Vec3(0, 0, 2), 5, LampLight);
         }
@@ -590,6 +609,9 @@ private:
         AddSignBoard(door.Mass, name, NameCentre, {width, NameHeight}, board, White);
         door.CameraBox(NameCentre - Vec3(0, NameHeight / 2, 0), {width, NameHeight, SignBoardThickness});
         AddWall(Glazed(door.Mass, board, 1), Tile::ShopDoor, {0, 0, 0.12f}, {8, 3.7f}, 1, dice, 4);
+        // The doors stand out of the lobby's glass, and are solid as far as they do, of the layer that he cannot take
+        // hold of, as the front under the canopy is.
+        door.Solid({0, 0, 0.06f}, {8, 3.7f, 0.12f}, Layer::SimpleStaticObject);
         door.Decals.Paint(board).Panel({0, 0.05f, 2.6f}, {5, 5}, Axis::Up);
         door.LightPool({0, 0, 4}, 9, LampLight);
     }
