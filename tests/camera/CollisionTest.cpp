@@ -166,8 +166,8 @@ TEST_F(CollisionTest, AWallAlongsideTheLineOfSightLeavesTheCameraOutAndACornerTh
 TEST_F(CollisionTest, ACrateJustBesideHimThatHidesNoEdgeOfHimLeavesTheCameraOut) {
     // He stands with crates on his left just behind him, the camera looking away from them over them: the cast from
     // his shoulders, as wide as he is, grazes their corner, and the camera came in past it into his head, though
-    // neither the line to him nor either edge of him is hidden. What does hide an edge of him, or the corner of a
-    // building, drawn out past its body, still brings it in.
+    // neither the line to him nor either edge of him is hidden; and so by a pier that stands out of a shop front. What
+    // does hide an edge of him, or the corner of a building, still brings it in.
     const Vec3 head = HeadPoint(), lookPoint{0.3f, 1.7f, 0};
     const Vec3 dir = Normalized(Vec3(0, -0.14f, 1));
     struct Thing {
@@ -179,6 +179,8 @@ TEST_F(CollisionTest, ACrateJustBesideHimThatHidesNoEdgeOfHimLeavesTheCameraOut)
     for (const Thing thing : {Thing{"a crate beside him", -0.2f, {0.7f, 2.1f, 0.9f}, false},
                               Thing{"a container beside him", -0.2f, {2.6f, 2.7f, 9}, false},
                               Thing{"a crate in front of his edge", -0.1f, {0.7f, 2.1f, 0.9f}, true},
+                              Thing{"a pier beside him", -0.2f, {0.54f, 4.4f, 0.13f}, false},
+                              Thing{"a pier in front of his edge", -0.1f, {0.54f, 4.4f, 0.13f}, true},
                               Thing{"a building's corner beside him", -0.2f, {12, 9, 12}, true}}) {
         SCOPED_TRACE(thing.name);
         const Vec3 centre{thing.innerSide - thing.size.x / 2, thing.size.y / 2, -0.3f - thing.size.z / 2};

@@ -45,15 +45,19 @@ constexpr float AlongsideReach = 0.1f;
 /// A face within this many degrees of running along the view stands beside it rather than across it: the sine of it.
 constexpr float AlongsideSine = 0.26f;
 /// Metres from him along a line of sight within which the camera, come in past what only the width of the cast meets,
-/// would stand in his head. A crate or the corner of a container that close beside him, which hides neither edge of
-/// him, brings it in no more than what the line itself runs into: coming in past it showed none of his shoulders
-/// either, only the back of his head filling half the picture.
+/// would stand in his head. A crate, the corner of a container or a pier of a shop front that close beside him, which
+/// hides neither edge of him, brings it in no more than what the line itself runs into: coming in past it showed none
+/// of his shoulders either, only the back of his head filling half the picture.
 constexpr float BesideHim = 1;
 /// Metres to each side of the line, across it, of the edges of him that the camera must see past such a thing.
 constexpr float HisEdges = 0.18f;
 /// Metres: the longest and the tallest such a box may be, a shipping container's size and a little. A building, even a
-/// one-storey house, is taller.
+/// one-storey house, is taller; and so is the name over a public building's canopy, whose top the lines to his head
+/// and shoulders graze as he walks along the canopy behind it, while it hides him from the shoulders down.
 constexpr float LongestBox = 10, TallestBox = 2.9f;
+/// Metres: how deep a thing standing out of a front may be, a pier or a door's frame, and still be part of the front;
+/// and how far beyond where a ray meets it that front may stand, for a ray that meets the thing's side at a slant.
+constexpr float PartOfTheFront = 0.15f, BehindWhatStandsOut = 0.6f;
 /// A face is upright where its normal leans no further than this from level.
 constexpr float UprightNormal = 0.3f;
 /// Each ray of the cone leans a little towards one of these. Segments beyond them cast no ray.
@@ -198,14 +202,15 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
             Physics::RaycastAll(camera, -grazed.Normal, away + AlongsideReach, InTheWay, PassOverTriggers),
             [&](const RaycastHit& hit) { return classify.IsSolid(*hit.Collider); });
     };
-    // Whether what only the width of the cast meets, close beside him, is a box no bigger than a shipping container
-    // that stands between the camera and neither edge of him. A building's corner that he backs round is drawn out
-    // past its body, and hides more of him than its body does. The cast passes such a box and goes on to what is
-    // beyond it.
-    const auto isABoxBesideHim = [&](const RaycastHit& met) {
+    // Whether what only the width of the cast meets, close beside him, is a box no bigger than a shipping container, or
+    // a pier that stands out of a front, that stands between the camera and neither edge of him. The cast passes it
+    // and goes on to what is beyond it: a pier at the end of a shop row, which stands out of the block's corner, is
+    // passed as that corner is where he stands clear of it, and the corner itself still brings the camera in.
+    const auto isOnlyBesideHim = [&](const RaycastHit& met) {
         const Vec3 size = met.Collider->WorldBounds().Size();
-        if (met.Distance - tolerance >= BesideHim || std::max(size.x, size.z) > LongestBox || size.y > TallestBox)
-            return false;
+        const bool isABox = std::max(size.x, size.z) <= LongestBox && size.y <= TallestBox;
+        const bool isAPier = std::min(size.x, size.z) <= PartOfTheFront;
+        if (met.Distance - tolerance >= BesideHim || !(isABox || isAPier)) return false;
         const Vec3 level = Cross(sight, Axis::Up);
         if (IsZero(level)) return false;  // straight down at him: no side to see past
         const Vec3 across = Normalized(level) * HisEdges;
@@ -231,7 +236,7 @@ float TargetCollision::InwardsForSight(Vec3 from, float radius, Vec3 camera) con
             const Vec3 centre = from + sight * (hit.Distance / length);
             if (width > 0 && hit.Point.y - centre.y > width * OverheadShare) continue;
             if (width > 0 && centre.y - hit.Point.y > width * UnderShare) continue;
-            if (width > 0 && hit.Distance < passesBefore && isABoxBesideHim(hit)) continue;
+            if (width > 0 && hit.Distance < passesBefore && isOnlyBesideHim(hit)) continue;
             const bool isAlongside = width > 0 && Dot(hit.Normal, from - hit.Point) > 0 && isBesideTheCamera(hit);
             if (!isAlongside) first = hit.Distance;
         }
@@ -271,13 +276,25 @@ std::optional<std::pair<float, Vec3>> TargetCollision::FaceAcross(Vec3 camera, V
     if (along <= 0) return std::nullopt;
     const Vec3 ahead = Normalized(Flat(dir));
     const Classifier classify(*config);
-    for (const RaycastHit& hit :
-         Physics::RaycastAll(camera, ray, Length(ray) * depth / along, InTheWay & Layer::Tangible, PassOverTriggers)) {
-        if (!classify.IsSolid(*hit.Collider)) continue;
-        const bool isUpright = std::abs(hit.Normal.y) < UprightNormal;
-        if (!isUpright || Dot(hit.Normal, ray) >= 0 || std::abs(Dot(hit.Normal, ahead)) < AlongsideSine)
+    const float reach = Length(ray) * depth / along;
+    const auto hits =
+        Physics::RaycastAll(camera, ray, reach + BehindWhatStandsOut, InTheWay & Layer::Tangible, PassOverTriggers);
+    for (auto hit = hits.begin(); hit != hits.end() && hit->Distance <= reach; ++hit) {
+        if (!classify.IsSolid(*hit->Collider)) continue;
+        // A pier or a door's frame that stands out of a front is part of it: the ray goes on to the front just behind
+        // it. Meeting the side of a pier, it took the pier for the front, and the front beside him for none.
+        const Vec3 size = hit->Collider->WorldBounds().Size();
+        const bool standsOutOfAFront = std::min(size.x, size.z) <= PartOfTheFront &&
+                                       std::any_of(hit + 1, hits.end(), [&](const RaycastHit& behind) {
+                                           return behind.Collider != hit->Collider &&
+                                                  behind.Distance - hit->Distance <= BehindWhatStandsOut &&
+                                                  classify.IsSolid(*behind.Collider);
+                                       });
+        if (standsOutOfAFront) continue;
+        const bool isUpright = std::abs(hit->Normal.y) < UprightNormal;
+        if (!isUpright || Dot(hit->Normal, ray) >= 0 || std::abs(Dot(hit->Normal, ahead)) < AlongsideSine)
             return std::nullopt;
-        return std::pair(Dot(hit.Point - camera, dir), hit.Normal);
+        return std::pair(Dot(hit->Point - camera, dir), hit->Normal);
     }
     return std::nullopt;
 }
