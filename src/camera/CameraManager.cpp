@@ -5,6 +5,7 @@
 #include "camera/modes/CameraMode.h"
 #include "core/math/Math.h"
 #include "core/util/EnumNames.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 namespace game {
@@ -16,6 +17,22 @@ constexpr float BlendTolerance = 0.001f;
 constexpr float ManualUpdatePeriod = Time::Step / 5;
 constexpr float FastestTarget = 100;     ///< m/s, more than anything the camera follows can go
 constexpr float StillTolerance = 0.01f;  ///< metres that a target may seem to move while the world is paused
+/// Metres that the camera keeps from the water's surface beyond the reach of its near plane's corners, which would
+/// otherwise cut through it and show the water's underside, or what is under it untinted, in a band of the picture.
+constexpr float WaterClearance = 0.1f;
+/// A target whose base is this far under the surface has sunk: a swimmer's is 1.6 m under it, his head out.
+constexpr float SunkDepth = 2.2f;
+/// Metres that the camera keeps from what stands between it and its sunk target.
+constexpr float SunkClearance = 0.25f;
+constexpr float WaterSearchHeight = 100;  ///< metres above a point from which its water is looked for
+
+/// The height of the water's surface over or under a point, if it is over water.
+std::optional<float> WaterSurfaceAt(Vec3 point) {
+    const Vec3 from = point + Axis::Up * WaterSearchHeight;
+    const auto hit = Physics::Raycast(from, Axis::Down, 2 * WaterSearchHeight, MaskOf({Layer::Water}));
+    if (!hit) return std::nullopt;
+    return hit->Point.y;
+}
 
 }  // namespace
 
@@ -62,7 +79,37 @@ void CameraManager::OnLateFrame() {
         transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());
         if (!transition) finishedCallbak();
     }
+    KeepOffTheWaterline();
     if (const auto effects = EffectManager::Instance()) effects->PostUpdate();
+}
+
+void CameraManager::KeepOffTheWaterline() {
+    SceneObject& view = ViewCamera->Object();
+    const Vec3 camera = view.Position();
+    const std::optional<float> surface = WaterSurfaceAt(camera);
+    if (!surface) return;
+    const float halfHeight = std::tan(ViewCamera->FieldOfView * DegToRad / 2);
+    const float corner = ViewCamera->NearClip * Length(Vec3(halfHeight * ViewCamera->Aspect(), halfHeight, 1));
+    const float clearance = corner + WaterClearance;
+    const Ref<SceneObject> target = currMode->Target;
+    const Vec3 base = target ? target->Position() : camera;
+    const std::optional<float> targetsSurface = target ? WaterSurfaceAt(base) : std::nullopt;
+    const bool hasSunk = targetsSurface && base.y < *targetsSurface - SunkDepth;
+    if (!hasSunk) {
+        if (camera.y < *surface + clearance) view.SetPosition(WithY(camera, *surface + clearance));
+        return;
+    }
+    const float below = *surface - clearance;
+    if (camera.y <= below) return;
+    // Brought down where it stands, short of anything between it and the target, and turned back to what it saw.
+    const Vec3 looked = camera + view.Forward() * Distance(camera, base);
+    const Vec3 anchor = WithY(base, std::min(base.y + 1, below));
+    Vec3 placed = WithY(camera, below);
+    constexpr LayerMask Solid = Physics::DefaultMask & ~MaskOf({Layer::Water});
+    if (const auto hit = Physics::Linecast(anchor, placed, Solid, Triggers::Ignore))
+        placed = hit->Point + Normalized(anchor - placed) * SunkClearance;
+    view.SetPosition(placed);
+    if (Distance(looked, placed) > SunkClearance) view.LookAt(looked);
 }
 
 void CameraManager::FollowTargetJump() {
