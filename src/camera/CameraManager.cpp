@@ -96,7 +96,9 @@ void CameraManager::KeepOffTheWaterline() {
     const std::optional<float> targetsSurface = target ? WaterSurfaceAt(base) : std::nullopt;
     const bool hasSunk = targetsSurface && base.y < *targetsSurface - SunkDepth;
     if (!hasSunk) {
-        if (camera.y < *surface + clearance) view.SetPosition(WithY(camera, *surface + clearance));
+        // Whichever side of the surface the mode put it on, as when the player turns it down under the water.
+        if (std::abs(camera.y - *surface) < clearance)
+            view.SetPosition(WithY(camera, *surface + (camera.y < *surface ? -clearance : clearance)));
         return;
     }
     const float below = *surface - clearance;

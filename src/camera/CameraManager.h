@@ -87,10 +87,10 @@ private:
     /// it: a target put somewhere else, as a teleport does, is seen where it now is, also while a pause holds the
     /// camera. It looks before the mode does, so the mode never takes a jump for a move.
     void FollowTargetJump();
-    /// Keeps the camera clear of the water's surface, on the side of it where its target is: just above or below it,
-    /// the waves cut across the picture, and from above, the water hides what has sunk beneath it. A target that
-    /// swims at the top is seen from over the water, and one that has gone down, as a car or a rider who has sunk,
-    /// from under it, looking at the point the mode looked at.
+    /// Keeps the camera clear of the water's surface: just above or below it, the surface cuts across the picture,
+    /// and from above, the water hides what has sunk beneath it. Over a target that swims at the top it stays on the
+    /// side that the mode put it on; for one that has gone down, as a car or a rider who has sunk, it goes under,
+    /// looking at the point the mode looked at.
     void KeepOffTheWaterline();
 
     static inline Ref<CameraManager> instance;
