@@ -20,8 +20,9 @@ constexpr float StillTolerance = 0.01f;  ///< metres that a target may seem to m
 /// Metres that the camera keeps from the water's surface beyond the reach of its near plane's corners, which would
 /// otherwise cut through it and show the water's underside, or what is under it untinted, in a band of the picture.
 constexpr float WaterClearance = 0.1f;
-/// A target whose base is this far under the surface has sunk: a swimmer's is 1.6 m under it, his head out.
-constexpr float SunkDepth = 2.2f;
+/// A target whose head is this far under the surface has sunk: a swimmer's is at the top, and a rider's or a car's
+/// that has gone down this far is hidden from over the water.
+constexpr float SunkDepth = 0.25f;
 /// Metres that the camera keeps from what stands between it and its sunk target.
 constexpr float SunkClearance = 0.25f;
 constexpr float WaterSearchHeight = 100;  ///< metres above a point from which its water is looked for
@@ -93,8 +94,9 @@ void CameraManager::KeepOffTheWaterline() {
     const float clearance = corner + WaterClearance;
     const Ref<SceneObject> target = currMode->Target;
     const Vec3 base = target ? target->Position() : camera;
+    const Vec3 head = currMode->GetTargetUprightHeadPos();
     const std::optional<float> targetsSurface = target ? WaterSurfaceAt(base) : std::nullopt;
-    const bool hasSunk = targetsSurface && base.y < *targetsSurface - SunkDepth;
+    const bool hasSunk = targetsSurface && head.y < *targetsSurface - SunkDepth;
     if (!hasSunk) {
         // Whichever side of the surface the mode put it on, as when the player turns it down under the water.
         if (std::abs(camera.y - *surface) < clearance)
@@ -103,13 +105,13 @@ void CameraManager::KeepOffTheWaterline() {
     }
     const float below = *surface - clearance;
     if (camera.y <= below) return;
-    // Brought down where it stands, short of anything between it and the target, and turned back to what it saw.
-    const Vec3 looked = camera + view.Forward() * Distance(camera, base);
-    const Vec3 anchor = WithY(base, std::min(base.y + 1, below));
+    // Brought straight down from where the mode found room for it, short of the bed or whatever else is under it, and
+    // turned back to what it looked at.
+    const Vec3 looked = camera + view.Forward() * Distance(camera, head);
     Vec3 placed = WithY(camera, below);
     constexpr LayerMask Solid = Physics::DefaultMask & ~MaskOf({Layer::Water});
-    if (const auto hit = Physics::Linecast(anchor, placed, Solid, Triggers::Ignore))
-        placed = hit->Point + Normalized(anchor - placed) * SunkClearance;
+    if (const auto hit = Physics::Linecast(camera, placed, Solid, Triggers::Ignore))
+        placed = hit->Point + Axis::Up * SunkClearance;
     view.SetPosition(placed);
     if (Distance(looked, placed) > SunkClearance) view.LookAt(looked);
 }

@@ -16,6 +16,7 @@ using content::CityPlan;
 /// the water's underside, or what is under it untinted, beside the rest.
 class WaterView : public testing::HeroTest {
 protected:
+    static PlayerInteractionsManager& Interactions() { return *PlayerInteractionsManager::Instance(); }
     /// The lowest and the highest of the near plane's corners, against the sea's surface.
     static std::pair<float, float> NearPlaneOverTheSea() {
         const Camera& camera = *CameraManager::Instance()->ViewCamera;
@@ -51,38 +52,42 @@ TEST_F(WaterView, OverASwimmerTheCameraStaysClearOfTheWaterCrouchedOrNot) {
     driver->KeyUp(Key::LeftCtrl);
 }
 
-/// The first point out from the beach where the sea is deeper than a car is tall, on its bed.
-Vec3 DeepWaterOffTheBeach() {
+/// The first point out from the beach where the sea bed lies so far under the surface, just over it.
+Vec3 WaterOffTheBeach(float depth) {
     const Vec3 shore = CityPlan::Get().At(content::Landmark::Beach).Position;
-    for (float out = 5; out < 300; out += 2) {
+    for (float out = 5; out < 300; out += 1) {
         const Vec3 point = WithY(shore + Axis::Back * out, 20);
         float bed = -Infinity;
         for (const RaycastHit& hit : Physics::RaycastAll(point, Axis::Down, 60, AllLayers))
             if (!hit.Collider->IsTrigger()) bed = std::max(bed, hit.Point.y);
-        if (bed < CityPlan::SeaLevel - 3) return WithY(point, bed + 0.5f);
+        if (bed < CityPlan::SeaLevel - depth) return WithY(point, bed + 0.3f);
     }
-    ADD_FAILURE() << "no deep water";
+    ADD_FAILURE() << "no water so deep";
     return shore;
 }
 
 TEST_F(WaterView, ARiderOrDriverWhoHasSunkIsSeenFromUnderTheWater) {
-    const Vec3 deep = DeepWaterOffTheBeach();
-    for (const VehicleList ride : {VehicleList::MotoCrosser, VehicleList::Jeep}) {
-        SCOPED_TRACE(EnumName(ride));
-        Hero().Health.Setup();
-        const auto vehicle = PoolManager::Instance().GetFromPool(content::VehicleTemplate(ride), deep);
-        PlayerInteractionsManager::Instance()->InstantEnterVehicle(*vehicle, false);
-        ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("You are drowning."); }, 4));
-        driver->Wait(0.5f);
-        for (int frame = 0; frame < 90; ++frame) {
-            driver->Frames(1);
-            const auto [lowest, highest] = NearPlaneOverTheSea();
-            ASSERT_LT(highest, 0) << "frame " << frame;
-            ASSERT_TRUE(SeesHim()) << "frame " << frame;
+    // Just under his head, where the camera behind him still stood over the water, and on the deep bed.
+    for (const float depth : {2.1f, 5.f}) {
+        const Vec3 bed = WaterOffTheBeach(depth);
+        for (const VehicleList ride : {VehicleList::MotoCrosser, VehicleList::Jeep}) {
+            SCOPED_TRACE(fmt::format("{} in {} m", EnumName(ride), depth));
+            Hero().Health.Setup();
+            const auto vehicle = PoolManager::Instance().GetFromPool(content::VehicleTemplate(ride), bed);
+            PlayerInteractionsManager::Instance()->InstantEnterVehicle(*vehicle, false);
+            ASSERT_TRUE(driver->WaitUntil([this] { return driver->Sees("You are drowning."); }, 4));
+            driver->Wait(0.5f);
+            ASSERT_LT(Hero().GetHips()->Position().y, CityPlan::SeaLevel);
+            for (int frame = 0; frame < 60; ++frame) {
+                driver->Frames(1);
+                const auto [lowest, highest] = NearPlaneOverTheSea();
+                ASSERT_LT(highest, 0) << "frame " << frame;
+                ASSERT_TRUE(SeesHim()) << "frame " << frame;
+            }
+            Interactions().InstantExitVehicle(false)->DestroyVehicle();
+            driver->Go(At(content::Landmark::Beach).Position);
+            driver->Wait(1);
         }
-        PlayerInteractionsManager::Instance()->InstantExitVehicle(false)->DestroyVehicle();
-        driver->Go(At(content::Landmark::Beach).Position);
-        driver->Wait(1);
     }
 }
 

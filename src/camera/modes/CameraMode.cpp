@@ -72,6 +72,11 @@ Vec3 CameraMode::GetTargetHeadPos() const {
     return (Target ? Target->Position() : cameraTarget) + Axis::Up * height;
 }
 
+Vec3 CameraMode::GetTargetUprightHeadPos() const {
+    const float height = collision ? collision->GetHeadOffset() : 0;
+    return (Target ? Target->Position() : cameraTarget) + Axis::Up * height;
+}
+
 void CameraMode::EnableCollision(bool status) {
     if (collision) collision->Enable(status);
 }

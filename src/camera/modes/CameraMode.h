@@ -49,6 +49,8 @@ public:
     Ref<Config> Configuration() const { return config; }
     /// The point that the look point retreats to when something is in the way.
     Vec3 GetTargetHeadPos() const;
+    /// The same with the head offset of the collision set, crouched or not: where the head of what it follows is.
+    Vec3 GetTargetUprightHeadPos() const;
     void EnableCollision(bool status);
     void EnableOrthoCamera(bool status);
     bool IsOrthoCamera() const;
