@@ -23,7 +23,7 @@ constexpr float WaterClearance = 0.1f;
 /// A target whose head is this far under the surface has sunk: a swimmer's is at the top, and a rider's or a car's
 /// that has gone down this far is hidden from over the water.
 constexpr float SunkDepth = 0.25f;
-/// Metres that the camera keeps from what stands between it and its sunk target.
+/// Metres that the camera, brought down under the water, keeps over the bed or whatever else is under it.
 constexpr float SunkClearance = 0.25f;
 constexpr float WaterSearchHeight = 100;  ///< metres above a point from which its water is looked for
 
