@@ -19,6 +19,7 @@
 #include "npc/BaseNPC.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/HumanoidStatusNPC.h"
+#include "player/powers/WallClimbing.h"
 #include "player/services/PlayerInteractionsManager.h"
 #include "player/stats/CharacterStatDisplay.h"
 #include "quests/GameEventManager.h"
@@ -2777,6 +2778,79 @@ TEST_F(HuggingTheFrontsTest, HangingOnAFrontJustUnderAnAwningHeStaysInSight) {
         }
     }
     EXPECT_GE(awnings, 3);
+}
+
+// Climbing a harbour warehouse's end wall, a player came up to the name board over it: he climbs through a board,
+// which has no body, and it stood between the camera and him, over all of him and half the view. Hanging on each wall
+// that carries a name board, the board's middle at his chest and then just over his head, with the camera turned each
+// way round the wall, nothing hides a third of him, and no board fills a third of the view.
+TEST_F(HuggingTheFrontsTest, ClimbingAWallUnderItsNameBoardHeStaysInSight) {
+    struct Board {
+        Vec3 Middle;  ///< of its face, on the wall
+        Vec3 Out;     ///< from the wall, level
+        float Height;
+    };
+    std::vector<Board> boards;
+    for (const Building& building : CityPlan::Get().Buildings) {
+        const Building::Tier &base = building.Tiers.front(), &top = building.Tiers.back();
+        const auto on = [&](const Building::Tier& tier, Compass side, float middle, float height) {
+            boards.push_back({Raised(tier.Outline.Middle(side), middle), Raised(Towards(side), 0), height});
+        };
+        if (building.Kind == BuildingKind::Warehouse) {
+            for (const Compass side : {Compass::East, Compass::West}) on(base, side, base.Top + 0.5f, 1.5f);
+        } else if (building.Kind == BuildingKind::Factory) {
+            on(top, building.Fronts.front(), top.Top - 2.4f, 2.2f);
+        } else if (building.Kind == BuildingKind::Hospital) {
+            for (const Compass side : AllSides) on(top, side, top.Top - 3.6f, 5.4f);
+        }
+    }
+    ASSERT_GE(boards.size(), 6u);
+    constexpr float MostHiddenOnAWall = 1 / 3.f;  ///< nothing but the board stands between the camera and him
+    int tried = 0, hung = 0;
+    for (const Board& board : boards) {
+        // His feet where his chest is at the board's middle, and where his head is just under it.
+        for (const float feet : {board.Middle.y - 1.2f, board.Middle.y - board.Height / 2 - 1.8f}) {
+            for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f}) {
+                const Vec3 at = WithY(board.Middle, feet);
+                const std::string where =
+                    fmt::format("on the wall at [{:.1f}, {:.1f}, {:.1f}] under a board, the view turned {:.0f} degrees",
+                                at.x, at.y, at.z, turn);
+                driver->Go(at + board.Out * 3.f, Heading(-board.Out));
+                driver->Frames(2);
+                Hero().Object().Find<WallClimbing>()->ClingAt(at, board.Out);
+                int measured = 0;
+                for (int frame = 0; frame < 100; ++frame) {
+                    const float delta =
+                        DeltaAngle(Heading(ViewCamera().Object().Forward()), Heading(-board.Out) + turn);
+                    if (std::abs(delta) > 0.5f)
+                        driver->MoveMouse({Clamp(delta * MousePixelsPerDegree, -100.f, 100.f), 0});
+                    driver->Frames(1);
+                    if (frame < 50 || frame % int(MeasuredEvery)) continue;
+                    if (!Motor().IsWallClimbing()) break;  // over the top or off: that is no hanging there
+                    ++measured;
+                    const ViewSurvey::Frame seen = survey.Measure(ViewCamera(), Hero().Object(), HeroPoints());
+                    worstHidden = std::max(worstHidden, seen.HiddenShare);
+                    if (seen.HiddenShare > MostHiddenOnAWall && faults++ < 12)
+                        ADD_FAILURE() << where << ": " << RoundToInt(seen.HiddenShare * 100) << "% of him is hidden by "
+                                      << seen.HiddenBy
+                                      << fmt::format(" at [{:.1f}, {:.1f}, {:.1f}]", seen.HiddenAt.x, seen.HiddenAt.y,
+                                                     seen.HiddenAt.z);
+                    // The wall he hangs on, turned into the view, may fill that side of it, as a shop front does that
+                    // he brushes.
+                    const bool isTheWall = seen.CoveredBy.find("Scenery") != std::string::npos;
+                    if (!isTheWall) worstCover = std::max(worstCover, seen.CoveredShare);
+                    if (!isTheWall && seen.CoveredShare > MostCovered && faults++ < 12)
+                        ADD_FAILURE() << where << ": " << RoundToInt(seen.CoveredShare * 100) << "% of the view is "
+                                      << seen.CoveredBy;
+                }
+                ++tried;
+                if (measured > 0) ++hung;
+            }
+        }
+    }
+    EXPECT_GE(hung, tried * 3 / 4) << "he hangs on the walls under too few of the boards";
+    std::cout << boards.size() << " boards, hung under them " << hung << " times of " << tried << ", worst cover "
+              << worstCover << ", worst hidden " << worstHidden << "\n";
 }
 
 // With his back to the front of the Noodles by Bex, where the first car job starts, to a fuel pump, to a bus shelter's

@@ -29,10 +29,6 @@ struct Reach {
 
 constexpr Reach PropReach{60, 30};
 
-/// Metres from a post's side within which a line from the camera towards the hero fades it: as far as the line from
-/// the camera's look point, beside his head, lies from the lines to the rest of him where they pass the post.
-constexpr float PostFadeReach = 0.6f;
-
 /// Metres: the side of the squares of the grid in which the camera's shapes come and go.
 constexpr float CameraSquareSize = 50;
 
@@ -131,6 +127,7 @@ struct CityAssets {
     MaterialPtr Facades = Materials::Lit(Color::White, "Facades");
     MaterialPtr Posts = Materials::Lit(Color::White, "Post");     ///< the model of the posts' and trunks' own
     MaterialPtr Leaves = Materials::Lit(Color::White, "Leaves");  ///< the model of the crowns' own
+    MaterialPtr Boards = Materials::Lit(Color::White, "Board");   ///< the model of the wall boards' own
     MaterialPtr Loose = Materials::Lit(Color::White, "Loose");    ///< the model of the loose things' own
     MaterialPtr Glass = Materials::Translucent();                 ///< as see-through as the alpha of its paint
     std::shared_ptr<NavMesh> Walkable;
@@ -161,14 +158,15 @@ void AddColliders(SceneObject& solids) {
         // camera's casts run from beside his head, and one that only grazed the post would leave it hiding the rest of
         // him. A low wall, a crate, a skip or a flower bed's bush it fades by that shape too, though its body keeps the
         // camera out. It has a material of its own, so that it alone fades, and a twin of the others', so that the
-        // trunks, the low walls, the boxes or the bushes of a kind are still one draw call.
+        // trunks, the low walls, the boxes or the bushes of a kind are still one draw call. A board on a wall fades all
+        // over, as a crown does.
         if (solid.IsPassed) object.Add<TransparentCollision>();
         SceneObject& post = object.AddChild(std::string(solid.Name), solid.DrawnFrom).SetLayer(Layer::CameraOnly);
         post.SetLocalScale(solid.DrawnScale);
-        const MaterialPtr paint = Materials::Twin(assets->Posts);
+        const MaterialPtr paint = Materials::Twin(solid.FadesAllOver ? assets->Boards : assets->Posts);
         paint->Color = solid.Paint;
         ReachOf(solid.Reach).ApplyTo(AddMesh(post, solid.Drawn, {paint}));
-        const Vec3 reach = solid.Box.Size + Vec3(2 * PostFadeReach, 0, 2 * PostFadeReach);
+        const Vec3 reach = solid.Box.Size + Vec3(2 * solid.FadeReach, 0, 2 * solid.FadeReach);
         post.Add<BoxCollider>(reach / solid.DrawnScale, -solid.DrawnFrom / solid.DrawnScale);
         post.Add<TransparentCollision>();
     }

@@ -333,9 +333,9 @@ private:
         }
         if (!isTallest && dice.Chance(0.3f)) {
             Site wall(city, top.Outline, building.Fronts.front(), top.Top);
-            AddSignBoard(wall.Mass, Firms[building.Seed % std::size(Firms)], {0, -2.3f, 0.2f},
-                         {top.Outline.Length(building.Fronts.front()) - 2, 3.2f}, Navy,
-                         dice.Pick(std::array{White, Cyan, Gold}));
+            wall.FadingBoard(Firms[building.Seed % std::size(Firms)], {0, -2.3f, 0.2f},
+                             {top.Outline.Length(building.Fronts.front()) - 2, 3.2f}, Navy,
+                             dice.Pick(std::array{White, Cyan, Gold}), Stratum::Mass);
         }
     }
 
@@ -545,8 +545,8 @@ private:
                     Lerp(Steel, look.Wall, 0.2f), look.Wall.Shaded(0.88f));
         for (Compass side : {Compass::East, Compass::West}) {
             Site wall(city, base.Outline, side, base.Top);
-            AddSignBoard(wall.Detail, dice.Pick(std::array{"Cold Store", "Freight", "Fish Co", "Timber", "Imports"}),
-                         {0, 0.5f, 0.1f}, {8, 1.5f}, Cream, Navy);
+            wall.FadingBoard(dice.Pick(std::array{"Cold Store", "Freight", "Fish Co", "Timber", "Imports"}),
+                             {0, 0.5f, 0.1f}, {8, 1.5f}, Cream, Navy);
         }
     }
 
@@ -566,8 +566,8 @@ private:
                 .Box({}, Raised(tier.Outline.Size() + 0.2f, 0.22f), Side::Walls);
         }
         Site wall(city, upper.Outline, building.Fronts.front(), upper.Top);
-        AddSignBoard(wall.Mass, dice.Pick(std::array{"Robotics", "Servo", "Cogworks", "Unit 7", "Foundry"}),
-                     {0, -2.4f, 0.15f}, {10, 2.2f}, Black, neon);
+        wall.FadingBoard(dice.Pick(std::array{"Robotics", "Servo", "Cogworks", "Unit 7", "Foundry"}), {0, -2.4f, 0.15f},
+                         {10, 2.2f}, Black, neon, Stratum::Mass);
 
         Site roof(city, Raised(base.Outline.Inset(4).Middle(Compass::East), base.Top));
         const float height = dice.Between(12, 22);
@@ -621,7 +621,7 @@ private:
         const Tier& top = building.Tiers.back();
         for (Compass side : AllSides) {
             Site wall(city, top.Outline, side, top.Top - 3.6f);
-            AddSignBoard(wall.Mass, "+", {0, 0, 0.2f}, {5.4f, 5.4f}, Green.Shaded(0.85f), White);
+            wall.FadingBoard("+", {0, 0, 0.2f}, {5.4f, 5.4f}, Green.Shaded(0.85f), White, Stratum::Mass);
         }
     }
 
@@ -639,7 +639,7 @@ private:
         RoofClutter(base, false);
         RollerDoors(building.Fronts.front(), Steel, 4.5f, 3.4f);
         Site wall(city, base.Outline, building.Fronts.front(), base.Top);
-        AddSignBoard(wall.Mass, "Garage", {0, 1.7f, 0}, {15, 3}, look.Trim, White);
+        wall.FadingBoard("Garage", {0, 1.7f, 0}, {15, 3}, look.Trim, White, Stratum::Mass);
     }
 
     CityDraft& city;

@@ -1,5 +1,7 @@
 #include "content/city/model/CityDraft.h"
 
+#include "content/city/model/Lettering.h"
+
 namespace game::content {
 namespace {
 
@@ -149,6 +151,19 @@ void Site::FadingPost(Color color, Vec3 foot, Vec3 size) {
                            .DrawnFrom = foot - middle,
                            .DrawnScale = size,
                            .Paint = color});
+}
+
+void Site::FadingBoard(std::string_view text, Vec3 centre, Vec2 size, Color board, Color letters, Stratum reach) {
+    constexpr float FadeReach = 1;
+    MeshBuilder drawn;
+    AddSignBoard(drawn.Push().Move(-centre), text, centre, size, board, letters);
+    City.Solids.push_back({.Box = {ToWorld(centre), {size, SignBoardThickness}, origin.Heading},
+                           .Layer = Layer::CameraOnly,
+                           .Drawn = drawn.Pop().Build(),
+                           .Reach = reach,
+                           .Name = "Board",
+                           .FadeReach = FadeReach,
+                           .FadesAllOver = true});
 }
 
 void Site::Bush(Color color, Vec3 foot, float radius, float turn, MeshPtr shape) {

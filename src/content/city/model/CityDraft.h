@@ -42,6 +42,13 @@ struct CityDraft {
         /// The colour of its material, which that of what is drawn is multiplied by: so that things of one shape in
         /// many colours are still one draw call.
         Color Paint = Color::White;
+        /// Metres out from its sides, its front and its back within which a line from the camera towards the hero
+        /// fades what is drawn: for a post, as far as the line from the camera's look point, beside his head, lies
+        /// from the lines to the rest of him where they pass the post.
+        float FadeReach = 0.6f;
+        /// Whether what is drawn fades all over, as a crown does, rather than only where it stands in front of what the
+        /// camera follows: a board on a wall that he climbs through fills the view of the camera that looks along it.
+        bool FadesAllOver = false;
     };
 
     /// A tree's crown that is drawn on its own, of one shape that the crowns of its kind share, in its own colour: the
@@ -152,6 +159,12 @@ public:
     /// of its own but the wall's. Drawn as a box of `size` in its colour, with the shape that `FadingBox` draws by
     /// default.
     void FadingPost(Color color, Vec3 foot, Vec3 size);
+    /// A sign board with its name on it, flat on a wall or standing on its top, as `AddSignBoard` draws it about
+    /// `centre`, that the camera passes and fades all over, by a shape round it a metre larger on every side but the
+    /// top and the bottom. It has no body: climbing the wall, he goes through it, and drawn whole, it hid all of him
+    /// and filled half the view of a camera that looked along the wall.
+    void FadingBoard(std::string_view text, Vec3 centre, Vec2 size, Color board, Color letters,
+                     Stratum reach = Stratum::Detail);
     /// A bush in a flower bed, a ball of leaves of `radius` sunk into the bed up to a third of its height and turned
     /// `turn` degrees about the upright, that the camera fades as it does a low wall: drawn into the merged detail,
     /// a bed's bushes close in front of a camera that looks over them hid him from the knees down. Its body keeps the
