@@ -2781,8 +2781,9 @@ TEST_F(HuggingTheFrontsTest, HangingOnAFrontJustUnderAnAwningHeStaysInSight) {
 }
 
 // Climbing a harbour warehouse's end wall, a player came up to the name board over it: he climbs through a board,
-// which has no body, and it stood between the camera and him, over all of him and half the view. Hanging on each wall
-// that carries a name board, the board's middle at his chest and then just over his head, with the camera turned each
+// which has no body, and it stood between the camera and him, over all of him and half the view. Hanging on each
+// warehouse's end wall, factory front and hospital side that carries a name board (towers and the garage have theirs
+// by the same means), the board's middle at his chest and then just over his head, with the camera turned each
 // way round the wall, nothing hides a third of him, and no board fills a third of the view.
 TEST_F(HuggingTheFrontsTest, ClimbingAWallUnderItsNameBoardHeStaysInSight) {
     struct Board {
