@@ -1204,7 +1204,7 @@ protected:
     /// Puts him at the wheel of a new car there, heading along `ahead`, and drives it with W into what is before it.
     /// If that holds the nose, S and `turn` back it off a metre within two seconds, with the car upright and on all
     /// its wheels, and with S alone still pointing nearly where it pointed; a nose that only grazed it went on past.
-    void DriveInAndBackOff(VehicleList model, Vec3 at, Vec3 ahead, Key turn) {
+    void DriveInAndBackOff(VehicleList model, Vec3 at, Vec3 ahead, Key turn, float backOff = 1) {
         DrivableVehicle& vehicle =
             *Pool().GetFromPool(content::VehicleTemplate(model), at, Euler(0, Heading(ahead), 0));
         driver->Wait(0.3f);
@@ -1232,7 +1232,7 @@ protected:
             driver->KeyUp(Key::W);
             if (turn != Key::None) driver->KeyDown(turn);
             isFree = Hold(
-                Key::S, [&] { return Distance(object.Position(), held) > 1; }, 2);
+                Key::S, [&] { return Distance(object.Position(), held) > backOff; }, 2);
             if (turn != Key::None) driver->KeyUp(turn);
             if (turn == Key::None) {
                 EXPECT_LT(std::abs(DeltaAngle(heading, Heading(object.Forward()))), 3) << "degrees that S turned it";
@@ -1531,6 +1531,38 @@ TEST_F(DrivingInStreets, EveryModelDrivenNoseFirstAtAnObstacleGetsFreeOfIt) {
             constexpr float Overlap = 0.3f;  // metres of the nose's width on it, when a corner meets it
             const Vec3 nose = face + right * (static_cast<float>(corner) * (specific.MaxWidth / 2 - Overlap));
             DriveInAndBackOff(model, nose - ahead * (specific.MaxLength / 2 + 1.5f) - Axis::Up, ahead, turn);
+        }
+    }
+}
+
+// Nose first at a post of the canopy over the hospital's or the police station's door, at a slant, a car that W has
+// driven in and slid along it backs off with S as far as half the longest car within two seconds: nothing else stands
+// behind it on the forecourt, near enough to catch its tail between the two.
+TEST_F(DrivingInStreets, EveryCarNoseFirstAtAForecourtsCanopyPostBacksOffItsLength) {
+    constexpr float BackOff = 3;  // metres
+    for (const content::BuildingKind kind : {content::BuildingKind::Hospital, content::BuildingKind::PoliceStation}) {
+        const auto building = std::ranges::find(Plan().Buildings, kind, &content::Building::Kind);
+        ASSERT_NE(building, Plan().Buildings.end());
+        const content::Compass front = building->Fronts.front();
+        const Vec3 out = content::Raised(content::Towards(front), 0);
+        const Vec3 door = content::Raised(building->Tiers.front().Outline.Middle(front), 1);
+        // The posts stand a few metres out from the door, one to either side.
+        const auto posts = Physics::OverlapBox(door + out * 3.f, {8, 0.5f, 2.5f}, Euler(0, Heading(out), 0),
+                                               MaskOf({Layer::SimpleStaticObject}), Triggers::Ignore);
+        ASSERT_EQ(posts.size(), 2u) << EnumName(kind);
+        driver->Go(door + out * 12.f - Axis::Up);
+        driver->Wait(2);  // for the sectors round him
+        for (const Ref<Collider>& post : posts) {
+            const Vec3 middle = WithY(post->WorldBounds().Center(), door.y - 1);
+            for (const VehicleList model : content::ModelsOf(VehicleType::Car)) {
+                for (const float slant : {-30.f, 30.f}) {
+                    SCOPED_TRACE(fmt::format("{} at the {}'s post at {:.1f} {:.1f}, {} degrees off square",
+                                             EnumName(model), EnumName(kind), middle.x, middle.z, slant));
+                    const Vec3 ahead = Euler(0, slant, 0) * -out;
+                    const float nose = content::VehicleTemplate(model)->VehicleSpecificPrefab->MaxLength / 2;
+                    DriveInAndBackOff(model, middle - ahead * (nose + 1.5f), ahead, Key::None, BackOff);
+                }
+            }
         }
     }
 }

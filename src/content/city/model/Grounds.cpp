@@ -457,7 +457,9 @@ void AddForecourts(CityDraft& city, Dice& dice) {
             court.Mass.Paint(Grass).Panel(lawn, {7, 14}, Axis::Up);
             for (float z : {-4.0f, 4.0f}) AddTree(city, court.ToWorld(lawn + Vec3(0, 0, z)), dice.Between(6, 8), dice);
             AddFlowerBed(court, {end * 6, 0, -7}, {1.4f, 6}, dice);
-            AddFlag(court, {end * 8.5f, 0, -15}, use == BlockUse::Hospital ? Teal : Blue);
+            // Out by the flower beds, further from the canopy's posts than the longest car: 15 m in, 3 or 4 m from a
+            // post, a car backed off a post at a slant met the pole with its tail, and stuck between the two.
+            AddFlag(court, {end * 8.5f, 0, -8}, use == BlockUse::Hospital ? Teal : Blue);
         }
     }
     AddBays(city, SpotKind::PoliceBay, {3.6f, 6.5f}, Denim);
